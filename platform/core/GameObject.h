@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace brisko {
+
+class Scene;
+
+// A named thing in a scene: a tag, a layer (0-31), an active flag, a
+// Transform and the components it owns. Created and destroyed by its Scene.
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  [[nodiscard]] const std::string& name() const { return mName; }
+  void SetName(std::string name) { mName = std::move(name); }
+  [[nodiscard]] const std::string& tag() const { return mTag; }
+  void SetTag(std::string tag) { mTag = std::move(tag); }
+  [[nodiscard]] bool CompareTag(std::string_view tag) const { return mTag == tag; }
+  [[nodiscard]] int layer() const { return mLayer; }
+  void SetLayer(int layer) { mLayer = layer; }
+
+  [[nodiscard]] Transform& transform() { return mTransform; }
+  [[nodiscard]] const Transform& transform() const { return mTransform; }
+  [[nodiscard]] Scene& scene() const { return mScene; }
+
+  [[nodiscard]] bool activeSelf() const { return mActiveSelf; }
+  [[nodiscard]] bool activeInHierarchy() const { return mActiveInHierarchy; }
+  void SetActive(bool active);
+  [[nodiscard]] bool destroyed() const { return mDestroyed; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+
+  template <class T>
+  [[nodiscard]] T* GetComponent() const {
+    for (const auto& c : mComponents) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !mActiveInHierarchy) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const Transform* child : mTransform.children()) {
+      if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
+    if (!includeInactive && !mActiveInHierarchy) return;
+    for (const auto& c : mComponents) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+    }
+    for (const Transform* child : mTransform.children()) {
+      child->gameObject().GetComponentsInChildren(out, includeInactive);
+    }
+  }
+
+  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return mComponents; }
+  // "Root/Child/Grandchild": the names from the scene root down to this object.
+  [[nodiscard]] std::string Path() const;
+
+ private:
+  friend class Scene;
+  friend class Transform;
+
+  void Attach(std::unique_ptr<Component> component);
+  void OnParentChanged();
+  void RefreshActiveInHierarchy();
+
+  Scene& mScene;
+  std::string mName;
+  std::string mTag = "Untagged";
+  int mLayer = 0;
+  bool mActiveSelf = true;
+  bool mActiveInHierarchy = true;
+  bool mDestroyed = false;
+  Transform mTransform;
+  std::vector<std::unique_ptr<Component>> mComponents;
+};
+
+}  // namespace brisko

@@ -1,0 +1,101 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+
+namespace brisko {
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
+                    glm::scale(glm::mat4(1.0f), mLocalScale);
+  return mParent ? mParent->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+  return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
+}
+
+Quaternion Transform::rotation() const {
+  return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
+}
+
+Vector3 Transform::lossyScale() const {
+  return mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+}
+
+void Transform::SetRotation(Quaternion world) {
+  mLocalRotation = mParent ? glm::inverse(mParent->rotation()) * world : world;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  return Vector3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  return Vector3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == mParent || parent == this || (parent && parent->IsChildOf(*this))) return;
+  const Vector3 worldPosition = position();
+  const Quaternion worldRotation = rotation();
+  const Vector3 worldScale = lossyScale();
+  DetachFromParent();
+  mParent = parent;
+  if (parent) parent->mChildren.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1);
+    mLocalScale = worldScale / parentScale;
+  }
+  mOwner.OnParentChanged();
+}
+
+void Transform::DetachFromParent() {
+  if (!mParent) return;
+  auto& siblings = mParent->mChildren;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  mParent = nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!mParent) return 0;
+  const auto& siblings = mParent->mChildren;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (const Transform* child : current->mChildren) {
+      if (child->mOwner.name() == name) {
+        next = child;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->mParent) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace brisko

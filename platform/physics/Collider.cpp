@@ -1,0 +1,35 @@
+#include "platform/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Physics.h"
+
+namespace brisko {
+
+Collider::Bounds Collider::WorldBounds() const {
+  const glm::mat4 m = transform().localToWorldMatrix();
+  const Vector3 c = Vector3(m * glm::vec4(center, 1.0f));
+  Vector3 half;
+  if (shape == Shape::kSphere) {
+    const float scale = std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+    half = Vector3(radius * scale);
+  } else {
+    // The extent of a rotated, scaled box along each world axis.
+    const Vector3 h = size * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+      half[axis] = std::abs(m[0][axis]) * h.x + std::abs(m[1][axis]) * h.y + std::abs(m[2][axis]) * h.z;
+    }
+  }
+  return {c - half, c + half};
+}
+
+void Collider::OnEnable() { scene().System<Physics>().Add(*this); }
+
+void Collider::OnDisable() {
+  if (Physics* physics = scene().FindSystem<Physics>()) physics->Remove(*this);
+}
+
+}  // namespace brisko

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace brisko {
+
+// A trigger volume: a box (center and size in the object's local frame) or a
+// sphere. Contacts are reported between a moving volume and any other volume
+// whose layers touch (see Physics). Contacts between two volumes that never
+// move are not looked for, which keeps a scene of many fixed volumes cheap.
+class Collider : public Component {
+ public:
+  enum class Shape { kBox, kSphere };
+
+  Shape shape = Shape::kBox;
+  Vector3 center{0, 0, 0};
+  Vector3 size{1, 1, 1};  // box
+  float radius = 0.5f;    // sphere
+  // Set on the runner, its magnet and anything else that moves into others.
+  bool moving = false;
+
+  struct Bounds {
+    Vector3 min, max;
+    [[nodiscard]] bool Overlaps(const Bounds& o) const {
+      return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+             min.z <= o.max.z && max.z >= o.min.z;
+    }
+  };
+  // The world-space box around the volume.
+  [[nodiscard]] Bounds WorldBounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace brisko
