@@ -1,0 +1,19 @@
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace brisko {
+namespace {
+
+std::unique_ptr<PreferenceStore>& Installed() {
+  static std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>();
+  return store;
+}
+
+}  // namespace
+
+PreferenceStore& PlayerPrefs() { return *Installed(); }
+
+void InstallPlayerPrefs(std::unique_ptr<PreferenceStore> store) {
+  Installed() = store ? std::move(store) : std::make_unique<PreferenceStore>();
+}
+
+}  // namespace brisko
