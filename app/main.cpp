@@ -1,6 +1,87 @@
-#include "platform/log/Log.h"
+// brisko: the game. Parses the command line, loads the settings, opens the
+// preference store, registers the scenes and runs the frame loop, in a
+// window or headless.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
-int main() {
-  brisko::LogInfo("brisko");
+#include <CLI/CLI.hpp>
+
+#include "app/AppOptions.h"
+#include "app/DataDir.h"
+#include "app/GameScenes.h"
+#include "app/PrefsFlushing.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/settings/GameSettingsLoader.h"
+
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+std::filesystem::path DefaultConfigPath() {
+  const std::filesystem::path local = "config/brisko.toml";
+  if (std::filesystem::exists(local)) return local;
+  return std::filesystem::path(BRISKO_SOURCE_DIR) / "config" / "brisko.toml";
+}
+
+int RunHeadless(brisko::Engine& engine, const brisko::AppOptions& options) {
+  for (int frame = 0; frame < options.frames && !brisko::Engine::quitRequested(); ++frame) {
+    engine.Frame(kHeadlessFrameTime);
+  }
+  engine.Shutdown();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  brisko::AppOptions options;
+  CLI::App cli{"Brisko: an endless runner, AR games and an online account"};
+  cli.add_flag("--headless", options.headless, "Run without a window (for tests and automation)");
+  cli.add_option("--frames", options.frames, "Headless: run this many frames, then exit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
+  cli.add_option("--scene", options.scene, "Scene to start in (0 start-up, 1 menu, 2 runner, ...)");
+  cli.add_option("--config", options.configPath, "Settings file (default: config/brisko.toml)");
+  cli.add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
+  CLI11_PARSE(cli, argc, argv);
+  options.seedGiven = cli.count("--seed") > 0;
+
+  const std::filesystem::path configPath = options.configPath.empty() ? DefaultConfigPath() : std::filesystem::path(options.configPath);
+  const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
+  if (!settings) {
+    std::fprintf(stderr, "brisko: %s\n", settings.error.c_str());
+    return 2;
+  }
+
+  const std::filesystem::path dataDir = options.dataDir.empty() ? brisko::DefaultDataDir() : std::filesystem::path(options.dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "brisko: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
+    return 2;
+  }
+  brisko::InstallPlayerPrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
+
+  brisko::Random::InitState(options.seedGiven
+                                ? options.seed
+                                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+  brisko::Engine engine;
+  brisko::PrefsFlushing prefsFlushing;
+  engine.AddModule(prefsFlushing);
+  brisko::RegisterGameScenes(engine.scenes());
+  if (!engine.scenes().HasScene(options.scene)) {
+    std::fprintf(stderr, "brisko: there is no scene %d\n", options.scene);
+    return 2;
+  }
+  engine.scenes().LoadNow(options.scene);
+
+  if (options.headless || options.frames > 0) return RunHeadless(engine, options);
+  std::fprintf(stderr, "brisko: no window back end yet; use --headless --frames N\n");
+  return RunHeadless(engine, options);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brisko {
+
+// What the command line asked for.
+struct AppOptions {
+  bool headless = false;
+  int frames = 0;            // headless: run this many frames, then exit
+  std::uint64_t seed = 0;    // 0: seed from the clock
+  bool seedGiven = false;
+  int scene = 0;             // the scene to start in
+  std::string configPath;    // settings file; empty: the default one
+  std::string dataDir;       // persistent data folder; empty: the user's default
+};
+
+}  // namespace brisko

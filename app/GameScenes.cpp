@@ -1,0 +1,13 @@
+#include "app/GameScenes.h"
+
+#include "platform/core/SceneManager.h"
+
+namespace brisko {
+
+void RegisterGameScenes(SceneManager& scenes) {
+  // Start-up and main menu are placeholders until their controllers exist.
+  scenes.Register(0, "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
+  scenes.Register(1, "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
+}
+
+}  // namespace brisko
