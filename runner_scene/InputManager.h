@@ -1,0 +1,115 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/task/Behaviour.h"
+#include "runner_scene/RevieType.h"
+
+namespace brisko {
+
+class AudioManager;
+class Button;
+class ButtonEffect;
+class CountDown;
+class GameObject;
+class Goal;
+class Label;
+class LerpMover;
+class RunService;
+class Toggle;
+
+// Stands between the player and the runner: turns swipes of the first finger
+// into lane changes, jumps and rolls, handles the scene's buttons and toggles,
+// and starts the run after the countdown.
+class InputManager : public Behaviour {
+ public:
+  enum class RevType : int { ScratchCard = 0, DataPack = 1, DrawPoints = 2 };
+  enum class ServiceNames : int { undefined = 0, StartService = 1 };
+  static constexpr int MaxRevivals = 2;
+
+  Goal* GoalTxt = nullptr;
+  GameObject* reviveLBL = nullptr;
+  Label* reviveCoutShowTxt = nullptr;
+  GameObject* PanelDrawpointDialog = nullptr;
+  GameObject* PanelEnterPinDialog = nullptr;
+  GameObject* PanelEnterPackDialog = nullptr;
+  Label* RevivePointsTxt = nullptr;
+  int Got_Reward_ID = 0;
+  GameObject* RevivePanel = nullptr;
+  Label* ReveivTxt = nullptr;
+  Label* CoinLBL = nullptr;
+  Button* PackageButton = nullptr;
+  Button* ScratchCardButton = nullptr;
+  std::string m_PinNumber;
+  GameObject* LoadingAnimation = nullptr;
+  GameObject* LoadingPanel = nullptr;
+  int HasAtmGift = -1;
+  CountDown* countDown = nullptr;
+  std::string Revivals = "0";
+  GameObject* ServiceErrorDialog = nullptr;
+  Label* ServiceErrorMsgTXT = nullptr;
+  bool lockInput = false;
+  Toggle* SFX_BT = nullptr;
+  Toggle* MUSIC_BT = nullptr;
+  LerpMover* Lerp = nullptr;
+  AudioManager* audioManager = nullptr;
+  ButtonEffect* AdPlayButton = nullptr;
+  ButtonEffect* pauseButton = nullptr;
+  GameObject* ShareButtonOB = nullptr;
+  GameObject* RunButtonOB = nullptr;
+  RevType revType = RevType::ScratchCard;
+  // The game service; none in review mode.
+  RunService* runService = nullptr;
+
+  // --- buttons and toggles ---
+  void PlayButton();
+  void PauseButton();
+  void RepalyButton();
+  void ExitGame();
+  void ResetGame();
+  void SFX_Button(bool off);
+  void Music_Button(bool off);
+  void Help_Button(bool on);
+  void SettingsBack();
+  void Share_Button();
+  void ShareScreenPicture();
+  void Click_Replay();
+  void Click_MainMenu();
+  void Click_HOME();
+
+  // --- called by the runner ---
+  void ReviveText(RevieType type);
+  void CompleteDailyChallenge();
+  void EndgameService(int level);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // Swipe state, for the autopilot and tests.
+  [[nodiscard]] int swipeTick() const { return mTick; }
+  [[nodiscard]] bool touchSenses() const { return mTouchSenses; }
+  [[nodiscard]] bool firstStart() const { return mPlay; }
+
+ private:
+  void HandleMoved(Vector2 position);
+  void DecideSwipe();
+  void ShareScreenshot();
+  Task SaveAndShare();
+
+  int mTick = -1;
+  Vector2 mScreenPo{0, 0};
+  Vector2 mBeginScreenPo{0, 0};
+  int X_Mul = 1;
+  int Y_Mul = 1;
+  bool mPlay = true;
+  bool mTouchSenses = false;
+  bool mJumpedlastTime = false;
+  int mMoveTicks = 0;
+  ServiceNames mSerNm = ServiceNames::undefined;
+  int mPackageValue = 29;
+  bool mHasLiftFinger = true;
+};
+
+}  // namespace brisko

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace brisko {
+
+class InputManager;
+
+// The runner scene's calls to the game service. The scene runs without one
+// in review mode; a service-backed implementation runs each call as a task
+// of the InputManager it is given.
+class RunService {
+ public:
+  virtual ~RunService() = default;
+  // Opens a play session; enables the countdown once one is received.
+  virtual void StartServiceCall(InputManager& input) = 0;
+  virtual void CompleteDailyChallenge(InputManager& input) = 0;
+  // Closes the run, then loads scene `level` + 1 whatever the outcome.
+  virtual void EndgameService(InputManager& input, int level) = 0;
+};
+
+}  // namespace brisko
