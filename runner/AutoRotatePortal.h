@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace brisko {
+
+class LerpMover;
+
+// A turn gate: the runner entering it turns the track by 90 degrees, and the
+// portal then travels with the runner.
+class AutoRotatePortal : public Component {
+ public:
+  LerpMover* lerpMover = nullptr;
+
+  void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace brisko
