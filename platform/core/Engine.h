@@ -4,6 +4,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 
 namespace brisko {
 

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+
+namespace brisko {
+namespace {
+
+class StepCounter : public Component {
+ public:
+  void FixedUpdate() override { ++steps; }
+  int steps = 0;
+};
+
+struct ScaleCase {
+  float timeScale;
+  int expectedSteps;  // over one second of frames at 60 fps
+};
+
+class FrameLoopTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(FrameLoopTest, FixedStepsFollowTheTimeScaleWhileRealTimeRuns) {
+  Engine engine;
+  StepCounter* counter = nullptr;
+  engine.scenes().Register(0, "Steps", [&](Scene& scene) { counter = &scene.CreateObject("C").AddComponent<StepCounter>(); });
+  engine.scenes().LoadNow(0);
+  Time::timeScale = GetParam().timeScale;
+  for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60.0f);
+  EXPECT_NEAR(counter->steps, GetParam().expectedSteps, 1);
+  EXPECT_NEAR(Time::unscaledTime, 1.0, 1e-4);
+  EXPECT_NEAR(Time::time, GetParam().timeScale, 1e-4);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 1.0f / 60.0f);
+  Time::timeScale = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FrameLoopTest,
+                         ::testing::Values(ScaleCase{0.0f, 0}, ScaleCase{1.0f, 50}, ScaleCase{2.0f, 100}));
+
+TEST(FrameLoopCapTest, ALongFrameRunsAtMostTheCatchUpCap) {
+  Engine engine;
+  StepCounter* counter = nullptr;
+  engine.scenes().Register(0, "Steps", [&](Scene& scene) { counter = &scene.CreateObject("C").AddComponent<StepCounter>(); });
+  engine.scenes().LoadNow(0);
+  engine.Frame(5.0f);
+  EXPECT_EQ(counter->steps, Engine::kMaxStepsPerFrame);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 5.0f) << "real time is not capped";
+  engine.Frame(Time::fixedDeltaTime);
+  EXPECT_LE(counter->steps, Engine::kMaxStepsPerFrame + 2) << "the backlog is dropped, not carried";
+}
+
+TEST(FrameLoopCapTest, FrameTimeOfOneStepGivesOneStepPerFrame) {
+  Engine engine;
+  StepCounter* counter = nullptr;
+  engine.scenes().Register(0, "Steps", [&](Scene& scene) { counter = &scene.CreateObject("C").AddComponent<StepCounter>(); });
+  engine.scenes().LoadNow(0);
+  for (int i = 0; i < 1000; ++i) engine.Frame(Time::fixedDeltaTime);
+  EXPECT_EQ(counter->steps, 1000);
+  EXPECT_EQ(Time::fixedStepCount, 1000);
+}
+
+}  // namespace
+}  // namespace brisko

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+
+#include "platform/core/Random.h"
+
+namespace brisko {
+namespace {
+
+struct IntRange {
+  int min, max;
+};
+
+class RandomIntTest : public ::testing::TestWithParam<IntRange> {};
+
+TEST_P(RandomIntTest, IntegersStayInTheHalfOpenRangeAndReachBothEnds) {
+  const auto [min, max] = GetParam();
+  Random::InitState(7);
+  bool sawMin = false, sawLast = false;
+  for (int i = 0; i < 20000; ++i) {
+    const int v = Random::Range(min, max);
+    ASSERT_GE(v, min);
+    ASSERT_LT(v, max);
+    sawMin |= v == min;
+    sawLast |= v == max - 1;
+  }
+  EXPECT_TRUE(sawMin);
+  EXPECT_TRUE(sawLast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntTest,
+                         ::testing::Values(IntRange{0, 2}, IntRange{0, 12}, IntRange{3, 18}, IntRange{-5, 5},
+                                           IntRange{0, 8}));
+
+TEST(RandomTest, DegenerateRangesGiveTheirMinimum) {
+  EXPECT_EQ(Random::Range(0, 1), 0);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(5, 2), 5);
+  EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(RandomTest, FullIntegerRangeDoesNotOverflow) {
+  for (int i = 0; i < 1000; ++i) {
+    const int v = Random::Range(INT_MIN, INT_MAX);
+    EXPECT_LT(v, INT_MAX);
+  }
+}
+
+TEST(RandomTest, FloatsStayInTheClosedRange) {
+  Random::InitState(3);
+  for (int i = 0; i < 20000; ++i) {
+    const float v = Random::Range(-1.0f, 1.0f);
+    ASSERT_GE(v, -1.0f);
+    ASSERT_LE(v, 1.0f);
+  }
+}
+
+TEST(RandomTest, SameSeedSameSequence) {
+  Random::InitState(42);
+  std::vector<int> first;
+  for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 1000));
+  Random::InitState(42);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 1000), first[static_cast<size_t>(i)]);
+  Random::InitState(43);
+  std::vector<int> other;
+  for (int i = 0; i < 50; ++i) other.push_back(Random::Range(0, 1000));
+  EXPECT_NE(first, other);
+}
+
+}  // namespace
+}  // namespace brisko
