@@ -8,15 +8,17 @@
 
 namespace brisko {
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
-                    glm::scale(glm::mat4(1.0f), mLocalScale);
-  return mParent ? mParent->localToWorldMatrix() * local : local;
+const glm::mat4& Transform::localToWorldMatrix() const {
+  if (mWorldDirty) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation) *
+                            glm::scale(glm::mat4(1.0f), mLocalScale);
+    mLocalToWorld = mParent ? mParent->localToWorldMatrix() * local : local;
+    mWorldDirty = false;
+  }
+  return mLocalToWorld;
 }
 
-Vector3 Transform::position() const {
-  return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
-}
+Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
 Quaternion Transform::rotation() const {
   return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
@@ -27,11 +29,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+  SetLocalPosition(mParent ? mParent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
-  mLocalRotation = mParent ? glm::inverse(mParent->rotation()) * world : world;
+  SetLocalRotation(mParent ? glm::inverse(mParent->rotation()) * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -54,8 +56,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1);
-    mLocalScale = worldScale / parentScale;
+    SetLocalScale(worldScale / parentScale);
   }
+  mWorldDirty = false;
+  MarkDirty();
   mOwner.OnParentChanged();
 }
 

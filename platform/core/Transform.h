@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,20 @@ class Transform {
   [[nodiscard]] Vector3 localPosition() const { return mLocalPosition; }
   [[nodiscard]] Quaternion localRotation() const { return mLocalRotation; }
   [[nodiscard]] Vector3 localScale() const { return mLocalScale; }
-  void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
-  void SetLocalRotation(Quaternion q) { mLocalRotation = q; }
-  void SetLocalScale(Vector3 s) { mLocalScale = s; }
+  void SetLocalPosition(Vector3 p) {
+    mLocalPosition = p;
+    MarkDirty();
+  }
+  void SetLocalRotation(Quaternion q) {
+    mLocalRotation = q;
+    MarkDirty();
+  }
+  void SetLocalScale(Vector3 s) {
+    mLocalScale = s;
+    MarkDirty();
+  }
   [[nodiscard]] Vector3 localEulerAngles() const { return ToEulerDegrees(mLocalRotation); }
-  void SetLocalEulerAngles(Vector3 degrees) { mLocalRotation = EulerDegrees(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(EulerDegrees(degrees)); }
 
   [[nodiscard]] Vector3 position() const;
   [[nodiscard]] Quaternion rotation() const;
@@ -38,9 +48,14 @@ class Transform {
   [[nodiscard]] Vector3 eulerAngles() const { return ToEulerDegrees(rotation()); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(EulerDegrees(degrees)); }
   // Turns the object by `degrees` about its own axes.
-  void Rotate(Vector3 degrees) { mLocalRotation = mLocalRotation * EulerDegrees(degrees); }
+  void Rotate(Vector3 degrees) { SetLocalRotation(mLocalRotation * EulerDegrees(degrees)); }
 
-  [[nodiscard]] glm::mat4 localToWorldMatrix() const;
+  // Cached until this transform or one above it changes.
+  [[nodiscard]] const glm::mat4& localToWorldMatrix() const;
+  // Changes whenever the world matrix may have changed; lets others cache
+  // values derived from it.
+  [[nodiscard]] std::uint32_t worldVersion() const { return mWorldVersion; }
+  [[nodiscard]] bool worldDirty() const { return mWorldDirty; }
   [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
   [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
   [[nodiscard]] Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
@@ -63,6 +78,14 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
+  // A clean transform has clean ancestors, so marking can stop at the
+  // first transform that is already dirty.
+  void MarkDirty() {
+    if (mWorldDirty) return;
+    mWorldDirty = true;
+    ++mWorldVersion;
+    for (Transform* child : mChildren) child->MarkDirty();
+  }
 
   GameObject& mOwner;
   Vector3 mLocalPosition{0, 0, 0};
@@ -70,6 +93,9 @@ class Transform {
   Vector3 mLocalScale{1, 1, 1};
   Transform* mParent = nullptr;
   std::vector<Transform*> mChildren;
+  mutable glm::mat4 mLocalToWorld{1.0f};
+  mutable bool mWorldDirty = true;
+  std::uint32_t mWorldVersion = 0;
 };
 
 }  // namespace brisko

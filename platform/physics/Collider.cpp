@@ -5,11 +5,26 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 
 namespace brisko {
 
-Collider::Bounds Collider::WorldBounds() const {
+const Collider::Bounds& Collider::WorldBounds() const {
+  const Transform& t = transform();
+  if (!mBoundsValid || t.worldDirty() || t.worldVersion() != mBoundsVersion || center != mBoundsCenter ||
+      size != mBoundsSize || radius != mBoundsRadius) {
+    mBounds = ComputeBounds();
+    mBoundsVersion = t.worldVersion();
+    mBoundsCenter = center;
+    mBoundsSize = size;
+    mBoundsRadius = radius;
+    mBoundsValid = true;
+  }
+  return mBounds;
+}
+
+Collider::Bounds Collider::ComputeBounds() const {
   const glm::mat4 m = transform().localToWorldMatrix();
   const Vector3 c = Vector3(m * glm::vec4(center, 1.0f));
   Vector3 half;

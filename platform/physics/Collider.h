@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -27,11 +29,20 @@ class Collider : public Component {
              min.z <= o.max.z && max.z >= o.min.z;
     }
   };
-  // The world-space box around the volume.
-  [[nodiscard]] Bounds WorldBounds() const;
+  // The world-space box around the volume, cached while its transform rests.
+  [[nodiscard]] const Bounds& WorldBounds() const;
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  [[nodiscard]] Bounds ComputeBounds() const;
+  mutable Bounds mBounds{};
+  mutable std::uint32_t mBoundsVersion = 0;
+  mutable bool mBoundsValid = false;
+  // The shape values the cache was made with.
+  mutable Vector3 mBoundsCenter{}, mBoundsSize{};
+  mutable float mBoundsRadius = 0;
 };
 
 }  // namespace brisko

@@ -69,7 +69,7 @@ void Physics::AfterFixedStep() {
   const size_t movingCount = mMoving.size();
   for (size_t i = 0; i < movingCount && i < mMoving.size(); ++i) {
     Collider* mover = mMoving[i];
-    const Collider::Bounds moverBounds = mover->WorldBounds();
+    const Collider::Bounds& moverBounds = mover->WorldBounds();
     const int moverLayer = mover->gameObject().layer();
     for (size_t j = 0; j < mAll.size(); ++j) {
       Collider* other = mAll[j];
@@ -106,7 +106,7 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
   std::optional<RaycastHit> best;
   for (Collider* c : mAll) {
     if (!((layerMask >> static_cast<unsigned>(c->gameObject().layer())) & 1u)) continue;
-    const Collider::Bounds b = c->WorldBounds();
+    const Collider::Bounds& b = c->WorldBounds();
     // Slab test against the volume's world box.
     float tNear = 0.0f;
     float tFar = maxDistance;
