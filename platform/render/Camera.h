@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Ray.h"
+
+namespace brisko {
+
+// A view into the scene from its object, looking along the object's forward
+// (+z) axis with +y up. Cameras draw in order of `depth`; around its own
+// drawing a camera's object gets OnPreRender and OnPostRender on all its
+// components (per-camera fog uses that).
+class Camera : public Component {
+ public:
+  enum class Clear { kSky, kSolidColor, kDepthOnly, kNothing };
+
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the view height, world units
+  Clear clearFlags = Clear::kSky;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+  // The part of the screen drawn into, in 0..1 of its width and height.
+  struct Viewport {
+    float x = 0, y = 0, width = 1, height = 1;
+  } viewport;
+  float depth = 0;
+  std::uint32_t cullingMask = 0xffffffffu;
+
+  [[nodiscard]] bool Sees(int layer) const { return (cullingMask >> layer) & 1u; }
+
+  [[nodiscard]] float aspect() const;
+  [[nodiscard]] glm::mat4 ViewMatrix() const;
+  [[nodiscard]] glm::mat4 ProjectionMatrix() const;
+  // A ray from the camera through a screen point (pixels, origin bottom-left).
+  [[nodiscard]] Ray ScreenPointToRay(Vector2 screenPoint) const;
+  // Pixels, plus the distance in front of the camera in z (negative: behind).
+  [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
+
+  // The render step calls these around the camera's drawing.
+  void SendPreRender();
+  void SendPostRender();
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace brisko

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/SceneSystem.h"
+
+namespace brisko {
+
+class Camera;
+class MeshRenderer;
+class ParticleEmitter;
+class Scene;
+
+// The enabled cameras, renderers and particle emitters of one scene, kept up
+// to date by the components themselves, so a back end does not search the
+// scene every frame.
+class RenderRegistry : public SceneSystem {
+ public:
+  explicit RenderRegistry(Scene& /*scene*/) {}
+
+  void Add(Camera& c) { mCameras.push_back(&c); }
+  void Remove(Camera& c);
+  void Add(MeshRenderer& r) { mRenderers.push_back(&r); }
+  void Remove(MeshRenderer& r);
+  void Add(ParticleEmitter& e) { mEmitters.push_back(&e); }
+  void Remove(ParticleEmitter& e);
+
+  // Enabled cameras sorted by depth (stable: equal depths keep their order).
+  [[nodiscard]] const std::vector<Camera*>& CamerasByDepth();
+  [[nodiscard]] const std::vector<MeshRenderer*>& renderers() const { return mRenderers; }
+  [[nodiscard]] const std::vector<ParticleEmitter*>& emitters() const { return mEmitters; }
+
+ private:
+  std::vector<Camera*> mCameras;
+  std::vector<MeshRenderer*> mRenderers;
+  std::vector<ParticleEmitter*> mEmitters;
+};
+
+}  // namespace brisko

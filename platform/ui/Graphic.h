@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace brisko {
+
+class RectTransform;
+
+// Something drawn in an element's rectangle: the base of Image and Label.
+// `raycastTarget` makes it take presses (whatever its alpha).
+class Graphic : public Component {
+ public:
+  Color color = kWhite;
+  bool raycastTarget = true;
+
+  [[nodiscard]] RectTransform* rectTransform() const;
+};
+
+}  // namespace brisko
