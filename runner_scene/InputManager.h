@@ -10,7 +10,6 @@ namespace brisko {
 
 class AudioManager;
 class Button;
-class ButtonEffect;
 class CountDown;
 class GameObject;
 class Goal;
@@ -54,8 +53,10 @@ class InputManager : public Behaviour {
   Toggle* MUSIC_BT = nullptr;
   LerpMover* Lerp = nullptr;
   AudioManager* audioManager = nullptr;
-  ButtonEffect* AdPlayButton = nullptr;
-  ButtonEffect* pauseButton = nullptr;
+  // The animated advert-play and pause buttons' effects: enabling one
+  // starts its animation.
+  Component* AdPlayButton = nullptr;
+  Component* pauseButton = nullptr;
   GameObject* ShareButtonOB = nullptr;
   GameObject* RunButtonOB = nullptr;
   RevType revType = RevType::ScratchCard;
@@ -95,6 +96,7 @@ class InputManager : public Behaviour {
  private:
   void HandleMoved(Vector2 position);
   void DecideSwipe();
+  void StartCountDown();
   void ShareScreenshot();
   Task SaveAndShare();
 

@@ -91,7 +91,4 @@ class TextureAnimator : public Component {
   Color mBaseColor{0.5f, 0.5f, 0.5f, 1};
 };
 
-// A colour from hue, saturation and value, each 0..1, alpha 1.
-[[nodiscard]] Color ColorFromHSV(float h, float s, float v);
-
 }  // namespace brisko

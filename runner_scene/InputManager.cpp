@@ -1,0 +1,277 @@
+#include "runner_scene/InputManager.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/device/Files.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/task/Waits.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "runner/LerpMover.h"
+#include "runner_scene/AudioManager.h"
+#include "runner_scene/CountDown.h"
+#include "runner_scene/RunService.h"
+#include "state/ScoreManager.h"
+
+namespace brisko {
+
+namespace {
+
+constexpr int kRunnerScene = 2;
+constexpr int kDecidingTick = 4;       // the third moved frame after the touch began
+constexpr int kJumpAgainAfterMoves = 20;
+constexpr double kCaptureCheckSeconds = 0.05;
+constexpr const char* kShareCaption = "Play Telquor Brisko with me!";
+
+}  // namespace
+
+void InputManager::Awake() {
+  mHasLiftFinger = true;
+  Revivals = "0";
+  HasAtmGift = -1;
+  m_PinNumber.clear();
+  mMoveTicks = 0;
+  mTouchSenses = false;
+  mJumpedlastTime = false;
+  lockInput = false;
+  mTick = -1;
+  X_Mul = Y_Mul = 1;
+  mPlay = true;
+  // The two toggles are mute switches: on means the sound is off, and their
+  // handlers take that value as it is.
+  if (MUSIC_BT != nullptr) MUSIC_BT->SetIsOnWithoutNotify(PlayerPrefs().GetInt("M", 1) == 1);
+  if (SFX_BT != nullptr) SFX_BT->SetIsOnWithoutNotify(PlayerPrefs().GetInt("S", 1) == 1);
+  ScoreManager::Show_Wheel_Reward = false;
+}
+
+void InputManager::Start() {
+  mPackageValue = 29;
+  if (!ScoreManager::isReview && runService != nullptr) {
+    mSerNm = ServiceNames::StartService;
+    runService->StartServiceCall(*this);
+    return;
+  }
+  if (ScoreManager::isReview) {
+    if (RevivePanel != nullptr) RevivePanel->SetActive(false);
+    if (ReveivTxt != nullptr) ReveivTxt->SetEnabled(false);
+  } else {
+    LogInfo("runner: no game service; playing offline");
+  }
+  StartCountDown();
+}
+
+void InputManager::StartCountDown() {
+  if (countDown != nullptr) countDown->SetEnabled(true);
+}
+
+// --- swipes -------------------------------------------------------------
+
+void InputManager::Update() {
+  if (Input::GetKeyUp(KeyCode::kR) && Lerp != nullptr) Lerp->LetThereBeLife();
+  if (lockInput) return;
+  if (Input::touchCount() == 0) {
+    mHasLiftFinger = true;
+    return;
+  }
+  const Touch touch = Input::GetTouch(0);
+  switch (touch.phase) {
+    case TouchPhase::kBegan:
+      mBeginScreenPo = touch.position;
+      mTick = 1;
+      mMoveTicks = 0;
+      mTouchSenses = true;
+      mJumpedlastTime = false;
+      mHasLiftFinger = false;
+      break;
+    case TouchPhase::kMoved:
+      HandleMoved(touch.position);
+      break;
+    case TouchPhase::kStationary:
+      break;
+    case TouchPhase::kEnded:
+    case TouchPhase::kCanceled:
+      mTick = -1;
+      mTouchSenses = false;
+      mJumpedlastTime = false;
+      mMoveTicks = 0;
+      mHasLiftFinger = true;
+      break;
+  }
+}
+
+void InputManager::HandleMoved(Vector2 position) {
+  ++mMoveTicks;
+  if (!mTouchSenses && mHasLiftFinger) {
+    // A touch whose beginning was not seen (it began while input was locked):
+    // arm it from here.
+    mBeginScreenPo = position;
+    mTick = 1;
+    mTouchSenses = true;
+    return;
+  }
+  if (mTick > 0) {
+    mScreenPo = mBeginScreenPo - position;
+    X_Mul = mScreenPo.x < 0 ? -1 : 1;
+    Y_Mul = mScreenPo.y < 0 ? -1 : 1;
+    ++mTick;
+    if (mTick == kDecidingTick) DecideSwipe();
+  }
+  mHasLiftFinger = false;
+}
+
+void InputManager::DecideSwipe() {
+  if (Lerp != nullptr) {
+    if (std::abs(mScreenPo.x) > std::abs(mScreenPo.y)) {
+      if (X_Mul == 1) {
+        Lerp->TrackChangeL();
+      } else {
+        Lerp->TrackChangeR();
+      }
+      mJumpedlastTime = false;
+    } else if (Y_Mul == 1) {
+      Lerp->MoveDown();
+      mJumpedlastTime = false;
+    } else if (!mJumpedlastTime || mMoveTicks > kJumpAgainAfterMoves) {
+      Lerp->Jump();
+      mMoveTicks = 0;
+      mJumpedlastTime = true;
+    }
+  }
+  mTick = -1;
+  mTouchSenses = false;
+}
+
+// --- buttons and toggles -----------------------------------------------
+
+void InputManager::PlayButton() {
+  if (Lerp != nullptr) {
+    if (mPlay) {
+      Lerp->PlayGame();
+    } else {
+      Lerp->ReplayGame();
+    }
+  }
+  mPlay = false;
+  if (Lerp != nullptr) Lerp->SetEnabled(true);
+  if (pauseButton != nullptr) pauseButton->SetEnabled(true);
+}
+
+void InputManager::PauseButton() {
+  if (lockInput) return;
+  lockInput = true;
+  if (Lerp != nullptr) Lerp->PauseGame();
+}
+
+void InputManager::RepalyButton() {
+  if (Lerp != nullptr) Lerp->UNpause();
+  lockInput = false;
+}
+
+void InputManager::ExitGame() { Engine::Quit(); }
+
+void InputManager::ResetGame() {
+  if (Lerp != nullptr) Lerp->PlayFromBeginning();
+}
+
+void InputManager::SFX_Button(bool off) {
+  if (audioManager != nullptr) audioManager->SFX_turnOn(!off);
+  PlayerPrefs().SetInt("S", off ? 1 : 0);
+}
+
+void InputManager::Music_Button(bool off) {
+  if (audioManager != nullptr) audioManager->BG_turnOn(!off);
+  PlayerPrefs().SetInt("M", off ? 1 : 0);
+}
+
+void InputManager::Help_Button(bool on) {
+  if (Lerp != nullptr) Lerp->HelpActivate(on);
+}
+
+void InputManager::SettingsBack() {
+  if (Lerp != nullptr && Lerp->MaxLevelID() > 0 && AdPlayButton != nullptr) AdPlayButton->SetEnabled(true);
+}
+
+void InputManager::Share_Button() { ShareScreenshot(); }
+
+void InputManager::ShareScreenPicture() { StartTask(SaveAndShare()); }
+
+void InputManager::Click_Replay() { SceneManager::LoadScene(kRunnerScene); }
+
+void InputManager::Click_MainMenu() {
+  if (LoadingPanel != nullptr) LoadingPanel->SetActive(true);
+  EndgameService(2);
+}
+
+void InputManager::Click_HOME() {
+  Time::timeScale = 1;
+  EndgameService(0);
+}
+
+// --- called by the runner ----------------------------------------------
+
+void InputManager::EndgameService(int level) {
+  if (ScoreManager::isReview || runService == nullptr) {
+    SceneManager::LoadScene(level + 1);
+    return;
+  }
+  runService->EndgameService(*this, level);
+}
+
+void InputManager::CompleteDailyChallenge() {
+  if (ScoreManager::isReview || runService == nullptr) return;
+  runService->CompleteDailyChallenge(*this);
+}
+
+void InputManager::ReviveText(RevieType type) {
+  int left = 0;
+  const char* boughtKey = "MSCR";
+  switch (type) {
+    case RevieType::VexaTolviRevive:
+      revType = RevType::DrawPoints;
+      left = ScoreManager::DrawPointReviveCount();
+      boughtKey = "MDPR";
+      break;
+    case RevieType::DataCardRrevive:
+      revType = RevType::DataPack;
+      left = ScoreManager::DataPackReviveCount();
+      boughtKey = "MDR";
+      break;
+    case RevieType::ScratchRevive:
+      revType = RevType::ScratchCard;
+      left = ScoreManager::ScractchCardReviveCount();
+      break;
+  }
+  if (RevivePointsTxt == nullptr) return;
+  RevivePointsTxt->text = std::to_string(left) + " out of " + std::to_string(PlayerPrefs().GetInt(boughtKey, 0)) +
+                          " lives remaining";
+}
+
+// --- sharing -------------------------------------------------------------
+
+void InputManager::ShareScreenshot() {
+  const std::filesystem::path picture = Files::InData("wowmoment.png");
+  if (!Files::Exists(picture)) return;
+  ShareSheet::Share(picture.string(), kShareCaption, "");
+}
+
+Task InputManager::SaveAndShare() {
+  if (ShareButtonOB != nullptr) ShareButtonOB->SetActive(false);
+  if (RunButtonOB != nullptr) RunButtonOB->SetActive(false);
+  const std::filesystem::path picture = Files::InData("brisko.png");
+  if (Files::Exists(picture)) Files::Delete(picture);
+  ScreenCapture::CaptureScreenshot(picture);
+  while (!Files::Exists(picture)) co_await WaitSeconds(kCaptureCheckSeconds);
+  ShareSheet::Share(picture.string(), kShareCaption, "");
+  if (ShareButtonOB != nullptr) ShareButtonOB->SetActive(true);
+  if (RunButtonOB != nullptr) RunButtonOB->SetActive(true);
+}
+
+}  // namespace brisko
