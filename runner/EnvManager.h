@@ -44,6 +44,8 @@ class EnvManager : public Component {
   void HideATMonHit();
 
   void Awake() override;
+  // Desktop builds: keys 1 and 2 select flat and upright.
+  void Update() override;
   void FixedUpdate() override;
 
   [[nodiscard]] int ticks() const { return mTicks; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -13,6 +14,7 @@ class Animator;
 class AudioManager;
 class Collider;
 class Font;
+struct GameSettings;
 class GameObject;
 class Goal;
 class Image;
@@ -87,14 +89,19 @@ class LerpMover : public Component {
 
   Label* ScoreTXT = nullptr;
   Label* CoinTXT = nullptr;
-  Font* SinhalaFont = nullptr;
-  Font* EnglishFont = nullptr;
-  Font* TamilFont = nullptr;
+  std::shared_ptr<Font> SinhalaFont;
+  std::shared_ptr<Font> EnglishFont;
+  std::shared_ptr<Font> TamilFont;
 
   TextureAnimator* textureAnimator = nullptr;
   AudioManager* audioManager = nullptr;
   InputManager* inputManager = nullptr;
   Goal* GoalTxt = nullptr;
+  // The pause button's effect, off while the runner dies or stands at a cash
+  // machine.
+  Component* PauseButtonEffect = nullptr;
+  // The build settings, for the hashes saved beside the player's values.
+  const GameSettings* settings = nullptr;
 
   // Track content: 30 pieces in three groups of ten, 10 decoration chunks
   // (2 looks x 5 slots), 36 obstacles in three sets of twelve, the four
@@ -107,6 +114,8 @@ class LerpMover : public Component {
   Transform* BoostT = nullptr;
   Transform* ATM_T = nullptr;
   Transform* Gate = nullptr;
+  // Where the lap gate stands when it is placed, at the loop's start.
+  Vector3 GatePlace{-100.66f, 0, -1.96f};
 
   // --- filled by CurveDrawer ---
   std::vector<Vector2> PoAry_2;
@@ -191,7 +200,6 @@ class LerpMover : public Component {
   [[nodiscard]] int ShieldTicksLimit() const { return mShieldTicksLimit; }
   [[nodiscard]] int DieBounce() const { return mDieBounce; }
   [[nodiscard]] int RiseUp() const { return mRiseUp; }
-  [[nodiscard]] bool Dying() const { return mDieBounce <= 10 && MAX_VEL == 0; }
   [[nodiscard]] int Lap() const { return mLap; }
   [[nodiscard]] int ObsLock0() const { return mObsLock_0; }
   [[nodiscard]] int ObsLock1() const { return mObsLock_1; }
@@ -221,24 +229,41 @@ class LerpMover : public Component {
   void StepDeath();
   void StepRevive();
 
-  void StartSegment(Vector2 from, Vector2 to);
+  void StartFirstSegment();
   void SetMaxAngle(Vector2 direction);
+  void SetStepSizes();
+  [[nodiscard]] bool InAir() const;
+  [[nodiscard]] bool RollSafe() const;
   void PlaceCharacter(float lane, float height);
+  void PlaceCamera();
   void SetDown();
   void StartBuffered();
   void SetProtected(bool on);
-  void ShowScore();
+  void ShowCharacter(bool shown);
+  void ShowScore(int distance);
   void ShowCoins();
   void StartDeath();
+  void RestartHitParticle();
   void SetPauseButtonEffect(bool on);
+  [[nodiscard]] bool InputLocked() const;
   void LockInput(bool on);
+  void SetAnimFloat(std::string_view name, float value);
+  void SetAnimInt(std::string_view name, int value);
+  void SetAnimBool(std::string_view name, bool value);
+  static void SetLocal(Transform* transform, Vector3 position);
+  static void ShowBar(Image* bar, bool shown);
+  static void SetBarFill(Image* bar, int ticks, int limit);
 
   // Track building helpers.
+  void SetVariantPair(int environment);
   void PlacePiece(int pieceIndex, Vector3 scale);
-  void NewPieceWork();
   void SchedulePowerUps();
+  void MoveGate();
+  void TightenObstacleLocks();
   void PlaceDecoration(int group, Vector3 scale);
   void FillObstacleSlots(int group);
+  [[nodiscard]] bool IsPickup(const Transform* transform) const;
+  void DetachPickups(Transform& slot);
   bool AttachDuePickup(Transform& slot, int attach);
 
   // Path points and segment.
@@ -322,6 +347,7 @@ class LerpMover : public Component {
   int mEnvPart_1_Top = 2;
   int mEnvPart_2_Top = 3;
   std::array<Transform*, 5> TCoinSets{};
+  Transform* mCurrentChunk = nullptr;
   int mCurrObsIndex = 0;
   int mPrevObsIndex = 0;
   int mObsTopIndex = 0;

@@ -1,0 +1,24 @@
+#include "runner/PowerUpPickup.h"
+
+#include "platform/core/Transform.h"
+#include "runner/LerpMover.h"
+
+namespace brisko {
+
+void PowerUpPickup::Start() { Lerp = LerpMover::Instance(); }
+
+void PowerUpPickup::OnTriggerEnter(Collider& /*other*/) {
+  transform().SetPosition(kHidden);
+  if (!Lerp) Lerp = LerpMover::Instance();
+  if (Lerp) Apply(*Lerp);
+}
+
+void ObMagnet::Apply(LerpMover& lerp) { lerp.HitMagnet(); }
+
+void ObShield::Apply(LerpMover& lerp) { lerp.HitSheild(); }
+
+void ObBoost::Apply(LerpMover& lerp) { lerp.HitBoost(); }
+
+void ObATM::Apply(LerpMover& lerp) { lerp.HitATM(); }
+
+}  // namespace brisko

@@ -1,0 +1,11 @@
+#include "runner/RunEvents.h"
+
+#include "platform/anim/Animator.h"
+
+namespace brisko {
+
+void RunEvents::EndTurn() {
+  if (RunAni) RunAni->SetInteger("turn", 0);
+}
+
+}  // namespace brisko
