@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/prefs/PreferenceStore.h"
-
 #include <memory>
+
+#include "platform/prefs/PreferenceStore.h"
 
 namespace brisko {
 

@@ -1,9 +1,5 @@
 #include "platform/prefs/PreferenceStore.h"
 
-#include "platform/log/Log.h"
-
-#include <nlohmann/json.hpp>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +9,10 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/log/Log.h"
 
 namespace brisko {
 namespace fs = std::filesystem;
@@ -78,7 +77,9 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
   return std::string(defaultValue);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return mValues.find(key) != mValues.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return mValues.find(key) != mValues.end();
+}
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
   auto it = mValues.find(key);

@@ -28,15 +28,14 @@ bool IsHttpUrl(std::string_view text) {
 // Reads settings one key at a time and keeps the first problem found.
 class SettingsReader {
  public:
-  SettingsReader(const toml::table& root, std::string_view source)
-      : mRoot(root), mSource(source) {}
+  SettingsReader(const toml::table& root, std::string_view source) : mRoot(root), mSource(source) {}
 
   bool Failed() const { return !mError.empty(); }
   const std::string& Error() const { return mError; }
 
   // A text that passes `check`; `expected` says what a valid one looks like.
-  void Text(std::string_view key, std::string& out, const std::function<bool(std::string_view)>& check,
-            std::string_view expected) {
+  void Text(std::string_view key, std::string& out,
+            const std::function<bool(std::string_view)>& check, std::string_view expected) {
     if (Failed()) return;
     auto node = mRoot.at_path(key);
     if (!node) return Fail(key, "is missing");
@@ -56,28 +55,33 @@ class SettingsReader {
   }
 
   void BaseAddress(std::string_view key, std::string& out) {
-    Text(key, out, [](std::string_view t) { return IsHttpUrl(t) && !t.ends_with('/'); },
-         "an http:// or https:// address without a trailing \"/\"");
+    Text(
+        key, out, [](std::string_view t) { return IsHttpUrl(t) && !t.ends_with('/'); },
+        "an http:// or https:// address without a trailing \"/\"");
   }
 
   void Path(std::string_view key, std::string& out) {
-    Text(key, out, [](std::string_view t) { return t.size() > 1 && t.starts_with('/'); },
-         "a path starting with \"/\"");
+    Text(
+        key, out, [](std::string_view t) { return t.size() > 1 && t.starts_with('/'); },
+        "a path starting with \"/\"");
   }
 
   void Salt(std::string_view key, std::string& out, std::size_t length) {
-    Text(key, out,
-         [length](std::string_view t) { return t.size() == length && AllOf(t, IsLowerAlnum); },
-         std::to_string(length) + " lower-case letters or digits");
+    Text(
+        key, out,
+        [length](std::string_view t) { return t.size() == length && AllOf(t, IsLowerAlnum); },
+        std::to_string(length) + " lower-case letters or digits");
   }
 
   void NonEmpty(std::string_view key, std::string& out) {
-    Text(key, out, [](std::string_view t) { return !t.empty(); }, "a non-empty text");
+    Text(
+        key, out, [](std::string_view t) { return !t.empty(); }, "a non-empty text");
   }
 
  private:
   void Fail(std::string_view key, std::string_view problem) {
-    mError = std::string(mSource) + ": setting \"" + std::string(key) + "\" " + std::string(problem);
+    mError =
+        std::string(mSource) + ": setting \"" + std::string(key) + "\" " + std::string(problem);
   }
 
   const toml::table& mRoot;
@@ -99,7 +103,8 @@ GameSettingsResult Read(const toml::table& root, std::string_view source) {
   r.BaseAddress("game.URL_TXT", s.URL_TXT);
   r.BaseAddress("game.URL_TXT_Debug", s.URL_TXT_Debug);
   r.BaseAddress("game.URL_TXT_Review", s.URL_TXT_Review);
-  r.Text("game.HealthPath", s.HealthPath, IsTwoSegmentPath, "a path of two segments, like \"/a/b\"");
+  r.Text("game.HealthPath", s.HealthPath, IsTwoSegmentPath,
+         "a path of two segments, like \"/a/b\"");
   r.NonEmpty("game.CorporateUssdCode", s.CorporateUssdCode);
   r.Flag("game.validationEnabled", s.validationEnabled);
   r.Text("game.WebPage", s.WebPage, IsHttpUrl, "an http:// or https:// address");
@@ -113,17 +118,19 @@ GameSettingsResult Read(const toml::table& root, std::string_view source) {
   r.Salt("game.signing.SaltG", s.SaltG, 13);
   r.Salt("game.signing.SaltH", s.SaltH, 13);
   r.Salt("game.signing.SaltI", s.SaltI, 11);
-  r.Text("game.signing.SaveHashPrefix", s.SaveHashPrefix,
-         [](std::string_view t) {
-           return t.size() == 34 && AllOf(t, [](char c) { return IsAlnum(c) || c == '.'; });
-         },
-         "34 letters, digits or \".\"");
-  r.Text("game.signing.SaveHashSuffix", s.SaveHashSuffix,
-         [](std::string_view t) {
-           return t.size() == 31 &&
-                  AllOf(t, [](char c) { return IsAlnum(c) || c == '-' || c == '_'; });
-         },
-         "31 letters, digits, \"-\" or \"_\"");
+  r.Text(
+      "game.signing.SaveHashPrefix", s.SaveHashPrefix,
+      [](std::string_view t) {
+        return t.size() == 34 && AllOf(t, [](char c) { return IsAlnum(c) || c == '.'; });
+      },
+      "34 letters, digits or \".\"");
+  r.Text(
+      "game.signing.SaveHashSuffix", s.SaveHashSuffix,
+      [](std::string_view t) {
+        return t.size() == 31 &&
+               AllOf(t, [](char c) { return IsAlnum(c) || c == '-' || c == '_'; });
+      },
+      "31 letters, digits, \"-\" or \"_\"");
 
   r.BaseAddress("game.prize_draw.host", s.prizeDraw.host);
   r.Path("game.prize_draw.getInfo", s.prizeDraw.getInfo);
@@ -133,8 +140,9 @@ GameSettingsResult Read(const toml::table& root, std::string_view source) {
   r.Path("game.prize_draw.smallPrizeReload", s.prizeDraw.smallPrizeReload);
   r.Path("game.prize_draw.smallPrizeCash", s.prizeDraw.smallPrizeCash);
 
-  r.Text("game.sdk.AttributionDevKey", s.AttributionDevKey,
-         [](std::string_view t) { return t.size() == 22 && AllOf(t, IsLetter); }, "22 letters");
+  r.Text(
+      "game.sdk.AttributionDevKey", s.AttributionDevKey,
+      [](std::string_view t) { return t.size() == 22 && AllOf(t, IsLetter); }, "22 letters");
   r.NonEmpty("game.sdk.AppId", s.AppId);
   r.NonEmpty("game.sdk.AttributionCallbackReceiver", s.AttributionCallbackReceiver);
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/settings/GameSettings.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/settings/GameSettings.h"
 
 namespace brisko {
 

@@ -1,10 +1,4 @@
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PreferenceStore.h"
-
-#include "platform/log/Log.h"
-
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace brisko {
 namespace {
@@ -178,8 +176,7 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreKeptAsideAndReported) {
     EXPECT_EQ(ReadText(copies[0]), text);
 
     const std::string logged = ReadText(log);
-    EXPECT_NE(logged.find("kept as " + copies[0].filename().string()), std::string::npos)
-        << logged;
+    EXPECT_NE(logged.find("kept as " + copies[0].filename().string()), std::string::npos) << logged;
     EXPECT_EQ(logged.find("tok-secret-piece"), std::string::npos) << logged;
 
     // Saving afterwards writes a fresh file and leaves the copy alone.

@@ -1,10 +1,10 @@
-#include "platform/settings/GameSettingsLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "platform/settings/GameSettingsLoader.h"
 
 namespace brisko {
 namespace {
@@ -62,16 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadSetting{"URL_TXT", "", "\"game.URL_TXT\" is missing"},
         BadSetting{"SaltE", "", "\"game.signing.SaltE\" is missing"},
         BadSetting{"smallPrizeCash", "", "\"game.prize_draw.smallPrizeCash\" is missing"},
-        BadSetting{"validationEnabled", "validationEnabled = 1", "\"game.validationEnabled\" must be true or false"},
+        BadSetting{"validationEnabled", "validationEnabled = 1",
+                   "\"game.validationEnabled\" must be true or false"},
         BadSetting{"HealthPath", "HealthPath = 7", "\"game.HealthPath\" must be a text"},
-        BadSetting{"HealthPath", "HealthPath = \"/health\"", "\"game.HealthPath\" must be a path of two segments"},
+        BadSetting{"HealthPath", "HealthPath = \"/health\"",
+                   "\"game.HealthPath\" must be a path of two segments"},
         BadSetting{"SaltA", "SaltA = \"abc\"", "\"game.signing.SaltA\" must be 15 lower-case"},
-        BadSetting{"SaltD", "SaltD = \"ABCDEFGHIJKLMNOPQ\"", "\"game.signing.SaltD\" must be 17 lower-case"},
-        BadSetting{"SaveHashSuffix", "SaveHashSuffix = \"short\"", "\"game.signing.SaveHashSuffix\" must be 31"},
-        BadSetting{"URL_TXT_Debug", "URL_TXT_Debug = \"http://127.0.0.1:8080/\"", "\"game.URL_TXT_Debug\" must be an http"},
+        BadSetting{"SaltD", "SaltD = \"ABCDEFGHIJKLMNOPQ\"",
+                   "\"game.signing.SaltD\" must be 17 lower-case"},
+        BadSetting{"SaveHashSuffix", "SaveHashSuffix = \"short\"",
+                   "\"game.signing.SaveHashSuffix\" must be 31"},
+        BadSetting{"URL_TXT_Debug", "URL_TXT_Debug = \"http://127.0.0.1:8080/\"",
+                   "\"game.URL_TXT_Debug\" must be an http"},
         BadSetting{"host", "host = \"127.0.0.1\"", "\"game.prize_draw.host\" must be an http"},
-        BadSetting{"AttributionDevKey", "AttributionDevKey = \"abc\"", "\"game.sdk.AttributionDevKey\" must be 22 letters"}),
-    [](const auto& info) { return info.param.key + std::string("_") + std::to_string(info.index); });
+        BadSetting{"AttributionDevKey", "AttributionDevKey = \"abc\"",
+                   "\"game.sdk.AttributionDevKey\" must be 22 letters"}),
+    [](const auto& info) {
+      return info.param.key + std::string("_") + std::to_string(info.index);
+    });
 
 TEST(GameSettingsLoader, ErrorsNeverQuoteTheValue) {
   GameSettingsResult result =
@@ -81,7 +89,8 @@ TEST(GameSettingsLoader, ErrorsNeverQuoteTheValue) {
 }
 
 TEST(GameSettingsLoader, UnreadableTomlIsAnErrorWithItsPlace) {
-  GameSettingsResult result = ParseGameSettings("[game]\nURL_TXT = \"unterminated\n", "broken.toml");
+  GameSettingsResult result =
+      ParseGameSettings("[game]\nURL_TXT = \"unterminated\n", "broken.toml");
   ASSERT_FALSE(result);
   EXPECT_NE(result.error.find("broken.toml: not a readable settings file (line 2"),
             std::string::npos)
