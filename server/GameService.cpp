@@ -1,0 +1,90 @@
+#include "server/GameService.h"
+
+#include <charconv>
+#include <filesystem>
+
+#include "server/gateways/DatabaseSubscriberDirectory.h"
+#include "server/gateways/HttpSmsSender.h"
+#include "server/gateways/OutboxSmsSender.h"
+#include "server/routes/Routes.h"
+
+namespace brisko {
+namespace {
+
+std::unique_ptr<Database> OpenDatabase(const ServiceSettings& settings) {
+  const std::string url = settings.DatabaseUrl();
+  if (url.starts_with("sqlite:")) {
+    const std::filesystem::path file = url.substr(7);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  }
+  return Database::Open(url, {settings.groupCommitMax, settings.postgresWriters});
+}
+
+}  // namespace
+
+GameService::GameService(ServiceSettings settings, const std::string& host, std::uint16_t port)
+    : mSettings(std::move(settings)),
+      mCalendar(mSettings.timeZone),
+      mDatabase(OpenDatabase(mSettings)),
+      mRepository(std::make_unique<Repository>(*mDatabase)),
+      mDirectory(std::make_unique<DatabaseSubscriberDirectory>(*mRepository)),
+      mJwt(mSettings.jwtSecret),
+      mAddressLimiter(mSettings.loginsPerAddressPerMinute),
+      mLeaderboard(std::make_unique<LeaderboardCache>(*mRepository, mSettings.leaderboardSize,
+                                                      std::chrono::milliseconds(mSettings.topRefreshMillis),
+                                                      std::chrono::milliseconds(mSettings.rankRefreshMillis))) {
+  if (mSettings.smsSender == "http") {
+    mSms = std::make_unique<HttpSmsSender>(mSettings.smsGatewayUrl);
+  } else {
+    mSms = std::make_unique<OutboxSmsSender>(mSettings.smsOutbox);
+  }
+  mContext.reset(new ServiceContext{mSettings, *mDatabase, *mRepository, *mDirectory, *mSms, mJwt, mCalendar,
+                                    mAddressLimiter, *mLeaderboard, mBlockingPool});
+  AddStartupRoutes(mRouter, *mContext);
+  AddAccountRoutes(mRouter, *mContext);
+  AddPlayRoutes(mRouter, *mContext);
+  AddLeaderboardRoutes(mRouter, *mContext);
+  AddChallengeRoutes(mRouter, *mContext);
+
+  HttpServerOptions options;
+  options.host = host;
+  options.port = port;
+  options.threads = mSettings.threads;
+  options.maxHeaderBytes = mSettings.maxHeaderBytes;
+  options.maxBodyBytes = mSettings.maxBodyBytes;
+  options.readTimeoutSeconds = mSettings.readTimeoutSeconds;
+  options.idleTimeoutSeconds = mSettings.idleTimeoutSeconds;
+  options.shutdownGraceSeconds = mSettings.shutdownGraceSeconds;
+  options.accessLog = mSettings.accessLog;
+  mServer = std::make_unique<HttpServer>(options, mRouter);
+}
+
+GameService::~GameService() { Stop(); }
+
+void GameService::Start() {
+  mLeaderboard->Start();
+  mServer->Start();
+}
+
+void GameService::Stop() {
+  mServer->Stop();
+  mBlockingPool.join();
+  // Answers of writes still queued go to the stopped server loops; they
+  // must arrive before those loops are destroyed.
+  mDatabase->Writes().Drain();
+}
+
+bool ParseListenAddress(const std::string& text, std::string& host, std::uint16_t& port) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
+  unsigned value = 0;
+  const char* begin = text.data() + colon + 1;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(begin, end, value).ptr != end || value > 65535) return false;
+  host = text.substr(0, colon);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  port = static_cast<std::uint16_t>(value);
+  return true;
+}
+
+}  // namespace brisko

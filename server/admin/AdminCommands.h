@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "server/config/ServiceSettings.h"
+
+namespace brisko {
+
+// What `brisko-service admin ...` was asked to do.
+struct AdminRequest {
+  std::string group;   // challenge | subscriber | user
+  std::string action;  // add | list | show | block | unblock
+  std::string date, type = "run", rewardType = "data", fromDate;
+  std::int64_t goal = 0, gifts = 0, amount = 0;
+  std::string mobile, line = "prepaid", location;
+  bool corporate = false;
+};
+
+// Adds the admin sub-commands under `admin`, filling `request`.
+void AddAdminCommands(CLI::App& admin, AdminRequest& request);
+
+// Runs the command on the settings' database. Exit codes: 0 done, 1 refused
+// or not found (the reason on `err`), 3 the database failed.
+int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace brisko

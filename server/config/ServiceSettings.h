@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/SigningTexts.h"
+
+namespace brisko {
+
+// Everything the service reads from the [service] tables of the settings
+// file, plus the two things it shares with the game: the signing texts and
+// the version-check path.
+struct ServiceSettings {
+  // [service]
+  std::string listen = "127.0.0.1:8080";
+  std::string db;  // empty: sqlite:<data_dir>/brisko.db
+  std::string dataDir = "data";
+  bool production = false;  // mode = "dev" | "production"
+  int threads = 0;          // 0: one per core
+  std::string timeZone = "Asia/Colombo";
+  int reviewStatus = 202;      // 200 puts the game in review mode
+  std::string accessLog = "-";  // "-" is standard error
+
+  // [service.http]
+  std::size_t maxHeaderBytes = 8 * 1024;
+  std::size_t maxBodyBytes = 16 * 1024;
+  int readTimeoutSeconds = 10;
+  int idleTimeoutSeconds = 30;
+  int shutdownGraceSeconds = 5;
+
+  // [service.auth]
+  std::string jwtSecret;
+  std::int64_t tokenLifetimeSeconds = 30LL * 24 * 3600;
+  std::int64_t pinLifetimeSeconds = 120;
+  int pinTries = 3;
+  std::string pinKey;
+
+  // [service.rate_limits]
+  int loginsPerNumber = 3;
+  std::int64_t numberWindowSeconds = 600;
+  int loginsPerAddressPerMinute = 30;
+
+  // [service.versions]
+  std::string version = "1.0.0";
+  std::string newestVersion = "1.0.0";
+  bool forceUpdate = false;
+
+  // [service.leaderboard]
+  int leaderboardSize = 50;
+  int topRefreshMillis = 1000;
+  int rankRefreshMillis = 5000;
+
+  // [service.play]
+  double maxPointsPerSecond = 100;
+  std::int64_t scoreSlack = 50;
+
+  // [service.sms]
+  std::string smsSender = "outbox";  // "outbox" | "http"
+  std::string smsOutbox = "data/sms-outbox.jsonl";
+  std::string smsGatewayUrl;
+
+  // [service.storage]
+  std::size_t groupCommitMax = 256;
+  int postgresWriters = 4;
+
+  // From the game's settings.
+  std::string healthPath;
+  SigningTexts signing;
+
+  // The database to open: `db`, or the SQLite file in the data folder.
+  [[nodiscard]] std::string DatabaseUrl() const {
+    return db.empty() ? "sqlite:" + dataDir + "/brisko.db" : db;
+  }
+};
+
+}  // namespace brisko

@@ -1,0 +1,161 @@
+#include "server/config/ServiceSettingsLoader.h"
+
+#include <toml++/toml.h>
+
+#include "platform/settings/GameSettingsLoader.h"
+
+namespace brisko {
+namespace {
+
+class Reader {
+ public:
+  Reader(const toml::table& root, std::string source) : mRoot(root), mSource(std::move(source)) {}
+
+  [[nodiscard]] const std::string& Error() const { return mError; }
+
+  void Text(std::string_view key, std::string& out, bool required = false) {
+    auto node = Find(key, required);
+    if (!node) return;
+    if (const auto* text = node.as_string()) {
+      out = text->get();
+    } else {
+      Fail(key, "must be a text");
+    }
+  }
+
+  template <class Number>
+  void Integer(std::string_view key, Number& out, std::int64_t low, std::int64_t high) {
+    auto node = Find(key, false);
+    if (!node) return;
+    const auto* number = node.as_integer();
+    if (number == nullptr || number->get() < low || number->get() > high) {
+      Fail(key, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+      return;
+    }
+    out = static_cast<Number>(number->get());
+  }
+
+  void Real(std::string_view key, double& out, double low) {
+    auto node = Find(key, false);
+    if (!node) return;
+    std::optional<double> value = node.value<double>();
+    if (!value || *value < low) {
+      Fail(key, "must be a number of at least " + std::to_string(low));
+      return;
+    }
+    out = *value;
+  }
+
+  void Flag(std::string_view key, bool& out) {
+    auto node = Find(key, false);
+    if (!node) return;
+    if (const auto* flag = node.as_boolean()) {
+      out = flag->get();
+    } else {
+      Fail(key, "must be true or false");
+    }
+  }
+
+  void Fail(std::string_view key, const std::string& problem) {
+    if (mError.empty()) mError = mSource + ": setting \"" + std::string(key) + "\" " + problem;
+  }
+
+ private:
+  toml::node_view<const toml::node> Find(std::string_view key, bool required) {
+    auto node = mRoot.at_path(key);
+    if (!node && required) Fail(key, "is missing");
+    return node;
+  }
+
+  const toml::table& mRoot;
+  std::string mSource;
+  std::string mError;
+};
+
+}  // namespace
+
+ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
+  ServiceSettingsResult result;
+  const GameSettingsResult game = LoadGameSettings(file);
+  if (!game) {
+    result.error = game.error;
+    return result;
+  }
+  toml::table root;
+  try {
+    root = toml::parse_file(file.string());
+  } catch (const toml::parse_error& e) {
+    result.error = file.string() + ": " + std::string(e.description());
+    return result;
+  }
+
+  ServiceSettings s;
+  s.healthPath = game.settings->HealthPath;
+  s.signing = {game.settings->SaltA, game.settings->SaltB, game.settings->SaltC,
+               game.settings->SaltD, game.settings->SaltE, game.settings->SaltF,
+               game.settings->SaltG, game.settings->SaltH, game.settings->SaltI};
+
+  Reader r(root, file.string());
+  std::string mode = "dev";
+  r.Text("service.listen", s.listen);
+  r.Text("service.db", s.db);
+  r.Text("service.data_dir", s.dataDir);
+  r.Text("service.mode", mode);
+  r.Integer("service.threads", s.threads, 0, 256);
+  r.Text("service.time_zone", s.timeZone);
+  r.Integer("service.review_status", s.reviewStatus, 200, 202);
+  r.Text("service.access_log", s.accessLog);
+
+  r.Integer("service.http.max_header_bytes", s.maxHeaderBytes, 1024, 1 << 20);
+  r.Integer("service.http.max_body_bytes", s.maxBodyBytes, 256, 1 << 20);
+  r.Integer("service.http.read_timeout_seconds", s.readTimeoutSeconds, 1, 3600);
+  r.Integer("service.http.idle_timeout_seconds", s.idleTimeoutSeconds, 1, 3600);
+  r.Integer("service.http.shutdown_grace_seconds", s.shutdownGraceSeconds, 0, 600);
+
+  r.Text("service.auth.jwt_secret", s.jwtSecret, true);
+  r.Integer("service.auth.token_lifetime_seconds", s.tokenLifetimeSeconds, 60, 10LL * 365 * 24 * 3600);
+  r.Integer("service.auth.pin_lifetime_seconds", s.pinLifetimeSeconds, 10, 3600);
+  r.Integer("service.auth.pin_tries", s.pinTries, 1, 10);
+  r.Text("service.auth.pin_key", s.pinKey, true);
+
+  r.Integer("service.rate_limits.logins_per_number", s.loginsPerNumber, 1, 1000);
+  r.Integer("service.rate_limits.number_window_seconds", s.numberWindowSeconds, 1, 24 * 3600);
+  r.Integer("service.rate_limits.logins_per_address_per_minute", s.loginsPerAddressPerMinute, 1, 1000000);
+
+  r.Text("service.versions.version", s.version);
+  r.Text("service.versions.newest_version", s.newestVersion);
+  r.Flag("service.versions.force_update", s.forceUpdate);
+
+  r.Integer("service.leaderboard.size", s.leaderboardSize, 1, 1000);
+  r.Integer("service.leaderboard.top_refresh_ms", s.topRefreshMillis, 10, 600000);
+  r.Integer("service.leaderboard.rank_refresh_ms", s.rankRefreshMillis, 10, 3600000);
+
+  r.Real("service.play.max_points_per_second", s.maxPointsPerSecond, 0);
+  r.Integer("service.play.score_slack", s.scoreSlack, 0, 1000000);
+
+  r.Text("service.sms.sender", s.smsSender);
+  r.Text("service.sms.outbox", s.smsOutbox);
+  r.Text("service.sms.gateway_url", s.smsGatewayUrl);
+
+  r.Integer("service.storage.group_commit_max", s.groupCommitMax, 1, 100000);
+  r.Integer("service.storage.postgres_writers", s.postgresWriters, 1, 64);
+
+  if (mode == "production") {
+    s.production = true;
+  } else if (mode != "dev") {
+    r.Fail("service.mode", "must be \"dev\" or \"production\"");
+  }
+  if (s.jwtSecret.size() < 32) r.Fail("service.auth.jwt_secret", "must be at least 32 characters");
+  if (s.pinKey.size() < 16) r.Fail("service.auth.pin_key", "must be at least 16 characters");
+  if (s.smsSender != "outbox" && s.smsSender != "http") r.Fail("service.sms.sender", "must be \"outbox\" or \"http\"");
+  if (s.smsSender == "http" && s.smsGatewayUrl.empty()) r.Fail("service.sms.gateway_url", "is needed by the http sender");
+
+  if (!r.Error().empty()) {
+    result.error = r.Error();
+    return result;
+  }
+  result.settings = std::move(s);
+  return result;
+}
+
+}  // namespace brisko

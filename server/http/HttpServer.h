@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/http/Asio.h"
+#include "server/http/Router.h"
+
+namespace spdlog {
+class logger;
+}
+
+namespace brisko {
+
+struct HttpServerOptions {
+  std::string host = "127.0.0.1";
+  std::uint16_t port = 8080;  // 0 picks a free port
+  int threads = 0;            // 0: one per core
+  std::size_t maxHeaderBytes = 8 * 1024;
+  std::size_t maxBodyBytes = 16 * 1024;
+  int readTimeoutSeconds = 10;
+  int idleTimeoutSeconds = 30;
+  int shutdownGraceSeconds = 5;
+  std::string accessLog = "-";  // "-" is standard error
+};
+
+// HTTP/1.1 with keep-alive on Boost.Beast: one io_context and one acceptor
+// (SO_REUSEPORT) per thread, one coroutine per connection. Requests with a
+// header or body over the limits get 431 or 413 and the connection closes.
+class HttpServer {
+ public:
+  HttpServer(const HttpServerOptions& options, const Router& router);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  // Binds and starts the threads; throws std::system_error when it cannot bind.
+  void Start();
+  [[nodiscard]] std::uint16_t Port() const noexcept { return mPort; }
+  // Stops accepting, lets requests in progress finish (up to the grace
+  // period), closes idle connections and joins the threads. Safe to call twice.
+  void Stop();
+  // Blocks until SIGTERM or SIGINT, then stops.
+  void RunUntilSignalled();
+
+ private:
+  struct Worker;
+  asio::awaitable<void> Accept(Worker& worker);
+  asio::awaitable<void> Serve(Worker& worker, asio::ip::tcp::socket socket);
+
+  HttpServerOptions mOptions;
+  const Router& mRouter;
+  std::shared_ptr<spdlog::logger> mAccessLog;
+  std::vector<std::unique_ptr<Worker>> mWorkers;
+  std::vector<std::thread> mThreads;
+  std::uint16_t mPort = 0;
+  std::atomic<bool> mStopping{false};
+  std::mutex mStopMutex;
+  bool mStopped = false;
+};
+
+}  // namespace brisko

@@ -1,0 +1,63 @@
+// brisko-service: the game service (serve) and its operator commands (admin).
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/log/Log.h"
+#include "server/GameService.h"
+#include "server/admin/AdminCommands.h"
+#include "server/config/ServiceSettingsLoader.h"
+
+int main(int argc, char** argv) {
+  using namespace brisko;
+  CLI::App app{"Brisko game service"};
+  app.require_subcommand(1);
+  std::string configFile = "config/brisko.toml";
+  std::string db;
+  std::string listen;
+  app.add_option("--config", configFile, "settings file")->check(CLI::ExistingFile);
+  app.add_option("--db", db, "sqlite:PATH or postgresql://... (default: the data folder's SQLite file)");
+  auto* serve = app.add_subcommand("serve", "answer the game's calls over HTTP");
+  serve->add_option("--listen", listen, "HOST:PORT (default: the settings' listen)");
+  auto* admin = app.add_subcommand("admin", "operator commands on the service's database");
+  AdminRequest request;
+  AddAdminCommands(*admin, request);
+  // Options may also follow the sub-command.
+  for (CLI::App* sub : {serve, admin}) {
+    sub->fallthrough();
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+
+  auto loaded = LoadServiceSettings(configFile);
+  if (!loaded) {
+    std::cerr << loaded.error << "\n";
+    return 2;
+  }
+  ServiceSettings settings = std::move(*loaded.settings);
+  if (!db.empty()) settings.db = db;
+
+  if (admin->parsed()) return RunAdminCommand(request, settings, std::cout, std::cerr);
+
+  if (!listen.empty()) settings.listen = listen;
+  std::string host;
+  std::uint16_t port = 0;
+  if (!ParseListenAddress(settings.listen, host, port)) {
+    std::cerr << "--listen must be HOST:PORT\n";
+    return 2;
+  }
+  try {
+    GameService service(std::move(settings), host, port);
+    service.Start();
+    std::cout << "brisko-service listening on " << host << ":" << service.Port() << std::endl;
+    service.RunUntilSignalled();
+  } catch (const std::exception& e) {
+    std::cerr << "brisko-service: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

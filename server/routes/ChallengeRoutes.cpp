@@ -1,0 +1,130 @@
+#include "protocol/FormEncoding.h"
+#include "protocol/FormFields.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
+#include "server/http/AwaitWrite.h"
+#include "server/routes/Authenticator.h"
+#include "server/routes/RequestForm.h"
+#include "server/routes/Routes.h"
+#include "server/routes/SessionRefusal.h"
+#include "server/storage/Clock.h"
+
+namespace brisko {
+namespace {
+
+constexpr int kDailyPage = 20;
+
+std::int32_t Int32(std::int64_t value) { return static_cast<std::int32_t>(value); }
+
+asio::awaitable<HttpReply> TodaysChallenge(ServiceContext& ctx, const HttpRequest& request) {
+  auto auth = Authenticate(ctx, request);
+  if (!auth.user) co_return auth.refusal;
+  const auto challenge = ctx.repository.ChallengeForDay(ctx.calendar.Day(NowMicros()));
+  if (!challenge) co_return ErrorReply(404, "no challenge today");
+  FromJsonOBDaily reply;
+  reply.challenge = {challenge->id,           challenge->type,         Int32(challenge->goal),
+                     Int32(challenge->gifts), Int32(challenge->amount), challenge->rewardType};
+  reply.price = challenge->giftsLeft > 0;
+  co_return HttpReply{200, WriteReply(reply)};
+}
+
+asio::awaitable<HttpReply> ReachGoal(ServiceContext& ctx, const HttpRequest& request) {
+  auto auth = Authenticate(ctx, request);
+  if (!auth.user) co_return auth.refusal;
+  HttpReply refusal;
+  const auto form = RequestForm::Parse(request, refusal);
+  if (!form) co_return refusal;
+  const auto session = form->Single(fields::kPlaySession);
+  const auto challengeId = form->Single(fields::kChallengeId);
+  const auto scoreText = form->Single(fields::kSessionScore);
+  const auto digest = form->Single(fields::kSessionId);
+  const auto score = scoreText ? ParseCount(*scoreText) : std::nullopt;
+  if (!session || !challengeId || !score || !digest) {
+    co_return ErrorReply(400, "play_session, challenge_id, session_score and session_id are needed once each");
+  }
+  if (!DigestsEqual(*digest, ChallengeGoalDigest(ctx.settings.signing, *session, *score))) {
+    co_return ErrorReply(400, "the digest does not match the score");
+  }
+
+  Repository::GoalInput in;
+  in.sessionId = *session;
+  in.userId = auth.user->id;
+  in.mobile = auth.user->mobile;
+  in.challengeId = *challengeId;
+  in.score = *score;
+  in.now = NowMicros();
+  in.today = ctx.calendar.Day(in.now);
+  in.plausibility = {ctx.settings.maxPointsPerSecond, ctx.settings.scoreSlack};
+  const auto complete = [in](Connection& c) { return Repository::CompleteChallenge(c, in); };
+  const auto outcome = co_await AwaitWrite<Repository::GoalOutcome>(ctx.database.Writes(), complete);
+  using Status = Repository::GoalStatus;
+  switch (outcome.status) {
+    case Status::GiftGranted:
+      co_return HttpReply{201, WriteReply(FromJsonOBRewardHit{outcome.challenge.rewardType,
+                                                              Int32(outcome.challenge.amount)})};
+    case Status::NoGiftsLeft:
+      co_return HttpReply{204};
+    case Status::BadSession:
+      co_return SessionRefusal(outcome.session);
+    case Status::UnknownChallenge:
+      co_return ErrorReply(404, "no such challenge");
+    case Status::NotToday:
+      co_return ErrorReply(409, "the challenge is not today's");
+    case Status::GoalNotReached:
+      co_return ErrorReply(400, "the score does not beat the goal");
+    case Status::AlreadyCompleted:
+      co_return ErrorReply(409, "challenge already completed");
+  }
+  co_return ErrorReply(500, "internal error");
+}
+
+// "skip=<offset>" among the query's pieces; 0 when absent.
+std::optional<std::int64_t> SkipOf(std::string_view query) {
+  std::optional<std::int64_t> skip = 0;
+  int seen = 0;
+  while (!query.empty()) {
+    const std::size_t amp = query.find('&');
+    const std::string_view piece = query.substr(0, amp);
+    query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
+    if (piece.starts_with("skip=")) {
+      ++seen;
+      const auto value = UrlDecode(piece.substr(5));
+      skip = value ? ParseCount(*value) : std::nullopt;
+    }
+  }
+  return seen > 1 ? std::nullopt : skip;
+}
+
+asio::awaitable<HttpReply> DailyLeaderboard(ServiceContext& ctx, const HttpRequest& request) {
+  auto auth = Authenticate(ctx, request);
+  if (!auth.user) co_return auth.refusal;
+  const std::string_view day = request.pathTail;
+  if (day != "1" && day != "2" && day != "3") co_return ErrorReply(400, "day must be 1, 2 or 3");
+  const auto skip = SkipOf(request.query);
+  if (!skip) co_return ErrorReply(400, "skip must be a whole number");
+
+  FromJsonOBDailyLeaderBoard reply;
+  const std::string date = ctx.calendar.Day(NowMicros(), day[0] - '1');
+  if (const auto challenge = ctx.repository.ChallengeForDay(date)) {
+    reply.challenge = {challenge->type, challenge->rewardType, Int32(challenge->amount), challenge->day};
+    reply.count = Int32(ctx.repository.CompletionCount(challenge->id));
+    for (const CompletionEntry& entry : ctx.repository.Completions(challenge->id, *skip, kDailyPage)) {
+      reply.dailyLeaderBoard.push_back({{entry.name, entry.location}, ctx.calendar.TimeOfDay(entry.completedAt)});
+    }
+  }
+  co_return HttpReply{200, WriteReply(reply)};
+}
+
+}  // namespace
+
+void AddChallengeRoutes(Router& router, ServiceContext& context) {
+  router.Exact(http::verb::get, std::string(paths::kDailyChallenge),
+               [&context](const HttpRequest& r) { return TodaysChallenge(context, r); });
+  router.Exact(http::verb::post, std::string(paths::kChallengeGoal),
+               [&context](const HttpRequest& r) { return ReachGoal(context, r); });
+  router.Prefix(http::verb::get, std::string(paths::kDailyLeaderboardPrefix),
+                [&context](const HttpRequest& r) { return DailyLeaderboard(context, r); });
+}
+
+}  // namespace brisko

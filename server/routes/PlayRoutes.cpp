@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "protocol/FormFields.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
+#include "server/auth/SecureRandom.h"
+#include "server/http/AwaitWrite.h"
+#include "server/routes/Authenticator.h"
+#include "server/routes/RequestForm.h"
+#include "server/routes/Routes.h"
+#include "server/routes/SessionRefusal.h"
+#include "server/storage/Clock.h"
+
+namespace brisko {
+namespace {
+
+constexpr std::size_t kSessionIdBytes = 16;
+
+bool IsSessionId(std::string_view text) {
+  return text.size() == kSessionIdBytes * 2 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+asio::awaitable<HttpReply> StartPlay(ServiceContext& ctx, const HttpRequest& request) {
+  auto auth = Authenticate(ctx, request);
+  if (!auth.user) co_return auth.refusal;
+  HttpReply refusal;
+  if (!RequestForm::Parse(request, refusal)) co_return refusal;
+  const std::string sessionId = RandomHex(kSessionIdBytes);
+  const std::string userId = auth.user->id;
+  const std::int64_t now = NowMicros();
+  const auto start = [=](Connection& c) {
+    Repository::StartPlay(c, sessionId, userId, now);
+    return true;
+  };
+  co_await AwaitWrite<bool>(ctx.database.Writes(), start);
+  co_return HttpReply{201, WriteReply(FromJsonOBStart{sessionId})};
+}
+
+asio::awaitable<HttpReply> EndPlay(ServiceContext& ctx, const HttpRequest& request) {
+  auto auth = Authenticate(ctx, request);
+  if (!auth.user) co_return auth.refusal;
+  if (!IsSessionId(request.pathTail)) co_return SessionRefusal(Repository::SessionCheck::Unknown);
+  HttpReply refusal;
+  const auto form = RequestForm::Parse(request, refusal);
+  if (!form) co_return refusal;
+  const auto scoreText = form->Single(fields::kScore);
+  const auto score = scoreText ? ParseCount(*scoreText) : std::nullopt;
+  if (!score) co_return ErrorReply(400, "score must be a whole number");
+
+  // With a hash it is a runner score; without, an AR score.
+  const int hashes = form->Count(fields::kHash);
+  const auto hash = form->Single(fields::kHash);
+  if (hashes > 1 || (hashes == 1 && !hash)) co_return ErrorReply(400, "hash sent more than once or empty");
+  const std::string sessionId(request.pathTail);
+  if (hash && !DigestsEqual(*hash, EndOfPlayHash(ctx.settings.signing, sessionId, *score))) {
+    co_return ErrorReply(400, "the hash does not match the score");
+  }
+
+  Repository::EndPlayInput in;
+  in.sessionId = sessionId;
+  in.userId = auth.user->id;
+  in.score = *score;
+  in.runner = hash.has_value();
+  in.now = NowMicros();
+  in.plausibility = {ctx.settings.maxPointsPerSecond, ctx.settings.scoreSlack};
+  const auto end = [in](Connection& c) { return Repository::EndPlay(c, in); };
+  const auto check = co_await AwaitWrite<Repository::SessionCheck>(ctx.database.Writes(), end);
+  if (check != Repository::SessionCheck::Open) co_return SessionRefusal(check);
+  co_return HttpReply{200, "{}"};
+}
+
+}  // namespace
+
+void AddPlayRoutes(Router& router, ServiceContext& context) {
+  router.Exact(http::verb::post, std::string(paths::kPlayStart),
+               [&context](const HttpRequest& r) { return StartPlay(context, r); });
+  router.Prefix(http::verb::post, std::string(paths::kPlayEndPrefix),
+                [&context](const HttpRequest& r) { return EndPlay(context, r); });
+}
+
+}  // namespace brisko

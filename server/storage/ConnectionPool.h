@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "server/storage/Connection.h"
+
+namespace brisko {
+
+// Reading connections, lent one at a time to whichever thread asks and
+// opened on demand, so every server thread can read at once.
+class ConnectionPool {
+ public:
+  using Factory = std::function<std::unique_ptr<Connection>()>;
+  explicit ConnectionPool(Factory factory) : mFactory(std::move(factory)) {}
+
+  class Lease {
+   public:
+    Lease(ConnectionPool& pool, std::unique_ptr<Connection> connection)
+        : mPool(&pool), mConnection(std::move(connection)) {}
+    Lease(Lease&&) noexcept = default;
+    Lease& operator=(Lease&&) noexcept = default;
+    ~Lease() {
+      if (mConnection) mPool->Return(std::move(mConnection));
+    }
+    Connection& operator*() const { return *mConnection; }
+    Connection* operator->() const { return mConnection.get(); }
+
+   private:
+    ConnectionPool* mPool;
+    std::unique_ptr<Connection> mConnection;
+  };
+
+  [[nodiscard]] Lease Borrow();
+
+ private:
+  void Return(std::unique_ptr<Connection> connection);
+
+  Factory mFactory;
+  std::mutex mMutex;
+  std::vector<std::unique_ptr<Connection>> mIdle;
+};
+
+}  // namespace brisko

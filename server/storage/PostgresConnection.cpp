@@ -1,0 +1,118 @@
+#include "server/storage/PostgresConnection.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace brisko {
+namespace {
+
+struct ResultDeleter {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+class PostgresRow final : public SqlRow {
+ public:
+  PostgresRow(PGresult* result, int row) : mResult(result), mRow(row) {}
+  bool IsNull(int column) const override { return PQgetisnull(mResult, mRow, column) != 0; }
+  std::int64_t Int(int column) const override {
+    const char* text = PQgetvalue(mResult, mRow, column);
+    std::int64_t value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+  }
+  std::string Text(int column) const override {
+    return std::string(PQgetvalue(mResult, mRow, column),
+                       static_cast<std::size_t>(PQgetlength(mResult, mRow, column)));
+  }
+
+ private:
+  PGresult* mResult;
+  int mRow;
+};
+
+void Check(PGconn* conn, const Result& result, const char* context) {
+  const ExecStatusType status = PQresultStatus(result.get());
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+  const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+  const bool unique = state != nullptr && std::strcmp(state, "23505") == 0;
+  throw SqlError(std::string(context) + ": " + PQerrorMessage(conn), unique);
+}
+
+}  // namespace
+
+PostgresConnection::PostgresConnection(const std::string& url) {
+  mConn = PQconnectdb(url.c_str());
+  if (PQstatus(mConn) != CONNECTION_OK) {
+    std::string message = PQerrorMessage(mConn);
+    PQfinish(mConn);
+    mConn = nullptr;
+    throw SqlError("cannot connect to PostgreSQL: " + message, false);
+  }
+  RunScript("SET client_min_messages = warning");
+}
+
+PostgresConnection::~PostgresConnection() {
+  if (mConn) PQfinish(mConn);
+}
+
+const std::string& PostgresConnection::Prepare(std::string_view sql) {
+  auto it = mStatementNames.find(std::string(sql));
+  if (it != mStatementNames.end()) return it->second;
+  std::string name = "s" + std::to_string(mStatementNames.size());
+  Result result(PQprepare(mConn, name.c_str(), std::string(sql).c_str(), 0, nullptr));
+  Check(mConn, result, "prepare");
+  return mStatementNames.emplace(std::string(sql), std::move(name)).first->second;
+}
+
+std::int64_t PostgresConnection::Run(std::string_view sql, const SqlParams& params, const RowCallback& onRow) {
+  const std::string& name = Prepare(sql);
+  std::vector<std::string> texts(params.size());
+  std::vector<const char*> values(params.size(), nullptr);
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    if (const auto* number = std::get_if<std::int64_t>(&params[i])) {
+      texts[i] = std::to_string(*number);
+      values[i] = texts[i].c_str();
+    } else if (const auto* text = std::get_if<std::string>(&params[i])) {
+      values[i] = text->c_str();
+    }
+  }
+  Result result(PQexecPrepared(mConn, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr,
+                               nullptr, 0));
+  Check(mConn, result, "statement");
+  if (onRow) {
+    const int rows = PQntuples(result.get());
+    for (int r = 0; r < rows; ++r) onRow(PostgresRow(result.get(), r));
+  }
+  const char* changed = PQcmdTuples(result.get());
+  std::int64_t count = 0;
+  std::from_chars(changed, changed + std::strlen(changed), count);
+  return count;
+}
+
+void PostgresConnection::RunScript(std::string_view script) {
+  Result result(PQexec(mConn, std::string(script).c_str()));
+  Check(mConn, result, "script");
+}
+
+void PostgresConnection::Begin() {
+  RunScript("BEGIN");
+  mInTransaction = true;
+}
+
+void PostgresConnection::Commit() {
+  mInTransaction = false;
+  RunScript("COMMIT");
+}
+
+void PostgresConnection::Rollback() noexcept {
+  if (!mInTransaction && PQtransactionStatus(mConn) == PQTRANS_IDLE) return;
+  mInTransaction = false;
+  PQclear(PQexec(mConn, "ROLLBACK"));
+}
+
+}  // namespace brisko

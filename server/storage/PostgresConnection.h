@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "server/storage/Connection.h"
+
+struct pg_conn;
+
+namespace brisko {
+
+// A libpq connection. Statements are prepared once per connection; values
+// travel as text parameters, never inside the SQL.
+class PostgresConnection final : public Connection {
+ public:
+  explicit PostgresConnection(const std::string& url);
+  ~PostgresConnection() override;
+  PostgresConnection(const PostgresConnection&) = delete;
+  PostgresConnection& operator=(const PostgresConnection&) = delete;
+
+  std::int64_t Run(std::string_view sql, const SqlParams& params, const RowCallback& onRow) override;
+  using Connection::Run;
+  void RunScript(std::string_view script) override;
+  void Begin() override;
+  void Commit() override;
+  void Rollback() noexcept override;
+  [[nodiscard]] SqlDialect Dialect() const noexcept override { return SqlDialect::Postgres; }
+
+ private:
+  const std::string& Prepare(std::string_view sql);
+
+  pg_conn* mConn = nullptr;
+  std::unordered_map<std::string, std::string> mStatementNames;
+  bool mInTransaction = false;
+};
+
+}  // namespace brisko
