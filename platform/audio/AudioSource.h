@@ -15,6 +15,7 @@ class AudioClip;
 // the player (or hiding its object) stops it.
 class AudioSource : public Component {
  public:
+  // Starts playing whenever the player is enabled.
   bool playOnAwake = false;
 
   [[nodiscard]] const std::shared_ptr<AudioClip>& clip() const { return mClip; }
@@ -37,7 +38,6 @@ class AudioSource : public Component {
   void SetTimeSamples(std::int64_t frame);
   [[nodiscard]] float time() const;
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -22,7 +22,9 @@ class Mesh {
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
   std::vector<Color> colors;
-  std::vector<std::uint32_t> indices;  // three per triangle
+  // Three per triangle; a triangle faces the viewer when its corners run
+  // clockwise on screen.
+  std::vector<std::uint32_t> indices;
 
   [[nodiscard]] size_t vertexCount() const { return positions.size(); }
   [[nodiscard]] size_t triangleCount() const { return indices.size() / 3; }

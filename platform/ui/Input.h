@@ -78,7 +78,6 @@ class Input {
   static inline std::vector<TouchEvent> sTouchQueue;
   static inline std::vector<KeyEvent> sKeyQueue;
   static inline std::string sTextQueue;
-  static inline size_t sTouchConsumed = 0;
 
   static inline bool sTouchActive = false;
   static inline Touch sTouch;

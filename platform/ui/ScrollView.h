@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvent.h"
-#include "platform/core/Component.h"
 
 namespace brisko {
 
@@ -34,6 +34,7 @@ class ScrollView : public Component, public DragHandler {
   void MoveContentTo(Vector3 worldPosition);
 
   Vector3 mContentStart{0, 0, 0};
+  Vector2 mPointerStart{0, 0};
 };
 
 }  // namespace brisko

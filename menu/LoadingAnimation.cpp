@@ -1,0 +1,20 @@
+#include "menu/LoadingAnimation.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace brisko {
+
+void LoadingAnimation::OnEnable() {
+  if (eventSystem) eventSystem->SetActive(false);
+}
+
+void LoadingAnimation::Update() {
+  transform().Rotate({0, 0, -kDegreesPerSecond * Time::unscaledDeltaTime});
+}
+
+void LoadingAnimation::OnDisable() {
+  if (eventSystem) eventSystem->SetActive(true);
+}
+
+}  // namespace brisko

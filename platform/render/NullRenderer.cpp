@@ -1,0 +1,50 @@
+#include "platform/render/NullRenderer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/RenderRegistry.h"
+
+namespace brisko {
+
+void NullRenderer::BeginDraw(Scene& /*scene*/) {
+  mDraws.clear();
+  ++mFrames;
+}
+
+void NullRenderer::DrawCamera(Scene& /*scene*/, RenderRegistry& registry, Camera& camera) {
+  if (mDraws.empty()) mClearColor = camera.backgroundColor;
+  CameraDraw draw;
+  draw.cameraObject = camera.gameObject().Path();
+  draw.fog = RenderSettings::fog;
+  draw.sky = camera.clearFlags == Camera::Clear::kSky ? RenderSettings::skybox : nullptr;
+  for (const MeshRenderer* r : registry.renderers()) {
+    if (r->mesh && r->material && camera.Sees(r->gameObject().layer())) ++draw.renderers;
+  }
+  for (const ParticleEmitter* e : registry.emitters()) {
+    if (camera.Sees(e->gameObject().layer())) draw.particles += static_cast<int>(e->particles().size());
+  }
+  mLastFog = draw.fog;
+  mLastSky = draw.sky;
+  mDraws.push_back(std::move(draw));
+}
+
+bool NullRenderer::WriteCapture(const std::filesystem::path& path) {
+  constexpr int kSide = 8;
+  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(kSide * kSide * 4);
+  for (int i = 0; i < kSide * kSide; ++i) {
+    pixels.insert(pixels.end(), {byte(mClearColor.r), byte(mClearColor.g), byte(mClearColor.b), 255});
+  }
+  if (!WritePng(path, kSide, kSide, pixels.data())) return false;
+  ++mCaptures;
+  return true;
+}
+
+}  // namespace brisko

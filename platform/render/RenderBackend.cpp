@@ -1,0 +1,36 @@
+#include "platform/render/RenderBackend.h"
+
+#include "platform/core/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/ScreenCapture.h"
+
+namespace brisko {
+
+void RenderBackend::Render(Scene& scene) {
+  RenderRegistry& registry = scene.System<RenderRegistry>();
+  BeginDraw(scene);
+  const std::vector<Camera*>& cameras = registry.CamerasByDepth();
+  // By index: a pre-render hook may enable or disable cameras.
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Camera& camera = *cameras[i];
+    camera.SendPreRender();
+    DrawCamera(scene, registry, camera);
+    camera.SendPostRender();
+  }
+  DrawInterface(scene);
+  EndDraw(scene);
+}
+
+void RenderBackend::EndOfFrame(Scene& /*scene*/) {
+  if (auto path = ScreenCapture::TakeRequest()) {
+    const bool written = WriteCapture(*path);
+    if (!written) LogWarn("Screen capture to {} failed", path->string());
+    ScreenCapture::ReportFinished(written);
+  }
+}
+
+void RenderBackend::OnSceneUnloading(Scene& /*scene*/) { RenderSettings::Reset(); }
+
+}  // namespace brisko

@@ -1,0 +1,18 @@
+#include "platform/render/RenderRegistry.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+
+namespace brisko {
+
+void RenderRegistry::Remove(Camera& c) { std::erase(mCameras, &c); }
+void RenderRegistry::Remove(MeshRenderer& r) { std::erase(mRenderers, &r); }
+void RenderRegistry::Remove(ParticleEmitter& e) { std::erase(mEmitters, &e); }
+
+const std::vector<Camera*>& RenderRegistry::CamerasByDepth() {
+  std::stable_sort(mCameras.begin(), mCameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return mCameras;
+}
+
+}  // namespace brisko

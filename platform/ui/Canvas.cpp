@@ -1,0 +1,37 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/core/Scene.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UiSystem.h"
+
+namespace brisko {
+
+float Canvas::scaleFactor() const {
+  const float w = static_cast<float>(std::max(Screen::width, 1)), h = static_cast<float>(std::max(Screen::height, 1));
+  const float logWidth = std::log2(w / std::max(referenceResolution.x, 1.0f));
+  const float logHeight = std::log2(h / std::max(referenceResolution.y, 1.0f));
+  return std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+}
+
+Vector2 Canvas::CanvasSize() const {
+  const float sf = scaleFactor();
+  return {static_cast<float>(Screen::width) / sf, static_cast<float>(Screen::height) / sf};
+}
+
+void Canvas::Place() {
+  const float sf = scaleFactor();
+  pivot = {0.5f, 0.5f};
+  transform().SetLocalPosition({static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2, 0});
+  transform().SetLocalScale({sf, sf, sf});
+}
+
+void Canvas::OnEnable() {
+  Place();
+  scene().System<UiSystem>().Add(*this);
+}
+
+void Canvas::OnDisable() { scene().System<UiSystem>().Remove(*this); }
+
+}  // namespace brisko

@@ -1,0 +1,43 @@
+#include "platform/ui/UiInputModule.h"
+
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiSystem.h"
+
+namespace brisko {
+
+UiInputModule::UiInputModule() {
+  if (!sWorking) sWorking = this;
+}
+
+UiInputModule::~UiInputModule() {
+  if (sWorking == this) sWorking = nullptr;
+}
+
+void UiInputModule::BeginFrame() {
+  if (!sWorking) sWorking = this;
+  if (sWorking != this) return;
+  Input::BeginFrame();
+  Scene* scene = SceneManager::ActiveScene();
+  if (!scene) return;
+  UiSystem& ui = scene->System<UiSystem>();
+  ui.Layout();
+
+  UiSystem::PointerState pointer;
+  if (Input::touchCount() > 0) {
+    const Touch touch = Input::GetTouch(0);
+    pointer.present = true;
+    pointer.position = touch.position;
+    pointer.pressed = touch.phase == TouchPhase::kBegan;
+    pointer.released = touch.phase == TouchPhase::kEnded || touch.phase == TouchPhase::kCanceled;
+  } else if (Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0)) {
+    pointer.present = true;
+    pointer.position = Input::mousePosition();
+    pointer.pressed = Input::GetMouseButtonDown(0);
+    pointer.released = Input::GetMouseButtonUp(0);
+  }
+  ui.ProcessPointer(pointer);
+  ui.ProcessTyping();
+}
+
+}  // namespace brisko
