@@ -5,6 +5,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <list>
@@ -97,6 +98,7 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
   beast::tcp_stream stream(std::move(socket));
   auto self = worker.connections.insert(worker.connections.end(), {&stream, false});
   beast::flat_buffer buffer(mOptions.maxHeaderBytes + mOptions.maxBodyBytes);
+  bool refusedUnread = false;  // closing on a request we did not read whole
 
   for (;;) {
     http::request_parser<http::string_body> parser;
@@ -165,9 +167,22 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
     stream.expires_after(std::chrono::seconds(mOptions.readTimeoutSeconds));
     beast::error_code writeError;
     co_await http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, writeError));
+    refusedUnread = error.failed();
     if (writeError || !keepAlive) break;
   }
   stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  // Read what the client still sends (the rest of an oversized body, say)
+  // so that closing does not reset the connection before it read the reply.
+  if (refusedUnread) {
+    std::array<char, 16 * 1024> sink;
+    std::size_t drained = 0;
+    stream.expires_after(std::chrono::seconds(1));
+    while (drained < 4 * 1024 * 1024) {
+      beast::error_code readError;
+      drained += co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, readError));
+      if (readError) break;
+    }
+  }
   stream.close();
   worker.connections.erase(self);
 }
