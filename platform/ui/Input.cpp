@@ -49,7 +49,6 @@ void Input::ApplyTouchEvents() {
   size_t used = 0;
   for (; used < sTouchQueue.size(); ++used) {
     const TouchEvent& e = sTouchQueue[used];
-    const bool beganNow = changed && sTouch.phase == TouchPhase::kBegan;
     if (e.kind == EventKind::kTouchDown) {
       if (changed) break;
       if (sTouchActive) {
@@ -64,7 +63,7 @@ void Input::ApplyTouchEvents() {
       continue;
     }
     if (!sTouchActive) continue;  // moves or ups of a touch never seen going down
-    if (beganNow) break;           // Began keeps its own frame
+    if (changed && sTouch.phase == TouchPhase::kBegan) break;  // Began keeps its own frame
     if (e.kind == EventKind::kTouchMove) {
       sTouch.deltaPosition += e.position - sTouch.position;
       sTouch.position = e.position;
@@ -72,6 +71,7 @@ void Input::ApplyTouchEvents() {
       changed = true;
       continue;
     }
+    if (changed) break;  // the moves keep their frame; the end comes next
     sTouch.deltaPosition += e.position - sTouch.position;
     sTouch.position = e.position;
     sTouch.phase = e.kind == EventKind::kTouchUp ? TouchPhase::kEnded : TouchPhase::kCanceled;

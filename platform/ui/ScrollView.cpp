@@ -58,14 +58,14 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
   MoveContentTo(content->transform().position() + shift);
 }
 
-void ScrollView::OnBeginDrag(const PointerEventData& event) {
-  mPointerStart = event.position;
+void ScrollView::OnBeginDrag(const PointerEventData& /*event*/) {
   if (content) mContentStart = content->transform().position();
 }
 
 void ScrollView::OnDrag(const PointerEventData& event) {
   if (!content) return;
-  Vector2 offset = event.position - mPointerStart;
+  // From where the finger went down, so the content stays under it.
+  Vector2 offset = event.position - event.pressPosition;
   if (!horizontal) offset.x = 0;
   if (!vertical) offset.y = 0;
   MoveContentTo(mContentStart + Vector3(offset, 0));

@@ -34,7 +34,6 @@ class ScrollView : public Component, public DragHandler {
   void MoveContentTo(Vector3 worldPosition);
 
   Vector3 mContentStart{0, 0, 0};
-  Vector2 mPointerStart{0, 0};
 };
 
 }  // namespace brisko
