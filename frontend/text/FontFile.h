@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frontend/text/GlyphAtlas.h"
+
+namespace brisko {
+
+// One TrueType font file read through FreeType. Text is 8-bit: byte b is
+// looked up as code point b in the font's character map, so the legacy
+// 8-bit Sinhala and Tamil fonts (which put their letters on Latin-1 codes,
+// often through a symbol map) work with the same texts unchanged.
+class FontFile {
+ public:
+  // Nullptr and a reason in `error` when the file is missing or not a font.
+  static std::unique_ptr<FontFile> Open(const std::filesystem::path& path, std::string* error);
+
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+  ~FontFile();
+
+  [[nodiscard]] const std::string& familyName() const { return mFamily; }
+  // Renders the 256 byte glyphs at `pixelSize` (the em height in pixels).
+  [[nodiscard]] GlyphAtlas BuildAtlas(int pixelSize) const;
+
+ private:
+  struct Handles;
+  explicit FontFile(std::unique_ptr<Handles> handles);
+  [[nodiscard]] unsigned GlyphIndex(unsigned char byte) const;
+
+  std::unique_ptr<Handles> mHandles;
+  std::string mFamily;
+  bool mSymbolMap = false;
+};
+
+}  // namespace brisko

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace brisko::testing {
+
+// A captured frame, rows from the bottom up like screen coordinates, with
+// the tolerant region checks the window tests make.
+struct FramePixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  static FramePixels Read(const std::filesystem::path& png);
+
+  [[nodiscard]] Color At(int x, int y) const;
+  // The mean colour of a rectangle (clamped to the frame).
+  [[nodiscard]] Color Mean(const ScreenRect& rect) const;
+  // The spread of brightness in a rectangle: near 0 for a flat colour.
+  [[nodiscard]] float BrightnessSpread(const ScreenRect& rect) const;
+  // How many pixels of a rectangle differ from `other`'s by more than `tolerance` (0..1) in a channel.
+  [[nodiscard]] int CountDifferent(const FramePixels& other, const ScreenRect& rect, float tolerance) const;
+  [[nodiscard]] ScreenRect Whole() const { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
+};
+
+// Distance between two colours, the largest channel difference (0..1).
+[[nodiscard]] float ColorDistance(Color a, Color b);
+
+}  // namespace brisko::testing

@@ -1,0 +1,223 @@
+// What a player sees: sky and fog per theme, labels, widget states and the
+// interface after a resize, checked on real frames with tolerant regions.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/window/AppWindow.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/frontend/WindowFixture.h"
+
+namespace brisko::testing {
+namespace {
+
+Color Rgb255(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+// Applies its fog just before its camera draws, as a camera's own fog does.
+class FogHook : public Component {
+ public:
+  FogSettings fog;
+  void OnPreRender() override {
+    mSaved = RenderSettings::fog;
+    RenderSettings::fog = fog;
+  }
+  void OnPostRender() override { RenderSettings::fog = mSaved; }
+
+ private:
+  FogSettings mSaved;
+};
+
+struct Theme {
+  Color sky;
+  float fogStart, fogEnd;
+  Color fog;
+};
+
+// A camera 3 units above a long ground strip, looking down the strip, with
+// a box for a character and the theme's sky and fog.
+void BuildLandscape(Scene& scene, const Theme& theme) {
+  GameObject& cameraObject = scene.CreateObject("Camera");
+  cameraObject.transform().SetPosition({0, 3, -10});
+  cameraObject.AddComponent<Camera>();
+  FogHook& hook = cameraObject.AddComponent<FogHook>();
+  hook.fog.enabled = true;
+  hook.fog.startDistance = theme.fogStart;
+  hook.fog.endDistance = theme.fogEnd;
+  hook.fog.color = theme.fog;
+
+  auto sky = std::make_shared<Material>("Sky", ShaderKind::kSky, theme.sky);
+  sky->SetColor("_Tint", {0.5f, 0.5f, 0.5f, 1});  // neutral: the sky as authored
+  RenderSettings::skybox = sky;
+
+  GameObject& ground = scene.CreateObject("Ground");
+  ground.transform().SetPosition({0, 0, 140});
+  auto& groundRenderer = ground.AddComponent<MeshRenderer>();
+  groundRenderer.mesh = MakeBoxMesh({30, 0.2f, 300});
+  groundRenderer.material = std::make_shared<Material>("Ground", ShaderKind::kUnlit, Color{0.3f, 0.6f, 0.2f, 1});
+
+  GameObject& character = scene.CreateObject("Character");
+  character.transform().SetPosition({0, 1, 0});
+  auto& body = character.AddComponent<MeshRenderer>();
+  body.mesh = MakeBoxMesh({1, 2, 1});
+  body.material = std::make_shared<Material>("Body", ShaderKind::kUnlit, Color{0.9f, 0.1f, 0.1f, 1});
+}
+
+class RenderTest : public WindowFixture {};
+
+TEST_F(RenderTest, SkyAndFogFollowTheTheme) {
+  // Two mist themes: a clear blue day and a dark night fog close in.
+  const Theme day{Rgb255(110, 170, 240), 35, 40, Rgb255(120, 188, 255)};
+  const Theme night{Rgb255(10, 10, 40), 1, 30, Rgb255(20, 20, 66)};
+  FramePixels frames[2];
+  for (int i = 0; i < 2; ++i) {
+    const Theme theme = i == 0 ? day : night;
+    ASSERT_TRUE(Open([theme](Scene& s) { BuildLandscape(s, theme); }));
+    Step(2);
+    frames[i] = Capture();
+    mSession.reset();
+    mEngine.reset();
+    ASSERT_EQ(frames[i].width, 540);
+  }
+  const float h = 960;
+  const ScreenRect skyBand{0, h * 0.85f, 540, h * 0.1f};
+  // The ground beyond 40 units (both fogs' end) lies just below the horizon.
+  const ScreenRect farGround{220, h / 2 - 45, 100, 25};
+  // The character stands close to the camera, below the horizon.
+  const ScreenRect character{250, 250, 40, 120};
+
+  EXPECT_LT(ColorDistance(frames[0].Mean(skyBand), day.sky), 0.06f);
+  EXPECT_LT(ColorDistance(frames[1].Mean(skyBand), night.sky), 0.06f);
+  EXPECT_LT(ColorDistance(frames[0].Mean(farGround), day.fog), 0.06f);
+  EXPECT_LT(ColorDistance(frames[1].Mean(farGround), night.fog), 0.06f);
+  // Day fog starts at 35: the character, 10 units away, keeps its red.
+  EXPECT_LT(ColorDistance(frames[0].Mean(character), {0.9f, 0.1f, 0.1f, 1}), 0.08f);
+  // Night fog starts at 1: the same character is a third of the way into it.
+  const Color nightBody = frames[1].Mean(character);
+  EXPECT_GT(ColorDistance(nightBody, {0.9f, 0.1f, 0.1f, 1}), 0.15f);
+  EXPECT_GT(nightBody.r, nightBody.b);
+}
+
+TEST_F(RenderTest, SkyTintDimsTheSky) {
+  const Theme day{Rgb255(110, 170, 240), 35, 40, Rgb255(120, 188, 255)};
+  ASSERT_TRUE(Open([day](Scene& s) { BuildLandscape(s, day); }));
+  const ScreenRect skyBand{0, 960 * 0.85f, 540, 96};
+  const Color neutral = Capture().Mean(skyBand);
+  RenderSettings::skybox->SetColor("_Tint", {0.25f, 0.25f, 0.25f, 1});
+  const Color dimmed = Capture().Mean(skyBand);
+  EXPECT_NEAR(dimmed.b, neutral.b / 2, 0.03f);
+  RenderSettings::skybox->SetColor("_Tint", {0, 0, 0, 0});
+  EXPECT_LT(Capture().Mean(skyBand).b, 0.02f);
+}
+
+// A canvas over a solid background, with one widget object the test fills in.
+GameObject& BuildCanvas(Scene& scene) {
+  GameObject& cameraObject = scene.CreateObject("Camera");
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.clearFlags = Camera::Clear::kSolidColor;
+  camera.backgroundColor = {0.1f, 0.1f, 0.3f, 1};
+  scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+  GameObject& canvasObject = scene.CreateObject("Canvas");
+  canvasObject.AddComponent<Canvas>();
+  GameObject& widget = scene.CreateObject("Widget", &canvasObject.transform());
+  widget.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {800, 200});
+  return widget;
+}
+
+ScreenRect WidgetRect(Scene& scene) {
+  return scene.Find("Canvas/Widget")->GetComponent<RectTransform>()->GetScreenRect();
+}
+
+TEST_F(RenderTest, LabelDrawsGlyphsOnlyInsideItsRectangle) {
+  Label* label = nullptr;
+  ASSERT_TRUE(Open([&label](Scene& s) {
+    label = &BuildCanvas(s).AddComponent<Label>();
+    label->color = kWhite;
+    label->fontSize = 90;
+  }));
+  const FramePixels empty = Capture();
+  label->text = "Score 1234 \xe9";  // Latin-1 e acute: drawn through the font's map
+  const FramePixels written = Capture();
+  const ScreenRect rect = WidgetRect(*mEngine->scenes().active());
+  EXPECT_GT(written.CountDifferent(empty, rect, 0.3f), 500);
+  EXPECT_GT(written.BrightnessSpread(rect), 0.5f);
+  // Nothing outside the label changes.
+  const ScreenRect above{0, rect.yMax() + 4, 540, 960 - rect.yMax() - 4};
+  EXPECT_EQ(written.CountDifferent(empty, above, 0.05f), 0);
+
+  // Alpha fades the text: at 0.25 the glyphs are much closer to the background.
+  label->color = {1, 1, 1, 0.25f};
+  const FramePixels faded = Capture();
+  EXPECT_LT(faded.Mean(rect).r, written.Mean(rect).r);
+  EXPECT_GT(faded.Mean(rect).r, empty.Mean(rect).r);
+}
+
+TEST_F(RenderTest, ButtonStatesLookDifferent) {
+  Button* button = nullptr;
+  ASSERT_TRUE(Open([&button](Scene& s) {
+    GameObject& widget = BuildCanvas(s);
+    widget.AddComponent<Image>().color = {0.2f, 0.8f, 0.3f, 1};
+    button = &widget.AddComponent<Button>();
+  }));
+  const ScreenRect rect = WidgetRect(*mEngine->scenes().active());
+  const ScreenRect inner{rect.x + 10, rect.y + 10, rect.width - 20, rect.height - 20};
+  const Color interactive = Capture().Mean(inner);
+  EXPECT_LT(ColorDistance(interactive, {0.2f, 0.8f, 0.3f, 1}), 0.03f);
+
+  // Held down: the pressed tint.
+  Input::QueueTouchDown(rect.center());
+  const Color pressed = Capture().Mean(inner);
+  Input::QueueTouchUp(rect.center());
+  Step(2);
+  EXPECT_GT(ColorDistance(pressed, interactive), 0.1f);
+
+  button->interactable = false;
+  const Color disabled = Capture().Mean(inner);
+  EXPECT_GT(ColorDistance(disabled, interactive), 0.15f);
+  // Dimmed and half transparent over the dark blue background.
+  EXPECT_LT(disabled.g, interactive.g * 0.7f);
+}
+
+TEST_F(RenderTest, ResizeKeepsTheInterfaceInsideTheWindow) {
+  ASSERT_TRUE(Open([](Scene& s) {
+    GameObject& widget = BuildCanvas(s);
+    widget.AddComponent<Image>().color = {1, 0, 1, 1};
+    // Pinned to the top-right corner, 40 units in.
+    widget.GetComponent<RectTransform>()->Set({1, 1}, {-240, -140}, {400, 200});
+  }));
+  Step();
+  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{400, 1000}, std::pair{540, 960}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    mSession->window().Resize(w, h);
+    Step();
+    const FramePixels frame = Capture();
+    ASSERT_EQ(frame.width, w);
+    ASSERT_EQ(frame.height, h);
+    const ScreenRect rect = WidgetRect(*mEngine->scenes().active());
+    EXPECT_GE(rect.x, 0);
+    EXPECT_GE(rect.y, 0);
+    EXPECT_LE(rect.xMax(), w);
+    EXPECT_LE(rect.yMax(), h);
+    // Scaled with the window but never stretched: it keeps its 2:1 shape.
+    EXPECT_NEAR(rect.width / rect.height, 2.0f, 0.02f);
+    EXPECT_LT(ColorDistance(frame.Mean({rect.x + 4, rect.y + 4, rect.width - 8, rect.height - 8}), {1, 0, 1, 1}),
+              0.02f);
+  }
+}
+
+}  // namespace
+}  // namespace brisko::testing

@@ -1,0 +1,110 @@
+// Text from TrueType fonts: 8-bit characters through the font's map, and
+// the line breaking and alignment of a label's rectangle.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/text/FontFile.h"
+#include "frontend/text/FontLibrary.h"
+#include "frontend/text/TextLayout.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Font.h"
+
+namespace brisko {
+namespace {
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetLogQuiet(true);
+    std::string error;
+    mFont = FontFile::Open(FontLibrary::Locate(FontLibrary::kDefaultFontFile), &error);
+    ASSERT_NE(mFont, nullptr) << error;
+    mAtlas = mFont->BuildAtlas(32);
+  }
+  std::unique_ptr<FontFile> mFont;
+  GlyphAtlas mAtlas;
+};
+
+TEST_F(TextTest, BytesAreLatin1CodePoints) {
+  for (const char c : std::string("Az09 \xe9\xfc\xa3")) {
+    EXPECT_TRUE(mAtlas.Of(c).present) << static_cast<int>(static_cast<unsigned char>(c));
+  }
+  // 'A' and 'e acute' are different glyphs with ink; the space has none but moves the pen.
+  EXPECT_GT(mAtlas.Of('A').width, 0);
+  EXPECT_GT(mAtlas.Of('\xe9').height, mAtlas.Of('e').height);
+  EXPECT_EQ(mAtlas.Of(' ').width, 0);
+  EXPECT_GT(mAtlas.Of(' ').advance, 0);
+  // Control bytes draw nothing.
+  EXPECT_FALSE(mAtlas.Of('\x01').present);
+  EXPECT_FALSE(mAtlas.Of('\x85').present);
+  // Every glyph lies inside the bitmap.
+  for (const GlyphAtlas::Glyph& g : mAtlas.glyphs) {
+    if (!g.present) continue;
+    EXPECT_LE(g.x + g.width, mAtlas.width);
+    EXPECT_LE(g.y + g.height, mAtlas.height);
+  }
+}
+
+TEST_F(TextTest, UnreadableFontsFallBackToTheDefault) {
+  std::string error;
+  EXPECT_EQ(FontFile::Open("/nonexistent/font.ttf", &error), nullptr);
+  EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
+
+  FontLibrary library;
+  ASSERT_NE(library.defaultFace(), nullptr);
+  const Font missing("Sinhala", "fonts/missing-legacy.ttf");
+  EXPECT_EQ(library.Get(&missing), library.defaultFace());
+  EXPECT_EQ(library.Get(nullptr), library.defaultFace());
+}
+
+TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {
+  const float a = mAtlas.Of('a').advance;
+  struct Case {
+    std::string text;
+    float width;
+    bool wrap;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"aaa aaa", a * 10, true, {"aaa aaa"}},
+      {"aaa aaa", a * 5, true, {"aaa", "aaa"}},
+      {"aaa aaa", a * 5, false, {"aaa aaa"}},
+      {"aa\naa", a * 10, true, {"aa", "aa"}},
+      {"aaaaaaaa", a * 3.5f, true, {"aaa", "aaa", "aa"}},
+      {"", a * 3, true, {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TextLayout layout =
+        TextLayout::Build(mAtlas, c.text, {c.width, 200}, TextAnchor::kUpperLeft, c.wrap, 1);
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines) lines.push_back(c.text.substr(line.begin, line.end - line.begin));
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST_F(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
+  const Vector2 rect{400, 300};
+  const std::string text = "Brisko";
+  const float width = mAtlas.LineWidth(text);
+  const auto first = [&](TextAnchor anchor) {
+    return TextLayout::Build(mAtlas, text, rect, anchor, true, 1).glyphs.front().origin;
+  };
+  EXPECT_FLOAT_EQ(first(TextAnchor::kUpperLeft).x, 0);
+  EXPECT_NEAR(first(TextAnchor::kMiddleCenter).x, (rect.x - width) / 2, 1);
+  EXPECT_NEAR(first(TextAnchor::kLowerRight).x, rect.x - width, 1);
+  // Upper text hangs from the top, lower text sits on the bottom, middle between.
+  const float upper = first(TextAnchor::kUpperLeft).y;
+  const float middle = first(TextAnchor::kMiddleLeft).y;
+  const float lower = first(TextAnchor::kLowerLeft).y;
+  EXPECT_NEAR(upper, rect.y - mAtlas.ascender, 1);
+  EXPECT_NEAR(lower, -mAtlas.descender, 1);
+  EXPECT_NEAR(middle, (upper + lower) / 2, 1);
+  // The caret follows the last character.
+  const TextLayout layout = TextLayout::Build(mAtlas, text, rect, TextAnchor::kUpperLeft, true, 1);
+  EXPECT_NEAR(layout.caret.x, width, 0.5f);
+}
+
+}  // namespace
+}  // namespace brisko

@@ -1,0 +1,60 @@
+#include "tests/frontend/WindowFixture.h"
+
+#include <unistd.h>
+
+#include "platform/log/Log.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/ui/Input.h"
+
+namespace brisko::testing {
+
+void WindowFixture::SetUp() {
+  SetLogQuiet(true);
+  ScreenCapture::Reset();
+  RenderSettings::Reset();
+  Input::Reset();
+  mDir = std::filesystem::temp_directory_path() /
+         ("brisko-frontend-" + std::to_string(getpid()) + "-" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::create_directories(mDir);
+}
+
+void WindowFixture::TearDown() {
+  mSession.reset();
+  mEngine.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(mDir, ignored);
+}
+
+bool WindowFixture::Open(SceneManager::Builder builder, int width, int height, bool sound) {
+  mEngine = std::make_unique<Engine>();
+  WindowSession::Options options;
+  options.width = width;
+  options.height = height;
+  options.sound = sound;
+  options.screenshot = mDir / "unused.png";  // frame-by-frame, no vsync
+  std::string error;
+  mSession = WindowSession::Open(*mEngine, options, &error);
+  if (!mSession) {
+    ADD_FAILURE() << "no window: " << error;
+    return false;
+  }
+  mEngine->scenes().Register(0, "Test", std::move(builder));
+  mEngine->scenes().LoadNow(0);
+  return true;
+}
+
+void WindowFixture::Step(int frames) {
+  for (int i = 0; i < frames; ++i) mSession->Step(static_cast<float>(WindowSession::kFrameSeconds));
+}
+
+FramePixels WindowFixture::Capture() {
+  static int count = 0;
+  const std::filesystem::path path = mDir / ("frame" + std::to_string(++count) + ".png");
+  ScreenCapture::CaptureScreenshot(path);
+  Step();
+  return FramePixels::Read(path);
+}
+
+}  // namespace brisko::testing
