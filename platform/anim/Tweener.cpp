@@ -48,9 +48,18 @@ float Tweener::Eased(float t) const {
   return t;
 }
 
+namespace {
+// Frame times summed in floats fall a hair short of round durations.
+constexpr float kEndTolerance = 1e-4f;
+float Progress(float elapsed, float duration) {
+  if (duration <= 0 || elapsed >= duration - kEndTolerance) return 1.0f;
+  return Clamp01(elapsed / duration);
+}
+}  // namespace
+
 void Tweener::ApplyMove(float t) {
   Transform& tr = transform();
-  Vector3 p = mMove.from + (mMove.to - mMove.from) * t;
+  Vector3 p = t >= 1 ? mMove.to : mMove.from + (mMove.to - mMove.from) * t;
   if (mMove.axis >= 0) {
     // Only the tweened axis is ours; the others may be moved by other code.
     Vector3 now = PositionIn(tr, mMove.space);
@@ -65,7 +74,7 @@ void Tweener::ApplyMove(float t) {
 }
 
 void Tweener::ApplyTurn(float t) {
-  const Quaternion q = glm::slerp(mTurn.from, mTurn.to, t);
+  const Quaternion q = t >= 1 ? mTurn.to : glm::slerp(mTurn.from, mTurn.to, t);
   if (mTurn.space == Space::kWorld) {
     transform().SetRotation(q);
   } else {
@@ -76,13 +85,13 @@ void Tweener::ApplyTurn(float t) {
 void Tweener::Advance(float dt) {
   if (mMove.active) {
     mMove.elapsed += dt;
-    const float t = mMove.duration > 0 ? Clamp01(mMove.elapsed / mMove.duration) : 1.0f;
+    const float t = Progress(mMove.elapsed, mMove.duration);
     ApplyMove(t >= 1 ? 1.0f : Eased(t));
     if (t >= 1) mMove.active = false;
   }
   if (mTurn.active) {
     mTurn.elapsed += dt;
-    const float t = mTurn.duration > 0 ? Clamp01(mTurn.elapsed / mTurn.duration) : 1.0f;
+    const float t = Progress(mTurn.elapsed, mTurn.duration);
     ApplyTurn(t >= 1 ? 1.0f : Eased(t));
     if (t >= 1) mTurn.active = false;
   }

@@ -37,7 +37,7 @@ std::int64_t SilentAudioBackend::Now(const State& s, bool* ended) const {
   *ended = false;
   if (!s.clip || !s.playing || s.paused) return s.anchorFrame;
   const double elapsed = Time::unscaledTime - s.anchorTime;
-  const std::int64_t pos = s.anchorFrame + static_cast<std::int64_t>(std::floor(elapsed * s.clip->sampleRate()));
+  const std::int64_t pos = s.anchorFrame + std::llround(elapsed * s.clip->sampleRate());
   const std::int64_t frames = s.clip->frames();
   if (frames <= 0) {
     *ended = !s.loop;

@@ -23,7 +23,7 @@ std::unique_ptr<BrowserBackend>& Slot() {
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
 }
 }  // namespace
 

@@ -1,0 +1,110 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/device/AnalyticsSdk.h"
+#include "platform/device/Browser.h"
+#include "platform/device/DeviceIntegrity.h"
+#include "platform/device/Files.h"
+#include "platform/device/LocalClock.h"
+#include "platform/device/ShareSheet.h"
+
+namespace brisko {
+namespace {
+
+TEST(Files, DataFolderDefaultsUnderXdgAndFilesCanBeTestedAndDeleted) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+  EXPECT_EQ(Files::DefaultPersistentDataPath(), std::filesystem::path("/tmp/xdg-test/brisko"));
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/p", 1);
+  EXPECT_EQ(Files::DefaultPersistentDataPath(), std::filesystem::path("/home/p/.local/share/brisko"));
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brisko-files-test";
+  std::filesystem::remove_all(dir);
+  Files::SetPersistentDataPath(dir);
+  ASSERT_TRUE(Files::EnsurePersistentDataPath());
+  EXPECT_FALSE(Files::Exists(Files::InData("wowmoment.png")));
+  std::ofstream(Files::InData("wowmoment.png")) << "x";
+  EXPECT_TRUE(Files::Exists(Files::InData("wowmoment.png")));
+  EXPECT_FALSE(Files::Exists(dir));  // a folder is not a file
+  EXPECT_TRUE(Files::Delete(Files::InData("wowmoment.png")));
+  EXPECT_FALSE(Files::Delete(Files::InData("wowmoment.png")));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Seams, ShareSheetAndBrowserRecordWhatTheyWereAsked) {
+  auto share = std::make_unique<RecordingShareBackend>();
+  RecordingShareBackend& shared = *share;
+  ShareSheet::Install(std::move(share));
+  ShareSheet::Share("/data/brisko.png", "My score", "");
+  ASSERT_EQ(shared.requests().size(), 1u);
+  EXPECT_EQ(shared.requests()[0].filePath, "/data/brisko.png");
+  EXPECT_EQ(shared.requests()[0].mimeType, "image/png");
+  EXPECT_EQ(shared.requests()[0].text, "My score");
+  ShareSheet::Install(nullptr);
+
+  auto browser = std::make_unique<RecordingBrowser>();
+  RecordingBrowser& opened = *browser;
+  Browser::Install(std::move(browser));
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  for (const Case& c : {Case{"https://brisko.example/game", true}, Case{"HTTP://brisko.example", true},
+                        Case{"file:///etc/passwd", false}, Case{"--help", false}, Case{"javascript:alert(1)", false},
+                        Case{"https://a.example/ b", false}, Case{"https://a.example/\n", false}}) {
+    EXPECT_EQ(Browser::Open(c.url), c.opens) << c.url;
+  }
+  EXPECT_EQ(opened.opened(), (std::vector<std::string>{"https://brisko.example/game", "HTTP://brisko.example"}));
+  Browser::Install(nullptr);
+}
+
+TEST(Seams, RootCheckDefaultsToNotRootedAndCanBeFixed) {
+  EXPECT_FALSE(DeviceIntegrity::IsDeviceRooted());
+  DeviceIntegrity::Install(std::make_unique<FixedRootCheck>(true));
+  EXPECT_TRUE(DeviceIntegrity::IsDeviceRooted());
+  DeviceIntegrity::Install(nullptr);
+  EXPECT_FALSE(DeviceIntegrity::IsDeviceRooted());
+}
+
+TEST(Seams, LocalTimeIsTextInTheDefaultForm) {
+  setenv("TZ", "Asia/Colombo", 1);
+  tzset();
+  LocalClock::FixTime(0);
+  EXPECT_EQ(LocalClock::NowText(), "1970-01-01 05:30:00");
+  LocalClock::FixTime(std::nullopt);
+  EXPECT_EQ(LocalClock::NowText().size(), 19u);
+  unsetenv("TZ");
+  tzset();
+}
+
+TEST(Seams, SdkRecorderKeepsEventsButNeverTheDeveloperKey) {
+  Sdks::Reset();
+  Sdks::Attribution().SetDeveloperKey("abcdefghijklmnopqrstuv");
+  Sdks::Attribution().TrackEvent("Launch", {{"Launch", "First Launch"}});
+  bool activated = false;
+  Sdks::Social().Init([&] { activated = Sdks::Social().ActivateApp(); });
+  Sdks::Social().LogAppEvent("Launch : First Launch");
+  EXPECT_TRUE(activated);
+  EXPECT_TRUE(Sdks::Social().IsInitialized());
+
+  const auto& calls = Sdks::Recorder().calls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0].name, "<set>");
+  EXPECT_EQ(calls[1].values.at("Launch"), "First Launch");
+  EXPECT_EQ(calls[4].name, "Launch : First Launch");
+  for (const SdkCall& call : calls) {
+    EXPECT_EQ(call.name.find("abcdefghij"), std::string::npos);
+  }
+  Sdks::Recorder().failCalls = true;
+  EXPECT_FALSE(Sdks::Attribution().TrackEvent("Revive", {}));
+  Sdks::Reset();
+}
+
+}  // namespace
+}  // namespace brisko
