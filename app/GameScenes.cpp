@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/RunnerScene.h"
 
 namespace brisko {
 
@@ -8,6 +9,7 @@ void RegisterGameScenes(SceneManager& scenes) {
   // Start-up and main menu are placeholders until their controllers exist.
   scenes.Register(0, "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
   scenes.Register(1, "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
+  RegisterRunnerScene(scenes);
 }
 
 }  // namespace brisko

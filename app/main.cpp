@@ -13,11 +13,13 @@
 #include "app/DataDir.h"
 #include "app/GameScenes.h"
 #include "app/PrefsFlushing.h"
+#include "app/RunnerHeadless.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
+#include "state/GameStateStorage.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", options.scene, "Scene to start in (0 start-up, 1 menu, 2 runner, ...)");
   cli.add_option("--config", options.configPath, "Settings file (default: config/brisko.toml)");
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
+  brisko::RunnerHeadlessOptions runner;
+  brisko::AddRunnerHeadlessFlags(cli, runner);
   CLI11_PARSE(cli, argc, argv);
   options.seedGiven = cli.count("--seed") > 0;
 
@@ -79,7 +83,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brisko: there is no scene %d\n", options.scene);
     return 2;
   }
+  // A scene started directly sees the game state the main menu would have loaded.
+  if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::PlayerPrefs());
+  if (options.headless && runner.wanted()) brisko::PrepareRunnerHeadless();
   engine.scenes().LoadNow(options.scene);
+  if (options.headless && runner.wanted()) return brisko::RunRunnerHeadless(engine, runner, options.seed);
 
   if (options.headless || options.frames > 0) return RunHeadless(engine, options);
   std::fprintf(stderr, "brisko: no window back end yet; use --headless --frames N\n");

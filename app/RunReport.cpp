@@ -1,0 +1,103 @@
+#include "app/RunReport.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "runner/LerpMover.h"
+#include "state/ScoreManager.h"
+
+namespace brisko {
+
+namespace {
+constexpr int kEnvironments = 8;
+int Entered(int nextEnvironment) { return (nextEnvironment + kEnvironments - 1) % kEnvironments; }
+}  // namespace
+
+void RunReport::Begin(const LerpMover& lerp, std::uint64_t seed, double seconds) {
+  mSeed = seed;
+  mSeconds = seconds;
+  mEnvironments.reserve(256);
+  mLastEnv = lerp.EnvIndex();
+  mEnvironments.push_back(Entered(mLastEnv));
+  mLastIndex = lerp.Index();
+  mLastMagnet = lerp.MagnetTicks();
+  mLastShield = lerp.ShieldTicks();
+  mLastBoost = lerp.BoostTicks();
+  mLastAtm = lerp.ATMCaptured();
+}
+
+void RunReport::Observe(const LerpMover& lerp) {
+  if (lerp.Len() > 0) mPointsPerLap = lerp.Len();
+  // Passing point 0 starts a new lap.
+  if (lerp.Index() < mLastIndex && mLastIndex - lerp.Index() > lerp.Len() / 2) ++mLaps;
+  mLastIndex = lerp.Index();
+  if (lerp.EnvIndex() != mLastEnv && mEnvironments.size() < mEnvironments.capacity()) {
+    mLastEnv = lerp.EnvIndex();
+    mEnvironments.push_back(Entered(mLastEnv));
+  }
+  // A pickup restarts its power-up's timer.
+  if (lerp.MagnetTicks() < mLastMagnet) ++mMagnets;
+  if (lerp.ShieldTicks() < mLastShield) ++mShields;
+  if (lerp.BoostTicks() < mLastBoost) ++mBoosts;
+  if (lerp.ATMCaptured() && !mLastAtm) ++mCashMachines;
+  mLastMagnet = lerp.MagnetTicks();
+  mLastShield = lerp.ShieldTicks();
+  mLastBoost = lerp.BoostTicks();
+  mLastAtm = lerp.ATMCaptured();
+  // The death and revive animations run while their counters are below 10.
+  const bool dying = lerp.DieBounce() < 10;
+  const bool rising = lerp.RiseUp() < 10;
+  if (dying && !mLastDying) ++mDeaths;
+  if (rising && !mLastRising) ++mRevives;
+  mLastDying = dying;
+  mLastRising = rising;
+  mDistance = ScoreManager::Distance();
+  mCoins = ScoreManager::CoinCount();
+}
+
+void RunReport::Finish(std::int64_t fixedSteps, const char* endedBy) {
+  mFixedSteps = fixedSteps;
+  mEndedBy = endedBy;
+  mDistance = ScoreManager::Distance();
+  mCoins = ScoreManager::CoinCount();
+}
+
+std::string RunReport::ToJson() const {
+  nlohmann::ordered_json j;
+  j["seed"] = mSeed;
+  j["seconds"] = mSeconds;
+  j["fixed_steps"] = mFixedSteps;
+  j["ended_by"] = mEndedBy;
+  j["distance"] = mDistance;
+  j["coins"] = mCoins;
+  j["laps"] = mLaps;
+  j["points_per_lap"] = mPointsPerLap;
+  j["environments"] = mEnvironments;
+  j["powerups"] = {{"magnet", mMagnets}, {"shield", mShields}, {"boost", mBoosts}, {"cash_machine", mCashMachines}};
+  j["deaths"] = mDeaths;
+  j["revives"] = mRevives;
+  return j.dump(2) + "\n";
+}
+
+bool RunReport::Write(const std::string& path, std::string& error) const {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << ToJson();
+    out.flush();
+    if (!out) {
+      error = "cannot write the report " + path;
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    error = "cannot write the report " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace brisko

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace brisko {
+
+class Engine;
+
+// A headless play of the runner scene: the autopilot (or a recorded input
+// script) swipes, and the run's report, input script and per-step trace go
+// to files.
+struct RunnerHeadlessOptions {
+  bool autoplay = false;
+  double seconds = 60;
+  std::string reportPath;
+  std::string recordPath;
+  std::string replayPath;
+  std::string tracePath;
+
+  [[nodiscard]] bool wanted() const { return autoplay || !replayPath.empty(); }
+};
+
+void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options);
+
+// Review mode: no game service, so the run starts at once. Call before the
+// runner scene loads.
+void PrepareRunnerHeadless();
+
+// Plays the loaded runner scene until the runner dies or `seconds` of game
+// time have passed, then writes the files asked for. Returns the exit code.
+int RunRunnerHeadless(Engine& engine, const RunnerHeadlessOptions& options, std::uint64_t seed);
+
+}  // namespace brisko

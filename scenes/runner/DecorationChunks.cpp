@@ -1,0 +1,132 @@
+#include "scenes/runner/DecorationChunks.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshShapes.h"
+#include "runner/Coins.h"
+#include "runner/Magnet.h"
+#include "runner/Rewards.h"
+#include "scenes/runner/RunnerLoop.h"
+#include "scenes/runner/RunnerMaterials.h"
+#include "scenes/runner/RunnerObstacles.h"
+#include "scenes/runner/RunnerTuning.h"
+#include "scenes/runner/SceneParts.h"
+#include "scenes/runner/TrackPieces.h"
+
+namespace brisko {
+
+namespace rt = runner_tuning;
+using namespace scene_parts;
+
+namespace {
+
+constexpr Vector3 kHidden{-500, -500, -500};
+constexpr float kCoinSize = 0.35f;
+constexpr float kCoinSpacing = 1.6f;
+
+// Where obstacles may stand: the straight parts of each group's stretch,
+// where a mirrored quarter runs the same way as the modelled one.
+struct Stretch {
+  float from, to;
+};
+constexpr Stretch kSlotStretch[3] = {{6, 26}, {70, 94}, {100, 138}};
+
+int GroupOfSlot(int slot) { return slot < 2 ? 0 : (slot == 2 ? 1 : 2); }
+
+Vector3 Model(Vector2 world, float up) {
+  return {-world.x / rt::kPieceScale, world.y / rt::kPieceScale, up / rt::kPieceScale};
+}
+
+// A point on face `face` (quarter turns round the path) at `lane`, at the
+// runner's height above the path's centre line.
+Vector3 OnFace(const ArcPath& quarter, float arc, int face, float lane) {
+  const Vector2 p = quarter.PointAt(arc);
+  const Vector2 tangent = quarter.TangentAt(arc);
+  const Vector2 normal(-tangent.y, tangent.x);
+  const float angle = static_cast<float>(face * std::numbers::pi / 2);
+  const float across = lane * std::cos(angle) + rt::kRunnerHeight * std::sin(angle);
+  const float up = -lane * std::sin(angle) + rt::kRunnerHeight * std::cos(angle);
+  return Model(p + normal * across, up);
+}
+
+float ModelHeading(const ArcPath& quarter, float arc) {
+  const Vector2 t = quarter.TangentAt(arc);
+  return static_cast<float>(std::atan2(t.y, -t.x) * 180.0 / std::numbers::pi);
+}
+
+}  // namespace
+
+std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& scene, Transform& root,
+                                                                        const ArcPath& quarter,
+                                                                        const RunnerMaterials& m,
+                                                                        Transform& coinTarget) {
+  std::array<Transform*, kCount> chunks{};
+  const auto coinMesh = MakeSphereMesh(kCoinSize, 4, 8);
+  const auto propMesh = MakeBoxMesh({0.4f, 0.4f, 3.0f});
+  const float unit = 1.0f / rt::kPieceScale;
+  for (int n = 0; n < kCount; ++n) {
+    const int look = n / 5;
+    const int slot = n % 5;
+    const int group = GroupOfSlot(slot);
+    GameObject& chunk = Child(scene, "Chunk_" + std::to_string(n), &root, kHidden);
+    chunk.transform().SetLocalScale({-rt::kPieceScale, rt::kPieceScale, -rt::kPieceScale});
+
+    // Obstacle slots, spread over the stretch; the look and slot shift them
+    // so that chunks of the same group differ.
+    const Stretch s = kSlotStretch[group];
+    const float span = s.to - s.from;
+    const float shift = 0.1f * static_cast<float>((look * 2 + slot) % 3) * span / kSlotsPerChunk;
+    for (int i = 0; i < kSlotsPerChunk; ++i) {
+      const float arc = s.from + shift + span * (static_cast<float>(i) + 0.25f) / kSlotsPerChunk;
+      GameObject& obstacleSlot = Child(scene, "Slot_" + std::to_string(i), &chunk.transform(), OnFace(quarter, arc, 0, 0));
+      obstacleSlot.transform().SetLocalEulerAngles({0, 0, ModelHeading(quarter, arc)});
+      Child(scene, "Attach_0", &obstacleSlot.transform(), {0, rt::kLaneOffset * unit, 0});
+      Child(scene, "Attach_1", &obstacleSlot.transform(), {0, -rt::kLaneOffset * unit, 0});
+    }
+
+    // Coins: a row on each face, in a lane of its own, between the slots.
+    float from = 0;
+    float to = 0;
+    TrackPieces::GroupArc(quarter, group, from, to);
+    for (int face = 0; face < RunnerObstacles::kFaces; ++face) {
+      const float lane = rt::kLaneOffset * static_cast<float>((n + face) % 3 - 1);
+      const float start = s.from + span * (0.5f + static_cast<float>((n + face) % 2)) / kSlotsPerChunk;
+      for (int c = 0; c < kCoinsPerRow; ++c) {
+        const float arc = start + kCoinSpacing * static_cast<float>(c);
+        GameObject& coin = Child(scene, "Coin", &chunk.transform(), OnFace(quarter, arc, face, lane));
+        coin.transform().SetLocalScale(Vector3(unit));
+        coin.SetLayer(rt::kLayerCoin);
+        AddRenderer(coin, coinMesh, m.coin);
+        auto& volume = coin.AddComponent<Collider>();
+        volume.shape = Collider::Shape::kSphere;
+        volume.radius = kCoinSize;
+        coin.AddComponent<Coins>();
+        auto& magnet = coin.AddComponent<Magnet>();
+        magnet.T = &coinTarget;
+        magnet.SetEnabled(false);
+        coin.AddComponent<Rewards>();
+      }
+    }
+
+    // Props beside the tube at both ends of the stretch.
+    for (int p = 0; p < 2; ++p) {
+      const float arc = p == 0 ? from + 2 : to - 2;
+      const Vector2 point = quarter.PointAt(arc);
+      const Vector2 tangent = quarter.TangentAt(arc);
+      const Vector2 normal(-tangent.y, tangent.x);
+      const float side = (p == 0 ? 1.0f : -1.0f) * (look == 0 ? 6.0f : 8.0f);
+      GameObject& prop = Child(scene, "Prop", &chunk.transform(), Model(point + normal * side, 0.5f));
+      AddRenderer(prop, propMesh, m.groundDecoration[static_cast<size_t>((slot + look) % 6)]);
+      prop.transform().SetLocalScale(Vector3(unit));
+    }
+    chunks[static_cast<size_t>(n)] = &chunk.transform();
+  }
+  return chunks;
+}
+
+}  // namespace brisko

@@ -1,0 +1,113 @@
+#include "scenes/runner/RunnerMaterials.h"
+
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+namespace brisko {
+
+namespace {
+
+std::shared_ptr<Material> Make(const char* name, Color c, ShaderKind shader = ShaderKind::kLit) {
+  return std::make_shared<Material>(name, shader, c);
+}
+
+// A billboard picture: a sky band, a ground band and a landmark silhouette,
+// in colours of its own so each place is recognisable.
+std::shared_ptr<Material> Board(const char* name, Color sky, Color land, Color mark, int shape) {
+  constexpr int kSize = 32;
+  auto texture = std::make_shared<Texture>(name, kSize, kSize, sky);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      if (y < 8) {
+        texture->SetPixel(x, y, land);
+        continue;
+      }
+      const int dx = x - kSize / 2;
+      bool inMark = false;
+      switch (shape) {
+        case 0: inMark = y < 22 && dx > -9 && dx < 9; break;                 // a rock
+        case 1: inMark = y < 20 && (dx * dx + (y - 8) * (y - 8)) < 64; break;  // a dagoba
+        case 2: inMark = (y < 28 && (dx == -6 || dx == -5 || dx == 4 || dx == 5)) || (y < 18 && dx > -10 && dx < 10); break;
+        case 3: inMark = y < 16 && dx > -12 && dx < 12 && ((x + y) % 6 != 0); break;  // a temple roof
+        case 4: inMark = y < 24 && dx > -3 && dx < 3; break;                 // a stair
+        default: inMark = y < 20 - (dx < 0 ? -dx : dx) / 2; break;           // a hill
+      }
+      if (inMark) texture->SetPixel(x, y, mark);
+    }
+  }
+  texture->Apply();
+  auto m = Make(name, kWhite, ShaderKind::kUnlit);
+  m->mainTexture = texture;
+  return m;
+}
+
+}  // namespace
+
+RunnerMaterials RunnerMaterials::Make() {
+  RunnerMaterials m;
+  m.black = std::make_shared<Texture>("Black", 4, 4, kBlack);
+  m.white = std::make_shared<Texture>("White", 4, 4, kWhite);
+
+  // The character's atlas: 16 x 16 cells of flat colour, the top-left one
+  // the plain look shown while the character is faded out.
+  constexpr int kCells = 16;
+  m.characterAtlas = std::make_shared<Texture>("CharacterAtlas", kCells * 4, kCells * 4, kWhite);
+  for (int y = 0; y < kCells * 4; ++y) {
+    for (int x = 0; x < kCells * 4; ++x) {
+      const int cx = x / 4;
+      const int cy = y / 4;
+      m.characterAtlas->SetPixel(x, y, {0.3f + 0.04f * cx, 0.2f + 0.05f * (cy % 8), 0.6f - 0.03f * cx, 1});
+    }
+  }
+  m.characterAtlas->pointFilter = true;
+  m.characterAtlas->Apply();
+
+  m.track = brisko::Make("Track", {0.35f, 0.38f, 0.45f, 1});
+  m.trackStripe = brisko::Make("TrackStripe", {0.85f, 0.75f, 0.3f, 1});
+  m.ground = brisko::Make("BackGround", kBlack);
+  for (size_t i = 0; i < m.groundDecoration.size(); ++i) {
+    m.groundDecoration[i] = brisko::Make(("BackGroundDeco_" + std::to_string(i)).c_str(), kBlack);
+  }
+  m.obstacle = brisko::Make("Obstacle", kBlack);
+  m.reward = brisko::Make("Reward", kWhite, ShaderKind::kUnlit);
+  m.portalOutline = brisko::Make("PortalOutline", kBlack, ShaderKind::kUnlit);
+  m.negativePortal = brisko::Make("NegativePortal", kBlack, ShaderKind::kUnlit);
+  m.pit = brisko::Make("Pit", kBlack);
+  m.rotatingPit = brisko::Make("RotatingPit", kBlack);
+  m.effects = brisko::Make("Effects", kWhite, ShaderKind::kAdditive);
+
+  static constexpr Color kSkyColours[8] = {
+      {0.47f, 0.74f, 1.0f, 1},  {0.62f, 0.65f, 0.52f, 1}, {0.08f, 0.08f, 0.26f, 1}, {0.55f, 0.7f, 0.5f, 1},
+      {0.12f, 0.1f, 0.3f, 1},   {0.67f, 0.59f, 0.62f, 1}, {1.0f, 0.88f, 0.58f, 1},  {0.6f, 0.66f, 0.7f, 1},
+  };
+  for (size_t i = 0; i < m.sky.size(); ++i) {
+    m.sky[i] = brisko::Make(("Sky_" + std::to_string(i)).c_str(), kSkyColours[i], ShaderKind::kSky);
+    m.sky[i]->SetColor("_Tint", {0.5f, 0.5f, 0.5f, 1});
+  }
+
+  m.character = brisko::Make("Character", kWhite);
+  m.character->mainTexture = m.characterAtlas;
+  m.characterHead = brisko::Make("CharacterHead", kWhite);
+  m.headGlow = brisko::Make("HeadGlow", {1, 0.9f, 0.6f, 0.6f}, ShaderKind::kAdditive);
+  m.shield = brisko::Make("Shield", {0.4f, 0.8f, 1, 0.7f}, ShaderKind::kTransparent);
+  m.noise = brisko::Make("Noise", {1, 1, 1, 0.15f}, ShaderKind::kTransparent);
+  m.noise->mainTexture = m.white;
+  m.shadow = brisko::Make("Shadow", {0, 0, 0, 0.5f}, ShaderKind::kTransparent);
+  m.coin = brisko::Make("Coin", {1, 0.84f, 0.1f, 1});
+  m.gate = brisko::Make("Gate", {0.9f, 0.3f, 0.2f, 1});
+  m.magnet = brisko::Make("MagnetPickup", {0.9f, 0.2f, 0.2f, 1});
+  m.shieldPickup = brisko::Make("ShieldPickup", {0.2f, 0.6f, 1, 1});
+  m.boost = brisko::Make("BoostPickup", {0.3f, 1, 0.3f, 1});
+  m.cashMachine = brisko::Make("CashMachine", {0.2f, 0.5f, 0.25f, 1});
+  m.boardFrame = brisko::Make("BoardFrame", {0.3f, 0.25f, 0.2f, 1});
+
+  m.sigiriya = Board("Sigiriya", {0.5f, 0.75f, 1, 1}, {0.2f, 0.5f, 0.2f, 1}, {0.55f, 0.35f, 0.2f, 1}, 0);
+  m.polonnaruwa = Board("Polonnaruwa", {0.7f, 0.8f, 0.9f, 1}, {0.4f, 0.5f, 0.3f, 1}, {0.9f, 0.9f, 0.85f, 1}, 1);
+  m.colombo = Board("Colombo", {0.1f, 0.1f, 0.3f, 1}, {0.2f, 0.2f, 0.25f, 1}, {0.9f, 0.8f, 0.3f, 1}, 2);
+  m.kandy = Board("Kandy", {0.6f, 0.8f, 0.7f, 1}, {0.2f, 0.45f, 0.3f, 1}, {0.8f, 0.6f, 0.3f, 1}, 3);
+  m.yapahuwa = Board("Yapahuwa", {0.15f, 0.12f, 0.35f, 1}, {0.3f, 0.3f, 0.2f, 1}, {0.7f, 0.7f, 0.6f, 1}, 4);
+  m.kurunegala = Board("Kurunegala", {0.6f, 0.65f, 0.7f, 1}, {0.35f, 0.5f, 0.3f, 1}, {0.4f, 0.35f, 0.3f, 1}, 5);
+  return m;
+}
+
+}  // namespace brisko
