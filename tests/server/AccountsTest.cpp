@@ -1,0 +1,149 @@
+#include "ServiceFixture.h"
+
+#include "protocol/Replies.h"
+#include "protocol/TokenLayout.h"
+#include "server/auth/Jwt.h"
+#include "server/storage/Clock.h"
+
+namespace brisko::testing {
+namespace {
+
+class Accounts : public ServiceTest {};
+BRISKO_ON_BOTH_BACKENDS(Accounts);
+
+const char* kSqlText = "'; DROP TABLE users; --";
+
+TEST_P(Accounts, LoginSendsAPinAndAnswersTheLine) {
+  auto login = PostForm("/v2/user", {{"mobile", "0771234567"}});
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->status, 201);
+  const auto line = ReadReply<FromJsonOBMobile>(login->body);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line.record->mobile, "771234567");
+  EXPECT_TRUE(line.record->isPrepaid);
+  EXPECT_FALSE(line.record->isPostpaid);
+  EXPECT_EQ(LastPin("94771234567").size(), 6u);
+  EXPECT_EQ(Count("pins", "mobile = '771234567'"), 1);
+}
+
+TEST_P(Accounts, BadLoginFormsGet400AndWriteNothing) {
+  for (const char* body : {"", "mobile=", "mobile=0771234567&mobile=0771234567", "mobile=07712345ab",
+                           "mobile=0781234567", R"({"mobile":"0771234567"})", "number=0771234567",
+                           "mobile=%27%3B%20DROP%20TABLE%20users%3B%20--"}) {
+    auto reply = Post("/v2/user", body);
+    ASSERT_TRUE(reply) << body;
+    EXPECT_EQ(reply->status, 400) << body;
+  }
+  EXPECT_EQ(Count("login_attempts"), 0);
+  EXPECT_EQ(Count("pins"), 0);
+  EXPECT_EQ(Count("subscribers"), 0);
+}
+
+TEST_P(Accounts, PinGivesAJwtNamedAfterTheNumber) {
+  PostForm("/v2/user", {{"mobile", "94761234567"}});
+  auto pin = PostForm("/v2/user/login/761234567", {{"code", LastPin("94761234567")}, {"give_this_man", "some_data"}});
+  ASSERT_TRUE(pin);
+  ASSERT_EQ(pin->status, 200);
+  const auto token = ReadReply<FromJsonOBtoken>(pin->body);
+  ASSERT_TRUE(token);
+  EXPECT_EQ(token.record->name, "761234567");
+  EXPECT_EQ(token.record->mobile, "761234567");
+  EXPECT_FALSE(token.record->_id.empty());
+  EXPECT_TRUE(token.record->token.starts_with(kTokenFiller));
+  EXPECT_EQ(JoinToken(SplitToken(token.record->token)), token.record->token);
+}
+
+TEST_P(Accounts, SpentWrongExpiredAndExhaustedPinsGet401) {
+  const auto tryPin = [&](const std::string& code) {
+    auto reply = PostForm("/v2/user/login/771234567", {{"code", code}});
+    return reply ? reply->status : 0;
+  };
+  PostForm("/v2/user", {{"mobile", "771234567"}});
+  const std::string pin = LastPin("94771234567");
+  const std::string wrong = pin == "000000" ? "111111" : "000000";
+  EXPECT_EQ(tryPin(wrong), 401);
+  EXPECT_EQ(tryPin(pin), 200);
+  EXPECT_EQ(tryPin(pin), 401) << "a PIN is good once";
+
+  PostForm("/v2/user", {{"mobile", "771234567"}});
+  const std::string second = LastPin("94771234567");
+  const std::string other = second == "000000" ? "111111" : "000000";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(tryPin(other), 401);
+  EXPECT_EQ(tryPin(second), 401) << "three wrong tries spend the PIN";
+
+  PostForm("/v2/user", {{"mobile", "771234567"}});
+  mService->database().Writes().RunAndWait([](Connection& c) { c.Run("UPDATE pins SET expires_at = 0"); });
+  EXPECT_EQ(tryPin(LastPin("94771234567")), 401) << "expired";
+
+  for (const char* malformed : {"", "12345", "1234567", "12345a", kSqlText}) EXPECT_EQ(tryPin(malformed), 400);
+  EXPECT_EQ(Count("users"), 1);
+}
+
+TEST_P(Accounts, TooManyLoginsAreAnswered500With429) {
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PostForm("/v2/user", {{"mobile", "771234567"}})->status, 201);
+  auto limited = PostForm("/v2/user", {{"mobile", "771234567"}});
+  ASSERT_EQ(limited->status, 500);
+  const auto body = ReadReply<RateLimitCheck>(limited->body);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body.record->status, 429);
+  EXPECT_EQ(Count("login_attempts"), 3);
+
+  StartService([](ServiceSettings& s) { s.loginsPerAddressPerMinute = 2; });
+  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "761111111"}})->status, 201);
+  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "762222222"}})->status, 201);
+  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "763333333"}})->status, 500);
+}
+
+TEST_P(Accounts, DirectoryDecidesCorporateBlockedAndUnknownLines) {
+  mService->database().Writes().RunAndWait([](Connection& c) {
+    Repository::PutSubscriber(c, {"771111111", true, true, ""}, 0);
+    Repository::PutSubscriber(c, {"772222222", true, false, "Kandy"}, 0);
+  });
+  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "771111111"}})->status, 451);
+  auto postpaid = PostForm("/v2/user", {{"mobile", "772222222"}});
+  EXPECT_TRUE(ReadReply<FromJsonOBMobile>(postpaid->body).record->isPostpaid);
+
+  const std::string token = LoginAs("773333333");
+  mService->database().Writes().RunAndWait([](Connection& c) { Repository::SetBlocked(c, "773333333", true); });
+  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "773333333"}})->status, 403);
+  EXPECT_EQ(Post("/v2/play", "", token)->status, 403);
+
+  StartService([](ServiceSettings& s) { s.production = true; });
+  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "774444444"}})->status, 400);
+  EXPECT_EQ(Count("subscribers", "mobile = '774444444'"), 0);
+}
+
+TEST_P(Accounts, NicknamesFollowTheRuleAndAreUniqueIgnoringCase) {
+  const std::string ann = LoginAs("771234567");
+  const std::string bob = LoginAs("761234567");
+  EXPECT_EQ(PostForm("/v2/user/name", {{"name", "Ann_77"}}, ann)->status, 202);
+  EXPECT_EQ(PostForm("/v2/user/name", {{"name", "ann_77"}}, bob)->status, 403);
+  EXPECT_EQ(PostForm("/v2/user/name", {{"name", "ANN_77"}}, ann)->status, 202) << "renaming to oneself";
+  for (const char* bad : {"Ann", " Ann1", "12345", kSqlText}) {
+    EXPECT_EQ(PostForm("/v2/user/name", {{"name", bad}}, bob)->status, 400) << bad;
+  }
+  EXPECT_EQ(Post("/v2/user/name", "name=Bobby&name=Bobby2", bob)->status, 400);
+  EXPECT_EQ(Count("users", "name = '761234567'"), 1);
+  EXPECT_EQ(Count("users", "name = 'ANN_77'"), 1);
+}
+
+TEST_P(Accounts, TokenCallsRefuseMissingForgedTruncatedExpiredAndUnknownTokens) {
+  const std::string token = LoginAs("771234567");
+  const Jwt jwt(mSettings.jwtSecret);
+  const auto user = mService->repository().FindUserByMobile("771234567");
+  const std::int64_t now = NowMicros() / 1'000'000;
+  std::string forged = token;
+  forged[forged.size() - 3] = forged[forged.size() - 3] == 'A' ? 'B' : 'A';
+  for (const std::string& bad : {std::string(), forged, token.substr(0, token.size() / 2),
+                                 jwt.Sign(user->id, now - 100, now - 1), jwt.Sign("nobody", now, now + 100),
+                                 std::string("Bearer ") + token}) {
+    auto reply = Post("/v2/play", "", bad);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 401) << bad;
+  }
+  EXPECT_EQ(Count("play_sessions"), 0);
+  EXPECT_EQ(Post("/v2/play", "", token)->status, 201);
+}
+
+}  // namespace
+}  // namespace brisko::testing

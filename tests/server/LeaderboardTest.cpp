@@ -1,0 +1,68 @@
+#include "ServiceFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "protocol/Replies.h"
+
+namespace brisko::testing {
+namespace {
+
+class Leaderboard : public ServiceTest {
+ protected:
+  // The board is served from a cache refreshed every few milliseconds here.
+  FromJsonOBLeaderBoard BoardOnceItShows(const std::string& token, std::size_t entries, int rank) {
+    FromJsonOBLeaderBoard board;
+    for (int i = 0; i < 200; ++i) {
+      auto reply = Get("/v2/play/leaderboard", token);
+      if (reply && reply->status == 200) {
+        board = ReadReply<FromJsonOBLeaderBoard>(reply->body).record.value_or(board);
+        if (board.leaderboard.size() >= entries && board.currentRank == rank) break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return board;
+  }
+};
+BRISKO_ON_BOTH_BACKENDS(Leaderboard);
+
+TEST_P(Leaderboard, BestScoresFirstAndTiesToWhoeverReachedThemFirst) {
+  const std::string ann = LoginAs("771111111", "Ann1");
+  const std::string bob = LoginAs("772222222", "Bob2");
+  const std::string cid = LoginAs("773333333", "Cid3");
+  EXPECT_EQ(EndRun(bob, StartPlay(bob), 30), 200);
+  EXPECT_EQ(EndRun(ann, StartPlay(ann), 30), 200);
+  EXPECT_EQ(EndRun(cid, StartPlay(cid), 45), 200);
+  EXPECT_EQ(EndRun(ann, StartPlay(ann), 10), 200) << "a worse run keeps the best";
+
+  const auto board = BoardOnceItShows(ann, 3, 3);
+  ASSERT_EQ(board.leaderboard.size(), 3u);
+  EXPECT_EQ(board.leaderboard[0].user.name, "Cid3");
+  EXPECT_EQ(board.leaderboard[1].user.name, "Bob2");
+  EXPECT_EQ(board.leaderboard[2].user.name, "Ann1");
+  EXPECT_EQ(board.leaderboard[2].score, 30);
+  EXPECT_EQ(board.currentScore, 30);
+  EXPECT_EQ(board.currentRank, 3);
+}
+
+TEST_P(Leaderboard, OnlyTheTopNAreListedButEveryoneHasARank) {
+  StartService([](ServiceSettings& s) { s.leaderboardSize = 2; });
+  std::string last;
+  for (int i = 0; i < 4; ++i) {
+    last = LoginAs("77000000" + std::to_string(i));
+    EXPECT_EQ(EndRun(last, StartPlay(last), 40 - i), 200);
+  }
+  const auto board = BoardOnceItShows(last, 2, 4);
+  EXPECT_EQ(board.leaderboard.size(), 2u);
+  EXPECT_EQ(board.currentScore, 37);
+  EXPECT_EQ(board.currentRank, 4);
+
+  const std::string newcomer = LoginAs("779999999");
+  auto reply = Get("/v2/play/leaderboard", newcomer);
+  const auto empty = ReadReply<FromJsonOBLeaderBoard>(reply->body);
+  EXPECT_EQ(empty.record->currentScore, 0);
+  EXPECT_EQ(empty.record->currentRank, 0);
+}
+
+}  // namespace
+}  // namespace brisko::testing

@@ -1,0 +1,80 @@
+#include "ServiceFixture.h"
+
+#include "protocol/Signatures.h"
+
+namespace brisko::testing {
+namespace {
+
+class Play : public ServiceTest {};
+BRISKO_ON_BOTH_BACKENDS(Play);
+
+TEST_P(Play, ARunnerEndRecordsTheScoreOnce) {
+  const std::string token = LoginAs("771234567");
+  const std::string session = StartPlay(token);
+  EXPECT_EQ(session.size(), 32u);
+  EXPECT_EQ(EndRun(token, session, 42), 200);
+  EXPECT_EQ(EndRun(token, session, 45), 409);
+  const auto stored = mService->repository().FindPlaySession(session);
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->ended);
+  EXPECT_EQ(stored->kind, "runner");
+  EXPECT_EQ(stored->score, 42);
+  EXPECT_EQ(mService->repository().FindUserByMobile("771234567")->bestScore, 42);
+}
+
+TEST_P(Play, AnArEndWithoutHashNeverReachesTheRunnerBoard) {
+  const std::string token = LoginAs("771234567");
+  const std::string session = StartPlay(token);
+  EXPECT_EQ(PostForm("/v2/play/end/" + session, {{"score", "30"}}, token)->status, 200);
+  const auto user = mService->repository().FindUserByMobile("771234567");
+  EXPECT_EQ(user->bestScore, 0);
+  EXPECT_EQ(user->bestArScore, 30);
+  EXPECT_EQ(mService->repository().FindPlaySession(session)->kind, "ar");
+}
+
+TEST_P(Play, RefusedEndsLeaveTheSessionOpen) {
+  const std::string token = LoginAs("771234567");
+  const std::string other = LoginAs("761234567");
+  const std::string session = StartPlay(token);
+  const std::string path = "/v2/play/end/" + session;
+  const std::string hash40 = EndOfPlayHash(mSettings.signing, session, 40);
+  const struct {
+    std::string body;
+    std::string token;
+    int status;
+  } cases[] = {
+      {"score=41&hash=" + hash40, token, 400},                          // hash of another score
+      {"score=40&hash=" + hash40 + "&hash=" + hash40, token, 400},      // duplicated
+      {"score=40&hash=", token, 400},                                    // empty hash
+      {"hash=" + hash40, token, 400},                                    // no score
+      {"score=forty&hash=" + hash40, token, 400},                        // not a number
+      {"score=-40", token, 400},                                         // negative
+      {"score=99999999999", token, 400},                                 // beyond 32 bits
+      {"score=40%27%20OR%201%3D1&hash=" + hash40, token, 400},           // SQL text
+      {R"({"score":40})", token, 400},                                   // not a form
+      {"score=40&hash=" + hash40, other, 403},                           // another player's session
+      {"score=40&hash=" + hash40, "", 401},                              // no token
+  };
+  for (const auto& c : cases) {
+    auto reply = Post(path, c.body, c.token);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, c.status) << c.body;
+  }
+  EXPECT_EQ(EndRun(token, std::string(32, 'a'), 40), 404) << "unknown session";
+  EXPECT_EQ(EndRun(token, "x'; DELETE FROM users; --", 40), 404);
+  EXPECT_FALSE(mService->repository().FindPlaySession(session)->ended);
+  EXPECT_EQ(Count("users", "best_score > 0"), 0);
+  EXPECT_EQ(EndRun(token, session, 40), 200) << "still open after all refusals";
+}
+
+TEST_P(Play, ScoresFasterThanTheRunnerCanRunAreRefused) {
+  const std::string token = LoginAs("771234567");
+  const std::string session = StartPlay(token);
+  const std::int64_t reachableNow = mSettings.scoreSlack;
+  EXPECT_EQ(EndRun(token, session, reachableNow + 1000), 422);
+  EXPECT_FALSE(mService->repository().FindPlaySession(session)->ended);
+  EXPECT_EQ(EndRun(token, session, reachableNow), 200);
+}
+
+}  // namespace
+}  // namespace brisko::testing

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "protocol/TokenLayout.h"
+#include "server/accounts/MobileNumber.h"
+#include "server/accounts/NicknameRule.h"
+#include "server/accounts/OperatorCalendar.h"
+#include "server/auth/Jwt.h"
+#include "server/auth/SecureRandom.h"
+
+namespace brisko {
+namespace {
+
+TEST(MobileNumber, AcceptsTheOperatorsNumbersInThreeForms) {
+  const struct {
+    const char* input;
+    const char* stored;
+  } cases[] = {{"771234567", "771234567"}, {"0761234567", "761234567"}, {"94741234567", "741234567"}};
+  for (const auto& c : cases) EXPECT_EQ(NormaliseMobile(c.input).value_or("-"), c.stored) << c.input;
+}
+
+TEST(MobileNumber, RefusesEverythingElse) {
+  for (const char* input : {"", "781234567", "77123456", "7712345678", "00771234567", "+94771234567",
+                            "077 1234567", "077123456x", "9477123456", "95771234567", "0771234567' OR 1=1"}) {
+    EXPECT_FALSE(NormaliseMobile(input)) << input;
+  }
+}
+
+TEST(NicknameRule, LengthCharactersBlanksAndDigits) {
+  for (const char* good : {"Ann1", "Runner_One", "Big Bad Wolf", "12345678901234567_ab", "9lives"}) {
+    EXPECT_TRUE(IsValidNickname(good)) << good;
+  }
+  for (const char* bad : {"Ann", "123456789012345678901", " Ann", "Ann ", "1234", "771234567", "Ann-1",
+                          "Robert'); DROP TABLE users;--", "Zoë1", ""}) {
+    EXPECT_FALSE(IsValidNickname(bad)) << bad;
+  }
+}
+
+TEST(Jwt, SignedTokensVerifyUntilTheyExpire) {
+  const Jwt jwt("a-secret-of-thirty-two-characters!!");
+  const std::string token = jwt.Sign("user-1", 1000, 2000);
+  EXPECT_TRUE(token.starts_with(kTokenFiller));
+  EXPECT_EQ(jwt.Verify(token, 1999).value_or(""), "user-1");
+  EXPECT_FALSE(jwt.Verify(token, 2000));
+}
+
+TEST(Jwt, RefusesForgedTruncatedAndOtherKeysTokens) {
+  const Jwt jwt("a-secret-of-thirty-two-characters!!");
+  const std::string token = jwt.Sign("user-1", 1000, 2000);
+  std::string forged = token;
+  forged[token.find('.') + 3] ^= 1;  // change the claims, keep the signature
+  const std::string unsigned_ = token.substr(0, token.rfind('.') + 1);
+  for (const std::string& bad : {forged, token.substr(0, token.size() - 2), unsigned_, token + ".x",
+                                 Jwt("another-secret-of-thirty-two-chars").Sign("user-1", 1000, 2000), std::string()}) {
+    EXPECT_FALSE(jwt.Verify(bad, 1500)) << bad;
+  }
+  // A token claiming "alg":"none" carries no signature of ours.
+  EXPECT_FALSE(jwt.Verify("eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1c2VyLTEiLCJleHAiOjk5OTk5OTk5OTl9.", 1500));
+}
+
+TEST(SecureRandom, PinsAreSixDigitsAndVary) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 50; ++i) {
+    const std::string pin = RandomPin();
+    ASSERT_EQ(pin.size(), 6u);
+    ASSERT_TRUE(std::all_of(pin.begin(), pin.end(), ::isdigit));
+    seen.insert(pin);
+  }
+  EXPECT_GT(seen.size(), 40u);
+}
+
+TEST(OperatorCalendar, DaysAreTheOperatorsAndCountBack) {
+  const OperatorCalendar calendar("Asia/Colombo");  // UTC+05:30
+  const std::int64_t utcEvening = 1714588200LL * 1'000'000;  // 2024-05-01 18:30 UTC = 00:00 on the 2nd there
+  EXPECT_EQ(calendar.Day(utcEvening), "2024-05-02");
+  EXPECT_EQ(calendar.Day(utcEvening - 1), "2024-05-01");
+  EXPECT_EQ(calendar.Day(utcEvening, 2), "2024-04-30");
+  EXPECT_EQ(calendar.TimeOfDay(utcEvening + 61'000'000), "00:01:01");
+  EXPECT_TRUE(OperatorCalendar::IsDay("2024-02-29"));
+  EXPECT_FALSE(OperatorCalendar::IsDay("2023-02-29"));
+  EXPECT_FALSE(OperatorCalendar::IsDay("2024-5-01"));
+  EXPECT_THROW(OperatorCalendar("Nowhere/../../etc/passwd"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace brisko

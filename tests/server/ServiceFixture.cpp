@@ -1,0 +1,158 @@
+#include "ServiceFixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+
+#include "platform/log/Log.h"
+#include "protocol/Headers.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
+#include "server/auth/SecureRandom.h"
+#include "server/config/ServiceSettingsLoader.h"
+#include "server/storage/PostgresConnection.h"
+
+namespace brisko::testing {
+
+bool PostgresAvailable() {
+  const char* url = std::getenv("BRISKO_TEST_PG");
+  return url != nullptr && *url != '\0';
+}
+
+std::filesystem::path MakeTempDir() {
+  auto dir = std::filesystem::temp_directory_path() / ("brisko-test-" + RandomHex(8));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TestDatabase::TestDatabase(Backend backend, const std::filesystem::path& dir) {
+  if (backend == Backend::Sqlite) {
+    mUrl = "sqlite:" + (dir / "brisko.db").string();
+    return;
+  }
+  mAdminUrl = std::getenv("BRISKO_TEST_PG");
+  mSchema = "t_" + RandomHex(8);
+  PostgresConnection(mAdminUrl).RunScript("CREATE SCHEMA " + mSchema);
+  mUrl = mAdminUrl + (mAdminUrl.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + mSchema;
+}
+
+TestDatabase::~TestDatabase() {
+  if (mSchema.empty()) return;
+  try {
+    PostgresConnection(mAdminUrl).RunScript("DROP SCHEMA " + mSchema + " CASCADE");
+  } catch (const std::exception&) {
+    // The server is gone already; nothing is left to clean.
+  }
+}
+
+ServiceSettings TestSettings(const std::filesystem::path& dir, const std::string& dbUrl) {
+  auto loaded = LoadServiceSettings(BRISKO_CONFIG_FILE);
+  if (!loaded) throw std::runtime_error(loaded.error);
+  ServiceSettings s = *loaded.settings;
+  s.db = dbUrl;
+  s.dataDir = dir.string();
+  s.threads = 2;
+  s.accessLog = (dir / "access.log").string();
+  s.smsOutbox = (dir / "outbox.jsonl").string();
+  s.topRefreshMillis = 10;
+  s.rankRefreshMillis = 10;
+  s.loginsPerAddressPerMinute = 1000;
+  s.postgresWriters = 2;
+  return s;
+}
+
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+  return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
+
+void ServiceTest::SetUp() {
+  if (GetParam() == Backend::Postgres && !PostgresAvailable()) GTEST_SKIP() << "BRISKO_TEST_PG is not set";
+  SetLogQuiet(true);
+  mDir = MakeTempDir();
+  mDatabase = std::make_unique<TestDatabase>(GetParam(), mDir);
+  StartService();
+}
+
+void ServiceTest::TearDown() {
+  mClient.reset();
+  mService.reset();
+  mDatabase.reset();
+  if (!mDir.empty()) std::filesystem::remove_all(mDir);
+}
+
+void ServiceTest::StartService(const std::function<void(ServiceSettings&)>& adjust) {
+  mClient.reset();
+  mService.reset();
+  mSettings = TestSettings(mDir, mDatabase->Url());
+  if (adjust) adjust(mSettings);
+  mService = std::make_unique<GameService>(mSettings, "127.0.0.1", 0);
+  mService->Start();
+  mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
+  mClient->set_read_timeout(10, 0);
+}
+
+httplib::Result ServiceTest::Post(const std::string& path, const std::string& body, const std::string& token) {
+  httplib::Headers headers;
+  if (!token.empty()) headers.emplace(std::string(headers::kAuthorization), token);
+  return mClient->Post(path.c_str(), headers, body, std::string(headers::kFormContentType).c_str());
+}
+
+httplib::Result ServiceTest::PostForm(const std::string& path, const Form& form, const std::string& token) {
+  return Post(path, EncodeForm(form), token);
+}
+
+httplib::Result ServiceTest::Get(const std::string& path, const std::string& token) {
+  httplib::Headers headers;
+  if (!token.empty()) headers.emplace(std::string(headers::kAuthorization), token);
+  return mClient->Get(path.c_str(), headers);
+}
+
+std::string ServiceTest::LastPin(const std::string& internationalMobile) {
+  std::ifstream outbox(mSettings.smsOutbox);
+  std::string line;
+  std::string pin;
+  const std::regex pattern("\\{\"to\":\"" + internationalMobile + "\",\"text\":\"Your Brisko PIN is ([0-9]{6})\"\\}");
+  std::smatch match;
+  while (std::getline(outbox, line)) {
+    if (std::regex_match(line, match, pattern)) pin = match[1];
+  }
+  return pin;
+}
+
+std::string ServiceTest::LoginAs(const std::string& mobile, const std::string& nickname) {
+  auto login = PostForm("/v2/user", {{"mobile", mobile}});
+  EXPECT_TRUE(login && login->status == 201) << (login ? login->body : "no reply");
+  const std::string nine = mobile.substr(mobile.size() - 9);
+  auto pin = PostForm("/v2/user/login/" + nine, {{"code", LastPin("94" + nine)}, {"give_this_man", "some_data"}});
+  EXPECT_TRUE(pin && pin->status == 200) << (pin ? pin->body : "no reply");
+  if (!pin) return "";
+  const auto token = ReadReply<FromJsonOBtoken>(pin->body);
+  if (!token) return "";
+  if (!nickname.empty()) {
+    auto named = PostForm("/v2/user/name", {{"name", nickname}}, token.record->token);
+    EXPECT_TRUE(named && named->status == 202);
+  }
+  return token.record->token;
+}
+
+std::string ServiceTest::StartPlay(const std::string& token) {
+  auto start = Post("/v2/play", "", token);
+  EXPECT_TRUE(start && start->status == 201);
+  if (!start) return "";
+  const auto read = ReadReply<FromJsonOBStart>(start->body);
+  return read ? read.record->play_session : "";
+}
+
+int ServiceTest::EndRun(const std::string& token, const std::string& session, std::int64_t score) {
+  auto end = PostForm("/v2/play/end/" + session,
+                      {{"score", std::to_string(score)}, {"hash", EndOfPlayHash(mSettings.signing, session, score)}},
+                      token);
+  return end ? end->status : 0;
+}
+
+std::int64_t ServiceTest::Count(const std::string& table, const std::string& where) {
+  const std::string sql = "SELECT COUNT(*) FROM " + table + (where.empty() ? "" : " WHERE " + where);
+  return mService->database().Read()->QueryInt(sql).value_or(-1);
+}
+
+}  // namespace brisko::testing
