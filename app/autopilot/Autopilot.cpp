@@ -8,7 +8,9 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Input.h"
+#include "runner/DyanmicObs.h"
 #include "runner/LerpMover.h"
+#include "runner/RhythumObs.h"
 #include "runner/ObstacleHit.h"
 
 namespace brisko {
@@ -19,7 +21,7 @@ constexpr float kLanes[3] = {-0.5f, 0.0f, 0.5f};
 constexpr float kLookAhead = 24.0f;
 constexpr float kPathTolerance = 3.5f;  // how far off the centre line an obstacle may sit
 constexpr float kRunnerLift = 3.0f;     // the runner's middle above the centre line
-constexpr Vector3 kRunnerHalf{0.25f, 0.25f, 0.3f};
+constexpr Vector3 kRunnerHalf{0.18f, 0.18f, 0.3f};
 constexpr int kSwipeLatency = 3;  // frames from the finger going down to the action
 constexpr Vector2 kSwipeStart{540, 900};
 constexpr float kSwipeStepPixels = 30;
@@ -41,7 +43,12 @@ Autopilot::Autopilot(Scene& scene) {
     } else {
       return;
     }
-    if (Collider* volume = c.gameObject().GetComponent<Collider>()) mPieces.push_back({volume, kind});
+    // Pieces that shuffle or step across may be anywhere by the time the
+    // runner arrives: treat them as blocking every lane.
+    const Transform* face = c.transform().parent();
+    const bool moves = face != nullptr && (face->gameObject().GetComponent<DyanmicObs>() != nullptr ||
+                                           face->gameObject().GetComponent<RhythumObs>() != nullptr);
+    if (Collider* volume = c.gameObject().GetComponent<Collider>()) mPieces.push_back({volume, kind, moves});
   });
   mAheadPoints.reserve(64);
   mAheadDistance.reserve(64);
@@ -149,7 +156,7 @@ Autopilot::Threat Autopilot::NearestThreat(float lookAhead) {
     for (int l = 0; l < 3; ++l) {
       const Vector3 body = Vector3(at, 0) + frame * Vector3(0, kLanes[l], -kRunnerLift);
       const Collider::Bounds mine{body - kRunnerHalf, body + kRunnerHalf};
-      threat.blocked[l] = mine.Overlaps(box);
+      threat.blocked[l] = piece.moves || mine.Overlaps(box);
     }
     if (!threat.blocked[0] && !threat.blocked[1] && !threat.blocked[2]) continue;
     if (nearest.found && std::abs(along - nearest.distance) <= 1.0f) {
@@ -210,7 +217,8 @@ Autopilot::Action Autopilot::Decide() {
       return sign > 0 ? Action::kLeft : Action::kRight;
     }
   }
-  if (!inAir && !rolling && steps < 12) return Action::kJump;
+  // Over a block: clear it at the top of the arc.
+  if (!inAir && !rolling && steps < 15 && steps > 8) return Action::kJump;
   return Action::kNone;
 }
 

@@ -29,6 +29,7 @@ class Autopilot {
   struct Piece {
     Collider* volume;
     Kind kind;
+    bool moves;
   };
   struct Threat {
     float distance = 0;   // along the path, ahead of the runner
