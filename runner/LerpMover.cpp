@@ -81,7 +81,7 @@ void LerpMover::Awake() {
 // --- first active: the run's motion starts from standstill at point 0 ---
 
 void LerpMover::Start() {
-  if (CharacterRenderer && !CharacterMaterial) CharacterMaterial = CharacterRenderer->material;
+  if (CharacterRenderer) CharacterMaterial = CharacterRenderer->material;
   mJumpDownTicks = mRollForwardTicks = kIdle;
   mRunToRotTicksLIMIT = 50;
   mCurrentLane = 0;

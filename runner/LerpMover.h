@@ -310,7 +310,6 @@ class LerpMover : public Component {
   float mCamMoveValT = 0;
 
   int mAnimationStateID = 0;
-  float mSmoothStep = 0;
 
   // Power-ups.
   int mMagnetTicks = kPowerIdle;

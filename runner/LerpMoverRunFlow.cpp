@@ -66,7 +66,6 @@ void LerpMover::ResetGame_2() {
   NxtPathID = 1;
 
   // Motion state.
-  mSmoothStep = 0;
   mJumpVal = mCamMoveVal = mCamMoveValT = 0;
   mBufferTurn = 0;
   mIsTurning = false;
