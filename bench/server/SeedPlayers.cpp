@@ -1,0 +1,55 @@
+// seed-players --config FILE --db URL --players N
+// Adds N players with random best scores in one statement (so a million
+// take seconds), plus one known player in the middle of the board, and
+// prints an access token of that player for the load runs.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "server/auth/Jwt.h"
+#include "server/config/ServiceSettingsLoader.h"
+#include "server/storage/Clock.h"
+#include "server/storage/Database.h"
+#include "server/storage/Repository.h"
+
+int main(int argc, char** argv) {
+  using namespace brisko;
+  CLI::App app{"seed the service database with players"};
+  std::string config = "config/brisko.toml";
+  std::string db;
+  std::int64_t players = 10000;
+  app.add_option("--config", config)->check(CLI::ExistingFile);
+  app.add_option("--db", db)->required();
+  app.add_option("--players", players)->check(CLI::Range(1, 100000000));
+  CLI11_PARSE(app, argc, argv);
+  auto settings = LoadServiceSettings(config);
+  if (!settings) {
+    std::cerr << settings.error << "\n";
+    return 2;
+  }
+  try {
+    auto database = Database::Open(db);
+    const bool sqlite = database->Dialect() == SqlDialect::Sqlite;
+    const std::string generate =
+        sqlite ? "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) "
+                 "INSERT INTO users (id, mobile, name, location, is_prepaid, is_postpaid, best_score, best_at, "
+                 "created_at) SELECT 'seed' || i, 'seed' || i, 'Player ' || i, 'Colombo 07', 1, 0, "
+                 "abs(random()) % 100000 + 1, i, 0 FROM n"
+               : "INSERT INTO users (id, mobile, name, location, is_prepaid, is_postpaid, best_score, best_at, "
+                 "created_at) SELECT 'seed' || i, 'seed' || i, 'Player ' || i, 'Colombo 07', 1, 0, "
+                 "(random() * 100000)::bigint + 1, i, 0 FROM generate_series(1, $1) AS i";
+    database->Writes().RunAndWait([&](Connection& c) {
+      c.Run(generate, {players});
+      c.Run("INSERT INTO users (id, mobile, name, location, is_prepaid, is_postpaid, best_score, best_at, created_at) "
+            "VALUES ('bench-player', '770000000', 'Bench Player', 'Kandy', 1, 0, 50000, $1, 0)",
+            {NowMicros()});
+      c.RunScript(sqlite ? "ANALYZE" : "ANALYZE users");
+    });
+    const std::int64_t now = NowMicros() / 1'000'000;
+    std::cout << Jwt(settings.settings->jwtSecret).Sign("bench-player", now, now + 3600) << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "seed-players: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
