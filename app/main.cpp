@@ -14,6 +14,7 @@
 #include "app/GameScenes.h"
 #include "app/PrefsFlushing.h"
 #include "app/RunnerHeadless.h"
+#include "app/WindowRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
   brisko::RunnerHeadlessOptions runner;
   brisko::AddRunnerHeadlessFlags(cli, runner);
+  brisko::WindowCommandLine window;
+  brisko::AddWindowOptions(cli, window);
   CLI11_PARSE(cli, argc, argv);
   options.seedGiven = cli.count("--seed") > 0;
 
@@ -85,11 +88,14 @@ int main(int argc, char** argv) {
   }
   // A scene started directly sees the game state the main menu would have loaded.
   if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::PlayerPrefs());
+  // A window unless asked to run headless (a frame count alone still means headless).
+  if (!options.headless && (!window.screenshot.empty() || options.frames == 0)) {
+    const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;
+    return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay);
+  }
   if (options.headless && runner.wanted()) brisko::PrepareRunnerHeadless();
   engine.scenes().LoadNow(options.scene);
   if (options.headless && runner.wanted()) return brisko::RunRunnerHeadless(engine, runner, options.seed);
 
-  if (options.headless || options.frames > 0) return RunHeadless(engine, options);
-  std::fprintf(stderr, "brisko: no window back end yet; use --headless --frames N\n");
   return RunHeadless(engine, options);
 }

@@ -100,6 +100,8 @@ bool WindowSession::Step(float seconds) {
   const Scene* scene = SceneManager::ActiveScene();
   const UiSystem* ui = scene != nullptr ? scene->FindSystem<UiSystem>() : nullptr;
   mInput->BeforeFrame(ui != nullptr && ui->focusedField() != nullptr);
+  if (mBeforeFrame) mBeforeFrame(mFrame);
+  ++mFrame;
   mEngine.Frame(seconds);
   mWindow->Present();
   return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +44,9 @@ class WindowSession {
 
   // Runs to the end; returns the process exit code. Shuts the engine down.
   int Run();
+  // Called before each frame with its number (from 0), after the window's
+  // own events are queued: a scripted player (an autopilot) goes here.
+  void SetBeforeFrame(std::function<void(std::int64_t)> hook) { mBeforeFrame = std::move(hook); }
   // One frame: events, the engine's frame of `seconds`, the picture shown.
   // False once the player closed the window.
   bool Step(float seconds);
@@ -65,6 +70,8 @@ class WindowSession {
   std::unique_ptr<UiInputModule> mUiInput;
   MixerAudioBackend* mAudio = nullptr;  // owned by AudioBackend once installed
   bool mPaused = false;
+  std::function<void(std::int64_t)> mBeforeFrame;
+  std::int64_t mFrame = 0;
 };
 
 }  // namespace brisko

@@ -34,7 +34,7 @@ SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMesh
     const auto u = [this](const char* name) { return mSurface.Uniform(name); };
     mU = {u("uModel"),  u("uView"),  u("uProjection"),     u("uNormalMatrix"), u("uTexTransform"),
           u("uTexture"), u("uColor"), u("uLit"),           u("uLightDirection"), u("uAmbient"),
-          u("uFogMode"), u("uFogParams"), u("uFogColor"), u("uAdditive")};
+          u("uFogMode"), u("uFogParams"), u("uFogColor"), u("uAdditive"), u("uSoftDisc")};
   }
   if (mSky.Build(dialect, kSkyVertex, kSkyFragment)) {
     mSkyU = {mSky.Uniform("uInverseViewProjection"), mSky.Uniform("uTexture"), mSky.Uniform("uColor")};
@@ -235,6 +235,7 @@ void SceneDrawer::DrawParticles(RenderRegistry& registry, Camera& camera, const 
     const bool additive = !emitter->material || emitter->material->shader == ShaderKind::kAdditive;
     SetMaterial(emitter->material ? *emitter->material : mPlainParticles, additive);
     glUniform1i(mU.lit, 0);
+    glUniform1i(mU.softDisc, !emitter->material || !emitter->material->mainTexture ? 1 : 0);
     if (additive) {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     } else {
@@ -247,6 +248,7 @@ void SceneDrawer::DrawParticles(RenderRegistry& registry, Camera& camera, const 
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mParticleVertices.size()));
     ++mDrawCalls;
   }
+  glUniform1i(mU.softDisc, 0);
 }
 
 }  // namespace brisko

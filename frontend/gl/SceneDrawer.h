@@ -58,7 +58,7 @@ class SceneDrawer {
 
   struct SurfaceUniforms {
     GLint model, view, projection, normalMatrix, texTransform, texture, color, lit, lightDirection, ambient, fogMode,
-        fogParams, fogColor, additive;
+        fogParams, fogColor, additive, softDisc;
   } mU{};
   struct SkyUniforms {
     GLint inverseViewProjection, texture, color;

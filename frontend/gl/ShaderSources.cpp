@@ -40,9 +40,11 @@ uniform int uFogMode;          // 0 off, 1 linear, 2 exponential, 3 exponential 
 uniform vec4 uFogParams;       // start, end, density, unused
 uniform vec3 uFogColor;
 uniform int uAdditive;
+uniform int uSoftDisc;         // untextured particles: a round spot fading to its edge
 out vec4 fragColor;
 void main() {
   vec4 c = texture(uTexture, vUv) * uColor * vColor;
+  if (uSoftDisc == 1) c.a *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
   if (uLit == 1) {
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
     c.rgb *= uAmbient + vec3(0.75) * diffuse;

@@ -1,0 +1,72 @@
+#include "app/WindowRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+#include "app/RunnerHeadless.h"
+#include "app/autopilot/Autopilot.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "runner/LerpMover.h"
+
+namespace brisko {
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  static const std::regex kSize(R"((\d{2,5})[xX](\d{2,5}))");
+  std::smatch m;
+  if (!std::regex_match(text, m, kSize)) return false;
+  width = std::stoi(m[1]);
+  height = std::stoi(m[2]);
+  return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+void AddWindowOptions(CLI::App& cli, WindowCommandLine& options) {
+  cli.add_option("--window", options.size, "Window size WxH (default 540x960, portrait)")
+      ->check([](const std::string& text) {
+        int w = 0, h = 0;
+        return ParseSize(text, w, h) ? std::string() : std::string("expected WxH, 64 to 8192 pixels each, e.g. 540x960");
+      });
+  cli.add_option("--screenshot", options.screenshot,
+                 "Render without a display (SDL's offscreen driver), save the last frame as PNG and exit; "
+                 "with --frames N or --seconds T");
+}
+
+int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
+                bool autoplay) {
+  WindowSession::Options session;
+  if (!options.size.empty()) ParseSize(options.size, session.width, session.height);
+  if (!options.screenshot.empty()) {
+    // Headless rendering through Mesa unless the caller chose a driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    session.screenshot = options.screenshot;
+    session.sound = false;  // headless runs are silent
+    session.frames = frames;
+    session.seconds = seconds;
+    if (frames <= 0 && seconds <= 0) session.frames = 1;
+  }
+  std::string error;
+  auto window = WindowSession::Open(engine, session, &error);
+  if (!window) {
+    std::fprintf(stderr, "brisko: %s\n", error.c_str());
+    return 2;
+  }
+  // The autopilot plays as the headless runner does: offline, no tutorial.
+  if (autoplay) PrepareRunnerHeadless();
+  engine.scenes().LoadNow(scene);
+  std::optional<Autopilot> pilot;
+  if (autoplay && engine.scenes().active() != nullptr && LerpMover::Instance() != nullptr) {
+    pilot.emplace(*engine.scenes().active());
+    window->SetBeforeFrame([&pilot](std::int64_t frame) { pilot->Frame(frame, nullptr); });
+  }
+  return window->Run();
+}
+
+}  // namespace brisko
