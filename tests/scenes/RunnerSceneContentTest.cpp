@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/RunnerHeadless.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Material.h"
+#include "runner/AutoRotatePortal.h"
+#include "runner/CurveDrawer.h"
+#include "runner/DyanmicObs.h"
+#include "runner/IllusionObs.h"
+#include "runner/LerpMover.h"
+#include "runner/ObstacleHit.h"
+#include "runner/RhythumObs.h"
+#include "runner_scene/AudioManager.h"
+#include "runner_scene/TextureAnimator.h"
+#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerLoop.h"
+#include "scenes/runner/RunnerTuning.h"
+#include "state/GameStateStorage.h"
+#include "state/ScoreManager.h"
+
+namespace brisko {
+namespace {
+
+namespace rt = runner_tuning;
+
+class RunnerSceneContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Time::Reset();
+    Random::InitState(5);
+    InstallPlayerPrefs(nullptr);
+    LoadGameState(PlayerPrefs());
+    ScoreManager::isReview = true;
+    RegisterRunnerScene(mEngine.scenes());
+    ASSERT_TRUE(mEngine.scenes().LoadNow(kRunnerSceneIndex));
+    mEngine.Frame(Time::fixedDeltaTime);
+    lerp = LerpMover::Instance();
+    ASSERT_NE(lerp, nullptr);
+  }
+  void TearDown() override {
+    mEngine.Shutdown();
+    Physics::ResetLayerMatrix();
+    ScoreManager::isReview = false;
+  }
+
+  Engine mEngine;
+  LerpMover* lerp = nullptr;
+};
+
+TEST_F(RunnerSceneContentTest, LoopHasExactly113PointsAndStartsAtTheResetPlace) {
+  EXPECT_EQ(CurveDrawer::BuildLoop(RunnerLoop::ControlPoints(), rt::kStepLimit, rt::kDebugGap).size(), 113u);
+  ASSERT_EQ(lerp->PoAry_2.size(), 113u);
+  EXPECT_NEAR(lerp->PoAry_2[0].x, -100.3239f, 0.5f);
+  EXPECT_NEAR(lerp->PoAry_2[0].y, 4.743091f, 0.5f);
+  // Closed: the last point leads back to the first about one gap away.
+  EXPECT_LT(glm::length(lerp->PoAry_2.back() - lerp->PoAry_2.front()), 2.5f * rt::kDebugGap);
+}
+
+TEST_F(RunnerSceneContentTest, TrackContentIsComplete) {
+  std::set<const void*> meshes;
+  for (PathPatch* piece : lerp->PathAryPaches) ASSERT_NE(piece, nullptr);
+  for (Transform* chunk : lerp->EnvObs) {
+    ASSERT_NE(chunk, nullptr);
+    ASSERT_GT(chunk->childCount(), 4) << "four slots and then coins";
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(chunk->GetChild(s)->childCount(), 2) << "two attach points per slot";
+  }
+  int dynamic = 0, rhythm = 0, illusion = 0, portals = 0, kinds[3] = {0, 0, 0};
+  for (Transform* obstacle : lerp->ObsList) {
+    ASSERT_NE(obstacle, nullptr);
+    std::vector<Component*> all;
+    obstacle->gameObject().GetComponentsInChildren(all);
+    for (Component* c : all) {
+      dynamic += dynamic_cast<DyanmicObs*>(c) != nullptr;
+      rhythm += dynamic_cast<RhythumObs*>(c) != nullptr;
+      illusion += dynamic_cast<IllusionObs*>(c) != nullptr;
+      portals += dynamic_cast<AutoRotatePortal*>(c) != nullptr;
+      kinds[0] += dynamic_cast<Obstacle*>(c) != nullptr;
+      kinds[1] += dynamic_cast<ObstacleUnder*>(c) != nullptr;
+      kinds[2] += dynamic_cast<ObstacleOverOrUnder*>(c) != nullptr;
+    }
+  }
+  EXPECT_GT(dynamic, 0);
+  EXPECT_GT(rhythm, 0);
+  EXPECT_GT(illusion, 0);
+  EXPECT_EQ(portals, 1);
+  EXPECT_GT(kinds[0] * kinds[1] * kinds[2], 0) << "all three obstacle kinds";
+  EXPECT_NE(lerp->MagnetT, nullptr);
+  EXPECT_NE(lerp->ShieldT, nullptr);
+  EXPECT_NE(lerp->BoostT, nullptr);
+  EXPECT_NE(lerp->ATM_T, nullptr);
+  EXPECT_NE(lerp->Gate, nullptr);
+}
+
+TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
+  Scene& scene = *mEngine.scenes().active();
+  int characters = 0;
+  for (Transform* child : lerp->RunnerT->children()) {
+    auto* animator = child->gameObject().GetComponent<Animator>();
+    if (animator == nullptr) continue;
+    ++characters;
+    for (const char* name : {"Speed", "Turn", "Start", "End", "Rise"}) EXPECT_TRUE(animator->HasParameter(name)) << name;
+  }
+  EXPECT_EQ(characters, 6);
+  EXPECT_TRUE(lerp->RunnerT->gameObject().CompareTag("R"));
+
+  auto& look = *scene.Find("TextureAnimator")->GetComponent<TextureAnimator>();
+  for (const auto& sky : look.SkyBox) {
+    ASSERT_NE(sky, nullptr);
+    EXPECT_TRUE(sky->HasColor("_Tint"));
+  }
+  auto& audio = *scene.Find("AudioManager")->GetComponent<AudioManager>();
+  for (AudioSource* player : audio.audio_SourceAry) {
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->clip(), nullptr);
+    EXPECT_GT(player->clip()->frames(), 0);
+  }
+  EXPECT_EQ(audio.BG_ClipAry.size(), 7u);
+  EXPECT_TRUE(audio.audio_SourceAry[0]->loop());
+}
+
+TEST(RunnerLayers, ObstaclesTouchOnlyTheUnprotectedRunnerCoinsAndPickupsTouchBoth) {
+  Scene scene(2, "Runner");
+  BuildRunnerScene(scene);
+  EXPECT_TRUE(Physics::LayersTouch(rt::kLayerRunner, rt::kLayerObstacle));
+  EXPECT_FALSE(Physics::LayersTouch(rt::kLayerProtected, rt::kLayerObstacle));
+  for (int runner : {rt::kLayerRunner, rt::kLayerProtected}) {
+    EXPECT_TRUE(Physics::LayersTouch(runner, rt::kLayerCoin));
+    EXPECT_TRUE(Physics::LayersTouch(runner, rt::kLayerPickup));
+  }
+  EXPECT_TRUE(Physics::LayersTouch(rt::kLayerMagnet, rt::kLayerCoin));
+  EXPECT_FALSE(Physics::LayersTouch(rt::kLayerMagnet, rt::kLayerPickup)) << "the magnet does not collect pickups";
+  Physics::ResetLayerMatrix();
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string HeadlessReport(std::uint64_t seed, const std::string& path, const std::string& record = "",
+                           const std::string& replay = "") {
+  Time::Reset();
+  Random::InitState(seed);
+  InstallPlayerPrefs(nullptr);
+  LoadGameState(PlayerPrefs());
+  RunnerHeadlessOptions options;
+  options.autoplay = replay.empty();
+  options.seconds = 40;
+  options.reportPath = path;
+  options.recordPath = record;
+  options.replayPath = replay;
+  PrepareRunnerHeadless();
+  Engine engine;
+  RegisterRunnerScene(engine.scenes());
+  engine.scenes().LoadNow(kRunnerSceneIndex);
+  EXPECT_EQ(RunRunnerHeadless(engine, options, seed), 0);
+  Physics::ResetLayerMatrix();
+  ScoreManager::isReview = false;
+  return ReadAll(path);
+}
+
+TEST(RunnerHeadless, SameSeedGivesTheSameReportAndAReplayReproducesIt) {
+  const std::string dir = ::testing::TempDir();
+  const std::string first = HeadlessReport(21, dir + "/first.json", dir + "/input.txt");
+  const std::string second = HeadlessReport(21, dir + "/second.json");
+  const std::string replayed = HeadlessReport(21, dir + "/replayed.json", "", dir + "/input.txt");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first, replayed);
+  for (const char* field : {"\"distance\"", "\"coins\"", "\"laps\"", "\"environments\"", "\"points_per_lap\": 113",
+                            "\"powerups\"", "\"deaths\"", "\"revives\"", "\"fixed_steps\"", "\"seed\": 21"}) {
+    EXPECT_NE(first.find(field), std::string::npos) << field;
+  }
+}
+
+TEST(RunnerHeadless, FirstLaunchRunHasAbilityLevelsOne) {
+  InstallPlayerPrefs(nullptr);
+  LoadGameState(PlayerPrefs());
+  EXPECT_EQ(ScoreManager::MagnetVal(), 1);
+  EXPECT_EQ(ScoreManager::BoostVal(), 1);
+  EXPECT_EQ(ScoreManager::ShieldVal(), 1);
+  EXPECT_EQ(ScoreManager::MultiplyVal(), 1);
+}
+
+}  // namespace
+}  // namespace brisko
