@@ -2,6 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "runner/CoinsRef.h"
+#include "runner/SpinStep.h"
 
 namespace brisko {
 
@@ -9,6 +10,6 @@ void Coins::OnEnable() {
   if (CoinsRef* ref = CoinsRef::Instance()) transform().SetLocalRotation(ref->transform().localRotation());
 }
 
-void Coins::FixedUpdate() { transform().Rotate(Vector3(0, 1, 0)); }
+void Coins::FixedUpdate() { transform().SetLocalRotation(transform().localRotation() * SpinStep(1)); }
 
 }  // namespace brisko

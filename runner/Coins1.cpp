@@ -1,9 +1,10 @@
 #include "runner/Coins1.h"
 
 #include "platform/core/Transform.h"
+#include "runner/SpinStep.h"
 
 namespace brisko {
 
-void Coins1::FixedUpdate() { transform().Rotate(Vector3(1, 0, 0)); }
+void Coins1::FixedUpdate() { transform().SetLocalRotation(transform().localRotation() * SpinStep(0)); }
 
 }  // namespace brisko

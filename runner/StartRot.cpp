@@ -1,9 +1,10 @@
 #include "runner/StartRot.h"
 
 #include "platform/core/Transform.h"
+#include "runner/SpinStep.h"
 
 namespace brisko {
 
-void StartRot::FixedUpdate() { transform().Rotate(Vector3(0, 0, 1)); }
+void StartRot::FixedUpdate() { transform().SetLocalRotation(transform().localRotation() * SpinStep(2)); }
 
 }  // namespace brisko
