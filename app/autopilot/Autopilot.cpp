@@ -120,11 +120,16 @@ Autopilot::Threat Autopilot::NearestThreat(float lookAhead) {
   Threat nearest;
   const LerpMover& lerp = *mLerp;
   const Quaternion turn = lerp.RunnerRoot != nullptr ? lerp.RunnerRoot->localRotation() : Quaternion(1, 0, 0, 0);
+  const float reach = lookAhead + kPathTolerance;
+  const float reach2 = reach * reach;
   for (const Piece& piece : mPieces) {
     if (!piece.volume->isActiveAndEnabled()) continue;
     const Collider::Bounds box = piece.volume->WorldBounds();
     const Vector3 centre = (box.min + box.max) * 0.5f;
     const Vector2 c(centre.x, centre.y);
+    // Most pieces are hidden far away or behind: skip them cheaply.
+    const Vector2 offset = c - mAheadPoints.front();
+    if (glm::dot(offset, offset) > reach2) continue;
     // Where along the path ahead the obstacle stands.
     float best = kPathTolerance;
     float along = -1;

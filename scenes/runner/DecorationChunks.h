@@ -16,7 +16,7 @@ struct RunnerMaterials;
 struct DecorationChunks {
   static constexpr int kCount = 10;
   static constexpr int kSlotsPerChunk = 4;
-  static constexpr int kCoinsPerRow = 5;
+  static constexpr int kCoinsPerRow = 3;
 
   [[nodiscard]] static std::array<Transform*, kCount> Build(Scene& scene, Transform& root, const ArcPath& quarter,
                                                            const RunnerMaterials& m, Transform& coinTarget);
