@@ -268,8 +268,8 @@ void LerpMover::StepTrackTurn() {
   }
   if (n < mRunToRotTicksLIMIT) {
     if (RunnerRoot) {
-      RunnerRoot->SetLocalEulerAngles(
-          Vector3(s * 45.0f * static_cast<float>(mTempRotationID) + static_cast<float>(mCurrentRotationID) * 45.0f, 0, 0));
+      const float degrees = (s * static_cast<float>(mTempRotationID) + static_cast<float>(mCurrentRotationID)) * 45.0f;
+      RunnerRoot->SetLocalEulerAngles(Vector3(degrees, 0, 0));
       RunnerRoot->SetLocalPosition(Vector3(0, 0, 1.5f * (4 * s * s - 4 * s)));
     }
     return;

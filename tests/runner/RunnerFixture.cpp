@@ -146,8 +146,8 @@ RunnerFixture::RunnerFixture(RunnerFixtureOptions options) {
   lerp->GameOverPanelRevive = revivePanel;
   lerp->inputManager = input;
   lerp->settings = &settings;
-  for (int i = 0; i < LerpMover::kPatchCount; ++i) lerp->PathAryPaches[static_cast<size_t>(i)] = pieces[static_cast<size_t>(i)];
-  for (int c = 0; c < LerpMover::kChunkCount; ++c) lerp->EnvObs[static_cast<size_t>(c)] = chunks[static_cast<size_t>(c)];
+  for (size_t i = 0; i < pieces.size(); ++i) lerp->PathAryPaches[i] = pieces[i];
+  for (size_t c = 0; c < chunks.size(); ++c) lerp->EnvObs[c] = chunks[c];
   for (size_t o = 0; o < obstacles.size(); ++o) lerp->ObsList[o] = obstacles[o];
   lerp->MagnetT = magnetPickup;
   lerp->ShieldT = shieldPickup;
