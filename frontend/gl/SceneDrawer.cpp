@@ -34,7 +34,7 @@ SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMesh
     const auto u = [this](const char* name) { return mSurface.Uniform(name); };
     mU = {u("uModel"),  u("uView"),  u("uProjection"),     u("uNormalMatrix"), u("uTexTransform"),
           u("uTexture"), u("uColor"), u("uLit"),           u("uLightDirection"), u("uAmbient"),
-          u("uFogMode"), u("uFogParams"), u("uFogColor"), u("uAdditive"), u("uSoftDisc")};
+          u("uFogMode"), u("uFogParams"), u("uFogColor"), u("uAdditive"), u("uSoftDisc"), u("uTextured")};
   }
   if (mSky.Build(dialect, kSkyVertex, kSkyFragment)) {
     mSkyU = {mSky.Uniform("uInverseViewProjection"), mSky.Uniform("uTexture"), mSky.Uniform("uColor")};
@@ -62,12 +62,21 @@ SceneDrawer::~SceneDrawer() {
   glDeleteBuffers(1, &mParticleVbo);
 }
 
+Color SceneDrawer::SkyColor(const Material& sky) {
+  // A grey "_Tint" of 0.5 shows the sky as authored; darker tints dim it.
+  const Color tint = sky.HasColor("_Tint") ? sky.GetColor("_Tint") * 2.0f : kWhite;
+  return Multiply(sky.color, tint);
+}
+
 void SceneDrawer::Clear(Camera& camera) {
   GLbitfield mask = GL_DEPTH_BUFFER_BIT;
   switch (camera.clearFlags) {
     case Camera::Clear::kSky:
     case Camera::Clear::kSolidColor: {
-      const Color c = camera.backgroundColor;
+      Color c = camera.backgroundColor;
+      // A sky without a picture is one colour: clearing to it costs far less than drawing it.
+      const Material* sky = RenderSettings::skybox.get();
+      if (camera.clearFlags == Camera::Clear::kSky && sky != nullptr && !sky->mainTexture) c = SkyColor(*sky);
       glClearColor(c.r, c.g, c.b, 1);
       mask |= GL_COLOR_BUFFER_BIT;
       break;
@@ -82,9 +91,7 @@ void SceneDrawer::Clear(Camera& camera) {
 }
 
 void SceneDrawer::DrawSky(const Material& sky, const glm::mat4& view, const glm::mat4& projection) {
-  // A grey "_Tint" of 0.5 shows the sky as authored; darker tints dim it.
-  const Color tint = sky.HasColor("_Tint") ? sky.GetColor("_Tint") * 2.0f : kWhite;
-  const Color color = Multiply(sky.color, tint);
+  const Color color = SkyColor(sky);
   // Only the direction matters: drop the camera's position from the view.
   glm::mat4 rotationOnly = view;
   rotationOnly[3] = glm::vec4(0, 0, 0, 1);
@@ -116,6 +123,7 @@ void SceneDrawer::SetMaterial(const Material& material, bool additive) {
               material.mainTextureOffset.y);
   glUniform1i(mU.lit, material.shader == ShaderKind::kLit ? 1 : 0);
   glUniform1i(mU.additive, additive ? 1 : 0);
+  glUniform1i(mU.textured, material.mainTexture ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, mTextures.Get(material.mainTexture));
 }
@@ -149,7 +157,7 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
 
   const glm::mat4 view = camera.ViewMatrix();
   const glm::mat4 projection = camera.ProjectionMatrix();
-  if (camera.clearFlags == Camera::Clear::kSky && RenderSettings::skybox) {
+  if (camera.clearFlags == Camera::Clear::kSky && RenderSettings::skybox && RenderSettings::skybox->mainTexture) {
     DrawSky(*RenderSettings::skybox, view, projection);
   }
 
@@ -162,10 +170,10 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
     const Item item{r, glm::dot(at - eye, at - eye)};
     (IsBlended(r->material->shader) ? mBlended : mOpaque).push_back(item);
   }
-  // Opaque: grouped by material to save state changes. Blended: by queue,
-  // then far to near so nearer glass covers farther.
-  std::sort(mOpaque.begin(), mOpaque.end(),
-            [](const Item& a, const Item& b) { return a.renderer->material.get() < b.renderer->material.get(); });
+  // Opaque: near to far, so the depth test spares the (software) rasteriser
+  // most hidden pixels. Blended: by queue, then far to near so nearer glass
+  // covers farther.
+  std::sort(mOpaque.begin(), mOpaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::stable_sort(mBlended.begin(), mBlended.end(), [](const Item& a, const Item& b) {
     if (a.renderer->material->renderQueue != b.renderer->material->renderQueue)
       return a.renderer->material->renderQueue < b.renderer->material->renderQueue;

@@ -38,6 +38,7 @@ class SceneDrawer {
     MeshRenderer* renderer;
     float distance;
   };
+  [[nodiscard]] static Color SkyColor(const Material& sky);
   void Clear(Camera& camera);
   void DrawSky(const Material& sky, const glm::mat4& view, const glm::mat4& projection);
   void SetFog(const FogSettings& fog);
@@ -58,7 +59,7 @@ class SceneDrawer {
 
   struct SurfaceUniforms {
     GLint model, view, projection, normalMatrix, texTransform, texture, color, lit, lightDirection, ambient, fogMode,
-        fogParams, fogColor, additive, softDisc;
+        fogParams, fogColor, additive, softDisc, textured;
   } mU{};
   struct SkyUniforms {
     GLint inverseViewProjection, texture, color;

@@ -32,6 +32,7 @@ in vec2 vUv;
 in vec4 vColor;
 in float vEyeDepth;
 uniform sampler2D uTexture;
+uniform int uTextured;         // 0: no picture, skip the (costly in software) sampling
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uLightDirection;  // towards the light, world space
@@ -43,7 +44,8 @@ uniform int uAdditive;
 uniform int uSoftDisc;         // untextured particles: a round spot fading to its edge
 out vec4 fragColor;
 void main() {
-  vec4 c = texture(uTexture, vUv) * uColor * vColor;
+  vec4 c = uColor * vColor;
+  if (uTextured == 1) c *= texture(uTexture, vUv);
   if (uSoftDisc == 1) c.a *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
   if (uLit == 1) {
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);

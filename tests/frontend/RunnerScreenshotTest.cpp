@@ -1,0 +1,124 @@
+// The runner scene as a player sees it, through the real scene builder:
+// after the countdown the picture shows the track, the character and the
+// score, and the sky and fog follow the mist theme.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "runner/LerpMover.h"
+#include "runner_scene/TextureAnimator.h"
+#include "scenes/RunnerScene.h"
+#include "state/ScoreManager.h"
+#include "tests/frontend/WindowFixture.h"
+
+namespace brisko::testing {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+// The 3-2-1 countdown is 150 fixed steps; then the character fades in.
+constexpr int kFramesPastCountdown = 60 * 5;
+
+class RunnerScreenshotTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    // Offline and without the tutorial, as the headless runner plays.
+    ScoreManager::isReview = true;
+    ScoreManager::tuteOn = false;
+  }
+  void TearDown() override {
+    Time::timeScale = 1;
+    WindowFixture::TearDown();
+  }
+
+  // Plays past the countdown, then stops the game clock so that captures
+  // differ only by what the test hides.
+  bool StartAndFreeze() {
+    if (!Open(BuildRunnerScene, kWidth, kHeight)) return false;
+    Step(kFramesPastCountdown);
+    if (LerpMover::Instance() == nullptr) {
+      ADD_FAILURE() << "the runner scene has no runner";
+      return false;
+    }
+    Time::timeScale = 0;
+    Step(2);
+    return true;
+  }
+
+  // How many pixels change when the renderers under `root` are hidden for a frame.
+  int PixelsShownBy(GameObject& root, const FramePixels& shown) {
+    std::vector<MeshRenderer*> renderers;
+    root.GetComponentsInChildren(renderers, false);
+    std::vector<MeshRenderer*> hidden;
+    for (MeshRenderer* r : renderers) {
+      if (r->enabled()) {
+        r->SetEnabled(false);
+        hidden.push_back(r);
+      }
+    }
+    const FramePixels without = Capture();
+    for (MeshRenderer* r : hidden) r->SetEnabled(true);
+    return shown.CountDifferent(without, shown.Whole(), 0.08f);
+  }
+};
+
+TEST_F(RunnerScreenshotTest, AfterTheCountdownShowsTrackCharacterAndScore) {
+  ASSERT_TRUE(StartAndFreeze());
+  Scene& scene = *mEngine->scenes().active();
+  LerpMover& lerp = *LerpMover::Instance();
+  const FramePixels frame = Capture();
+  ASSERT_EQ(frame.width, kWidth);
+  ASSERT_EQ(frame.height, kHeight);
+  EXPECT_GT(frame.BrightnessSpread(frame.Whole()), 0.4f) << "a blank picture";
+
+  GameObject* track = scene.Find("Track");
+  ASSERT_NE(track, nullptr);
+  EXPECT_GT(PixelsShownBy(*track, frame), kWidth * kHeight / 10) << "the track covers little of the screen";
+
+  ASSERT_NE(lerp.RunnerT, nullptr);
+  EXPECT_GT(PixelsShownBy(lerp.RunnerT->gameObject(), frame), 1000) << "the character is not seen";
+
+  ASSERT_NE(lerp.ScoreTXT, nullptr);
+  const std::string score = lerp.ScoreTXT->text;
+  EXPECT_FALSE(score.empty());
+  const ScreenRect rect = lerp.ScoreTXT->rectTransform()->GetScreenRect();
+  EXPECT_TRUE(frame.Whole().Contains(rect.center()));
+  lerp.ScoreTXT->text.clear();
+  const FramePixels unlabelled = Capture();
+  lerp.ScoreTXT->text = score;
+  EXPECT_GT(frame.CountDifferent(unlabelled, rect, 0.15f), 100) << "the score label draws no glyphs";
+}
+
+TEST_F(RunnerScreenshotTest, SkyAndFogFollowTheMistTheme) {
+  ASSERT_TRUE(StartAndFreeze());
+  TextureAnimator* look = mEngine->scenes().active()->Find("TextureAnimator")->GetComponent<TextureAnimator>();
+  ASSERT_NE(look, nullptr);
+  // Theme 0: a light blue day, fog from 35 to 40; theme 2: a dark city night, fog from 1 to 30.
+  look->SetSkyBox(0);
+  const FramePixels day = Capture();
+  look->SetSkyBox(2);
+  const FramePixels night = Capture();
+
+  // Above the horizon, beside the score: the sky.
+  const ScreenRect sky{300, kHeight * 0.62f, 220, kHeight * 0.12f};
+  EXPECT_GT(ColorDistance(day.Mean(sky), night.Mean(sky)), 0.3f);
+  EXPECT_GT(day.Mean(sky).b, 0.7f);
+  EXPECT_LT(night.Mean(sky).b, 0.4f);
+
+  // The lower half is track and ground close by: untouched by the day's fog,
+  // but the night's begins a unit away and pulls it towards its navy.
+  const ScreenRect near{0, 0, kWidth, kHeight * 0.4f};
+  const Color navy{20 / 255.0f, 20 / 255.0f, 66 / 255.0f, 1};
+  EXPECT_LT(ColorDistance(night.Mean(near), navy), ColorDistance(day.Mean(near), navy));
+  EXPECT_GT(day.CountDifferent(night, near, 0.05f), kWidth * kHeight / 10);
+}
+
+}  // namespace
+}  // namespace brisko::testing
