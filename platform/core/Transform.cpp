@@ -18,7 +18,11 @@ const glm::mat4& Transform::localToWorldMatrix() const {
   return mLocalToWorld;
 }
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+  // A changed rotation leaves the position alone: skip rebuilding our own matrix.
+  if (mWorldDirty) return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
+  return Vector3(mLocalToWorld[3]);
+}
 
 Quaternion Transform::rotation() const {
   return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;

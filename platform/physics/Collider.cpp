@@ -25,7 +25,16 @@ const Collider::Bounds& Collider::WorldBounds() const {
 }
 
 Collider::Bounds Collider::ComputeBounds() const {
-  const glm::mat4 m = transform().localToWorldMatrix();
+  const Transform& t = transform();
+  if (shape == Shape::kSphere && center == Vector3(0)) {
+    // A sphere about its object's origin does not care how the object is
+    // turned, so a spinning coin needs no matrix of its own.
+    const Vector3 scale = glm::abs(t.lossyScale());
+    const Vector3 half(radius * std::max({scale.x, scale.y, scale.z}));
+    const Vector3 c = t.position();
+    return {c - half, c + half};
+  }
+  const glm::mat4& m = t.localToWorldMatrix();
   const Vector3 c = Vector3(m * glm::vec4(center, 1.0f));
   Vector3 half;
   if (shape == Shape::kSphere) {

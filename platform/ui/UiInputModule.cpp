@@ -21,7 +21,9 @@ void UiInputModule::BeginFrame() {
   Scene* scene = SceneManager::ActiveScene();
   if (!scene) return;
   UiSystem& ui = scene->System<UiSystem>();
-  ui.Layout();
+  // Hit tests lay the interface out themselves; otherwise it is laid out when
+  // new or when the screen changed, so rectangles game code reads stay right.
+  ui.LayoutIfStale();
 
   UiSystem::PointerState pointer;
   if (Input::touchCount() > 0) {

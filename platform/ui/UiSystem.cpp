@@ -13,6 +13,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
+#include "platform/render/Screen.h"
 
 namespace brisko {
 
@@ -50,7 +51,14 @@ void UiSystem::Remove(EventSystem& eventSystem) {
   if (mEventSystems.empty()) CancelPointer();
 }
 
+void UiSystem::LayoutIfStale() {
+  if (!mLaidOut || mLaidOutWidth != Screen::width || mLaidOutHeight != Screen::height) Layout();
+}
+
 void UiSystem::Layout() {
+  mLaidOut = true;
+  mLaidOutWidth = Screen::width;
+  mLaidOutHeight = Screen::height;
   for (Canvas* canvas : mCanvases) {
     canvas->Place();
     LayoutBranch(canvas->transform());
@@ -96,6 +104,9 @@ void UiSystem::Collect(GameObject& object, float alpha, bool blocks, bool clippe
 }
 
 const std::vector<UiDrawItem>& UiSystem::BuildDrawList() {
+  // Drawing and hit-testing are the only readers of the layout, so it is
+  // brought up to date here rather than every frame.
+  Layout();
   mItems.clear();
   mSortedCanvases.assign(mCanvases.begin(), mCanvases.end());
   std::stable_sort(mSortedCanvases.begin(), mSortedCanvases.end(),

@@ -50,6 +50,8 @@ class UiSystem : public SceneSystem {
 
   // Places the canvases on the screen and lets elements follow resized parents.
   void Layout();
+  // Lays out only when never done or the screen changed size since.
+  void LayoutIfStale();
   // The graphics to draw, rebuilt now (back ends call it while rendering).
   const std::vector<UiDrawItem>& BuildDrawList();
   // The topmost graphic taking presses at a screen point, or nullptr.
@@ -82,6 +84,9 @@ class UiSystem : public SceneSystem {
   std::vector<Canvas*> mSortedCanvases;
   std::vector<EventSystem*> mEventSystems;
   std::vector<UiDrawItem> mItems;
+  bool mLaidOut = false;
+  int mLaidOutWidth = 0;
+  int mLaidOutHeight = 0;
 
   // The pointer's press, with the components that took it.
   PointerEventData mEvent;
