@@ -27,7 +27,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(Engine& engine, const Options
   windowOptions.width = options.width;
   windowOptions.height = options.height;
   // Screenshots are made frame by frame as fast as the machine goes.
-  windowOptions.vsync = options.screenshot.empty();
+  windowOptions.vsync = options.vsync && options.screenshot.empty();
   session->mWindow = AppWindow::Open(windowOptions, error);
   if (!session->mWindow) return nullptr;
   // Scenes loaded from now on lay out for the window's real size.
@@ -77,7 +77,8 @@ bool WindowSession::Step(float seconds) {
   bool open = true;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) open = false;
-    if (event.type == SDL_WINDOWEVENT) {
+    // A screenshot run renders every frame it was asked for, focused or not.
+    if (event.type == SDL_WINDOWEVENT && mOptions.screenshot.empty()) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -33,6 +33,7 @@ class WindowSession {
     int frames = 0;                    // screenshot: frames to render (0: use seconds)
     double seconds = 0;                // screenshot: game seconds to render
     bool sound = true;
+    bool vsync = true;  // off: frames as fast as they can be drawn (always off for screenshots)
   };
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 

@@ -44,7 +44,7 @@ struct RunnerWindow {
     options.width = width;
     options.height = height;
     options.sound = false;
-    options.screenshot = "unused.png";  // no vsync: frames as fast as they go
+    options.vsync = false;  // frames as fast as they go
     std::string error;
     session = WindowSession::Open(*engine, options, &error);
     if (!session) {

@@ -93,7 +93,7 @@ TEST_F(RunnerScreenshotTest, AfterTheCountdownShowsTrackCharacterAndScore) {
   lerp.ScoreTXT->text.clear();
   const FramePixels unlabelled = Capture();
   lerp.ScoreTXT->text = score;
-  EXPECT_GT(frame.CountDifferent(unlabelled, rect, 0.15f), 100) << "the score label draws no glyphs";
+  EXPECT_GT(frame.CountDifferent(unlabelled, rect, 0.15f), 100) << "the score label shows no glyphs (is something drawn over it?)";
 }
 
 TEST_F(RunnerScreenshotTest, SkyAndFogFollowTheMistTheme) {

@@ -33,7 +33,7 @@ bool WindowFixture::Open(SceneManager::Builder builder, int width, int height, b
   options.width = width;
   options.height = height;
   options.sound = sound;
-  options.screenshot = mDir / "unused.png";  // frame-by-frame, no vsync
+  options.vsync = false;
   std::string error;
   mSession = WindowSession::Open(*mEngine, options, &error);
   if (!mSession) {
