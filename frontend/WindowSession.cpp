@@ -151,6 +151,7 @@ int WindowSession::RunInteractive() {
       last = nextFrame = now();
       continue;
     }
+    if (mWindow->vsync()) continue;  // the 60 Hz display paces the swap
     // 60 frames a second: sleep most of the wait, spin the last millisecond.
     nextFrame += kFrameSeconds;
     double remaining = nextFrame - now();

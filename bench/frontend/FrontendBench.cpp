@@ -134,4 +134,12 @@ BENCHMARK(BM_PeakMemory)->Iterations(1);
 }  // namespace
 }  // namespace brisko
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Software OpenGL without a display, unless the caller chose otherwise.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -50,8 +50,13 @@ std::unique_ptr<AppWindow> AppWindow::Open(const Options& options, std::string* 
     if (error) *error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
     return nullptr;
   }
-  window->mVsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  // The swap paces the frames only where the display runs at 60 Hz; on any
+  // other display the game paces itself.
+  SDL_DisplayMode mode;
+  const bool sixtyHertz = SDL_GetWindowDisplayMode(window->mWindow, &mode) == 0 && mode.refresh_rate >= 59 &&
+                          mode.refresh_rate <= 61;
+  window->mVsync = options.vsync && sixtyHertz && SDL_GL_SetSwapInterval(1) == 0;
+  if (!window->mVsync) SDL_GL_SetSwapInterval(0);
   LogInfo(std::string("OpenGL: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
           reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return window;

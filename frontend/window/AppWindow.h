@@ -33,7 +33,7 @@ class AppWindow {
   // Size of the framebuffer in pixels (differs from the window size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;
   void Resize(int width, int height);
-  // True when the swap waits for the display's refresh (so no extra pacing is needed).
+  // True when the swap waits for a 60 Hz display's refresh (so no extra pacing is needed).
   [[nodiscard]] bool vsync() const { return mVsync; }
   void Present();
 

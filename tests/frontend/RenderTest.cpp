@@ -192,6 +192,55 @@ TEST_F(RenderTest, ButtonStatesLookDifferent) {
   EXPECT_LT(disabled.g, interactive.g * 0.7f);
 }
 
+TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
+  Image* image = nullptr;
+  ASSERT_TRUE(Open([&image](Scene& s) {
+    GameObject& widget = BuildCanvas(s);
+    widget.GetComponent<RectTransform>()->Set({0.5f, 0.5f}, {0, 0}, {800, 800});
+    image = &widget.AddComponent<Image>();
+    image->color = {1, 1, 0, 1};
+    image->type = Image::Type::kFilled;
+  }));
+  const ScreenRect r = WidgetRect(*mEngine->scenes().active());
+  const float w = r.width / 4, h = r.height / 4;
+  // The four quadrants' centres, as small probes: bottom-left, top-left, top-right, bottom-right.
+  const ScreenRect quadrants[4] = {{r.x + w - 8, r.y + h - 8, 16, 16},
+                                   {r.x + w - 8, r.y + 3 * h - 8, 16, 16},
+                                   {r.x + 3 * w - 8, r.y + 3 * h - 8, 16, 16},
+                                   {r.x + 3 * w - 8, r.y + h - 8, 16, 16}};
+  struct Case {
+    const char* name;
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    bool shown[4];  // bottom-left, top-left, top-right, bottom-right
+  };
+  const Case cases[] = {
+      {"left half", Image::FillMethod::kHorizontal, 0, true, 0.5f, {true, true, false, false}},
+      {"right half", Image::FillMethod::kHorizontal, 1, true, 0.5f, {false, false, true, true}},
+      {"bottom half", Image::FillMethod::kVertical, 0, true, 0.5f, {true, false, false, true}},
+      {"radial, a quarter clockwise from the top", Image::FillMethod::kRadial360, 2, true, 0.25f,
+       {false, false, true, false}},
+      {"radial, three quarters anticlockwise from the right", Image::FillMethod::kRadial360, 1, false, 0.75f,
+       {true, true, true, false}},
+      {"empty", Image::FillMethod::kRadial360, 0, true, 0, {false, false, false, false}},
+      {"full", Image::FillMethod::kRadial360, 0, true, 1, {true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    image->fillClockwise = c.clockwise;
+    image->fillAmount = c.amount;
+    const FramePixels frame = Capture();
+    for (int q = 0; q < 4; ++q) {
+      const bool yellow = ColorDistance(frame.Mean(quadrants[q]), {1, 1, 0, 1}) < 0.05f;
+      EXPECT_EQ(yellow, c.shown[q]) << "quadrant " << q;
+    }
+  }
+}
+
 TEST_F(RenderTest, ResizeKeepsTheInterfaceInsideTheWindow) {
   ASSERT_TRUE(Open([](Scene& s) {
     GameObject& widget = BuildCanvas(s);
