@@ -51,15 +51,18 @@ std::unique_ptr<WindowSession> WindowSession::Open(Engine& engine, const Options
   }
   engine.AddModule(*session->mUiInput);
   engine.AddModule(*session->mRenderer);
+  session->mRunning = true;
   return session;
 }
 
 WindowSession::~WindowSession() {
-  // Players keep a pointer to the sound output: they go with the scene first.
-  mEngine.Shutdown();
-  if (mRenderer) mEngine.RemoveModule(*mRenderer);
-  if (mUiInput) mEngine.RemoveModule(*mUiInput);
-  if (mAudio != nullptr) AudioBackend::Install(std::make_unique<SilentAudioBackend>());
+  if (mRunning) {
+    // Players keep a pointer to the sound output: they go with the scene first.
+    mEngine.Shutdown();
+    mEngine.RemoveModule(*mRenderer);
+    mEngine.RemoveModule(*mUiInput);
+    if (mAudio != nullptr) AudioBackend::Install(std::make_unique<SilentAudioBackend>());
+  }
   mRenderer.reset();
   mWindow.reset();
   Screen::Reset();

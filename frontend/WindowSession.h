@@ -70,6 +70,7 @@ class WindowSession {
   std::unique_ptr<SdlInputFeed> mInput;
   std::unique_ptr<UiInputModule> mUiInput;
   MixerAudioBackend* mAudio = nullptr;  // owned by AudioBackend once installed
+  bool mRunning = false;                // fully opened: the engine has our modules
   bool mPaused = false;
   std::function<void(std::int64_t)> mBeforeFrame;
   std::int64_t mFrame = 0;
