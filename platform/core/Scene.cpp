@@ -4,7 +4,9 @@
 
 namespace brisko {
 
-Scene::Scene(int buildIndex, std::string name) : mBuildIndex(buildIndex), mName(std::move(name)) {}
+Scene::Scene(int buildIndex, std::string name) : mBuildIndex(buildIndex), mName(std::move(name)) {
+  mMovedWatched.reserve(1024);
+}
 
 Scene::~Scene() {
   // Every component hears OnDisable and OnDestroy; systems (and with them
@@ -174,6 +176,11 @@ void Scene::CompactLists() {
   std::erase_if(mAllComponents, [](const Component* c) { return c->mDestroyed; });
   std::erase_if(mPendingStart, [](const Component* c) { return c->mDestroyed; });
   mListsDirty = false;
+}
+
+void Scene::ForgetMoved(Transform& transform) {
+  transform.mQueued = false;
+  std::erase(mMovedWatched, &transform);
 }
 
 GameObject* Scene::Find(std::string_view path) const {

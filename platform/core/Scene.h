@@ -60,6 +60,20 @@ class Scene {
     }
   }
 
+  // Watched transforms (see Transform::Watch) whose place changed since the
+  // last call; the caller must bring each up to date. The list is reused.
+  template <class Fn>
+  void TakeMovedWatched(Fn&& fn) {
+    // By index: bringing one up to date never queues another.
+    for (size_t i = 0; i < mMovedWatched.size(); ++i) {
+      Transform* t = mMovedWatched[i];
+      t->mQueued = false;
+      (void)t->localToWorldMatrix();
+      fn(*t);
+    }
+    mMovedWatched.clear();
+  }
+
   // --- driven by the frame loop ---
   void FinishLoad();
   void RunStarts();
@@ -72,12 +86,14 @@ class Scene {
  private:
   friend class Component;
   friend class GameObject;
+  friend class Transform;
 
   void Register(Component& component);
   void Refresh(Component& component);
   void ObjectActivityChanged(GameObject& object, bool wasActive);
   void TearDown(GameObject& object);
   void CompactLists();
+  void ForgetMoved(Transform& transform);
   template <class Fn>
   void RunList(std::vector<Component*>& list, bool Component::*skip, Fn&& call);
 
@@ -93,6 +109,7 @@ class Scene {
   std::vector<Component*> mLateUpdateList;
   std::vector<Component*> mPendingStart;
   std::vector<GameObject*> mPendingDestroy;
+  std::vector<Transform*> mMovedWatched;
 };
 
 }  // namespace brisko

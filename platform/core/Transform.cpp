@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace brisko {
 
@@ -72,6 +73,21 @@ void Transform::DetachFromParent() {
   auto& siblings = mParent->mChildren;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   mParent = nullptr;
+}
+
+void Transform::Watch() {
+  if (mWatchCount++ == 0) QueueMoved();
+}
+
+void Transform::Unwatch() {
+  if (mWatchCount == 0 || --mWatchCount > 0) return;
+  if (mQueued) mOwner.scene().ForgetMoved(*this);
+}
+
+void Transform::QueueMoved() {
+  if (mQueued) return;
+  mQueued = true;
+  mOwner.scene().mMovedWatched.push_back(this);
 }
 
 int Transform::GetSiblingIndex() const {

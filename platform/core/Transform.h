@@ -56,6 +56,13 @@ class Transform {
   // values derived from it.
   [[nodiscard]] std::uint32_t worldVersion() const { return mWorldVersion; }
   [[nodiscard]] bool worldDirty() const { return mWorldDirty; }
+
+  // A watched transform is put on its scene's moved list whenever its world
+  // place may have changed (its own values, or any transform above it), so
+  // trigger volumes need not look at every transform every step. The list's
+  // reader brings the transform up to date (localToWorldMatrix) as it takes it.
+  void Watch();
+  void Unwatch();
   [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
   [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
   [[nodiscard]] Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
@@ -84,8 +91,10 @@ class Transform {
     if (mWorldDirty) return;
     mWorldDirty = true;
     ++mWorldVersion;
+    if (mWatchCount > 0) QueueMoved();
     for (Transform* child : mChildren) child->MarkDirty();
   }
+  void QueueMoved();
 
   GameObject& mOwner;
   Vector3 mLocalPosition{0, 0, 0};
@@ -96,6 +105,8 @@ class Transform {
   mutable glm::mat4 mLocalToWorld{1.0f};
   mutable bool mWorldDirty = true;
   std::uint32_t mWorldVersion = 0;
+  int mWatchCount = 0;
+  bool mQueued = false;
 };
 
 }  // namespace brisko

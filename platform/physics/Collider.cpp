@@ -52,6 +52,11 @@ Collider::Bounds Collider::ComputeBounds() const {
 
 void Collider::OnEnable() { scene().System<Physics>().Add(*this); }
 
+void Collider::ShapeChanged() {
+  if (!isActiveAndEnabled()) return;
+  if (Physics* physics = scene().FindSystem<Physics>()) physics->Place(*this);
+}
+
 void Collider::OnDisable() {
   if (Physics* physics = scene().FindSystem<Physics>()) physics->Remove(*this);
 }

@@ -9,12 +9,15 @@ namespace brisko {
 
 // A trigger volume: a box (center and size in the object's local frame) or a
 // sphere. Contacts are reported between a moving volume and any other volume
-// whose layers touch (see Physics). Contacts between two volumes that never
-// move are not looked for, which keeps a scene of many fixed volumes cheap.
+// whose layers touch (see Physics). Contacts between two volumes that are not
+// marked as moving are not looked for, which keeps a scene of many fixed or
+// occasionally moved volumes cheap.
 class Collider : public Component {
  public:
   enum class Shape { kBox, kSphere };
 
+  // Shape values are set when the scene is built; a volume whose shape is
+  // changed later while it is enabled must call ShapeChanged().
   Shape shape = Shape::kBox;
   Vector3 center{0, 0, 0};
   Vector3 size{1, 1, 1};  // box
@@ -32,10 +35,24 @@ class Collider : public Component {
   // The world-space box around the volume, cached while its transform rests.
   [[nodiscard]] const Bounds& WorldBounds() const;
 
+  void ShapeChanged();
+
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  friend class Physics;
+  // Where the contact grid has this volume, and the query that last saw it.
+  struct GridPlace {
+    int min[3] = {0, 0, 0};
+    int max[3] = {-1, -1, -1};
+    bool placed = false;
+    bool oversized = false;
+  };
+  GridPlace mGrid;
+  Bounds mGridBounds{};
+  std::uint32_t mQueryStamp = 0;
+
   [[nodiscard]] Bounds ComputeBounds() const;
   mutable Bounds mBounds{};
   mutable std::uint32_t mBoundsVersion = 0;

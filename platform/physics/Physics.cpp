@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
 namespace brisko {
@@ -14,6 +15,12 @@ std::array<std::uint32_t, 32> Physics::sLayerMatrix = [] {
   m.fill(0xffffffffu);
   return m;
 }();
+
+Physics::Physics(Scene& scene) : mScene(scene) {
+  // Room up front, so placing volumes during play does not allocate.
+  for (auto& bucket : mBuckets) bucket.reserve(8);
+  mContacts.reserve(64);
+}
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   const auto bitA = 1u << static_cast<unsigned>(a);
@@ -36,15 +43,86 @@ void Physics::ResetLayerMatrix() { sLayerMatrix.fill(0xffffffffu); }
 void Physics::Add(Collider& collider) {
   if (std::find(mAll.begin(), mAll.end(), &collider) != mAll.end()) return;
   mAll.push_back(&collider);
-  if (collider.moving) mMoving.push_back(&collider);
+  if (collider.moving) {
+    mMoving.push_back(&collider);
+  } else {
+    Place(collider);
+    collider.transform().Watch();
+  }
 }
 
 void Physics::Remove(Collider& collider) {
+  if (std::find(mAll.begin(), mAll.end(), &collider) == mAll.end()) return;
   std::erase(mAll, &collider);
-  std::erase(mMoving, &collider);
+  if (collider.moving) {
+    std::erase(mMoving, &collider);
+  } else {
+    Unplace(collider);
+    collider.transform().Unwatch();
+  }
   // A volume switched off leaves its contacts without an exit call, so
   // switching it on again while still overlapping reports a new enter.
   std::erase_if(mContacts, [&](const Contact& c) { return c.a == &collider || c.b == &collider; });
+}
+
+size_t Physics::Bucket(int x, int y, int z) {
+  const auto h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+                 static_cast<std::uint32_t>(z) * 83492791u;
+  return h & (kBucketCount - 1);
+}
+
+namespace {
+int Cell(float coordinate, float cellSize) { return static_cast<int>(std::floor(coordinate / cellSize)); }
+}  // namespace
+
+void Physics::Place(Collider& collider) {
+  const Collider::Bounds& b = collider.WorldBounds();
+  Collider::GridPlace place;
+  place.placed = true;
+  long cells = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    place.min[axis] = Cell(b.min[axis], kCellSize);
+    place.max[axis] = Cell(b.max[axis], kCellSize);
+    cells *= place.max[axis] - place.min[axis] + 1;
+  }
+  place.oversized = cells > kMaxCellsPerVolume;
+  collider.mGridBounds = b;
+  const Collider::GridPlace& old = collider.mGrid;
+  if (old.placed && old.oversized == place.oversized &&
+      (place.oversized || std::equal(std::begin(old.min), std::end(old.min), std::begin(place.min)) &&
+                              std::equal(std::begin(old.max), std::end(old.max), std::begin(place.max)))) {
+    return;  // same cells: the new bounds are all that changed
+  }
+  Unplace(collider);
+  collider.mGrid = place;
+  if (place.oversized) {
+    mOversized.push_back(&collider);
+    return;
+  }
+  for (int x = place.min[0]; x <= place.max[0]; ++x) {
+    for (int y = place.min[1]; y <= place.max[1]; ++y) {
+      for (int z = place.min[2]; z <= place.max[2]; ++z) {
+        auto& bucket = mBuckets[Bucket(x, y, z)];
+        // Cells that share a bucket must not list a volume twice.
+        if (std::find(bucket.begin(), bucket.end(), &collider) == bucket.end()) bucket.push_back(&collider);
+      }
+    }
+  }
+}
+
+void Physics::Unplace(Collider& collider) {
+  Collider::GridPlace& place = collider.mGrid;
+  if (!place.placed) return;
+  if (place.oversized) {
+    std::erase(mOversized, &collider);
+  } else {
+    for (int x = place.min[0]; x <= place.max[0]; ++x) {
+      for (int y = place.min[1]; y <= place.max[1]; ++y) {
+        for (int z = place.min[2]; z <= place.max[2]; ++z) std::erase(mBuckets[Bucket(x, y, z)], &collider);
+      }
+    }
+  }
+  place = Collider::GridPlace{};
 }
 
 void Physics::Report(Collider& a, Collider& b, bool enter) {
@@ -63,30 +141,60 @@ void Physics::Report(Collider& a, Collider& b, bool enter) {
   }
 }
 
+void Physics::TouchPair(Collider& mover, Collider& other, const Collider::Bounds& moverBounds) {
+  if (!LayersTouch(mover.gameObject().layer(), other.gameObject().layer())) return;
+  const Collider::Bounds& otherBounds = other.moving ? other.WorldBounds() : other.mGridBounds;
+  if (!moverBounds.Overlaps(otherBounds)) return;
+  auto known = std::find_if(mContacts.begin(), mContacts.end(), [&](const Contact& c) {
+    return (c.a == &mover && c.b == &other) || (c.a == &other && c.b == &mover);
+  });
+  if (known != mContacts.end()) {
+    known->seen = true;
+    return;
+  }
+  mContacts.push_back({&mover, &other, true});
+  Report(mover, other, true);
+}
+
 void Physics::AfterFixedStep() {
+  // Resting volumes whose transforms changed go to their new cells first.
+  mScene.TakeMovedWatched([this](Transform& t) {
+    for (const auto& component : t.gameObject().components()) {
+      auto* collider = dynamic_cast<Collider*>(component.get());
+      if (collider && !collider->moving && collider->mGrid.placed) Place(*collider);
+    }
+  });
+
   for (Contact& c : mContacts) c.seen = false;
-  // Handlers may change the lists; work from their sizes now and re-check.
-  const size_t movingCount = mMoving.size();
-  for (size_t i = 0; i < movingCount && i < mMoving.size(); ++i) {
+  // Handlers may switch volumes off or on; every pointer is looked up again.
+  for (size_t i = 0; i < mMoving.size(); ++i) {
     Collider* mover = mMoving[i];
-    const Collider::Bounds& moverBounds = mover->WorldBounds();
-    const int moverLayer = mover->gameObject().layer();
-    for (size_t j = 0; j < mAll.size(); ++j) {
-      Collider* other = mAll[j];
-      if (other == mover) continue;
-      // A pair of moving volumes is looked at once, from the earlier one.
-      if (other->moving && other < mover) continue;
-      if (!LayersTouch(moverLayer, other->gameObject().layer())) continue;
-      if (!moverBounds.Overlaps(other->WorldBounds())) continue;
-      auto known = std::find_if(mContacts.begin(), mContacts.end(), [&](const Contact& c) {
-        return (c.a == mover && c.b == other) || (c.a == other && c.b == mover);
-      });
-      if (known != mContacts.end()) {
-        known->seen = true;
-        continue;
+    const Collider::Bounds moverBounds = mover->WorldBounds();
+    ++mQueryStamp;
+    mover->mQueryStamp = mQueryStamp;
+    // A pair of moving volumes is looked at once, from the earlier one.
+    for (size_t j = i + 1; j < mMoving.size(); ++j) TouchPair(*mover, *mMoving[j], moverBounds);
+    const int x0 = Cell(moverBounds.min.x, kCellSize), x1 = Cell(moverBounds.max.x, kCellSize);
+    const int y0 = Cell(moverBounds.min.y, kCellSize), y1 = Cell(moverBounds.max.y, kCellSize);
+    const int z0 = Cell(moverBounds.min.z, kCellSize), z1 = Cell(moverBounds.max.z, kCellSize);
+    for (int x = x0; x <= x1; ++x) {
+      for (int y = y0; y <= y1; ++y) {
+        for (int z = z0; z <= z1; ++z) {
+          const auto& bucket = mBuckets[Bucket(x, y, z)];
+          for (size_t k = 0; k < bucket.size(); ++k) {
+            Collider* other = bucket[k];
+            if (other->mQueryStamp == mQueryStamp) continue;
+            other->mQueryStamp = mQueryStamp;
+            TouchPair(*mover, *other, moverBounds);
+          }
+        }
       }
-      mContacts.push_back({mover, other, true});
-      Report(*mover, *other, true);
+    }
+    for (size_t k = 0; k < mOversized.size(); ++k) {
+      Collider* other = mOversized[k];
+      if (other->mQueryStamp == mQueryStamp) continue;
+      other->mQueryStamp = mQueryStamp;
+      TouchPair(*mover, *other, moverBounds);
     }
   }
   for (size_t i = 0; i < mContacts.size();) {

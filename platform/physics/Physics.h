@@ -7,10 +7,10 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/physics/Collider.h"
 
 namespace brisko {
 
-class Collider;
 class Scene;
 
 struct RaycastHit {
@@ -23,9 +23,13 @@ struct RaycastHit {
 // fires once when two volumes start to overlap, exit once when they part,
 // both on every component of both objects. Layers (0-31) touch each other
 // unless the matrix says otherwise.
+//
+// Volumes not marked as moving sit in a hashed grid of cells and are placed
+// again only when their transform reports a change (Transform::Watch), so a
+// step costs the moving volumes' neighbourhoods, not the whole scene.
 class Physics : public SceneSystem {
  public:
-  explicit Physics(Scene& scene) : mScene(scene) {}
+  explicit Physics(Scene& scene);
 
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   [[nodiscard]] static bool LayersTouch(int a, int b);
@@ -37,6 +41,8 @@ class Physics : public SceneSystem {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // Puts a resting volume where its current bounds are.
+  void Place(Collider& collider);
   void AfterFixedStep() override;
   [[nodiscard]] size_t contactCount() const { return mContacts.size(); }
 
@@ -47,8 +53,18 @@ class Physics : public SceneSystem {
     bool seen;
   };
   void Report(Collider& a, Collider& b, bool enter);
+  void Unplace(Collider& collider);
+  void TouchPair(Collider& mover, Collider& other, const Collider::Bounds& moverBounds);
+  [[nodiscard]] static size_t Bucket(int x, int y, int z);
+
+  static constexpr float kCellSize = 8.0f;
+  static constexpr size_t kBucketCount = 4096;  // a power of two
+  static constexpr int kMaxCellsPerVolume = 64;
 
   Scene& mScene;
+  std::vector<std::vector<Collider*>> mBuckets{kBucketCount};
+  std::vector<Collider*> mOversized;  // too big for the grid: seen by every query
+  std::uint32_t mQueryStamp = 0;
   std::vector<Collider*> mMoving;
   std::vector<Collider*> mAll;
   std::vector<Contact> mContacts;

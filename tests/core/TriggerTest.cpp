@@ -88,6 +88,26 @@ TEST_F(TriggerTest, ChildVolumesMoveWithTheirParent) {
   EXPECT_EQ(log, (Log{"Runner.Enter:Gem"}));
 }
 
+TEST_F(TriggerTest, RestingVolumesMovedByCodeAreFoundInTheirNewPlace) {
+  // Hidden far away and brought back, as the track does with its pieces.
+  coin->transform().SetLocalPosition({-500, -500, -500});
+  runner->transform().SetLocalPosition({5, 0, 0});
+  Step();
+  EXPECT_TRUE(log.empty());
+  coin->transform().SetLocalPosition({5.2f, 0, 0});
+  Step();
+  EXPECT_EQ(log, (Log{"Runner.Enter:Coin"}));
+
+  // A volume too large for the grid's cells is still met everywhere.
+  auto& wall = engine.scenes().active()->CreateObject("Wall");
+  wall.transform().SetLocalPosition({1000, 0, 0});
+  wall.AddComponent<Collider>().size = {400, 400, 400};
+  wall.GetComponent<Collider>()->ShapeChanged();
+  runner->transform().SetLocalPosition({1150, 150, -150});
+  Step();
+  EXPECT_EQ(log, (Log{"Runner.Enter:Coin", "Runner.Enter:Wall", "Runner.Exit:Coin"}));
+}
+
 TEST_F(TriggerTest, RaycastFindsTheNearestVolumeOnTheMaskedLayers) {
   Step();
   Physics& physics = engine.scenes().active()->System<Physics>();
