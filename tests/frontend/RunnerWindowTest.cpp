@@ -1,9 +1,10 @@
-// The runner scene as a player sees it, through the real scene builder:
-// after the countdown the picture shows the track, the character and the
-// score, and the sky and fog follow the mist theme.
+// The runner scene in a window, through the real scene builder: after the
+// countdown the picture shows the track, the character and the score, the
+// sky and fog follow the mist theme, and mouse swipes and arrow keys steer.
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
@@ -25,7 +26,7 @@ constexpr int kWidth = 540, kHeight = 960;
 // The 3-2-1 countdown is 150 fixed steps; then the character fades in.
 constexpr int kFramesPastCountdown = 60 * 5;
 
-class RunnerScreenshotTest : public WindowFixture {
+class RunnerWindowTest : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
@@ -69,7 +70,7 @@ class RunnerScreenshotTest : public WindowFixture {
   }
 };
 
-TEST_F(RunnerScreenshotTest, AfterTheCountdownShowsTrackCharacterAndScore) {
+TEST_F(RunnerWindowTest, AfterTheCountdownShowsTrackCharacterAndScore) {
   ASSERT_TRUE(StartAndFreeze());
   Scene& scene = *mEngine->scenes().active();
   LerpMover& lerp = *LerpMover::Instance();
@@ -96,7 +97,7 @@ TEST_F(RunnerScreenshotTest, AfterTheCountdownShowsTrackCharacterAndScore) {
   EXPECT_GT(frame.CountDifferent(unlabelled, rect, 0.15f), 100) << "the score label shows no glyphs (is something drawn over it?)";
 }
 
-TEST_F(RunnerScreenshotTest, SkyAndFogFollowTheMistTheme) {
+TEST_F(RunnerWindowTest, SkyAndFogFollowTheMistTheme) {
   ASSERT_TRUE(StartAndFreeze());
   TextureAnimator* look = mEngine->scenes().active()->Find("TextureAnimator")->GetComponent<TextureAnimator>();
   ASSERT_NE(look, nullptr);
@@ -118,6 +119,52 @@ TEST_F(RunnerScreenshotTest, SkyAndFogFollowTheMistTheme) {
   const Color navy{20 / 255.0f, 20 / 255.0f, 66 / 255.0f, 1};
   EXPECT_LT(ColorDistance(night.Mean(near), navy), ColorDistance(day.Mean(near), navy));
   EXPECT_GT(day.CountDifferent(night, near, 0.05f), kWidth * kHeight / 10);
+}
+
+TEST_F(RunnerWindowTest, MouseSwipesAndArrowKeysSteer) {
+  ASSERT_TRUE(Open(BuildRunnerScene, kWidth, kHeight));
+  Step(kFramesPastCountdown);
+  LerpMover* lerp = LerpMover::Instance();
+  ASSERT_NE(lerp, nullptr);
+  const float start = lerp->CurrentLane();
+
+  // A finger (the mouse, to SDL) drawn leftwards across the middle of the
+  // window: down, three moves a frame apart, up.
+  const auto push = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  };
+  push(SDL_MOUSEBUTTONDOWN, 270, 600);
+  Step();
+  for (int i = 1; i <= 3; ++i) {
+    push(SDL_MOUSEMOTION, 270 - 40 * i, 600);
+    Step();
+  }
+  push(SDL_MOUSEBUTTONUP, 150, 600);
+  Step(30);
+  const float afterSwipe = lerp->CurrentLane();
+  EXPECT_NE(afterSwipe, start) << "a mouse swipe left did not change lane";
+
+  // The right arrow plays the opposite swipe.
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_RIGHT;
+  SDL_PushEvent(&key);
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  Step(30);
+  // Back the other way: the lane moves opposite to the left swipe's change.
+  EXPECT_LT((lerp->CurrentLane() - afterSwipe) * (afterSwipe - start), 0.0f) << "the right arrow did not steer right";
 }
 
 }  // namespace
