@@ -16,10 +16,12 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/frontend/WindowFixture.h"
 
@@ -239,6 +241,30 @@ TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
       EXPECT_EQ(yellow, c.shown[q]) << "quadrant " << q;
     }
   }
+}
+
+TEST_F(RenderTest, MasksClipAndCanvasGroupsFade) {
+  CanvasGroup* group = nullptr;
+  ASSERT_TRUE(Open([&group](Scene& s) {
+    // A scroll view's viewport (the widget, with a mask) over content far larger than it.
+    GameObject& viewport = BuildCanvas(s);
+    viewport.AddComponent<RectMask>();
+    group = &viewport.AddComponent<CanvasGroup>();
+    GameObject& content = s.CreateObject("Content", &viewport.transform());
+    content.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {1000, 1600});
+    content.AddComponent<Image>().color = {1, 0, 0, 1};
+  }));
+  const ScreenRect view = WidgetRect(*mEngine->scenes().active());
+  const FramePixels frame = Capture();
+  EXPECT_LT(ColorDistance(frame.Mean({view.x + 2, view.y + 2, view.width - 4, view.height - 4}), {1, 0, 0, 1}), 0.02f);
+  const Color background{0.1f, 0.1f, 0.3f, 1};
+  EXPECT_LT(ColorDistance(frame.Mean({0, view.yMax() + 2, 540, 40}), background), 0.02f);
+  EXPECT_LT(ColorDistance(frame.Mean({0, view.y - 42, 540, 40}), background), 0.02f);
+
+  group->alpha = 0.5f;
+  const Color half = Capture().Mean({view.x + 2, view.y + 2, view.width - 4, view.height - 4});
+  EXPECT_NEAR(half.r, 0.55f, 0.03f);
+  EXPECT_NEAR(half.b, 0.15f, 0.03f);
 }
 
 TEST_F(RenderTest, ResizeKeepsTheInterfaceInsideTheWindow) {
