@@ -267,6 +267,25 @@ TEST_F(RenderTest, MasksClipAndCanvasGroupsFade) {
   EXPECT_NEAR(half.b, 0.15f, 0.03f);
 }
 
+TEST_F(RenderTest, RotatedElementsDrawRotated) {
+  // The loading spinner turns its image about z.
+  GameObject* spinner = nullptr;
+  ASSERT_TRUE(Open([&spinner](Scene& s) {
+    spinner = &BuildCanvas(s);
+    spinner->GetComponent<RectTransform>()->Set({0.5f, 0.5f}, {0, 0}, {400, 400});
+    spinner->AddComponent<Image>().color = {1, 1, 1, 1};
+  }));
+  const ScreenRect square = WidgetRect(*mEngine->scenes().active());
+  const ScreenRect corner{square.x + 4, square.y + 4, 12, 12};
+  const ScreenRect centre{square.center().x - 10, square.center().y - 10, 20, 20};
+  EXPECT_GT(Capture().Mean(corner).r, 0.95f);
+  spinner->transform().SetLocalEulerAngles({0, 0, 45});
+  const FramePixels turned = Capture();
+  // A diamond now: its centre is still white, the old corner is background.
+  EXPECT_GT(turned.Mean(centre).r, 0.95f);
+  EXPECT_LT(turned.Mean(corner).r, 0.2f);
+}
+
 TEST_F(RenderTest, ResizeKeepsTheInterfaceInsideTheWindow) {
   ASSERT_TRUE(Open([](Scene& s) {
     GameObject& widget = BuildCanvas(s);
