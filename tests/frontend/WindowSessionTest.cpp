@@ -1,13 +1,21 @@
 // The window's frame loop: losing focus is the engine's app pause (the game
 // saves then), and a backgrounded app runs no frames until it comes back.
+#include <cstdio>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "frontend/window/AppWindow.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/frontend/WindowFixture.h"
 
 namespace brisko::testing {
@@ -47,6 +55,48 @@ TEST_F(WindowSessionTest, FocusLossPausesTheAppAndStopsFrames) {
   Step(2);
   EXPECT_GT(Time::frameCount, frames);
   EXPECT_EQ(recorder->calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WindowSessionTest, TypingGoesIntoTheFocusedField) {
+  InputField* field = nullptr;
+  ASSERT_TRUE(Open([&field](Scene& s) {
+    s.CreateObject("EventSystem").AddComponent<EventSystem>();
+    GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& box = s.CreateObject("Nickname", &canvas.transform());
+    box.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {800, 160});
+    box.AddComponent<Image>();
+    field = &box.AddComponent<InputField>();
+    GameObject& text = s.CreateObject("Text", &box.transform());
+    text.AddComponent<RectTransform>().Stretch();
+    field->textComponent = &text.AddComponent<Label>();
+    field->characterLimit = 6;
+  }));
+  Step();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  // A click in the middle of the window, where the field is.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(mSession->window().sdl(), &w, &h);
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = w / 2;
+  click.button.y = h / 2;
+  SDL_PushEvent(&click);
+  Step();
+  click.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&click);
+  Step(2);
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(SDL_IsTextInputActive());
+
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "Caf\xc3\xa9 au lait");
+  SDL_PushEvent(&typed);
+  Step(2);
+  // Latin-1, and no more than the field's limit.
+  EXPECT_EQ(field->text(), "Caf\xe9 a");
 }
 
 }  // namespace
