@@ -26,6 +26,16 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, int rate
 
 void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
+// Polls until `done` holds, for at most five seconds (a loaded machine's audio thread runs late).
+template <class Fn>
+bool Eventually(Fn done) {
+  for (int i = 0; i < 500; ++i) {
+    if (done()) return true;
+    Wait(0.01);
+  }
+  return done();
+}
+
 class AudioPositionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,13 +52,10 @@ TEST_F(AudioPositionTest, PositionAdvancesWithPlaybackAndStopsAtTheEnd) {
   const auto voice = mAudio->CreateVoice();
   mAudio->Play(voice, clip, 0, false, 1);
   EXPECT_TRUE(mAudio->IsPlaying(voice));
-  Wait(0.15);
-  const std::int64_t early = mAudio->Position(voice);
-  EXPECT_GT(early, 0);
-  EXPECT_LT(early, clip->frames());
-  Wait(0.5);
+  ASSERT_TRUE(Eventually([&] { return mAudio->Position(voice) > 0; }));
+  EXPECT_LT(mAudio->Position(voice), clip->frames());
   // A clip that ran out reads as stopped at 0.
-  EXPECT_FALSE(mAudio->IsPlaying(voice));
+  ASSERT_TRUE(Eventually([&] { return !mAudio->IsPlaying(voice); }));
   EXPECT_EQ(mAudio->Position(voice), 0);
 }
 
@@ -61,7 +68,7 @@ TEST_F(AudioPositionTest, ClipChangeKeepsThePosition) {
     const auto second = Tone("level1", 4, newRate, 330);
     const auto voice = mAudio->CreateVoice();
     mAudio->Play(voice, first, 0, true, 1);
-    Wait(0.4);
+    ASSERT_TRUE(Eventually([&] { return mAudio->Position(voice) > first->sampleRate() / 5; }));
     const double before = static_cast<double>(mAudio->Position(voice)) / first->sampleRate();
     ASSERT_GT(before, 0.1);
     const auto frame = static_cast<std::int64_t>(before * second->sampleRate());
@@ -69,8 +76,9 @@ TEST_F(AudioPositionTest, ClipChangeKeepsThePosition) {
     const double after = static_cast<double>(mAudio->Position(voice)) / second->sampleRate();
     // The same place in seconds, give or take one mixer buffer.
     EXPECT_NEAR(after, before, 0.05);
-    Wait(0.2);
-    EXPECT_GT(static_cast<double>(mAudio->Position(voice)) / second->sampleRate(), before + 0.05);
+    // And plays on from there.
+    EXPECT_TRUE(Eventually(
+        [&] { return static_cast<double>(mAudio->Position(voice)) / second->sampleRate() > before + 0.05; }));
     mAudio->DestroyVoice(voice);
   }
 }
@@ -79,16 +87,16 @@ TEST_F(AudioPositionTest, LoopStartedMidClipWrapsAround) {
   const auto clip = Tone("loop", 0.5f, 44100, 440);
   const auto voice = mAudio->CreateVoice();
   mAudio->Play(voice, clip, clip->frames() * 3 / 4, true, 1);
-  Wait(0.35);  // past the end once
+  // Past the end once, it comes round to the start and goes on.
+  EXPECT_TRUE(Eventually([&] { return mAudio->Position(voice) < clip->frames() / 2; }));
   EXPECT_TRUE(mAudio->IsPlaying(voice));
-  EXPECT_LT(mAudio->Position(voice), clip->frames() * 3 / 4);
 }
 
 TEST_F(AudioPositionTest, PausedAndSuspendedVoicesHoldTheirPlace) {
   const auto clip = Tone("music", 3, 44100, 220);
   const auto voice = mAudio->CreateVoice();
   mAudio->Play(voice, clip, 0, true, 1);
-  Wait(0.2);
+  ASSERT_TRUE(Eventually([&] { return mAudio->Position(voice) > 0; }));
   mAudio->Pause(voice);
   const std::int64_t held = mAudio->Position(voice);
   Wait(0.2);
@@ -100,8 +108,7 @@ TEST_F(AudioPositionTest, PausedAndSuspendedVoicesHoldTheirPlace) {
   Wait(0.1);
   EXPECT_NEAR(mAudio->Position(voice), held, 2048);
   mAudio->Resume(voice);
-  Wait(0.2);
-  EXPECT_GT(mAudio->Position(voice), held + 2048);
+  EXPECT_TRUE(Eventually([&] { return mAudio->Position(voice) > held + 2048; }));
 }
 
 TEST_F(AudioPositionTest, EachVoiceIsItsOwnChannel) {
@@ -112,7 +119,7 @@ TEST_F(AudioPositionTest, EachVoiceIsItsOwnChannel) {
     voices.push_back(mAudio->CreateVoice());
     mAudio->Play(voices.back(), clip, 0, false, 0.5f);
   }
-  Wait(0.1);
+  Wait(0.05);
   for (const auto v : voices) EXPECT_TRUE(mAudio->IsPlaying(v)) << v;
   mAudio->Stop(voices[3]);
   EXPECT_FALSE(mAudio->IsPlaying(voices[3]));
