@@ -3,6 +3,8 @@
 // obstacles and power-ups, move the lap gate or change the mist theme.
 #include "runner/LerpMover.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -69,6 +71,23 @@ const Switch* FindSwitch(int index) {
 
 void Hide(Transform* transform, Vector3 place) {
   if (transform) transform->SetPosition(place);
+}
+
+// Puts `object` in `frame`'s whole world frame: its place, its heading and
+// its up, and under a mirrored chunk the mirrored side axis too. The frame's
+// own rotation alone ignores the mirroring and would turn the object the
+// wrong way on bends. The object keeps the size of its own scale.
+void PlaceInFrame(Transform& object, const Transform& frame) {
+  const glm::mat4& world = frame.localToWorldMatrix();
+  const Vector3 forward = glm::normalize(Vector3(world[0]));
+  const Vector3 side = Vector3(world[1]);
+  const Vector3 up = glm::normalize(Vector3(world[2]));
+  const Vector3 properSide = glm::cross(up, forward);
+  const bool mirrored = glm::dot(properSide, side) < 0;
+  object.SetPosition(Vector3(world[3]));
+  object.SetRotation(glm::quat_cast(glm::mat3(forward, properSide, up)));
+  const Vector3 own = object.localScale();
+  object.SetLocalScale(Vector3(own.x, mirrored ? -std::abs(own.y) : std::abs(own.y), own.z));
 }
 
 }  // namespace
@@ -226,8 +245,7 @@ void LerpMover::FillObstacleSlots(int group) {
     DetachPickups(slot);
     if (!AttachDuePickup(slot, attach) && i != mObsLock_0 && i != mObsLock_1) {
       if (Transform* obstacle = ObsList[static_cast<size_t>(mCurrObsIndex + mObsTopIndex)]) {
-        obstacle->SetPosition(slot.position());
-        obstacle->SetRotation(slot.rotation());
+        PlaceInFrame(*obstacle, slot);
       }
     }
     mObsTopIndex = (mObsTopIndex + 1) % kObstaclesPerSet;
@@ -244,8 +262,10 @@ bool LerpMover::IsPickup(const Transform* t) const {
 }
 
 void LerpMover::DetachPickups(Transform& slot) {
+  // Detached keeping its local values: its own scale stays what the scene
+  // gave it, so it is the same size each time it is attached again.
   auto detach = [this](Transform* pickup) {
-    pickup->SetParent(nullptr, true);
+    pickup->SetParent(nullptr, false);
     pickup->SetPosition(kPickupHidden);
   };
   // A pickup sits on the slot itself (after its two attach points) or on
@@ -282,7 +302,8 @@ bool LerpMover::AttachDuePickup(Transform& slot, int attach) {
   Transform* point = attach < 2 && attach < slot.childCount() ? slot.GetChild(attach) : &slot;
   pickup->SetParent(point, false);
   pickup->SetLocalPosition(Vector3(0, 0, 0));
-  pickup->SetRotation(slot.rotation());
+  // The slot's frame, mirroring included: undo the attach point's own turn.
+  pickup->SetLocalRotation(point == &slot ? Quaternion(1, 0, 0, 0) : glm::inverse(point->localRotation()));
   return true;
 }
 

@@ -108,6 +108,8 @@ RunnerFixture::RunnerFixture(RunnerFixtureOptions options) {
       GameObject& slotObject = s.CreateObject("Slot" + std::to_string(slot), &chunk.transform());
       slotObject.transform().SetLocalPosition(
           Vector3(10.0f + 3.0f * static_cast<float>(slot) + 0.25f * static_cast<float>(c), 2, 0));
+      // Slots on a bend: turned, so a mirrored chunk turns them the other way.
+      slotObject.transform().SetLocalEulerAngles(Vector3(0, 0, 15.0f + 10.0f * static_cast<float>(slot)));
       s.CreateObject("A", &slotObject.transform()).transform().SetLocalPosition(Vector3(0, -0.3f, 0));
       s.CreateObject("B", &slotObject.transform()).transform().SetLocalPosition(Vector3(0, 0.3f, 0));
     }

@@ -178,3 +178,61 @@ TEST(TrackBuilding, StartingEnvironmentPlacesItsFirstPieces) {
 
 }  // namespace
 }  // namespace brisko
+
+namespace brisko {
+namespace {
+
+// The normalised axes of a transform's world frame.
+glm::mat3 Axes(const Transform& t) {
+  const glm::mat4& m = t.localToWorldMatrix();
+  return glm::mat3(glm::normalize(Vector3(m[0])), glm::normalize(Vector3(m[1])), glm::normalize(Vector3(m[2])));
+}
+
+TEST(TrackBuilding, PlacedObstaclesTakeTheSlotsWholeFrameInEveryMirroredQuarter) {
+  RunnerFixture f = FastRunner();
+  for (Transform* o : f.obstacles) o->SetLocalScale(Vector3(0.25f));
+  f.RunUntilHeadingFor(2);
+  int checked = 0;
+  for (int step = 0; step < 2 * kLoop; ++step) {
+    std::vector<Vector3> before;
+    for (Transform* o : f.obstacles) before.push_back(o->position());
+    f.Step();
+    for (size_t o = 0; o < f.obstacles.size(); ++o) {
+      const Transform& obstacle = *f.obstacles[o];
+      if (Near(obstacle.position(), before[o])) continue;
+      const auto [chunk, slot] = SlotAt(f, obstacle.position());
+      if (slot < 0) continue;
+      const glm::mat3 want = Axes(*chunk->GetChild(slot));
+      const glm::mat3 got = Axes(obstacle);
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_LT(glm::length(got[axis] - want[axis]), 1e-4f) << "axis " << axis << " at point " << f.lerp->Index();
+      }
+      EXPECT_NEAR(glm::length(obstacle.lossyScale()), glm::length(Vector3(0.25f)), 1e-5f) << "its own size";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 24) << "obstacles were placed in all four quarters";
+}
+
+TEST(TrackBuilding, PickupsLookTheSameEachTimeTheyArePlaced) {
+  RunnerFixture f = FastRunner();
+  const Transform* pickups[] = {f.magnetPickup, f.shieldPickup, f.boostPickup};
+  std::vector<Vector3> scales[3];
+  const Transform* parents[3] = {nullptr, nullptr, nullptr};
+  for (int step = 0; step < 3 * kLoop; ++step) {
+    f.Step();
+    for (int p = 0; p < 3; ++p) {
+      if (pickups[p]->parent() != parents[p] && pickups[p]->parent() != nullptr) {
+        scales[p].push_back(glm::abs(pickups[p]->lossyScale()));
+      }
+      parents[p] = pickups[p]->parent();
+    }
+  }
+  ASSERT_GE(scales[0].size(), 3u) << "the magnet is placed every third switch";
+  for (const auto& placed : scales) {
+    for (const Vector3 s : placed) EXPECT_LT(glm::length(s - placed.front()), 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace brisko
