@@ -15,8 +15,9 @@ namespace brisko {
 void ParticleEmitter::Awake() {
   mPool.resize(static_cast<size_t>(std::max(maxParticles, 0)));
   // Each emitter scatters its own way without touching the game's seeded
-  // random numbers, so effects never change a replay.
-  mRandomState ^= static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(this) >> 4);
+  // random numbers, so effects never change a replay; seeding from the
+  // object's path (FNV-1a) makes the same scene look the same every run.
+  for (const char c : gameObject().Path()) mRandomState = (mRandomState ^ static_cast<unsigned char>(c)) * 16777619u;
   if (mRandomState == 0) mRandomState = 1;
   if (playOnAwake) Play();
 }

@@ -108,7 +108,7 @@ RunnerInterface RunnerInterface::Build(Scene& scene, InputManager& input, LerpMo
   ui.magnetBar = &make.Bar("PowerBarMagnet", hud.transform(), {190, -200}, {0.9f, 0.2f, 0.2f, 1});
   ui.boostBar = &make.Bar("PowerBarBoost", hud.transform(), {190, -250}, {0.3f, 1, 0.3f, 1});
   ui.shieldBar = &make.Bar("PowerBarShield", hud.transform(), {190, -300}, {0.2f, 0.6f, 1, 1});
-  Button& pause = make.ButtonAt("PauseButton", hud.transform(), {0, 1}, {200, -90}, "II", [&input] {
+  Button& pause = make.ButtonAt("PauseButton", hud.transform(), {0, 1}, {40, -90}, "II", [&input] {
     input.PauseButton();
   });
   auto& pauseEffect = pause.gameObject().AddComponent<ButtonEffect>();
