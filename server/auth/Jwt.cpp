@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/crypto/Digest.h"
 #include "protocol/Signatures.h"
+#include "server/auth/TokenClaims.h"
 
 namespace brisko {
 namespace {
@@ -25,6 +25,10 @@ std::string Base64Url(std::string_view data) {
     if (c == '/') c = '_';
   }
   return text;
+}
+
+std::string Base64Url(const HmacKey::Mac& mac) {
+  return Base64Url(std::string_view(reinterpret_cast<const char*>(mac.data()), mac.size()));
 }
 
 std::optional<std::string> FromBase64Url(std::string_view text) {
@@ -48,12 +52,24 @@ std::optional<std::string> FromBase64Url(std::string_view text) {
   return std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(length) - padding);
 }
 
+bool NamesHs256(std::string_view encodedHeader) {
+  const auto header = FromBase64Url(encodedHeader);
+  if (!header) return false;
+  try {
+    return nlohmann::json::parse(*header).value("alg", "") == "HS256";
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
+
+Jwt::Jwt(std::string_view secret) : mKey(secret), mEncodedHeader(Base64Url(kHeader)) {}
 
 std::string Jwt::Sign(std::string_view subject, std::int64_t issuedAt, std::int64_t expiresAt) const {
   const nlohmann::json claims = {{"sub", subject}, {"iat", issuedAt}, {"exp", expiresAt}};
-  std::string signingInput = Base64Url(kHeader) + "." + Base64Url(claims.dump());
-  return signingInput + "." + Base64Url(HmacSha256(mSecret, signingInput));
+  std::string signingInput = mEncodedHeader + "." + Base64Url(claims.dump());
+  return signingInput + "." + Base64Url(mKey.Sign(signingInput));
 }
 
 std::optional<std::string> Jwt::Verify(std::string_view token, std::int64_t now) const {
@@ -63,26 +79,16 @@ std::optional<std::string> Jwt::Verify(std::string_view token, std::int64_t now)
     return std::nullopt;
   }
   const std::string_view signingInput = token.substr(0, second);
-  const std::string expected = Base64Url(HmacSha256(mSecret, signingInput));
-  if (!DigestsEqual(expected, token.substr(second + 1))) return std::nullopt;
+  if (!DigestsEqual(Base64Url(mKey.Sign(signingInput)), token.substr(second + 1))) return std::nullopt;
 
-  const auto header = FromBase64Url(token.substr(0, first));
+  // Tokens of ours carry the one header we write; any other spelling is read.
+  const std::string_view header = token.substr(0, first);
+  if (header != mEncodedHeader && !NamesHs256(header)) return std::nullopt;
   const auto payload = FromBase64Url(token.substr(first + 1, second - first - 1));
-  if (!header || !payload) return std::nullopt;
-  try {
-    const auto headerJson = nlohmann::json::parse(*header);
-    if (headerJson.value("alg", "") != "HS256") return std::nullopt;
-    const auto claims = nlohmann::json::parse(*payload);
-    const auto sub = claims.find("sub");
-    const auto exp = claims.find("exp");
-    if (sub == claims.end() || !sub->is_string() || exp == claims.end() || !exp->is_number_integer()) {
-      return std::nullopt;
-    }
-    if (exp->get<std::int64_t>() <= now) return std::nullopt;
-    return sub->get<std::string>();
-  } catch (const nlohmann::json::exception&) {
-    return std::nullopt;
-  }
+  if (!payload) return std::nullopt;
+  auto claims = ReadTokenClaims(*payload);
+  if (!claims || claims->expiresAt <= now) return std::nullopt;
+  return std::move(claims->subject);
 }
 
 }  // namespace brisko

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/auth/HmacKey.h"
+
 namespace brisko {
 
 // Access tokens: JSON Web Tokens signed with HS256 under a secret that only
@@ -12,7 +14,7 @@ namespace brisko {
 // token starts with the game's TokenFiller.
 class Jwt {
  public:
-  explicit Jwt(std::string secret) : mSecret(std::move(secret)) {}
+  explicit Jwt(std::string_view secret);
 
   [[nodiscard]] std::string Sign(std::string_view subject, std::int64_t issuedAt, std::int64_t expiresAt) const;
   // The subject of a well-formed token with a valid signature that has not
@@ -20,7 +22,8 @@ class Jwt {
   [[nodiscard]] std::optional<std::string> Verify(std::string_view token, std::int64_t now) const;
 
  private:
-  std::string mSecret;
+  HmacKey mKey;
+  std::string mEncodedHeader;  // the header every token of ours carries, encoded
 };
 
 }  // namespace brisko

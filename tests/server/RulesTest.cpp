@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/crypto/Digest.h"
 #include "protocol/TokenLayout.h"
 #include "server/accounts/MobileNumber.h"
 #include "server/accounts/NicknameRule.h"
@@ -55,6 +56,65 @@ TEST(Jwt, RefusesForgedTruncatedAndOtherKeysTokens) {
   }
   // A token claiming "alg":"none" carries no signature of ours.
   EXPECT_FALSE(jwt.Verify("eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1c2VyLTEiLCJleHAiOjk5OTk5OTk5OTl9.", 1500));
+}
+
+std::string Base64Url(std::string_view data) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string text;
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (unsigned char byte : data) {
+    bits = (bits << 8) | byte;
+    count += 8;
+    while (count >= 6) text += kAlphabet[(bits >> (count -= 6)) & 63];
+  }
+  if (count > 0) text += kAlphabet[(bits << (6 - count)) & 63];
+  return text;
+}
+
+// A token with a valid signature under `secret` over any header and claims.
+std::string SignedToken(const std::string& secret, std::string_view header, std::string_view claims) {
+  const std::string input = Base64Url(header) + "." + Base64Url(claims);
+  return input + "." + Base64Url(HmacSha256(secret, input));
+}
+
+TEST(Jwt, ChecksHeaderAndClaimsOfWellSignedTokens) {
+  const std::string secret = "a-secret-of-thirty-two-characters!!";
+  const Jwt jwt(secret);
+  constexpr std::string_view kOurs = R"({"alg":"HS256","typ":"JWT"})";
+  const struct {
+    std::string_view header;
+    std::string_view claims;
+    const char* subject;  // nullptr: refused
+  } cases[] = {
+      {kOurs, R"({"exp":2000,"iat":1000,"sub":"user-1"})", "user-1"},
+      {R"({"typ":"JWT", "alg":"HS256"})", R"({"sub":"user-1","exp":2000})", "user-1"},
+      {R"({"alg":"none"})", R"({"sub":"user-1","exp":2000})", nullptr},
+      {R"({"alg":"HS512"})", R"({"sub":"user-1","exp":2000})", nullptr},
+      {R"({"alg":256})", R"({"sub":"user-1","exp":2000})", nullptr},
+      {R"(["alg","HS256"])", R"({"sub":"user-1","exp":2000})", nullptr},
+      {"not json", R"({"sub":"user-1","exp":2000})", nullptr},
+      {kOurs, R"({"sub":"user-1"})", nullptr},
+      {kOurs, R"({"exp":2000})", nullptr},
+      {kOurs, R"({"sub":"user-1","exp":"2000"})", nullptr},
+      {kOurs, R"({"sub":"user-1","exp":2000.5})", nullptr},
+      {kOurs, R"({"sub":7,"exp":2000})", nullptr},
+      {kOurs, R"({"sub":"user-1","exp":1500})", nullptr},  // expired
+      {kOurs, R"({"inner":{"sub":"user-1","exp":2000}})", nullptr},
+      {kOurs, R"({"sub":"user-1","exp":2000,"sub":"user-2"})", "user-2"},
+      {kOurs, R"({"sub":"user-1","exp":2000,"exp":null})", nullptr},
+      {kOurs, R"([{"sub":"user-1","exp":2000}])", nullptr},
+      {kOurs, R"({"sub":"user-1","exp":2000} x)", nullptr},
+      {kOurs, R"({"sub":"user-1","exp":2000)", nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto subject = jwt.Verify(SignedToken(secret, c.header, c.claims), 1500);
+    if (c.subject == nullptr) {
+      EXPECT_FALSE(subject) << c.header << " " << c.claims;
+    } else {
+      EXPECT_EQ(subject.value_or("-"), c.subject) << c.header << " " << c.claims;
+    }
+  }
 }
 
 TEST(SecureRandom, PinsAreSixDigitsAndVary) {
