@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <mutex>
 
 namespace brisko {
 namespace {
@@ -21,9 +22,17 @@ class SqliteRow final : public SqlRow {
   sqlite3_stmt* mStmt;
 };
 
+// Every server thread has its own connection; SQLite's global count of
+// allocated memory would make them all take one lock for each allocation.
+void ConfigureLibraryOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, Role role) {
+  ConfigureLibraryOnce();
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path.c_str(), &mDb, flags, nullptr);
   if (rc != SQLITE_OK) Fail("cannot open " + path, rc);
