@@ -110,7 +110,8 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
     beast::error_code error;
     co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
     self->busy = true;
-    if (!error) {
+    // A request without a body is whole once its header is read.
+    if (!error && !parser.is_done()) {
       stream.expires_after(std::chrono::seconds(mOptions.readTimeoutSeconds));
       co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
     }
@@ -118,8 +119,8 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
     const auto started = std::chrono::steady_clock::now();
     HttpReply reply;
     bool keepAlive = false;
-    std::string method = "-";
-    std::string path = "-";
+    std::string_view method = "-";
+    std::string_view path = "-";
     if (error == http::error::body_limit) {
       reply = ErrorReply(413, "request body too large");
     } else if (error == http::error::header_limit) {
@@ -134,14 +135,13 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
       break;  // closed, reset or timed out: nobody to answer
     } else {
       const auto& request = parser.get();
-      method = std::string(ToStd(request.method_string()));
+      method = ToStd(request.method_string());
       const std::string_view target = ToStd(request.target());
       const std::size_t question = target.find('?');
-      const std::string_view pathView = target.substr(0, question);
-      path = std::string(pathView);
+      path = target.substr(0, question);
       HttpRequest view;
       view.method = request.method();
-      view.path = pathView;
+      view.path = path;
       view.query = question == std::string_view::npos ? std::string_view{} : target.substr(question + 1);
       if (request.count(http::field::authorization) == 1) view.authorization = ToStd(request[http::field::authorization]);
       view.contentType = ToStd(request[http::field::content_type]);
