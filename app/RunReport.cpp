@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/OutputFile.h"
 #include "runner/LerpMover.h"
 #include "state/ScoreManager.h"
 
@@ -82,22 +83,9 @@ std::string RunReport::ToJson() const {
 }
 
 bool RunReport::Write(const std::string& path, std::string& error) const {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << ToJson();
-    out.flush();
-    if (!out) {
-      error = "cannot write the report " + path;
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    error = "cannot write the report " + path;
-    return false;
-  }
-  return true;
+  if (WriteOutputFile(path, ToJson())) return true;
+  error = "cannot write the report " + path;
+  return false;
 }
 
 }  // namespace brisko

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/OutputFile.h"
 #include "platform/ui/Input.h"
 
 namespace brisko {
@@ -34,31 +35,16 @@ void TouchScript::Feed(std::int64_t frame, size_t& next) const {
 }
 
 bool TouchScript::Save(const std::string& path, std::string& error) const {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    if (!out) {
-      error = "cannot write the input script " + path;
-      return false;
-    }
-    for (const Event& e : mEvents) {
-      char line[96];
-      std::snprintf(line, sizeof line, "%lld %s %.3f %.3f\n", static_cast<long long>(e.frame), KindName(e.kind),
-                    static_cast<double>(e.position.x), static_cast<double>(e.position.y));
-      out << line;
-    }
-    out.flush();
-    if (!out) {
-      error = "cannot write the input script " + path;
-      return false;
-    }
+  std::string text;
+  for (const Event& e : mEvents) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%lld %s %.3f %.3f\n", static_cast<long long>(e.frame), KindName(e.kind),
+                  static_cast<double>(e.position.x), static_cast<double>(e.position.y));
+    text += line;
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot write the input script " + path;
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  if (WriteOutputFile(path, text)) return true;
+  error = "cannot write the input script " + path;
+  return false;
 }
 
 std::optional<TouchScript> TouchScript::Load(const std::string& path, std::string& error) {
