@@ -5,11 +5,11 @@
 
 namespace brisko {
 
-void RegisterGameScenes(SceneManager& scenes) {
+void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings) {
   // Start-up and main menu are placeholders until their controllers exist.
   scenes.Register(0, "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
   scenes.Register(1, "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
-  RegisterRunnerScene(scenes);
+  RegisterRunnerScene(scenes, &settings);
 }
 
 }  // namespace brisko

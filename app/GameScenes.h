@@ -3,8 +3,9 @@
 namespace brisko {
 
 class SceneManager;
+struct GameSettings;
 
-// Registers every scene the game has, by index.
-void RegisterGameScenes(SceneManager& scenes);
+// Registers every scene the game has, by index; `settings` must outlive them.
+void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings);
 
 }  // namespace brisko

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;
   engine.AddModule(prefsFlushing);
-  brisko::RegisterGameScenes(engine.scenes());
+  brisko::RegisterGameScenes(engine.scenes(), *settings.settings);
   if (!engine.scenes().HasScene(options.scene)) {
     std::fprintf(stderr, "brisko: there is no scene %d\n", options.scene);
     return 2;

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "runner/LerpMover.h"
 #include "runner_scene/AudioManager.h"
 
 namespace brisko {
@@ -12,10 +13,10 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kHoldUntil = 4.5f;
 constexpr float kHideAt = 5.0f;
+
 }  // namespace
 
 void Goal::SetMessgage(InGameNotification msg) {
-  // Only the English texts exist; they keep the label's English face.
   switch (msg) {
     case InGameNotification::GoalCompleted:
       if (audioManager != nullptr) audioManager->PlayDailyChallenge();
@@ -28,6 +29,10 @@ void Goal::SetMessgage(InGameNotification msg) {
       }
       break;
   }
+  // Only the English texts exist, so whatever the language the label takes
+  // the runner controller's English face.
+  const LerpMover* lerp = LerpMover::Instance();
+  if (text != nullptr && lerp != nullptr && lerp->EnglishFont) text->font = lerp->EnglishFont;
 }
 
 void Goal::OnEnable() {

@@ -14,6 +14,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleEmitter.h"
+#include "menu/ButtonEffect.h"
+#include "platform/ui/Font.h"
 #include "runner/CoinsRef.h"
 #include "runner/CurveDrawer.h"
 #include "runner/LerpMover.h"
@@ -99,7 +101,9 @@ PowerUpPickup& NewPickup(Scene& scene, Transform& root, const char* name, std::s
 
 }  // namespace
 
-void BuildRunnerScene(Scene& scene) {
+namespace {
+
+void Build(Scene& scene, const GameSettings* settings) {
   SetUpLayers();
   const RunnerMaterials m = RunnerMaterials::Make();
   const ArcPath quarter(RunnerLoop::FirstQuarter());
@@ -316,10 +320,25 @@ void BuildRunnerScene(Scene& scene) {
   lerp.audioManager = &audio;
   lerp.inputManager = &input;
   lerp.GoalTxt = ui.goal;
+  lerp.PauseButtonEffect = ui.pauseEffect;
+  lerp.settings = settings;
+  lerp.SinhalaFont = std::make_shared<Font>("SinhalaFont", rt::kSinhalaFontFile);
+  lerp.EnglishFont = std::make_shared<Font>("EnglishFont", rt::kEnglishFontFile);
+  lerp.TamilFont = std::make_shared<Font>("TamilFont", rt::kTamilFontFile);
   // The controls enable the runner when the countdown ends.
   lerp.SetEnabled(false);
 }
 
-void RegisterRunnerScene(SceneManager& scenes) { scenes.Register(kRunnerSceneIndex, "Runner", BuildRunnerScene); }
+}  // namespace
+
+void BuildRunnerScene(Scene& scene) { Build(scene, nullptr); }
+
+SceneManager::Builder RunnerSceneBuilder(const GameSettings* settings) {
+  return [settings](Scene& scene) { Build(scene, settings); };
+}
+
+void RegisterRunnerScene(SceneManager& scenes, const GameSettings* settings) {
+  scenes.Register(kRunnerSceneIndex, "Runner", RunnerSceneBuilder(settings));
+}
 
 }  // namespace brisko

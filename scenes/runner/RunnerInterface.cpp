@@ -114,6 +114,7 @@ RunnerInterface RunnerInterface::Build(Scene& scene, InputManager& input, LerpMo
   auto& pauseEffect = pause.gameObject().AddComponent<ButtonEffect>();
   pauseEffect.SetEnabled(false);
   input.pauseButton = &pauseEffect;
+  ui.pauseEffect = &pauseEffect;
 
   // The countdown (started by the controls) and the notification.
   Label& counter = make.Text("CountDown", canvas, {0.5f, 0.6f}, {0, 0}, {400, 400}, "3", 240);

@@ -3,6 +3,7 @@
 namespace brisko {
 
 class AudioManager;
+class ButtonEffect;
 class CountDown;
 class GameObject;
 class Goal;
@@ -23,6 +24,7 @@ struct RunnerInterface {
   Image* magnetBar = nullptr;
   Image* boostBar = nullptr;
   Image* shieldBar = nullptr;
+  ButtonEffect* pauseEffect = nullptr;
   CountDown* countDown = nullptr;
   Goal* goal = nullptr;
   GameObject* tutorial = nullptr;

@@ -26,12 +26,16 @@
 #include "runner/LerpMover.h"
 #include "runner/ObstacleHit.h"
 #include "runner/RhythumObs.h"
+#include "platform/settings/GameSettings.h"
+#include "platform/ui/Label.h"
 #include "runner_scene/AudioManager.h"
+#include "runner_scene/Goal.h"
 #include "runner_scene/TextureAnimator.h"
 #include "scenes/RunnerScene.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerTuning.h"
 #include "state/GameStateStorage.h"
+#include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {
@@ -132,6 +136,46 @@ TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
   }
   EXPECT_EQ(audio.BG_ClipAry.size(), 7u);
   EXPECT_TRUE(audio.audio_SourceAry[0]->loop());
+}
+
+TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTakesTheEnglishFace) {
+  ASSERT_NE(lerp->PauseButtonEffect, nullptr);
+  EXPECT_EQ(lerp->PauseButtonEffect->gameObject().name(), "PauseButton");
+  ASSERT_TRUE(lerp->SinhalaFont && lerp->EnglishFont && lerp->TamilFont);
+  EXPECT_NE(lerp->SinhalaFont, lerp->TamilFont);
+  ASSERT_NE(lerp->GoalTxt, nullptr);
+  ScoreManager::LanID = 0;
+  lerp->GoalTxt->SetMessgage(InGameNotification::GoalCompleted);
+  ScoreManager::LanID = 1;
+  EXPECT_EQ(lerp->GoalTxt->text->font, lerp->EnglishFont) << "only the English text exists";
+  EXPECT_EQ(lerp->GoalTxt->text->text, "Daily challenge completed!!");
+}
+
+// Going to the background stores the saved-values hash only when the game's
+// settings reached the runner.
+std::string HashStoredOnPause(const GameSettings* settings) {
+  InstallPlayerPrefs(nullptr);
+  LoadGameState(PlayerPrefs());
+  Engine engine;
+  RegisterRunnerScene(engine.scenes(), settings);
+  EXPECT_TRUE(engine.scenes().LoadNow(kRunnerSceneIndex));
+  // The countdown enables the runner.
+  for (int frame = 0; frame < 400 && !LerpMover::Instance()->isActiveAndEnabled(); ++frame) {
+    engine.Frame(Time::fixedDeltaTime);
+  }
+  engine.SetApplicationPaused(true);
+  std::string hash = GetPref(PlayerPrefs(), prefs::kSavedValuesHash);
+  engine.Shutdown();
+  Physics::ResetLayerMatrix();
+  return hash;
+}
+
+TEST(RunnerSceneSettings, TheGamesSettingsReachTheRunner) {
+  GameSettings settings;
+  settings.SaveHashPrefix = "prefix-for-the-test";
+  settings.SaveHashSuffix = "suffix-for-the-test";
+  EXPECT_FALSE(HashStoredOnPause(&settings).empty());
+  EXPECT_EQ(HashStoredOnPause(nullptr), "");
 }
 
 TEST(RunnerLayers, ObstaclesTouchOnlyTheUnprotectedRunnerCoinsAndPickupsTouchBoth) {
