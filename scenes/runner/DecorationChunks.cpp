@@ -98,14 +98,17 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
       const float start = s.from + span * (0.5f + static_cast<float>((n + face) % 2)) / kSlotsPerChunk;
       for (int c = 0; c < kCoinsPerRow; ++c) {
         const float arc = start + kCoinSpacing * static_cast<float>(c);
+        // The coin's volume never turns, so a resting coin's bounds stay put;
+        // only its face spins.
         GameObject& coin = Child(scene, "Coin", &chunk.transform(), OnFace(quarter, arc, face, lane));
         coin.transform().SetLocalScale(Vector3(unit));
         coin.SetLayer(rt::kLayerCoin);
-        AddRenderer(coin, coinMesh, m.coin);
+        GameObject& coinFace = Child(scene, "Face", &coin.transform());
+        AddRenderer(coinFace, coinMesh, m.coin);
+        coinFace.AddComponent<Coins>();
         auto& volume = coin.AddComponent<Collider>();
         volume.shape = Collider::Shape::kSphere;
         volume.radius = kCoinSize;
-        coin.AddComponent<Coins>();
         auto& magnet = coin.AddComponent<Magnet>();
         magnet.T = &coinTarget;
         magnet.SetEnabled(false);

@@ -20,11 +20,14 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Material.h"
 #include "runner/AutoRotatePortal.h"
+#include "runner/Coins.h"
 #include "runner/CurveDrawer.h"
 #include "runner/DyanmicObs.h"
 #include "runner/IllusionObs.h"
 #include "runner/LerpMover.h"
+#include "runner/Magnet.h"
 #include "runner/ObstacleHit.h"
+#include "runner/Rewards.h"
 #include "runner/RhythumObs.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/Label.h"
@@ -176,6 +179,67 @@ TEST(RunnerSceneSettings, TheGamesSettingsReachTheRunner) {
   settings.SaveHashSuffix = "suffix-for-the-test";
   EXPECT_FALSE(HashStoredOnPause(&settings).empty());
   EXPECT_EQ(HashStoredOnPause(nullptr), "");
+}
+
+// The coins: objects with a Rewards component, among the chunks' children.
+std::vector<GameObject*> CoinsOf(const LerpMover& lerp) {
+  std::vector<GameObject*> coins;
+  for (Transform* chunk : lerp.EnvObs) {
+    for (Transform* child : chunk->children()) {
+      if (child->gameObject().GetComponent<Rewards>() != nullptr) coins.push_back(&child->gameObject());
+    }
+  }
+  return coins;
+}
+
+TEST_F(RunnerSceneContentTest, RestingCoinsKeepTheirVolumeStillWhileOnlyTheirFacesSpin) {
+  const std::vector<GameObject*> coins = CoinsOf(*lerp);
+  ASSERT_EQ(coins.size(), 120u);
+  std::vector<Quaternion> faces;
+  std::vector<Quaternion> bodies;
+  for (GameObject* coin : coins) {
+    EXPECT_NE(coin->GetComponent<Collider>(), nullptr);
+    EXPECT_NE(coin->GetComponent<Magnet>(), nullptr);
+    EXPECT_EQ(coin->GetComponent<Coins>(), nullptr) << "the volume's object does not spin";
+    ASSERT_EQ(coin->transform().childCount(), 1);
+    GameObject& face = coin->transform().GetChild(0)->gameObject();
+    EXPECT_NE(face.GetComponent<Coins>(), nullptr);
+    EXPECT_EQ(face.GetComponent<Collider>(), nullptr);
+    faces.push_back(face.transform().localRotation());
+    bodies.push_back(coin->transform().localRotation());
+  }
+  for (int frame = 0; frame < 10; ++frame) mEngine.Frame(Time::fixedDeltaTime);
+  for (size_t c = 0; c < coins.size(); ++c) {
+    EXPECT_EQ(coins[c]->transform().localRotation(), bodies[c]);
+    EXPECT_NE(coins[c]->transform().GetChild(0)->localRotation(), faces[c]) << "the face spins";
+  }
+}
+
+TEST_F(RunnerSceneContentTest, EveryCoinTakenCountsOnceWhetherMetOrPulledByTheMagnet) {
+  for (int frame = 0; frame < 400 && !lerp->isActiveAndEnabled(); ++frame) mEngine.Frame(Time::fixedDeltaTime);
+  ASSERT_TRUE(lerp->isActiveAndEnabled());
+  const std::vector<GameObject*> coins = CoinsOf(*lerp);
+  std::vector<bool> active;
+  for (GameObject* coin : coins) active.push_back(coin->activeSelf());
+  int taken = 0;
+  int pulled = 0;
+  for (int frame = 0; frame < 6000; ++frame) {
+    // Shielded throughout; the magnet only for the second half.
+    if (frame % 200 == 0) lerp->HitSheild();
+    if (frame >= 3000 && frame % 200 == 0) lerp->HitMagnet();
+    const int before = ScoreManager::CoinCount();
+    mEngine.Frame(Time::fixedDeltaTime / (Time::timeScale > 0 ? Time::timeScale : 1));
+    int gone = 0;
+    for (size_t c = 0; c < coins.size(); ++c) {
+      const bool now = coins[c]->activeSelf();
+      if (active[c] && !now) ++gone;
+      active[c] = now;
+    }
+    ASSERT_EQ(ScoreManager::CoinCount() - before, gone) << "frame " << frame;
+    (frame < 3000 ? taken : pulled) += gone;
+  }
+  EXPECT_GT(taken, 0) << "the runner meets the coins in its lane";
+  EXPECT_GT(pulled, 2 * taken) << "the magnet pulls in coins from every lane";
 }
 
 TEST(RunnerLayers, ObstaclesTouchOnlyTheUnprotectedRunnerCoinsAndPickupsTouchBoth) {
