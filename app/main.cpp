@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DataDir.h"
+#include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
 #include "app/PrefsFlushing.h"
 #include "app/RunnerHeadless.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", options.scene, "Scene to start in (0 start-up, 1 menu, 2 runner, ...)");
   cli.add_option("--config", options.configPath, "Settings file (default: config/brisko.toml)");
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
+  bool noService = false;
+  cli.add_flag("--no-service", noService, "Window: do not run the embedded game service");
   brisko::RunnerHeadlessOptions runner;
   brisko::AddRunnerHeadlessFlags(cli, runner);
   brisko::WindowCommandLine window;
@@ -74,9 +77,11 @@ int main(int argc, char** argv) {
   }
   brisko::InstallPlayerPrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
 
-  brisko::Random::InitState(options.seedGiven
-                                ? options.seed
-                                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  // A run without --seed still has a seed, and reports it, so it can be replayed.
+  if (!options.seedGiven) {
+    options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007u;
+  }
+  brisko::Random::InitState(options.seed);
 
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;
@@ -90,6 +95,12 @@ int main(int argc, char** argv) {
   if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::PlayerPrefs());
   // A window unless asked to run headless (a frame count alone still means headless).
   if (!options.headless && (!window.screenshot.empty() || options.frames == 0)) {
+    std::unique_ptr<brisko::EmbeddedService> service;
+    if (!noService && window.screenshot.empty()) {
+      std::string note;
+      service = brisko::EmbeddedService::Start(configPath, dataDir, settings.settings->URL_TXT, note);
+      brisko::LogInfo(note);
+    }
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;
     return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay);
   }
