@@ -1,56 +1,46 @@
 #include "server/accounts/OperatorCalendar.h"
 
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
+#include <chrono>
+#include <exception>
+#include <sstream>
 #include <stdexcept>
 
+#include <date/date.h>
+#include <date/tz.h>
+
 namespace brisko {
+namespace {
+
+date::local_time<std::chrono::seconds> Local(const date::time_zone* zone, std::int64_t micros) {
+  const date::sys_seconds instant{std::chrono::seconds(micros / 1'000'000)};
+  return zone->to_local(instant);
+}
+
+}  // namespace
 
 OperatorCalendar::OperatorCalendar(const std::string& timeZone) {
-  const bool safeName = !timeZone.empty() && timeZone.find("..") == std::string::npos && timeZone.front() != '/';
-  if (!safeName || !std::filesystem::is_regular_file("/usr/share/zoneinfo/" + timeZone)) {
+  try {
+    mZone = date::locate_zone(timeZone);
+  } catch (const std::exception&) {
     throw std::invalid_argument("unknown time zone \"" + timeZone + "\"");
   }
-  setenv("TZ", timeZone.c_str(), 1);
-  tzset();
 }
 
 std::string OperatorCalendar::Day(std::int64_t micros, int daysBack) const {
-  std::time_t seconds = static_cast<std::time_t>(micros / 1'000'000);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  // Noon keeps a daylight-saving change from skipping or repeating a day.
-  local.tm_mday -= daysBack;
-  local.tm_hour = 12;
-  local.tm_min = local.tm_sec = 0;
-  local.tm_isdst = -1;
-  std::time_t shifted = std::mktime(&local);
-  localtime_r(&shifted, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-  return text;
+  const auto day = date::floor<date::days>(Local(mZone, micros)) - date::days(daysBack);
+  return date::format("%Y-%m-%d", day);
 }
 
 std::string OperatorCalendar::TimeOfDay(std::int64_t micros) const {
-  std::time_t seconds = static_cast<std::time_t>(micros / 1'000'000);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
+  return date::format("%H:%M:%S", Local(mZone, micros));
 }
 
 bool OperatorCalendar::IsDay(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  std::tm day{};
-  char* end = strptime(text.c_str(), "%Y-%m-%d", &day);
-  if (end == nullptr || *end != '\0') return false;
-  std::tm check = day;
-  check.tm_hour = 12;
-  check.tm_isdst = -1;
-  std::mktime(&check);
-  return check.tm_mday == day.tm_mday && check.tm_mon == day.tm_mon;
+  std::istringstream in(text);
+  date::year_month_day day{};
+  in >> date::parse("%Y-%m-%d", day);
+  return !in.fail() && in.peek() == std::char_traits<char>::eof() && day.ok();
 }
 
 }  // namespace brisko

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/crypto/Digest.h"
 #include "protocol/TokenLayout.h"
 #include "server/accounts/MobileNumber.h"
@@ -129,7 +131,11 @@ TEST(SecureRandom, PinsAreSixDigitsAndVary) {
 }
 
 TEST(OperatorCalendar, DaysAreTheOperatorsAndCountBack) {
+  const char* zoneBefore = std::getenv("TZ");
+  const std::string before = zoneBefore ? zoneBefore : "<unset>";
   const OperatorCalendar calendar("Asia/Colombo");  // UTC+05:30
+  const char* zoneAfter = std::getenv("TZ");
+  EXPECT_EQ(before, zoneAfter ? zoneAfter : "<unset>") << "the game's own local zone is left alone";
   const std::int64_t utcEvening = 1714588200LL * 1'000'000;  // 2024-05-01 18:30 UTC = 00:00 on the 2nd there
   EXPECT_EQ(calendar.Day(utcEvening), "2024-05-02");
   EXPECT_EQ(calendar.Day(utcEvening - 1), "2024-05-01");
