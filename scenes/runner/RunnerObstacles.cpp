@@ -23,11 +23,14 @@ using namespace scene_parts;
 
 namespace {
 
-// Obstacle units: four per world unit. The face frame's origin is the path's
-// centre line; the runner's feet are at -11.2 and the running surface at -10.
+// Obstacle units: four per world unit, in the frame of the slot an obstacle
+// takes (third axis up, away from the path). The obstacle's origin is the
+// slot, at the runner's height; its faces turn about the path's centre line,
+// kAxisDepth below, and their running surface is kSurface above that line.
 constexpr float kAxisDepth = rt::kRunnerHeight / rt::kObstacleScale;
-constexpr float kSurface = -rt::kTubeApothem / rt::kObstacleScale;
+constexpr float kSurface = rt::kTubeApothem / rt::kObstacleScale;
 constexpr float kLane = 2.0f;
+constexpr Vector3 kBlockSize{1.6f, 1.6f, 3.6f};
 constexpr Vector3 kHidden{-500, -500, -500};
 
 enum class Recipe { kBlock, kTwoBlocks, kUnderBar, kHurdle, kShuffle, kRhythm, kIllusion, kPortal };
@@ -62,10 +65,14 @@ class ObstacleMaker {
   ObstacleMaker(Scene& scene, const RunnerMaterials& m, TrackAssetManager& assets)
       : mScene(scene), mMaterials(m), mAssets(assets) {}
 
-  // A block a player must pass beside (or jump over).
+  // A block a player must pass beside (or jump over), standing on the face's
+  // running surface or, on a deck, at the deck's height.
   Transform& Block(Transform& face, float lane, const std::string& name) {
-    const Vector3 size{1.6f, 1.6f, 3.6f};
-    GameObject& piece = Child(mScene, name, &face, {0, lane, kSurface - size.z / 2});
+    return Block(face, lane, name, kSurface + kBlockSize.z / 2);
+  }
+  Transform& Block(Transform& parent, float lane, const std::string& name, float height) {
+    const Vector3 size = kBlockSize;
+    GameObject& piece = Child(mScene, name, &parent, {0, lane, height});
     AddRenderer(piece, Box(size), mMaterials.obstacle);
     AddBox(piece, size);
     piece.AddComponent<Obstacle>();
@@ -75,33 +82,37 @@ class ObstacleMaker {
 
   void UnderBar(Transform& face) {
     const Vector3 bar{1.2f, 7.4f, 3.4f};
-    GameObject& piece = Child(mScene, "Bar", &face, {0, 0, kSurface - 2.6f - bar.z / 2});
+    GameObject& piece = Child(mScene, "Bar", &face, {0, 0, kSurface + 2.6f + bar.z / 2});
     AddRenderer(piece, Box(bar), mMaterials.obstacle);
     AddBox(piece, bar);
     piece.AddComponent<ObstacleUnder>();
     piece.SetLayer(rt::kLayerObstacle);
     for (float side : {-1.0f, 1.0f}) {
-      GameObject& post = Child(mScene, "Post", &face, {0, side * 3.9f, kSurface - 3.0f});
+      GameObject& post = Child(mScene, "Post", &face, {0, side * 3.9f, kSurface + 3.0f});
       AddRenderer(post, Box({0.6f, 0.4f, 6.0f}), mMaterials.obstacle);
     }
   }
 
   void Hurdle(Transform& face) {
     const Vector3 size{0.8f, 7.4f, 2.2f};
-    GameObject& piece = Child(mScene, "Hurdle", &face, {0, 0, kSurface - size.z / 2});
+    GameObject& piece = Child(mScene, "Hurdle", &face, {0, 0, kSurface + size.z / 2});
     AddRenderer(piece, Box(size), mMaterials.pit);
     AddBox(piece, size);
     piece.AddComponent<ObstacleOverOrUnder>();
     piece.SetLayer(rt::kLayerObstacle);
   }
 
-  // The behaviours move their pieces to -2, 0 and 2; an empty marker is the gap.
-  Transform& Gap(Transform& face, float lane) {
-    return Child(mScene, "Gap", &face, {0, lane, kSurface}).transform();
+  // The moving kinds put their pieces at third coordinate 0 (or hide them far
+  // along it), so their pieces ride on a deck at a block's middle height.
+  Transform& Deck(Transform& face) {
+    return Child(mScene, "Deck", &face, {0, 0, kSurface + kBlockSize.z / 2}).transform();
   }
+  Transform& DeckBlock(Transform& deck, float lane) { return Block(deck, lane, "Block", 0); }
+  // The behaviours move their pieces to -2, 0 and 2; an empty marker is the gap.
+  Transform& Gap(Transform& deck, float lane) { return Child(mScene, "Gap", &deck, {0, lane, 0}).transform(); }
 
   void Portal(Transform& obstacle, LerpMover& lerp) {
-    GameObject& ring = Child(mScene, "Portal", &obstacle, {0, 0, kAxisDepth});
+    GameObject& ring = Child(mScene, "Portal", &obstacle, {0, 0, -kAxisDepth});
     const float reach = kAxisDepth + 3;
     for (int side = 0; side < 4; ++side) {
       const bool vertical = side % 2 == 0;
@@ -126,21 +137,24 @@ class ObstacleMaker {
       case Recipe::kUnderBar: UnderBar(face); break;
       case Recipe::kHurdle: Hurdle(face); break;
       case Recipe::kShuffle: {
-        auto& shuffle = face.gameObject().AddComponent<DyanmicObs>();
+        Transform& deck = Deck(face);
+        auto& shuffle = deck.gameObject().AddComponent<DyanmicObs>();
         shuffle.trackAssetManager = &mAssets;
-        shuffle.ob_Ary = {&Block(face, kLane, "Block"), &Block(face, 0, "Block"), &Gap(face, -kLane)};
+        shuffle.ob_Ary = {&DeckBlock(deck, kLane), &DeckBlock(deck, 0), &Gap(deck, -kLane)};
         break;
       }
       case Recipe::kRhythm: {
-        auto& rhythm = face.gameObject().AddComponent<RhythumObs>();
-        rhythm.ob_Ary = {&Block(face, -kLane, "Block"), &Block(face, 0, "Block")};
+        Transform& deck = Deck(face);
+        auto& rhythm = deck.gameObject().AddComponent<RhythumObs>();
+        rhythm.ob_Ary = {&DeckBlock(deck, -kLane), &DeckBlock(deck, 0)};
         break;
       }
       case Recipe::kIllusion: {
-        auto& illusion = face.gameObject().AddComponent<IllusionObs>();
+        Transform& deck = Deck(face);
+        auto& illusion = deck.gameObject().AddComponent<IllusionObs>();
         illusion.Limit = 2;
-        illusion.ob_Ary = {&Block(face, -kLane, "Block"), &Block(face, kLane, "Block"), &Block(face, 0, "Block"),
-                           &Block(face, 0, "Block")};
+        illusion.ob_Ary = {&DeckBlock(deck, -kLane), &DeckBlock(deck, kLane), &DeckBlock(deck, 0),
+                           &DeckBlock(deck, 0)};
         break;
       }
       case Recipe::kPortal: break;
@@ -170,7 +184,7 @@ std::array<Transform*, RunnerObstacles::kCount> RunnerObstacles::Build(Scene& sc
       maker.Portal(obstacle.transform(), lerp);
     } else {
       for (int k = 0; k < kFaces; ++k) {
-        GameObject& face = Child(scene, "Face_" + std::to_string(k), &obstacle.transform(), {0, 0, kAxisDepth});
+        GameObject& face = Child(scene, "Face_" + std::to_string(k), &obstacle.transform(), {0, 0, -kAxisDepth});
         face.transform().SetLocalEulerAngles({90.0f * static_cast<float>(k), 0, 0});
         maker.Face(face.transform(), def);
       }

@@ -242,6 +242,31 @@ TEST_F(RunnerSceneContentTest, EveryCoinTakenCountsOnceWhetherMetOrPulledByTheMa
   EXPECT_GT(pulled, 2 * taken) << "the magnet pulls in coins from every lane";
 }
 
+TEST_F(RunnerSceneContentTest, PlacedObstaclesStandOnTheRunningSurfaceAroundThePath) {
+  for (int frame = 0; frame < 3000; ++frame) {
+    if (frame % 200 == 0) lerp->HitSheild();
+    mEngine.Frame(Time::fixedDeltaTime / (Time::timeScale > 0 ? Time::timeScale : 1));
+  }
+  int placed = 0;
+  for (Transform* obstacle : lerp->ObsList) {
+    Transform* face = obstacle->Find("Face_0");
+    if (face == nullptr || glm::length(obstacle->position()) > 300) continue;
+    ++placed;
+    EXPECT_NEAR(face->position().z, 0, 1e-3f) << obstacle->gameObject().name() << ": rings turn about the path";
+    // On the face the runner starts on, pieces (the moving kinds' too, once
+    // they have moved) stand on the surface (-2.5) and rise towards the runner.
+    std::vector<Collider*> pieces;
+    face->gameObject().GetComponentsInChildren(pieces);
+    for (Collider* piece : pieces) {
+      const float z = piece->transform().position().z;
+      if (z > 1000) continue;  // hidden by an illusion
+      EXPECT_LT(z, -rt::kTubeApothem) << piece->gameObject().Path();
+      EXPECT_GT(z, -rt::kTubeApothem - 1.5f) << piece->gameObject().Path();
+    }
+  }
+  EXPECT_GT(placed, 4);
+}
+
 TEST(RunnerLayers, ObstaclesTouchOnlyTheUnprotectedRunnerCoinsAndPickupsTouchBoth) {
   Scene scene(2, "Runner");
   BuildRunnerScene(scene);
