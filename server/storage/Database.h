@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/storage/ConnectionPool.h"
+#include "server/storage/SqliteCheckpointer.h"
 #include "server/storage/WriteQueue.h"
 
 namespace brisko {
@@ -30,6 +31,7 @@ class Database {
 
   SqlDialect mDialect;
   ConnectionPool mReaders;
+  std::unique_ptr<SqliteCheckpointer> mCheckpointer;  // SQLite only; outlives the writer
   std::unique_ptr<WriteQueue> mWrites;
 };
 
