@@ -20,16 +20,15 @@ auto AwaitWrite(WriteQueue& queue, const Body& body) {
   auto initiate = [&queue](auto handler, Body work) {
     using Handler = decltype(handler);
     // Tracked work keeps the server loop running until the answer is back.
-    auto executor =
+    asio::any_io_executor executor =
         asio::prefer(asio::get_associated_executor(handler), asio::execution::outstanding_work.tracked);
     auto waiting = std::make_shared<Handler>(std::move(handler));
     auto result = std::make_shared<std::optional<Result>>();
     queue.Submit({[work = std::move(work), result](Connection& c) { *result = work(c); },
-                  [waiting, result, executor](std::exception_ptr error) {
-                    asio::post(executor, [waiting, result, error] {
-                      (*waiting)(error, error ? Result{} : std::move(**result));
-                    });
-                  }});
+                  [waiting, result](std::exception_ptr error) {
+                    (*waiting)(error, error ? Result{} : std::move(**result));
+                  },
+                  std::move(executor)});
   };
   return asio::async_initiate<decltype(asio::use_awaitable), void(std::exception_ptr, Result)>(
       initiate, asio::use_awaitable, body);

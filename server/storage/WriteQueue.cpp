@@ -1,5 +1,6 @@
 #include "server/storage/WriteQueue.h"
 
+#include <algorithm>
 #include <future>
 
 namespace brisko {
@@ -71,28 +72,54 @@ void WriteQueue::WriterLoop(Connection& connection) {
 }
 
 void WriteQueue::RunBatch(Connection& connection, std::vector<WriteJob>& batch) {
+  std::vector<std::exception_ptr> errors(batch.size());
   if (batch.size() > 1) {
     try {
       connection.Begin();
       for (WriteJob& job : batch) job.run(connection);
       connection.Commit();
-      for (WriteJob& job : batch) job.done(nullptr);
+      Answer(batch, errors);
       return;
     } catch (...) {
       connection.Rollback();
     }
   }
   // Alone, each job commits or fails on its own.
-  for (WriteJob& job : batch) {
+  for (std::size_t i = 0; i < batch.size(); ++i) {
     try {
       connection.Begin();
-      job.run(connection);
+      batch[i].run(connection);
       connection.Commit();
-      job.done(nullptr);
     } catch (...) {
       connection.Rollback();
-      job.done(std::current_exception());
+      errors[i] = std::current_exception();
     }
+  }
+  Answer(batch, errors);
+}
+
+void WriteQueue::Answer(std::vector<WriteJob>& batch, const std::vector<std::exception_ptr>& errors) {
+  struct Answers {
+    asio::any_io_executor executor;
+    std::vector<std::function<void()>> calls;
+  };
+  std::vector<Answers> byExecutor;  // a handful: one per server thread
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    WriteJob& job = batch[i];
+    auto call = [done = std::move(job.done), error = errors[i]] { done(error); };
+    if (!job.answerOn) {
+      call();
+      continue;
+    }
+    auto same = std::find_if(byExecutor.begin(), byExecutor.end(),
+                             [&](const Answers& a) { return a.executor == *job.answerOn; });
+    if (same == byExecutor.end()) same = byExecutor.insert(byExecutor.end(), {*job.answerOn, {}});
+    same->calls.push_back(std::move(call));
+  }
+  for (Answers& answers : byExecutor) {
+    asio::post(answers.executor, [calls = std::move(answers.calls)] {
+      for (const auto& call : calls) call();
+    });
   }
 }
 

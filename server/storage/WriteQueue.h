@@ -6,23 +6,29 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "server/http/Asio.h"
 #include "server/storage/Connection.h"
 
 namespace brisko {
 
 // One unit of writing: `run` does the statements, `done` hears the outcome
 // (nullptr, or the failure) only once the transaction holding it committed.
+// With an `answerOn` executor, `done` runs there; without, on the writer.
 struct WriteJob {
   std::function<void(Connection&)> run;
   std::function<void(std::exception_ptr)> done;
+  std::optional<asio::any_io_executor> answerOn;
 };
 
 // Writer threads that group waiting jobs into one transaction (group
 // commit): one durable commit acknowledges the whole batch. A batch that
-// fails is retried job by job, so one bad job cannot sink the others.
+// fails is retried job by job, so one bad job cannot sink the others. The
+// answers of a batch reach each server loop in one hand-over, not one
+// wake-up per job.
 class WriteQueue {
  public:
   using Factory = std::function<std::unique_ptr<Connection>()>;
@@ -40,6 +46,7 @@ class WriteQueue {
  private:
   void WriterLoop(Connection& connection);
   static void RunBatch(Connection& connection, std::vector<WriteJob>& batch);
+  static void Answer(std::vector<WriteJob>& batch, const std::vector<std::exception_ptr>& errors);
 
   std::size_t mMaxBatch;
   std::mutex mMutex;
