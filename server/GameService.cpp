@@ -5,6 +5,7 @@
 
 #include "server/gateways/DatabaseSubscriberDirectory.h"
 #include "server/gateways/HttpSmsSender.h"
+#include "server/gateways/LedgerDataBundleGateway.h"
 #include "server/gateways/OutboxSmsSender.h"
 #include "server/routes/Routes.h"
 
@@ -28,6 +29,7 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
       mDatabase(OpenDatabase(mSettings)),
       mRepository(std::make_unique<Repository>(*mDatabase)),
       mDirectory(std::make_unique<DatabaseSubscriberDirectory>(*mRepository)),
+      mDataBundles(std::make_unique<LedgerDataBundleGateway>()),
       mJwt(mSettings.jwtSecret),
       mAddressLimiter(mSettings.loginsPerAddressPerMinute),
       mLeaderboard(std::make_unique<LeaderboardCache>(*mRepository, mSettings.leaderboardSize,
@@ -38,8 +40,8 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   } else {
     mSms = std::make_unique<OutboxSmsSender>(mSettings.smsOutbox);
   }
-  mContext.reset(new ServiceContext{mSettings, *mDatabase, *mRepository, *mDirectory, *mSms, mJwt, mCalendar,
-                                    mAddressLimiter, *mLeaderboard, mBlockingPool});
+  mContext.reset(new ServiceContext{mSettings, *mDatabase, *mRepository, *mDirectory, *mSms, *mDataBundles, mJwt,
+                                    mCalendar, mAddressLimiter, *mLeaderboard, mBlockingPool});
   AddStartupRoutes(mRouter, *mContext);
   AddAccountRoutes(mRouter, *mContext);
   AddPlayRoutes(mRouter, *mContext);

@@ -35,6 +35,7 @@ class GameService {
   std::unique_ptr<Repository> mRepository;
   std::unique_ptr<SubscriberDirectory> mDirectory;
   std::unique_ptr<SmsSender> mSms;
+  std::unique_ptr<DataBundleGateway> mDataBundles;
   Jwt mJwt;
   AddressRateLimiter mAddressLimiter;
   std::unique_ptr<LeaderboardCache> mLeaderboard;

@@ -56,7 +56,9 @@ asio::awaitable<HttpReply> ReachGoal(ServiceContext& ctx, const HttpRequest& req
   in.now = NowMicros();
   in.today = ctx.calendar.Day(in.now);
   in.plausibility = {ctx.settings.maxPointsPerSecond, ctx.settings.scoreSlack};
-  const auto complete = [in](Connection& c) { return Repository::CompleteChallenge(c, in); };
+  const auto complete = [in, &gifts = ctx.dataBundles](Connection& c) {
+    return Repository::CompleteChallenge(c, in, gifts);
+  };
   const auto outcome = co_await AwaitWrite<Repository::GoalOutcome>(ctx.database.Writes(), complete);
   using Status = Repository::GoalStatus;
   switch (outcome.status) {

@@ -6,6 +6,7 @@
 #include "server/auth/AddressRateLimiter.h"
 #include "server/auth/Jwt.h"
 #include "server/config/ServiceSettings.h"
+#include "server/gateways/DataBundleGateway.h"
 #include "server/gateways/SmsSender.h"
 #include "server/gateways/SubscriberDirectory.h"
 #include "server/http/Asio.h"
@@ -22,6 +23,7 @@ struct ServiceContext {
   Repository& repository;
   SubscriberDirectory& directory;
   SmsSender& sms;
+  DataBundleGateway& dataBundles;
   const Jwt& jwt;
   const OperatorCalendar& calendar;
   AddressRateLimiter& addressLimiter;

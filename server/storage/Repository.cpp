@@ -282,7 +282,7 @@ Repository::SessionCheck Repository::EndPlay(Connection& c, const EndPlayInput& 
   return SessionCheck::Open;
 }
 
-Repository::GoalOutcome Repository::CompleteChallenge(Connection& c, const GoalInput& in) {
+Repository::GoalOutcome Repository::CompleteChallenge(Connection& c, const GoalInput& in, DataBundleGateway& gifts) {
   GoalOutcome outcome;
   outcome.session = CheckSession(c, in.sessionId, in.userId, in.score, in.now, in.plausibility, true);
   if (outcome.session != SessionCheck::Open) return outcome;
@@ -301,13 +301,18 @@ Repository::GoalOutcome Repository::CompleteChallenge(Connection& c, const GoalI
   } else {
     c.Run(kInsertCompletion, {challenge->id, in.userId, in.sessionId, in.score, in.now});
     if (c.Run(kTakeGift, {challenge->id}) == 1) {
-      c.Run(kRecordGrant, {challenge->id, in.userId, in.mobile, challenge->amount, challenge->rewardType, in.now});
+      gifts.Grant(c, {challenge->id, in.userId, in.mobile, challenge->amount, challenge->rewardType, in.now});
       outcome.status = GoalStatus::GiftGranted;
     } else {
       outcome.status = GoalStatus::NoGiftsLeft;
     }
   }
   return outcome;
+}
+
+void Repository::RecordGrant(Connection& c, const DataGrant& grant) {
+  c.Run(kRecordGrant, {grant.challengeId, grant.userId, grant.mobile, grant.megabytes, grant.rewardType,
+                       grant.grantedAt});
 }
 
 void Repository::AddChallenge(Connection& c, const ChallengeRecord& challenge, std::int64_t now) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "server/gateways/DataBundleGateway.h"
 #include "server/storage/Connection.h"
 #include "server/storage/Database.h"
 #include "server/storage/Records.h"
@@ -111,7 +112,10 @@ class Repository {
     SessionCheck session = SessionCheck::Open;
     ChallengeRecord challenge;
   };
-  static GoalOutcome CompleteChallenge(Connection& c, const GoalInput& in);
+  // A gift, while any is left, goes through `gifts` in the same transaction.
+  static GoalOutcome CompleteChallenge(Connection& c, const GoalInput& in, DataBundleGateway& gifts);
+  // A row of the `data_grants` ledger.
+  static void RecordGrant(Connection& c, const DataGrant& grant);
 
   static void AddChallenge(Connection& c, const ChallengeRecord& challenge, std::int64_t now);
   static void PutSubscriber(Connection& c, const Subscriber& subscriber, std::int64_t now);

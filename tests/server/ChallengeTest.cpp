@@ -69,6 +69,30 @@ TEST_P(Challenge, GiftsGoWhileTheyLastThenNoGifts) {
   EXPECT_FALSE(ReadReply<FromJsonOBDaily>(Get("/v2/challenge", bob)->body).record->price);
 }
 
+TEST_P(Challenge, AGrantThatFailsKeepsNeitherCompletionNorGift) {
+  struct FailingGateway final : DataBundleGateway {
+    void Grant(Connection&, const DataGrant&) override { throw std::runtime_error("provisioning is down"); }
+  } failing;
+  const std::string id = AddChallenge(0, "coins", 5, 1);
+  const std::string ann = LoginAs("771111111");
+  Repository::GoalInput in;
+  in.sessionId = StartPlay(ann);
+  in.userId = mService->repository().FindUserByMobile("771111111")->id;
+  in.mobile = "771111111";
+  in.challengeId = id;
+  in.score = 10;
+  in.now = NowMicros();
+  in.today = OperatorCalendar(mSettings.timeZone).Day(in.now);
+  EXPECT_THROW(mService->database().Writes().RunAndWait(
+                   [&](Connection& c) { Repository::CompleteChallenge(c, in, failing); }),
+               std::runtime_error);
+  EXPECT_EQ(Count("challenge_completions"), 0);
+  EXPECT_EQ(Count("challenges", "gifts_left = 1"), 1);
+  // The service's own ledger then grants it.
+  EXPECT_EQ(ReachGoal(ann, in.sessionId, id, 10), 201);
+  EXPECT_EQ(Count("data_grants", "megabytes = 500 AND mobile = '771111111'"), 1);
+}
+
 TEST_P(Challenge, RefusedGoalsRecordNothing) {
   const std::string today = AddChallenge(0, "coins", 5, 5);
   const std::string yesterday = AddChallenge(1, "coins", 5, 5);
