@@ -15,6 +15,9 @@ struct ScaleCase {
   float timeScale;
   int expectedSteps;  // over one second of frames at 60 fps
 };
+// Test names print as the case's name, not its bytes.
+inline void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "scale " << c.timeScale; }
+
 
 class FrameLoopTest : public ::testing::TestWithParam<ScaleCase> {};
 

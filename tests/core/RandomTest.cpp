@@ -11,6 +11,9 @@ namespace {
 struct IntRange {
   int min, max;
 };
+// Test names print as the case's name, not its bytes.
+inline void PrintTo(const IntRange& r, std::ostream* os) { *os << "[" << r.min << ", " << r.max << ")"; }
+
 
 class RandomIntTest : public ::testing::TestWithParam<IntRange> {};
 

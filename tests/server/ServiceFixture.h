@@ -15,6 +15,7 @@
 namespace brisko::testing {
 
 enum class Backend { Sqlite, Postgres };
+inline void PrintTo(Backend b, std::ostream* os) { *os << (b == Backend::Sqlite ? "SQLite" : "PostgreSQL"); }
 
 // A database of its own for one test: a temporary SQLite file, or a fresh
 // schema on the PostgreSQL server named by BRISKO_TEST_PG.

@@ -46,6 +46,9 @@ struct BadSetting {
   const char* expected;  // part of the message
 };
 
+// Test names print as the key, not the case's bytes.
+inline void PrintTo(const BadSetting& b, std::ostream* os) { *os << b.key; }
+
 class GameSettingsLoaderRejects : public ::testing::TestWithParam<BadSetting> {};
 
 TEST_P(GameSettingsLoaderRejects, NamingTheKey) {

@@ -15,6 +15,9 @@ struct PressCase {
   int frontClicks;
   int backClicks;
 };
+// Test names print as the case's name, not its bytes.
+inline void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PressThroughInput : public UiFixture, public ::testing::WithParamInterface<PressCase> {};
 

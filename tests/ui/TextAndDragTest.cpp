@@ -18,6 +18,9 @@ struct FieldCase {
   const char* text;
   const char* shown;
 };
+// Test names print as the case's name, not its bytes.
+inline void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
 
 class TypingIntoAField : public UiFixture, public ::testing::WithParamInterface<FieldCase> {};
 
