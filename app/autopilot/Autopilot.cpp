@@ -18,13 +18,35 @@ namespace brisko {
 namespace {
 
 constexpr float kLanes[3] = {-0.5f, 0.0f, 0.5f};
-constexpr float kLookAhead = 24.0f;
-constexpr float kPathTolerance = 3.5f;  // how far off the centre line an obstacle may sit
+constexpr float kLookAhead = 30.0f;
+constexpr float kPathTolerance = 4.5f;  // how far off the centre line a piece may sit (side faces too)
+constexpr float kObstacleReach = 4.0f;  // how far an obstacle's pieces reach from its origin
 constexpr float kRunnerLift = 3.0f;     // the runner's middle above the centre line
 constexpr Vector3 kRunnerHalf{0.18f, 0.18f, 0.3f};
 constexpr int kSwipeLatency = 3;  // frames from the finger going down to the action
 constexpr Vector2 kSwipeStart{540, 900};
 constexpr float kSwipeStepPixels = 30;
+// Steps a lane change needs to take the runner clear of its old lane, and to
+// finish; a lane whose next obstacle is further than kComfort steps is kept.
+constexpr float kLeaveSteps = 7;
+constexpr float kLaneSteps = 10;
+constexpr float kComfort = 60;
+constexpr float kBetterBy = 5;
+constexpr float kOpenLane = 1e6f;
+// When to act for what comes, in steps before reaching it: a hurdle is
+// jumped (or rolled under) late, the bar rolled under within a roll's safe
+// part, a block jumped so that the runner passes it near the top of the arc.
+constexpr float kHurdleLead = 14;
+constexpr float kRollLead = 22;
+constexpr float kCutJumpSteps = 10;
+constexpr float kBlockJumpLead = 20;
+constexpr float kBlockJumpLast = 13;
+constexpr int kClearedAt = 28;  // jump steps after which a block met at the top is behind
+// A turn of the track takes this many steps and hops the runner this high.
+constexpr float kTurnSteps = 50;
+constexpr float kTurnHop = 1.5f;
+// Protection that lasts longer than this many steps needs no plan yet.
+constexpr int kPlanAhead = 150;
 
 int LaneIndex(float lane) { return lane < -0.25f ? 0 : (lane > 0.25f ? 2 : 1); }
 
@@ -32,6 +54,11 @@ int LaneIndex(float lane) { return lane < -0.25f ? 0 : (lane > 0.25f ? 2 : 1); }
 
 Autopilot::Autopilot(Scene& scene) {
   mLerp = LerpMover::Instance();
+  if (mLerp == nullptr) return;
+  mObstacles.reserve(mLerp->ObsList.size());
+  for (Transform* root : mLerp->ObsList) {
+    if (root != nullptr) mObstacles.push_back({root, {}});
+  }
   scene.ForEachComponent([this](Component& c) {
     Kind kind;
     if (dynamic_cast<ObstacleUnder*>(&c) != nullptr) {
@@ -43,15 +70,30 @@ Autopilot::Autopilot(Scene& scene) {
     } else {
       return;
     }
-    // Pieces that shuffle or step across may be anywhere by the time the
-    // runner arrives: treat them as blocking every lane.
-    const Transform* face = c.transform().parent();
-    const bool moves = face != nullptr && (face->gameObject().GetComponent<DyanmicObs>() != nullptr ||
-                                           face->gameObject().GetComponent<RhythumObs>() != nullptr);
-    if (Collider* volume = c.gameObject().GetComponent<Collider>()) mPieces.push_back({volume, kind, moves});
+    Collider* volume = c.gameObject().GetComponent<Collider>();
+    if (volume == nullptr) return;
+    // The moving kinds sit on their pieces' parent.
+    const Transform* deck = c.transform().parent();
+    Motion motion = Motion::kStill;
+    if (deck != nullptr && deck->gameObject().GetComponent<DyanmicObs>() != nullptr) motion = Motion::kShuffled;
+    if (deck != nullptr && deck->gameObject().GetComponent<RhythumObs>() != nullptr) motion = Motion::kStepped;
+    for (PooledObstacle& obstacle : mObstacles) {
+      if (c.transform().IsChildOf(*obstacle.root)) {
+        obstacle.pieces.push_back({volume, kind, motion, c.transform().localPosition()});
+      }
+    }
   });
+  for (PooledObstacle& obstacle : mObstacles) {
+    for (const Piece& piece : obstacle.pieces) {
+      if (piece.motion != Motion::kStill) {
+        mMoving.push_back(&obstacle);
+        break;
+      }
+    }
+  }
   mAheadPoints.reserve(64);
   mAheadDistance.reserve(64);
+  mThreats.reserve(mObstacles.size());
 }
 
 void Autopilot::Queue(std::int64_t frame, TouchScript::Kind kind, Vector2 at, TouchScript* record) {
@@ -65,6 +107,7 @@ void Autopilot::Queue(std::int64_t frame, TouchScript::Kind kind, Vector2 at, To
 
 void Autopilot::Frame(std::int64_t frame, TouchScript* record) {
   if (mLerp == nullptr) return;
+  WatchMovingPieces();
   // A swipe: down, three moved frames (the third decides it), up.
   if (mSwipeFrame >= 0) {
     ++mSwipeFrame;
@@ -116,21 +159,22 @@ void Autopilot::BuildPathAhead(float lookAhead) {
   }
 }
 
-Autopilot::Threat Autopilot::NearestThreat(float lookAhead) {
-  Threat nearest;
-  const LerpMover& lerp = *mLerp;
-  const Quaternion turn = lerp.RunnerRoot != nullptr ? lerp.RunnerRoot->localRotation() : Quaternion(1, 0, 0, 0);
-  const float reach = lookAhead + kPathTolerance;
-  const float reach2 = reach * reach;
-  for (const Piece& piece : mPieces) {
+void Autopilot::Examine(const PooledObstacle& obstacle, float lookAhead, float perStep) {
+  // Most of the pool is hidden far away or behind: one distance check each.
+  const Vector3 origin = obstacle.root->position();
+  const Vector2 offset = Vector2(origin.x, origin.y) - mAheadPoints.front();
+  const float reach = lookAhead + kPathTolerance + kObstacleReach;
+  if (glm::dot(offset, offset) > reach * reach) return;
+
+  Threat threat;
+  float nearest = lookAhead;
+  bool found = false;
+  for (const Piece& piece : obstacle.pieces) {
     if (!piece.volume->isActiveAndEnabled()) continue;
     const Collider::Bounds box = piece.volume->WorldBounds();
     const Vector3 centre = (box.min + box.max) * 0.5f;
     const Vector2 c(centre.x, centre.y);
-    // Most pieces are hidden far away or behind: skip them cheaply.
-    const Vector2 offset = c - mAheadPoints.front();
-    if (glm::dot(offset, offset) > reach2) continue;
-    // Where along the path ahead the obstacle stands.
+    // Where along the path ahead the piece stands.
     float best = kPathTolerance;
     float along = -1;
     Vector2 at{0, 0};
@@ -151,79 +195,216 @@ Autopilot::Threat Autopilot::NearestThreat(float lookAhead) {
       }
     }
     if (along <= 0.05f || along > lookAhead) continue;
-    if (nearest.found && along > nearest.distance + 1.0f) continue;
+    // A moving piece may have moved by the time the runner gets there.
+    std::array<Vector3, 2> shifts{};
+    const int places = FuturePlaces(obstacle, piece, along / perStep, shifts);
+    // The runner's body in each lane, on the face the track is turned to.
+    Quaternion turn;
+    float hop = 0;
+    FrameAt(along / perStep, turn, hop);
     const float heading = std::atan2(dir.y, dir.x);
-    const Quaternion frame = AngleAxisDegrees(heading * 57.29578f, {0, 0, 1}) * turn;
-    Threat threat;
-    threat.found = true;
-    threat.distance = along;
-    threat.kind = piece.kind;
+    const Quaternion path = AngleAxisDegrees(heading * 57.29578f, {0, 0, 1});
+    const Quaternion frame = path * turn;
+    // The body's extent along the world's axes, turned with the runner frame.
+    const glm::mat3 axes = glm::mat3_cast(frame);
+    const Vector3 half = glm::abs(axes[0]) * kRunnerHalf.x + glm::abs(axes[1]) * kRunnerHalf.y +
+                         glm::abs(axes[2]) * kRunnerHalf.z;
     for (int l = 0; l < 3; ++l) {
-      const Vector3 body = Vector3(at, 0) + frame * Vector3(0, kLanes[l], -kRunnerLift);
-      const Collider::Bounds mine{body - kRunnerHalf, body + kRunnerHalf};
-      threat.blocked[l] = piece.moves || mine.Overlaps(box);
+      const Vector3 body = Vector3(at, 0) + path * Vector3(0, 0, hop) + frame * Vector3(0, kLanes[l], -kRunnerLift);
+      const Collider::Bounds mine{body - half, body + half};
+      bool meets = places == 0;
+      for (int p = 0; p < places; ++p) {
+        meets = meets || mine.Overlaps({box.min + shifts[static_cast<size_t>(p)], box.max + shifts[static_cast<size_t>(p)]});
+      }
+      if (!meets) continue;
+      const Kind kind = places == 0 ? Kind::kBlock : piece.kind;
+      threat.lanes[static_cast<size_t>(l)] = std::max(threat.lanes[static_cast<size_t>(l)], kind);
+      nearest = std::min(nearest, along);
+      found = true;
     }
-    if (!threat.blocked[0] && !threat.blocked[1] && !threat.blocked[2]) continue;
-    if (nearest.found && std::abs(along - nearest.distance) <= 1.0f) {
-      // Pieces of one obstacle: merge what they block.
-      for (int l = 0; l < 3; ++l) nearest.blocked[l] = nearest.blocked[l] || threat.blocked[l];
-      if (threat.kind != Kind::kBlock) nearest.kind = threat.kind;
-      nearest.distance = std::min(nearest.distance, along);
-      continue;
-    }
-    nearest = threat;
   }
-  return nearest;
+  if (!found) return;
+  threat.steps = nearest / perStep;
+  auto place = mThreats.begin();
+  while (place != mThreats.end() && place->steps < threat.steps) ++place;
+  mThreats.insert(place, threat);
+}
+
+void Autopilot::FrameAt(float steps, Quaternion& turn, float& hop) const {
+  const LerpMover& lerp = *mLerp;
+  turn = lerp.RunnerRoot != nullptr ? lerp.RunnerRoot->localRotation() : Quaternion(1, 0, 0, 0);
+  hop = 0;
+  const int done = lerp.RunToRotTicks();
+  if (lerp.RunnerRoot == nullptr || done >= kTurnSteps) return;
+  // The turn started from the resting orientation; how far it has turned so
+  // far, against its ease, tells how far it goes.
+  const float start = static_cast<float>(lerp.CurrentRotationID()) * 45.0f;
+  const float now = 2.0f * std::atan2(turn.x, turn.w) * 57.29578f;
+  float turned = now - start;
+  while (turned > 180) turned -= 360;
+  while (turned < -180) turned += 360;
+  const float easeNow = Smooth(static_cast<float>(done) / kTurnSteps);
+  const float size = easeNow > 0.05f ? turned / easeNow : 90.0f;
+  const float ease = Smooth(std::min(1.0f, (static_cast<float>(done) + steps) / kTurnSteps));
+  turn = AngleAxisDegrees(start + size * ease, {1, 0, 0});
+  hop = kTurnHop * (4 * ease * ease - 4 * ease);
+}
+
+void Autopilot::WatchMovingPieces() {
+  for (PooledObstacle* obstacle : mMoving) {
+    for (Piece& piece : obstacle->pieces) {
+      const Vector3 place = piece.volume->transform().localPosition();
+      if (piece.motion == Motion::kStill || place == piece.lastPlace) continue;
+      piece.lastPlace = place;
+      obstacle->lastMove = Time::fixedStepCount;
+    }
+  }
+}
+
+int Autopilot::FuturePlaces(const PooledObstacle& obstacle, const Piece& piece, float steps,
+                            std::array<Vector3, 2>& shifts) {
+  if (piece.motion == Motion::kStill) {
+    shifts[0] = Vector3(0);
+    return 1;
+  }
+  constexpr std::int64_t kMovePeriod = 20;
+  // The runner meets a piece from a little before their middles line up
+  // until a little after; a move seen a step late widens that.
+  constexpr float kMeetsBefore = 3;
+  constexpr float kMeetsAfter = 4;
+  if (obstacle.lastMove < 0) return 0;
+  const Transform& t = piece.volume->transform();
+  const Vector3 place = t.localPosition();
+  // Moves made from now until the runner arrives, and until it has passed.
+  const auto MovesBy = [&](float later) {
+    const float since = static_cast<float>(Time::fixedStepCount - obstacle.lastMove) + later;
+    return static_cast<int>(since / static_cast<float>(kMovePeriod));
+  };
+  const int first = MovesBy(steps - kMeetsBefore);
+  const int last = MovesBy(steps + kMeetsAfter);
+  if (piece.motion == Motion::kShuffled) {
+    // A shuffle deals the pieces at random: known only until the next one.
+    if (last > 0) return 0;
+    shifts[0] = Vector3(0);
+    return 1;
+  }
+  // A stepped piece goes -2 -> 0 -> 2 -> -2, one cross position per move.
+  int count = 0;
+  for (int moves = first; moves <= last && count < 2; ++moves) {
+    Vector3 future = place;
+    for (int m = 0; m < moves % 3; ++m) future.y = future.y > 0 ? -2.0f : future.y + 2.0f;
+    const Transform* deck = t.parent();
+    shifts[static_cast<size_t>(count++)] =
+        deck != nullptr ? deck->TransformPoint(future) - deck->TransformPoint(place) : Vector3(0);
+  }
+  return count;
+}
+
+void Autopilot::FindThreats(float lookAhead, float perStep) {
+  mThreats.clear();
+  BuildPathAhead(lookAhead);
+  for (const PooledObstacle& obstacle : mObstacles) Examine(obstacle, lookAhead, perStep);
+}
+
+bool Autopilot::Passable(Kind kind, int lane) {
+  switch (kind) {
+    case Kind::kNone:
+    case Kind::kOverOrUnder: return true;
+    case Kind::kUnder: return lane == 1;
+    case Kind::kBlock: return false;
+  }
+  return false;
 }
 
 Autopilot::Action Autopilot::Decide() {
   LerpMover& lerp = *mLerp;
   if (lerp.MAX_VEL <= 0 || lerp.DieBounce() <= 10) return Action::kNone;
-  // Shielded or boosted, obstacles do not touch the runner.
-  if (lerp.RunnerCollider != nullptr && lerp.RunnerCollider->gameObject().layer() == LerpMover::kLayerProtected) {
-    return Action::kNone;
-  }
+  // Shielded or boosted, obstacles do not touch the runner; plan again once
+  // the protection is about to run out.
+  const bool shielded = lerp.ShieldTicks() < lerp.ShieldTicksLimit();
+  const bool boosted = lerp.BoostTicks() < lerp.BoostTicksLimit();
+  const int protectedFor = std::max(shielded ? lerp.ShieldTicksLimit() - lerp.ShieldTicks() : 0,
+                                    boosted ? lerp.BoostTicksLimit() - lerp.BoostTicks() : 0);
+  if (protectedFor > kPlanAhead) return Action::kNone;
   if (lerp.RunToChangeLaneTicks() <= 9) return Action::kNone;
-  BuildPathAhead(kLookAhead);
-  const Threat threat = NearestThreat(kLookAhead);
-  if (!threat.found) return Action::kNone;
-
   const float perStep = lerp.Vel * lerp.MAX_VEL;
   if (perStep <= 0) return Action::kNone;
-  const float stepsPerFrame = std::max(1.0f, Time::timeScale);
-  const float steps = threat.distance / perStep - kSwipeLatency * stepsPerFrame;
+  FindThreats(kLookAhead, perStep);
+  if (mThreats.empty()) return Action::kNone;
+
+  // Steps from the swipe taking effect until each lane meets what it cannot pass.
+  const float latency = kSwipeLatency * std::max(1.0f, Time::timeScale);
+  float freeUntil[3] = {kOpenLane, kOpenLane, kOpenLane};
+  for (const Threat& threat : mThreats) {
+    for (int l = 0; l < 3; ++l) {
+      if (!Passable(threat.lanes[static_cast<size_t>(l)], l)) {
+        freeUntil[l] = std::min(freeUntil[l], threat.steps - latency);
+      }
+    }
+  }
   const int lane = LaneIndex(lerp.CurrentLane());
   const bool inAir = lerp.RunToJumpTicks() < LerpMover::kJumpSteps;
-  const bool rolling = lerp.RollForwardTicks() <= 37;
+  const bool rolling = lerp.RollForwardTicks() < LerpMover::kRollSteps;
+  const bool busy = inAir || rolling;
 
-  switch (threat.kind) {
-    case Kind::kUnder:
-      if (lane != 1) return lane == 0 ? Action::kLeft : Action::kRight;
-      if (!rolling && !inAir && steps < 22) return Action::kRoll;
-      return Action::kNone;
-    case Kind::kOverOrUnder:
-      if (!rolling && !inAir && steps < 14) return Action::kJump;
-      return Action::kNone;
-    case Kind::kBlock:
+  // What comes first in this lane; a hurdle or the bar is taken in its stride.
+  const Threat* next = nullptr;
+  for (const Threat& threat : mThreats) {
+    if (threat.lanes[static_cast<size_t>(lane)] != Kind::kNone) {
+      next = &threat;
       break;
+    }
   }
-  if (!threat.blocked[lane]) return Action::kNone;
-  // Step towards the nearest free lane; jump when none is free in time.
+  const float nextSteps = next != nullptr ? next->steps - latency : kOpenLane;
+  const Kind nextKind = next != nullptr ? next->lanes[static_cast<size_t>(lane)] : Kind::kNone;
+  // A jump now must land in time to roll under a bar or to jump a block
+  // that follows it; a hurdle can be rolled under instead.
+  bool jumpBlocked = false;
+  for (const Threat& threat : mThreats) {
+    const float steps = threat.steps - latency;
+    if (steps <= nextSteps + 1) continue;
+    jumpBlocked = jumpBlocked || (threat.lanes[1] == Kind::kUnder && steps < LerpMover::kJumpSteps + kRollLead) ||
+                  (threat.lanes[static_cast<size_t>(lane)] == Kind::kBlock && steps < LerpMover::kJumpSteps + kBlockJumpLead);
+  }
+  if (nextKind == Kind::kOverOrUnder && !busy && nextSteps < kHurdleLead) {
+    return jumpBlocked ? Action::kRoll : Action::kJump;
+  }
+  if (nextKind == Kind::kUnder && lane == 1) {
+    if (!busy && nextSteps < kRollLead) return Action::kRoll;
+    // In the air, a downward swipe cuts the jump short so that the roll can follow.
+    if (inAir && lerp.RunToJumpTicks() < 40 && nextSteps < kCutJumpSteps + kRollLead) return Action::kRoll;
+  }
+  if (freeUntil[lane] > kComfort) return Action::kNone;
+
+  // The reachable lane that stays open longest: out of this lane before its
+  // obstacle, through the middle lane before its own, into the target in time.
+  int best = lane;
+  float bestFree = freeUntil[lane];
   for (int reach = 1; reach <= 2; ++reach) {
     for (int sign : {-1, 1}) {
       const int target = lane + sign * reach;
-      if (target < 0 || target > 2 || threat.blocked[target]) continue;
-      bool clear = true;
-      for (int l = std::min(lane, target); l <= std::max(lane, target); ++l) {
-        if (l != lane && threat.blocked[l]) clear = false;
+      if (target < 0 || target > 2 || freeUntil[lane] < kLeaveSteps) continue;
+      if (reach == 2 && freeUntil[lane + sign] < kLaneSteps + latency + kLeaveSteps) continue;
+      if (freeUntil[target] < kLaneSteps * static_cast<float>(reach) + latency * static_cast<float>(reach - 1)) continue;
+      if (freeUntil[target] > bestFree + kBetterBy) {
+        best = target;
+        bestFree = freeUntil[target];
       }
-      if (!clear) continue;
-      if (steps < 10.0f * static_cast<float>(reach)) break;
-      return sign > 0 ? Action::kLeft : Action::kRight;
     }
   }
-  // Over a block: clear it at the top of the arc.
-  if (!inAir && !rolling && steps < 15 && steps > 8) return Action::kJump;
+  if (best != lane) return best > lane ? Action::kLeft : Action::kRight;
+  // Past the top of one jump with the next block too close for the landing:
+  // a downward swipe cuts the jump short, so that the next one starts in time.
+  const int jumped = lerp.RunToJumpTicks();
+  if (inAir && !Passable(nextKind, lane) && jumped >= kClearedAt && jumped < LerpMover::kJumpSteps) {
+    const float landsIn = jumped < 40 ? kCutJumpSteps : static_cast<float>(49 - jumped);
+    const float landsUncut = static_cast<float>(LerpMover::kJumpSteps - jumped);
+    if (nextSteps - landsUncut < kBlockJumpLead && nextSteps - landsIn > kBlockJumpLast) return Action::kRoll;
+  }
+  // No way round: over a block, meeting it at the top of the arc.
+  if (nextKind != Kind::kNone && !busy && nextSteps < kBlockJumpLead && nextSteps > kBlockJumpLast) {
+    return Action::kJump;
+  }
   return Action::kNone;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace brisko {
 class Collider;
 class LerpMover;
 class Scene;
+class Transform;
 
 // Plays the runner the way a finger would: it looks at the obstacles placed
 // on the track ahead, picks a lane change, jump or roll, and swipes for it
@@ -24,32 +26,62 @@ class Autopilot {
   void Frame(std::int64_t frame, TouchScript* record);
 
  private:
-  enum class Kind { kBlock, kUnder, kOverOrUnder };
+  // What stands in a lane, from the easiest to pass to the impossible.
+  enum class Kind { kNone, kOverOrUnder, kUnder, kBlock };
   enum class Action { kNone, kLeft, kRight, kJump, kRoll };
+  // How a piece moves across the track: not at all, shuffled at random, or
+  // stepped one cross position at a time, every 20 steps.
+  enum class Motion { kStill, kShuffled, kStepped };
   struct Piece {
     Collider* volume;
     Kind kind;
-    bool moves;
+    Motion motion;
+    Vector3 lastPlace;  // its local place when last looked at
   };
+  // An obstacle of the pool with the pieces that can kill.
+  struct PooledObstacle {
+    Transform* root;
+    std::vector<Piece> pieces;
+    // The step its moving pieces were last seen to move; -1 until seen.
+    std::int64_t lastMove = -1;
+  };
+  // One obstacle ahead: how far along the path and what it puts in each lane
+  // (lanes -0.5, 0, 0.5).
   struct Threat {
-    float distance = 0;   // along the path, ahead of the runner
-    bool blocked[3] = {false, false, false};  // lanes -0.5, 0, 0.5
-    Kind kind = Kind::kBlock;
-    bool found = false;
+    float steps = 0;  // fixed steps until the runner reaches it
+    std::array<Kind, 3> lanes{Kind::kNone, Kind::kNone, Kind::kNone};
   };
 
+  // Whether a runner in lane `lane` (0..2) can get past `kind` at all: a
+  // hurdle by a jump or a roll anywhere, the bar by a roll in the middle lane.
+  [[nodiscard]] static bool Passable(Kind kind, int lane);
   [[nodiscard]] Action Decide();
-  // The nearest obstacle ahead and the lanes it blocks.
-  [[nodiscard]] Threat NearestThreat(float lookAhead);
+  // The obstacles ahead within reach, nearest first.
+  void FindThreats(float lookAhead, float perStep);
+  // Adds what one obstacle puts in the lanes, if it stands on the path ahead.
+  void Examine(const PooledObstacle& obstacle, float lookAhead, float perStep);
+  // Notes when the moving pieces last moved; they move every 20 steps, so
+  // that tells when they move next. Runs every frame.
+  void WatchMovingPieces();
+  // Where a piece will be when the runner reaches it `steps` from now, as
+  // moves of its box from where it is: one, or two when it may move while
+  // the runner passes; none when it may be anywhere.
+  [[nodiscard]] static int FuturePlaces(const PooledObstacle& obstacle, const Piece& piece, float steps,
+                                        std::array<Vector3, 2>& shifts);
   void BuildPathAhead(float lookAhead);
+  // The runner frame's turn about the path, and its hop above it, once the
+  // runner has gone `steps` further: a turn under way goes on along its ease.
+  void FrameAt(float steps, Quaternion& turn, float& hop) const;
   void StartSwipe(Action action, std::int64_t frame, TouchScript* record);
   void Queue(std::int64_t frame, TouchScript::Kind kind, Vector2 at, TouchScript* record);
 
   LerpMover* mLerp = nullptr;
-  std::vector<Piece> mPieces;
+  std::vector<PooledObstacle> mObstacles;
+  std::vector<PooledObstacle*> mMoving;  // those with moving pieces
   // The path ahead as (point, distance from the runner), rebuilt each frame.
   std::vector<Vector2> mAheadPoints;
   std::vector<float> mAheadDistance;
+  std::vector<Threat> mThreats;
   Vector2 mSwipeFrom{0, 0};
   Vector2 mSwipeStep{0, 0};
   int mSwipeFrame = -1;  // frames into the current swipe; -1 when idle
