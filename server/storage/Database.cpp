@@ -19,20 +19,12 @@ std::unique_ptr<Database> Database::Open(const std::string& url, const DatabaseO
   if (url.starts_with(kSqlite)) {
     const std::string path = url.substr(kSqlite.size());
     if (path.empty()) throw std::invalid_argument("sqlite: needs a file path");
+    writerFactory = [path] { return std::make_unique<SqliteConnection>(path, SqliteConnection::Role::Writer); };
     // The writer creates the file and the schema before any reader opens.
-    {
-      SqliteConnection migrator(path, SqliteConnection::Role::Writer);
-      RunMigrations(migrator);
-    }
+    RunMigrations(*writerFactory());
     database.reset(new Database(SqlDialect::Sqlite, [path] {
       return std::make_unique<SqliteConnection>(path, SqliteConnection::Role::Reader);
     }));
-    database->mCheckpointer = std::make_unique<SqliteCheckpointer>(path);
-    writerFactory = [path, checkpointer = database->mCheckpointer.get()] {
-      auto writer = std::make_unique<SqliteConnection>(path, SqliteConnection::Role::Writer);
-      writer->ReportLogSize([checkpointer](int pages) { checkpointer->LogGrew(pages); });
-      return writer;
-    };
   } else if (url.starts_with("postgresql://") || url.starts_with("postgres://")) {
     writerFactory = [url] { return std::make_unique<PostgresConnection>(url); };
     RunMigrations(*writerFactory());

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "server/storage/ConnectionPool.h"
-#include "server/storage/SqliteCheckpointer.h"
 #include "server/storage/WriteQueue.h"
 
 namespace brisko {
@@ -31,7 +30,6 @@ class Database {
 
   SqlDialect mDialect;
   ConnectionPool mReaders;
-  std::unique_ptr<SqliteCheckpointer> mCheckpointer;  // SQLite only; outlives the writer
   std::unique_ptr<WriteQueue> mWrites;
 };
 

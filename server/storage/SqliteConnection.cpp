@@ -39,30 +39,11 @@ SqliteConnection::SqliteConnection(const std::string& path, Role role) {
   sqlite3_busy_timeout(mDb, 10000);
   sqlite3_extended_result_codes(mDb, 1);
   RunScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;");
-  switch (role) {
-    case Role::Writer:
-      // The writer touches play sessions all over their index; a larger
-      // cache spares it most reads.
-      RunScript("PRAGMA synchronous=FULL; PRAGMA cache_size=-65536;");
-      break;
-    case Role::Checkpointer:
-      RunScript("PRAGMA synchronous=FULL;");
-      break;
-    case Role::Reader:
-      RunScript("PRAGMA query_only=ON;");
-      break;
+  if (role == Role::Writer) {
+    RunScript("PRAGMA synchronous=FULL;");
+  } else {
+    RunScript("PRAGMA query_only=ON;");
   }
-}
-
-void SqliteConnection::ReportLogSize(std::function<void(int pages)> hook) {
-  mLogSizeHook = std::move(hook);
-  sqlite3_wal_hook(
-      mDb,
-      [](void* self, sqlite3*, const char*, int pages) {
-        static_cast<SqliteConnection*>(self)->mLogSizeHook(pages);
-        return SQLITE_OK;
-      },
-      this);
 }
 
 SqliteConnection::~SqliteConnection() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,11 +14,10 @@ namespace brisko {
 
 // A connection to an SQLite file in WAL mode. The writing connection commits
 // with synchronous=FULL, so a commit that returned is on disk; readers see
-// the last commit and never wait for the writer. The checkpointing one
-// syncs the database file before the log is reused.
+// the last commit and never wait for the writer.
 class SqliteConnection final : public Connection {
  public:
-  enum class Role { Writer, Reader, Checkpointer };
+  enum class Role { Writer, Reader };
   SqliteConnection(const std::string& path, Role role);
   ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
@@ -33,11 +31,6 @@ class SqliteConnection final : public Connection {
   void Rollback() noexcept override;
   [[nodiscard]] SqlDialect Dialect() const noexcept override { return SqlDialect::Sqlite; }
 
-  // After each commit, `hook` hears how many pages the write-ahead log
-  // holds; SQLite then no longer checkpoints inside this connection's
-  // commits.
-  void ReportLogSize(std::function<void(int pages)> hook);
-
  private:
   struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -48,7 +41,6 @@ class SqliteConnection final : public Connection {
 
   sqlite3* mDb = nullptr;
   std::unordered_map<std::string, Statement> mStatements;
-  std::function<void(int)> mLogSizeHook;
 };
 
 }  // namespace brisko
