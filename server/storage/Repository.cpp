@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "protocol/Signatures.h"
 
@@ -56,6 +58,9 @@ constexpr const char* kInsertSession =
     "INSERT INTO play_sessions (id, user_id, started_at) VALUES ($1, $2, $3)";
 constexpr const char* kEndSession =
     "UPDATE play_sessions SET ended_at = $1, kind = $2, score = $3 WHERE id = $4 AND ended_at IS NULL";
+constexpr const char* kEndOwnOpenSession =
+    "UPDATE play_sessions SET ended_at = $1, kind = $2, score = $3 "
+    "WHERE id = $4 AND user_id = $5 AND ended_at IS NULL AND started_at <= $6";
 constexpr const char* kRaiseBest =
     "UPDATE users SET best_score = $1, best_at = $2 WHERE id = $3 AND best_score < $1";
 constexpr const char* kRaiseBestAr =
@@ -152,6 +157,17 @@ Repository::SessionCheck CheckSession(Connection& c, const std::string& sessionI
     if (static_cast<double>(score) > reachable) return Repository::SessionCheck::Implausible;
   }
   return Repository::SessionCheck::Open;
+}
+
+// A start time at or before which the score is plausible for certain (a
+// microsecond to spare for rounding); nothing when no start time is.
+std::optional<std::int64_t> SurelyPlausibleStart(std::int64_t score, std::int64_t now,
+                                                 const Repository::Plausibility& plausibility, bool checkScore) {
+  if (!checkScore || score <= plausibility.slack) return std::numeric_limits<std::int64_t>::max();
+  if (plausibility.pointsPerSecond <= 0) return std::nullopt;
+  const double micros = static_cast<double>(score - plausibility.slack) / plausibility.pointsPerSecond * 1e6;
+  if (micros > 1e15) return std::nullopt;
+  return now - static_cast<std::int64_t>(std::ceil(micros)) - 1;
 }
 
 }  // namespace
@@ -269,10 +285,19 @@ void Repository::StartPlay(Connection& c, const std::string& sessionId, const st
 }
 
 Repository::SessionCheck Repository::EndPlay(Connection& c, const EndPlayInput& in) {
-  const SessionCheck check = CheckSession(c, in.sessionId, in.userId, in.score, in.now, in.plausibility, in.runner);
-  if (check != SessionCheck::Open) return check;
-  if (c.Run(kEndSession, {in.now, std::string(in.runner ? "runner" : "ar"), in.score, in.sessionId}) != 1) {
-    return SessionCheck::Ended;
+  const std::string kind = in.runner ? "runner" : "ar";
+  // Nearly every end is of the caller's open session, started long enough
+  // ago: one statement checks and ends it. Anything else is looked at
+  // closely, to end it after all or to tell why not.
+  const auto plausibleStart = SurelyPlausibleStart(in.score, in.now, in.plausibility, in.runner);
+  const bool ended =
+      plausibleStart &&
+      c.Run(kEndOwnOpenSession, {in.now, kind, in.score, in.sessionId, in.userId, *plausibleStart}) == 1;
+  if (!ended) {
+    const SessionCheck check =
+        CheckSession(c, in.sessionId, in.userId, in.score, in.now, in.plausibility, in.runner);
+    if (check != SessionCheck::Open) return check;
+    if (c.Run(kEndSession, {in.now, kind, in.score, in.sessionId}) != 1) return SessionCheck::Ended;
   }
   if (in.runner) {
     c.Run(kRaiseBest, {in.score, in.now, in.userId});
