@@ -162,69 +162,70 @@ void Autopilot::BuildPathAhead(float lookAhead) {
 void Autopilot::Examine(const PooledObstacle& obstacle, float lookAhead, float perStep) {
   // Most of the pool is hidden far away or behind: one distance check each.
   const Vector3 origin = obstacle.root->position();
-  const Vector2 offset = Vector2(origin.x, origin.y) - mAheadPoints.front();
+  const Vector2 c(origin.x, origin.y);
   const float reach = lookAhead + kPathTolerance + kObstacleReach;
-  if (glm::dot(offset, offset) > reach * reach) return;
+  if (glm::dot(c - mAheadPoints.front(), c - mAheadPoints.front()) > reach * reach) return;
+
+  // Where along the path ahead the obstacle stands: its pieces stand across
+  // the path at its origin's place along it.
+  float best = kPathTolerance;
+  float along = -1;
+  Vector2 at{0, 0};
+  Vector2 dir{1, 0};
+  for (size_t i = 0; i + 1 < mAheadPoints.size(); ++i) {
+    const Vector2 a = mAheadPoints[i];
+    const Vector2 d = mAheadPoints[i + 1] - a;
+    const float segment = glm::length(d);
+    if (segment <= 0) continue;
+    const Vector2 u = d / segment;
+    const float s = std::clamp(glm::dot(c - a, u), 0.0f, segment);
+    const float off = glm::length(c - (a + u * s));
+    if (off < best) {
+      best = off;
+      along = mAheadDistance[i] + s;
+      at = a + u * s;
+      dir = u;
+    }
+  }
+  if (along <= 0.05f || along > lookAhead) return;
+  const float steps = along / perStep;
+
+  // The runner's body in each lane when it gets there, on the face the track
+  // is turned to, with its extent along the world's axes.
+  Quaternion turn;
+  float hop = 0;
+  FrameAt(steps, turn, hop);
+  const Quaternion path = AngleAxisDegrees(std::atan2(dir.y, dir.x) * 57.29578f, {0, 0, 1});
+  const Quaternion frame = path * turn;
+  const glm::mat3 axes = glm::mat3_cast(frame);
+  const Vector3 half =
+      glm::abs(axes[0]) * kRunnerHalf.x + glm::abs(axes[1]) * kRunnerHalf.y + glm::abs(axes[2]) * kRunnerHalf.z;
+  std::array<Collider::Bounds, 3> bodies;
+  for (int l = 0; l < 3; ++l) {
+    const Vector3 body = Vector3(at, 0) + path * Vector3(0, 0, hop) + frame * Vector3(0, kLanes[l], -kRunnerLift);
+    bodies[static_cast<size_t>(l)] = {body - half, body + half};
+  }
 
   Threat threat;
-  float nearest = lookAhead;
+  threat.steps = steps;
   bool found = false;
   for (const Piece& piece : obstacle.pieces) {
     if (!piece.volume->isActiveAndEnabled()) continue;
     const Collider::Bounds box = piece.volume->WorldBounds();
-    const Vector3 centre = (box.min + box.max) * 0.5f;
-    const Vector2 c(centre.x, centre.y);
-    // Where along the path ahead the piece stands.
-    float best = kPathTolerance;
-    float along = -1;
-    Vector2 at{0, 0};
-    Vector2 dir{1, 0};
-    for (size_t i = 0; i + 1 < mAheadPoints.size(); ++i) {
-      const Vector2 a = mAheadPoints[i];
-      const Vector2 d = mAheadPoints[i + 1] - a;
-      const float segment = glm::length(d);
-      if (segment <= 0) continue;
-      const Vector2 u = d / segment;
-      const float s = std::clamp(glm::dot(c - a, u), 0.0f, segment);
-      const float off = glm::length(c - (a + u * s));
-      if (off < best) {
-        best = off;
-        along = mAheadDistance[i] + s;
-        at = a + u * s;
-        dir = u;
-      }
-    }
-    if (along <= 0.05f || along > lookAhead) continue;
     // A moving piece may have moved by the time the runner gets there.
     std::array<Vector3, 2> shifts{};
-    const int places = FuturePlaces(obstacle, piece, along / perStep, shifts);
-    // The runner's body in each lane, on the face the track is turned to.
-    Quaternion turn;
-    float hop = 0;
-    FrameAt(along / perStep, turn, hop);
-    const float heading = std::atan2(dir.y, dir.x);
-    const Quaternion path = AngleAxisDegrees(heading * 57.29578f, {0, 0, 1});
-    const Quaternion frame = path * turn;
-    // The body's extent along the world's axes, turned with the runner frame.
-    const glm::mat3 axes = glm::mat3_cast(frame);
-    const Vector3 half = glm::abs(axes[0]) * kRunnerHalf.x + glm::abs(axes[1]) * kRunnerHalf.y +
-                         glm::abs(axes[2]) * kRunnerHalf.z;
-    for (int l = 0; l < 3; ++l) {
-      const Vector3 body = Vector3(at, 0) + path * Vector3(0, 0, hop) + frame * Vector3(0, kLanes[l], -kRunnerLift);
-      const Collider::Bounds mine{body - half, body + half};
+    const int places = FuturePlaces(obstacle, piece, steps, shifts);
+    for (size_t l = 0; l < 3; ++l) {
       bool meets = places == 0;
-      for (int p = 0; p < places; ++p) {
-        meets = meets || mine.Overlaps({box.min + shifts[static_cast<size_t>(p)], box.max + shifts[static_cast<size_t>(p)]});
+      for (size_t p = 0; p < static_cast<size_t>(places); ++p) {
+        meets = meets || bodies[l].Overlaps({box.min + shifts[p], box.max + shifts[p]});
       }
       if (!meets) continue;
-      const Kind kind = places == 0 ? Kind::kBlock : piece.kind;
-      threat.lanes[static_cast<size_t>(l)] = std::max(threat.lanes[static_cast<size_t>(l)], kind);
-      nearest = std::min(nearest, along);
+      threat.lanes[l] = std::max(threat.lanes[l], places == 0 ? Kind::kBlock : piece.kind);
       found = true;
     }
   }
   if (!found) return;
-  threat.steps = nearest / perStep;
   auto place = mThreats.begin();
   while (place != mThreats.end() && place->steps < threat.steps) ++place;
   mThreats.insert(place, threat);
