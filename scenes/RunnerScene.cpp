@@ -216,6 +216,8 @@ void Build(Scene& scene, const GameSettings* settings) {
   lerp.EnvObs = DecorationChunks::Build(scene, decor.transform(), quarter, m, runner.transform());
   GameObject& obstacles = scene.CreateObject("Obstacles");
   lerp.ObsList = RunnerObstacles::Build(scene, obstacles.transform(), m, assets, lerp);
+  // The turn portal joins the runner once passed.
+  MakeRoomForOneChild(v.transform(), Child(scene, "Spacer", &obstacles.transform()).transform());
 
   // The pickups and the lap gate.
   GameObject& pickups = scene.CreateObject("Pickups");

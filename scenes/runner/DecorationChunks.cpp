@@ -69,6 +69,7 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
   const auto coinMesh = MakeSphereMesh(kCoinSize, 4, 8);
   const auto propMesh = MakeBoxMesh({0.4f, 0.4f, 3.0f});
   const float unit = 1.0f / rt::kPieceScale;
+  Transform& spacer = Child(scene, "Spacer", &root).transform();
   for (int n = 0; n < kCount; ++n) {
     const int look = n / 5;
     const int slot = n % 5;
@@ -85,8 +86,10 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
       const float arc = s.from + shift + span * (static_cast<float>(i) + 0.25f) / kSlotsPerChunk;
       GameObject& obstacleSlot = Child(scene, "Slot_" + std::to_string(i), &chunk.transform(), OnFace(quarter, arc, 0, 0));
       obstacleSlot.transform().SetLocalEulerAngles({0, 0, ModelHeading(quarter, arc)});
-      Child(scene, "Attach_0", &obstacleSlot.transform(), {0, rt::kLaneOffset * unit, 0});
-      Child(scene, "Attach_1", &obstacleSlot.transform(), {0, -rt::kLaneOffset * unit, 0});
+      Transform& attach0 = Child(scene, "Attach_0", &obstacleSlot.transform(), {0, rt::kLaneOffset * unit, 0}).transform();
+      Transform& attach1 = Child(scene, "Attach_1", &obstacleSlot.transform(), {0, -rt::kLaneOffset * unit, 0}).transform();
+      // A pickup may sit on the slot or on either attach point.
+      for (Transform* holder : {&obstacleSlot.transform(), &attach0, &attach1}) MakeRoomForOneChild(*holder, spacer);
     }
 
     // Coins: a row on each face, in a lane of its own, between the slots.

@@ -1,6 +1,7 @@
 #include "scenes/runner/SceneParts.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -26,6 +27,12 @@ Collider& AddBox(GameObject& object, Vector3 size, Vector3 centre, bool moving) 
   collider.center = centre;
   collider.moving = moving;
   return collider;
+}
+
+void MakeRoomForOneChild(Transform& parent, Transform& spacer) {
+  Transform* home = spacer.parent();
+  spacer.SetParent(&parent, false);
+  spacer.SetParent(home, false);
 }
 
 }  // namespace brisko::scene_parts
