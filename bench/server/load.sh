@@ -52,6 +52,8 @@ start_service() { # db-url
 stop_service() { kill -TERM "$service_pid"; wait "$service_pid" || true; }
 
 declare -A lb_rps lb_p99
+# "met" or "not met": verdict condition-in-bc
+verdict() { [ "$(echo "$1" | bc -l)" = 1 ] && echo met || echo "not met"; }
 reply_size=0
 for backend in $backends; do
   if [ "$backend" = postgres ]; then
@@ -77,7 +79,9 @@ for backend in $backends; do
       lb_p99[$backend-$n-$c]=$(sed 's/.*p99_ms=\([0-9.]*\).*/\1/' <<<"$result")
     done
     for c in 64 256; do
-      echo "  start+end play   c=$c  $(load play.lua "$c")"
+      result=$(load play.lua "$c")
+      ends=$(sed 's/.*ends_per_s=\([0-9]*\).*/\1/' <<<"$result")
+      echo "  start+end play   c=$c  $result  (target >= 10000 ends/s: $(verdict "$ends >= 10000"))"
     done
     stop_service
   done
@@ -121,7 +125,8 @@ for c in 64 256; do
   nginx_rps=$(sed 's/.*rps=\([0-9]*\).*/\1/' <<<"$result")
   for key in "${!lb_rps[@]}"; do
     [[ $key == *-$c ]] || continue
-    printf '  ratio leaderboard/nginx %-22s %.2f\n' "$key" "$(echo "${lb_rps[$key]} / $nginx_rps" | bc -l)"
+    ratio=$(echo "${lb_rps[$key]} / $nginx_rps" | bc -l)
+    printf '  ratio leaderboard/nginx %-22s %.2f  (target >= 0.50: %s)\n' "$key" "$ratio" "$(verdict "$ratio >= 0.5")"
   done
 done
 kill -QUIT "$nginx_pid"; wait "$nginx_pid" 2>/dev/null || true
@@ -132,7 +137,7 @@ for backend in $backends; do
   for c in 64 256; do
     a=${lb_p99[$backend-$first-$c]:-}; b=${lb_p99[$backend-$last-$c]:-}
     [ -n "$a" ] && [ -n "$b" ] &&
-      printf 'leaderboard p99 %s c=%s: %s ms at %s players, %s ms at %s (x%.2f)\n' \
-        "$backend" "$c" "$a" "$first" "$b" "$last" "$(echo "$b / $a" | bc -l)"
+      printf 'leaderboard p99 %s c=%s: %s ms at %s players, %s ms at %s (x%.2f, target <= x1.50: %s)\n' \
+        "$backend" "$c" "$a" "$first" "$b" "$last" "$(echo "$b / $a" | bc -l)" "$(verdict "$b <= 1.5 * $a")"
   done
 done

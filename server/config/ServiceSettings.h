@@ -61,7 +61,7 @@ struct ServiceSettings {
 
   // [service.storage]
   std::size_t groupCommitMax = 256;
-  int postgresWriters = 4;
+  int postgresWriters = 8;
 
   // From the game's settings.
   std::string healthPath;
