@@ -10,6 +10,7 @@
 #include "server/config/ServiceSettingsLoader.h"
 #include "server/storage/Clock.h"
 #include "server/storage/Database.h"
+#include "server/storage/PostgresConnection.h"
 #include "server/storage/Repository.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
             {NowMicros()});
       c.RunScript(sqlite ? "ANALYZE" : "ANALYZE users");
     });
+    // What autovacuum does to a table that settled: the visibility map lets
+    // the rank refresh read the index alone. VACUUM cannot run in a
+    // transaction, so it goes on a connection of its own.
+    if (!sqlite) PostgresConnection(db).RunScript("VACUUM users");
     const std::int64_t now = NowMicros() / 1'000'000;
     std::cout << Jwt(settings.settings->jwtSecret).Sign("bench-player", now, now + 3600) << "\n";
   } catch (const std::exception& e) {

@@ -6,12 +6,13 @@
 # for the ratio.
 #   bench/server/load.sh BUILD_DIR
 # BRISKO_BENCH_PLAYERS="10000 100000" and BRISKO_BENCH_BACKENDS=sqlite
-# narrow the runs; BRISKO_BENCH_SECONDS sets each run's length (default 5).
+# narrow the runs; BRISKO_BENCH_SECONDS sets each run's length (default 5)
+# and BRISKO_BENCH_CONFIG the settings file (default config/brisko.toml).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-config=$repo/config/brisko.toml
+config=${BRISKO_BENCH_CONFIG:-$repo/config/brisko.toml}
 service=$build/server/brisko-service
 seed=$build/bench/server/seed-players
 players=${BRISKO_BENCH_PLAYERS:-10000 100000 1000000}
