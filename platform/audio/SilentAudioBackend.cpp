@@ -8,6 +8,11 @@
 
 namespace brisko {
 
+SilentAudioBackend::SilentAudioBackend() {
+  mCalls.reserve(kMaxCalls);
+  mVoices.reserve(64);
+}
+
 AudioBackend::Voice SilentAudioBackend::CreateVoice() {
   for (size_t i = 0; i < mVoices.size(); ++i) {
     if (!mVoices[i].alive) {
@@ -59,7 +64,9 @@ void SilentAudioBackend::Settle(State& s) {
 
 void SilentAudioBackend::Record(const char* op, Voice voice, const State* s, std::int64_t frame, float volume) {
   if (mCalls.size() >= kMaxCalls) mCalls.erase(mCalls.begin(), mCalls.begin() + kMaxCalls / 2);
-  mCalls.push_back(Call{op, voice, s && s->clip ? s->clip->name() : std::string(), frame, volume});
+  Call call{op, voice, s ? s->clip : nullptr, {}, frame, volume};
+  if (call.clipRef) call.clip = call.clipRef->name();
+  mCalls.push_back(std::move(call));
 }
 
 void SilentAudioBackend::Play(Voice voice, std::shared_ptr<const AudioClip> clip, std::int64_t startFrame, bool loop,

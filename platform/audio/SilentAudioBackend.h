@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -14,15 +15,18 @@ namespace brisko {
 // Every call is recorded (the most recent ones, bounded) for tests.
 class SilentAudioBackend : public AudioBackend {
  public:
+  // Recording a call allocates nothing: the clip is held, its name viewed.
   struct Call {
-    std::string op;  // "Play", "Stop", "Pause", "Resume", "SetVolume", "SetLoop", "SetPosition"
+    std::string_view op;  // "Play", "Stop", "Pause", "Resume", "SetVolume", "SetLoop", "SetPosition"
     Voice voice;
-    std::string clip;
+    std::shared_ptr<const AudioClip> clipRef;
+    std::string_view clip;  // clipRef's name, or empty
     std::int64_t frame = 0;
     float volume = 0;
   };
   static constexpr size_t kMaxCalls = 4096;
 
+  SilentAudioBackend();
   Voice CreateVoice() override;
   void DestroyVoice(Voice voice) override;
   void Play(Voice voice, std::shared_ptr<const AudioClip> clip, std::int64_t startFrame, bool loop,

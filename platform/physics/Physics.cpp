@@ -18,8 +18,11 @@ std::array<std::uint32_t, 32> Physics::sLayerMatrix = [] {
 
 Physics::Physics(Scene& scene) : mScene(scene) {
   // Room up front, so placing volumes during play does not allocate.
-  for (auto& bucket : mBuckets) bucket.reserve(8);
+  for (auto& bucket : mBuckets) bucket.reserve(16);
   mContacts.reserve(64);
+  mAll.reserve(1024);
+  mMoving.reserve(8);
+  mOversized.reserve(16);
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {

@@ -109,8 +109,16 @@ const std::vector<UiDrawItem>& UiSystem::BuildDrawList() {
   Layout();
   mItems.clear();
   mSortedCanvases.assign(mCanvases.begin(), mCanvases.end());
-  std::stable_sort(mSortedCanvases.begin(), mSortedCanvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // A stable insertion sort: a scene has a handful of canvases, and unlike
+  // std::stable_sort it needs no buffer, so a press allocates nothing.
+  for (size_t i = 1; i < mSortedCanvases.size(); ++i) {
+    Canvas* canvas = mSortedCanvases[i];
+    size_t j = i;
+    for (; j > 0 && mSortedCanvases[j - 1]->sortingOrder > canvas->sortingOrder; --j) {
+      mSortedCanvases[j] = mSortedCanvases[j - 1];
+    }
+    mSortedCanvases[j] = canvas;
+  }
   for (Canvas* canvas : mSortedCanvases) Collect(canvas->gameObject(), 1, true, false, {});
   return mItems;
 }

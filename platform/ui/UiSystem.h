@@ -40,7 +40,11 @@ struct UiDrawItem {
 // the topmost graphic that takes presses under the pointer.
 class UiSystem : public SceneSystem {
  public:
-  explicit UiSystem(Scene& scene) : mScene(scene) {}
+  explicit UiSystem(Scene& scene) : mScene(scene) {
+    // Room for a full screen of widgets, so hit tests during play do not allocate.
+    mItems.reserve(256);
+    mSortedCanvases.reserve(8);
+  }
 
   void Add(Canvas& canvas) { mCanvases.push_back(&canvas); }
   void Remove(Canvas& canvas);
