@@ -193,6 +193,10 @@ void UiSystem::Release(const PointerState& pointer) {
     FindHandler<PointerHandler>(Raycast(pointer.position), &under);
     if (mPress && under == mPressComponent && mPressComponent->isActiveAndEnabled()) mPress->OnPointerClick(mEvent);
   }
+  EndPointer();
+}
+
+void UiSystem::EndPointer() {
   if (mEvent.dragging && mDrag && mDragComponent->isActiveAndEnabled()) mDrag->OnEndDrag(mEvent);
   mPointerDown = false;
   mPress = nullptr;
@@ -203,12 +207,7 @@ void UiSystem::Release(const PointerState& pointer) {
 
 void UiSystem::CancelPointer() {
   if (mPress && mPressComponent->isActiveAndEnabled()) mPress->OnPointerUp(mEvent);
-  if (mEvent.dragging && mDrag && mDragComponent->isActiveAndEnabled()) mDrag->OnEndDrag(mEvent);
-  mPointerDown = false;
-  mPress = nullptr;
-  mPressComponent = nullptr;
-  mDrag = nullptr;
-  mDragComponent = nullptr;
+  EndPointer();
   mEvent = PointerEventData{};
 }
 

@@ -79,6 +79,8 @@ class UiSystem : public SceneSystem {
  private:
   void Collect(GameObject& object, float alpha, bool blocks, bool clipped, ScreenRect clip);
   void Release(const PointerState& pointer);
+  // Ends a drag in progress and forgets the press.
+  void EndPointer();
   void CancelPointer();
   void Forget(const Component& component);
   [[nodiscard]] float DragThreshold() const;

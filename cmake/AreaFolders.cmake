@@ -1,0 +1,9 @@
+# brisko_add_area_folders(): adds every direct sub-folder of the current
+# source folder that has a CMakeLists.txt (tests/<area>, bench/<area>).
+function(brisko_add_area_folders)
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    get_filename_component(dir ${list} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
