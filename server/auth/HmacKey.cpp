@@ -37,7 +37,8 @@ HmacKey::Mac HmacKey::Sign(std::string_view data) const {
   const MacContext context(EVP_MAC_CTX_dup(mKeyed));
   Mac mac{};
   std::size_t length = 0;
-  if (!context || EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(data.data()), data.size()) != 1 ||
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+  if (!context || EVP_MAC_update(context.get(), bytes, data.size()) != 1 ||
       EVP_MAC_final(context.get(), mac.data(), &length, mac.size()) != 1 || length != mac.size()) {
     throw std::runtime_error("HMAC failed");
   }
