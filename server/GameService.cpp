@@ -46,6 +46,7 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   AddAccountRoutes(mRouter, *mContext);
   AddPlayRoutes(mRouter, *mContext);
   AddLeaderboardRoutes(mRouter, *mContext);
+  AddWalletRoutes(mRouter, *mContext);
   AddChallengeRoutes(mRouter, *mContext);
 
   HttpServerOptions options;

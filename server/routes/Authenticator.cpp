@@ -5,7 +5,7 @@
 
 namespace brisko {
 
-AuthResult Authenticate(ServiceContext& context, const HttpRequest& request) {
+AuthResult Authenticate(ServiceContext& context, const HttpRequest& request, int blockedStatus) {
   AuthResult result;
   if (request.authorization.empty()) {
     result.refusal = ErrorReply(401, "missing access token");
@@ -20,7 +20,7 @@ AuthResult Authenticate(ServiceContext& context, const HttpRequest& request) {
   if (!user) {
     result.refusal = ErrorReply(401, "unknown player");
   } else if (user->blocked) {
-    result.refusal = ErrorReply(403, "player is blocked");
+    result.refusal = ErrorReply(blockedStatus, "player is blocked");
   } else {
     result.user = std::move(user);
   }

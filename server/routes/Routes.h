@@ -10,6 +10,7 @@ void AddStartupRoutes(Router& router, ServiceContext& context);      // review a
 void AddAccountRoutes(Router& router, ServiceContext& context);      // login, PIN, nickname
 void AddPlayRoutes(Router& router, ServiceContext& context);         // start and end of play
 void AddLeaderboardRoutes(Router& router, ServiceContext& context);  // overall leaderboard
+void AddWalletRoutes(Router& router, ServiceContext& context);       // draw-point balance
 void AddChallengeRoutes(Router& router, ServiceContext& context);    // daily challenge and its board
 
 }  // namespace brisko

@@ -24,6 +24,7 @@ struct UserRecord {
   std::int64_t bestScore = 0;
   std::int64_t bestAt = 0;  // when the best runner score was reached
   std::int64_t bestArScore = 0;
+  std::int64_t drawPoints = 0;  // prize-draw points
 };
 
 struct ChallengeRecord {

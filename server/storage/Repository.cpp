@@ -12,11 +12,11 @@ namespace {
 
 // --- statements
 constexpr const char* kUserById =
-    "SELECT id, mobile, name, location, is_prepaid, is_postpaid, blocked, best_score, best_at, best_ar_score "
-    "FROM users WHERE id = $1";
+    "SELECT id, mobile, name, location, is_prepaid, is_postpaid, blocked, best_score, best_at, best_ar_score, "
+    "draw_points FROM users WHERE id = $1";
 constexpr const char* kUserByMobile =
-    "SELECT id, mobile, name, location, is_prepaid, is_postpaid, blocked, best_score, best_at, best_ar_score "
-    "FROM users WHERE mobile = $1";
+    "SELECT id, mobile, name, location, is_prepaid, is_postpaid, blocked, best_score, best_at, best_ar_score, "
+    "draw_points FROM users WHERE mobile = $1";
 constexpr const char* kSubscriberByMobile =
     "SELECT mobile, line_type, corporate, location FROM subscribers WHERE mobile = $1";
 constexpr const char* kPlaySessionById =
@@ -97,6 +97,7 @@ UserRecord ReadUser(const SqlRow& row) {
   user.bestScore = row.Int(7);
   user.bestAt = row.Int(8);
   user.bestArScore = row.Int(9);
+  user.drawPoints = row.Int(10);
   return user;
 }
 

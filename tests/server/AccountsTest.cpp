@@ -104,9 +104,14 @@ TEST_P(Accounts, DirectoryDecidesCorporateBlockedAndUnknownLines) {
   EXPECT_TRUE(ReadReply<FromJsonOBMobile>(postpaid->body).record->isPostpaid);
 
   const std::string token = LoginAs("773333333");
+  auto balance = Get("/v2/reviev/drawpoints", token);
+  ASSERT_EQ(balance->status, 200);
+  EXPECT_EQ(ReadReply<FromJsonOBVexaPoints>(balance->body).record->drawpoints, 0);
   mService->database().Writes().RunAndWait([](Connection& c) { Repository::SetBlocked(c, "773333333", true); });
   EXPECT_EQ(PostForm("/v2/user", {{"mobile", "773333333"}})->status, 403);
   EXPECT_EQ(Post("/v2/play", "", token)->status, 403);
+  // The balance call answers a blocked player 401: the game shows that as "blocked".
+  EXPECT_EQ(Get("/v2/reviev/drawpoints", token)->status, 401);
 
   StartService([](ServiceSettings& s) { s.production = true; });
   EXPECT_EQ(PostForm("/v2/user", {{"mobile", "774444444"}})->status, 400);
