@@ -156,6 +156,11 @@ void Build(Scene& scene, const GameSettings* settings) {
   auto& cam = camera.AddComponent<Camera>();
   cam.farClipPlane = 120;
   auto& fog = camera.AddComponent<CameraFog>();
+  // The scrolling noise overlay: a faint speckled pane just in front of the
+  // camera, over the track below the horizon (the score stays crisp above),
+  // which the look controller scrolls every step.
+  GameObject& overlay = Child(scene, "NoiseOverlay", &camera.transform(), {0, -0.3f, 1.0f});
+  AddRenderer(overlay, MakeBoxMesh({4, 0.6f, 0.001f}), m.noise);
   GameObject& magnetRoot = Child(scene, "MagnetRoot", &runnerRoot.transform(), {0, 0, -rt::kRunnerHeight});
   magnetRoot.SetLayer(rt::kLayerMagnet);
   auto& magnetVolume = magnetRoot.AddComponent<Collider>();

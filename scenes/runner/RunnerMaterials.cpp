@@ -1,7 +1,10 @@
 #include "scenes/runner/RunnerMaterials.h"
 
+#include <cstdint>
+
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "scenes/runner/PixelFont.h"
 
 namespace brisko {
 
@@ -11,42 +14,75 @@ std::shared_ptr<Material> Make(const char* name, Color c, ShaderKind shader = Sh
   return std::make_shared<Material>(name, shader, c);
 }
 
-// A billboard picture: a sky band, a ground band and a landmark silhouette,
-// in colours of its own so each place is recognisable.
+// A billboard picture: a sky band with the place's name, a ground band and
+// a landmark silhouette, in colours of its own so each place is
+// recognisable. The picture has the board face's 5:3 shape.
 std::shared_ptr<Material> Board(const char* name, Color sky, Color land, Color mark, int shape) {
-  constexpr int kSize = 32;
-  auto texture = std::make_shared<Texture>(name, kSize, kSize, sky);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      if (y < 8) {
-        texture->SetPixel(x, y, land);
+  constexpr int kCell = 3;  // the landmark is drawn on a 40 x 24 grid of 3-pixel cells
+  constexpr int kWidth = 40 * kCell;
+  constexpr int kHeight = 24 * kCell;
+  auto texture = std::make_shared<Texture>(name, kWidth, kHeight, sky);
+  for (int py = 0; py < kHeight; ++py) {
+    for (int px = 0; px < kWidth; ++px) {
+      const int x = px / kCell;
+      const int y = py / kCell;
+      if (y < 5) {
+        texture->SetPixel(px, py, land);
         continue;
       }
-      const int dx = x - kSize / 2;
+      const int dx = x - 20;
       bool inMark = false;
       switch (shape) {
-        case 0: inMark = y < 22 && dx > -9 && dx < 9; break;                 // a rock
-        case 1: inMark = y < 20 && (dx * dx + (y - 8) * (y - 8)) < 64; break;  // a dagoba
-        case 2: inMark = (y < 28 && (dx == -6 || dx == -5 || dx == 4 || dx == 5)) || (y < 18 && dx > -10 && dx < 10); break;
-        case 3: inMark = y < 16 && dx > -12 && dx < 12 && ((x + y) % 6 != 0); break;  // a temple roof
-        case 4: inMark = y < 24 && dx > -3 && dx < 3; break;                 // a stair
-        default: inMark = y < 20 - (dx < 0 ? -dx : dx) / 2; break;           // a hill
+        case 0: inMark = y < 15 && dx > -8 && dx < 8; break;                 // a rock
+        case 1: inMark = y < 14 && (dx * dx + (y - 5) * (y - 5)) < 64; break;  // a dagoba
+        case 2: inMark = (y < 17 && (dx == -6 || dx == -5 || dx == 4 || dx == 5)) || (y < 11 && dx > -10 && dx < 10); break;
+        case 3: inMark = y < 11 && dx > -12 && dx < 12 && ((x + y) % 6 != 0); break;  // a temple roof
+        case 4: inMark = y < 15 && dx > -3 && dx < 3; break;                 // a stair
+        default: inMark = y < 14 - (dx < 0 ? -dx : dx) / 2; break;           // a hill
       }
-      if (inMark) texture->SetPixel(x, y, mark);
+      if (inMark) texture->SetPixel(px, py, mark);
     }
   }
+  // The name, in whichever of black and white stands out against the sky.
+  const float skyLight = 0.3f * sky.r + 0.59f * sky.g + 0.11f * sky.b;
+  const Color ink = skyLight > 0.5f ? Color{0.05f, 0.05f, 0.1f, 1} : Color{1, 1, 0.95f, 1};
+  const int scale = PixelFont::TextWidth(name, 2) <= kWidth - 8 ? 2 : 1;
+  PixelFont::Paint(*texture, name, (kWidth - PixelFont::TextWidth(name, scale)) / 2,
+                   kHeight - PixelFont::kGlyphHeight * scale - 4, ink, scale);
   texture->Apply();
   auto m = Make(name, kWhite, ShaderKind::kUnlit);
   m->mainTexture = texture;
   return m;
 }
 
+// A tiling speckle for the scrolling overlay: `base` with value noise of
+// `depth` on it. Made from a hash of the pixel's place, not from the game's
+// random numbers, so building the scene never changes a run.
+std::shared_ptr<Texture> Speckle(const char* name, float base, float depth) {
+  constexpr int kSize = 64;
+  auto texture = std::make_shared<Texture>(name, kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+      h = (h ^ (h >> 13)) * 1274126177u;
+      const float n = static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+      // Streaks along the running direction read as speed once scrolled.
+      const float streak = ((x * 7 + (y / 4) * 13) % 11 == 0) ? 1.0f : 0.0f;
+      const float v = Clamp01(base + depth * (n - 0.5f) + depth * 0.8f * streak);
+      texture->SetPixel(x, y, {v, v, v, 1});
+    }
+  }
+  texture->Apply();
+  return texture;
+}
+
 }  // namespace
 
 RunnerMaterials RunnerMaterials::Make() {
   RunnerMaterials m;
-  m.black = std::make_shared<Texture>("Black", 4, 4, kBlack);
-  m.white = std::make_shared<Texture>("White", 4, 4, kWhite);
+  // The overlay's two looks: light speckle in play, dark while paused.
+  m.black = Speckle("NoiseDark", 0.12f, 0.2f);
+  m.white = Speckle("NoiseLight", 0.75f, 0.5f);
 
   // The character's atlas: 16 x 16 cells of flat colour, the top-left one
   // the plain look shown while the character is faded out.
@@ -90,8 +126,9 @@ RunnerMaterials RunnerMaterials::Make() {
   m.characterHead = brisko::Make("CharacterHead", kWhite);
   m.headGlow = brisko::Make("HeadGlow", {1, 0.9f, 0.6f, 0.6f}, ShaderKind::kAdditive);
   m.shield = brisko::Make("Shield", {0.4f, 0.8f, 1, 0.7f}, ShaderKind::kTransparent);
-  m.noise = brisko::Make("Noise", {1, 1, 1, 0.15f}, ShaderKind::kTransparent);
+  m.noise = brisko::Make("Noise", {1, 1, 1, 0.06f}, ShaderKind::kTransparent);
   m.noise->mainTexture = m.white;
+  m.noise->mainTextureScale = {6, 6};
   m.shadow = brisko::Make("Shadow", {0, 0, 0, 0.5f}, ShaderKind::kTransparent);
   m.coin = brisko::Make("Coin", {1, 0.84f, 0.1f, 1});
   m.gate = brisko::Make("Gate", {0.9f, 0.3f, 0.2f, 1});

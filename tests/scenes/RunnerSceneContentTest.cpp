@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -131,6 +134,23 @@ TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
     ASSERT_NE(sky, nullptr);
     EXPECT_TRUE(sky->HasColor("_Tint"));
   }
+  // Each place's picture carries its name, painted across the sky band.
+  for (const auto& board : {look.SigiriyaMat, look.PolonnnaruwaMat, look.ColomboMat, look.KandyMat, look.YapahuwaMat,
+                            look.KurunagalaMat}) {
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->mainTexture, nullptr);
+    const Texture& picture = *board->mainTexture;
+    const Color sky = picture.GetPixel(0, picture.height() - 1);
+    int ink = 0;
+    for (int y = picture.height() - 20; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) ink += picture.GetPixel(x, y) != sky ? 1 : 0;
+    }
+    EXPECT_GT(ink, 60) << board->name() << ": no name in the sky band";
+  }
+  // The overlay scrolls a speckle, not a flat colour, so its movement shows.
+  ASSERT_NE(look.WhiteTexture, nullptr);
+  EXPECT_NE(look.WhiteTexture->GetPixel(3, 5), look.WhiteTexture->GetPixel(20, 41));
+
   auto& audio = *scene.Find("AudioManager")->GetComponent<AudioManager>();
   for (AudioSource* player : audio.audio_SourceAry) {
     ASSERT_NE(player, nullptr);
