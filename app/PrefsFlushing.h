@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/core/EngineModule.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 
 namespace brisko {
 
@@ -12,12 +12,12 @@ namespace brisko {
 // seconds after any change.
 class PrefsFlushing : public EngineModule {
  public:
-  void OnSceneUnloading(Scene&) override { PlayerPrefs().Flush(); }
+  void OnSceneUnloading(Scene&) override { GamePrefs().Flush(); }
   void OnApplicationPause(bool paused) override {
-    if (paused) PlayerPrefs().Flush();
+    if (paused) GamePrefs().Flush();
   }
-  void OnShutdown() override { PlayerPrefs().Flush(); }
-  void EndOfFrame(Scene&) override { PlayerPrefs().Tick(std::chrono::steady_clock::now()); }
+  void OnShutdown() override { GamePrefs().Flush(); }
+  void EndOfFrame(Scene&) override { GamePrefs().Tick(std::chrono::steady_clock::now()); }
 };
 
 }  // namespace brisko

@@ -19,7 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
 #include "state/GameStateStorage.h"
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brisko: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
     return 2;
   }
-  brisko::InstallPlayerPrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
+  brisko::InstallGamePrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
 
   // A run without --seed still has a seed, and reports it, so it can be replayed.
   if (!options.seedGiven) {
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // A scene started directly sees the game state the main menu would have loaded.
-  if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::PlayerPrefs());
+  if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());
   // A window unless asked to run headless (a frame count alone still means headless).
   if (!options.headless && (!window.screenshot.empty() || options.frames == 0)) {
     std::unique_ptr<brisko::EmbeddedService> service;

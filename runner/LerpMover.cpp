@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
@@ -59,7 +59,7 @@ void LerpMover::Awake() {
   mObsLock_0 = 1;
   mObsLock_1 = 3;
 
-  PreferenceStore& store = PlayerPrefs();
+  PreferenceStore& store = GamePrefs();
   mInHelpAds = GetPref(store, prefs::kHelpFlags[0]) == 0;
   mInHelpNormal = GetPref(store, prefs::kHelpFlags[1]) == 0;
   mInHelpForward = GetPref(store, prefs::kHelpFlags[2]) == 0;

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "runner/PathPatch.h"
 #include "runner_scene/InputManager.h"
 #include "runner_scene/TextureAnimator.h"
@@ -160,16 +160,16 @@ void LerpMover::UpdateScores() {
     LogWarn("LerpMover: no game settings, the run's values are not saved");
     return;
   }
-  SaveAtRunEnd(*settings, PlayerPrefs());
+  SaveAtRunEnd(*settings, GamePrefs());
 }
 
 void LerpMover::HelpActivate(bool on) {
   mInHelpAds = mInHelpNormal = mInHelpForward = mInHelpBack = on;
-  for (const IntPref& flag : prefs::kHelpFlags) SetPref(PlayerPrefs(), flag, on ? 0 : 1);
+  for (const IntPref& flag : prefs::kHelpFlags) SetPref(GamePrefs(), flag, on ? 0 : 1);
 }
 
 void LerpMover::OnApplicationPause(bool paused) {
-  if (paused && settings) StoreSavedValuesHash(*settings, PlayerPrefs());
+  if (paused && settings) StoreSavedValuesHash(*settings, GamePrefs());
 }
 
 }  // namespace brisko

@@ -39,7 +39,7 @@ void AudioManager::Play(int slot) {
   if (mSFX_off) return;
   AudioSource* source = audio_SourceAry[static_cast<size_t>(slot)];
   if (source == nullptr) return;
-  source->SetTimeSamples(0);
+  source->SetPositionSamples(0);
   source->Play();
 }
 
@@ -95,9 +95,9 @@ void AudioManager::ChangeBgClip(int level) {
   AudioSource* music = audio_SourceAry[kMusicSlot];
   if (music == nullptr || BG_ClipAry.empty()) return;
   const bool known = level >= 0 && level < kMusicClipCount && static_cast<size_t>(level) < BG_ClipAry.size();
-  const std::int64_t position = music->timeSamples();
+  const std::int64_t position = music->positionSamples();
   music->SetClip(BG_ClipAry[known ? static_cast<size_t>(level) : 0]);
-  music->SetTimeSamples(position);
+  music->SetPositionSamples(position);
   music->Play();
 }
 

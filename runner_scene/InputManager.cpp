@@ -9,7 +9,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/task/Waits.h"
 #include "platform/ui/Input.h"
@@ -47,8 +47,8 @@ void InputManager::Awake() {
   mPlay = true;
   // The two toggles are mute switches: on means the sound is off, and their
   // handlers take that value as it is.
-  if (MUSIC_BT != nullptr) MUSIC_BT->SetIsOnWithoutNotify(PlayerPrefs().GetInt("M", 1) == 1);
-  if (SFX_BT != nullptr) SFX_BT->SetIsOnWithoutNotify(PlayerPrefs().GetInt("S", 1) == 1);
+  if (MUSIC_BT != nullptr) MUSIC_BT->SetIsOnWithoutNotify(GamePrefs().GetInt("M", 1) == 1);
+  if (SFX_BT != nullptr) SFX_BT->SetIsOnWithoutNotify(GamePrefs().GetInt("S", 1) == 1);
   ScoreManager::Show_Wheel_Reward = false;
 }
 
@@ -183,12 +183,12 @@ void InputManager::ResetGame() {
 
 void InputManager::SFX_Button(bool off) {
   if (audioManager != nullptr) audioManager->SFX_turnOn(!off);
-  PlayerPrefs().SetInt("S", off ? 1 : 0);
+  GamePrefs().SetInt("S", off ? 1 : 0);
 }
 
 void InputManager::Music_Button(bool off) {
   if (audioManager != nullptr) audioManager->BG_turnOn(!off);
-  PlayerPrefs().SetInt("M", off ? 1 : 0);
+  GamePrefs().SetInt("M", off ? 1 : 0);
 }
 
 void InputManager::Help_Button(bool on) {
@@ -250,7 +250,7 @@ void InputManager::ReviveText(RevieType type) {
       break;
   }
   if (RevivePointsTxt == nullptr) return;
-  RevivePointsTxt->text = std::to_string(left) + " out of " + std::to_string(PlayerPrefs().GetInt(boughtKey, 0)) +
+  RevivePointsTxt->text = std::to_string(left) + " out of " + std::to_string(GamePrefs().GetInt(boughtKey, 0)) +
                           " lives remaining";
 }
 

@@ -14,7 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/ui/UiInputModule.h"
 #include "runner/LerpMover.h"
 #include "scenes/RunnerScene.h"
@@ -30,8 +30,8 @@ constexpr int kWarmUpFrames = 400;  // countdown, ramp and the first pieces
 class PlayedRun {
  public:
   PlayedRun() {
-    InstallPlayerPrefs(nullptr);
-    LoadGameState(PlayerPrefs());
+    InstallGamePrefs(nullptr);
+    LoadGameState(GamePrefs());
     PrepareRunnerHeadless();
     mEngine.AddModule(mInput);
     RegisterRunnerScene(mEngine.scenes());

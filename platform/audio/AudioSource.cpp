@@ -67,12 +67,12 @@ bool AudioSource::isPlaying() const {
   return mVoice != 0 && mBackend && mBackend->IsPlaying(mVoice);
 }
 
-std::int64_t AudioSource::timeSamples() const {
+std::int64_t AudioSource::positionSamples() const {
   if (mVoice != 0 && mBackend && (mPaused || mBackend->IsPlaying(mVoice))) return mBackend->Position(mVoice);
   return mStartFrame;
 }
 
-void AudioSource::SetTimeSamples(std::int64_t frame) {
+void AudioSource::SetPositionSamples(std::int64_t frame) {
   const std::int64_t frames = mClip ? mClip->frames() : 0;
   frame = frames > 0 ? std::clamp<std::int64_t>(frame, 0, frames - 1) : 0;
   if (mVoice != 0 && (mPaused || Backend().IsPlaying(mVoice))) {
@@ -83,7 +83,7 @@ void AudioSource::SetTimeSamples(std::int64_t frame) {
 }
 
 float AudioSource::time() const {
-  return mClip ? static_cast<float>(timeSamples()) / static_cast<float>(mClip->sampleRate()) : 0.0f;
+  return mClip ? static_cast<float>(positionSamples()) / static_cast<float>(mClip->sampleRate()) : 0.0f;
 }
 
 void AudioSource::OnEnable() {

@@ -28,14 +28,14 @@ class AudioSource : public Component {
   [[nodiscard]] float volume() const { return mVolume; }
   void SetVolume(float volume);
 
-  // From the position set by SetTimeSamples (0 after a stop or a new clip).
+  // From the position set by SetPositionSamples (0 after a stop or a new clip).
   void Play();
   void Stop();
   void Pause();
   void UnPause();
   [[nodiscard]] bool isPlaying() const;
-  [[nodiscard]] std::int64_t timeSamples() const;
-  void SetTimeSamples(std::int64_t frame);
+  [[nodiscard]] std::int64_t positionSamples() const;
+  void SetPositionSamples(std::int64_t frame);
   [[nodiscard]] float time() const;
 
   void OnEnable() override;

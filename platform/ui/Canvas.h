@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 
 namespace brisko {
 
@@ -9,7 +9,7 @@ namespace brisko {
 // the width and height ratios (`matchWidthOrHeight` 0 = width, 1 = height).
 // Its object must be a root object: it is placed at the screen's centre with
 // a scale of pixels per canvas unit. Canvases draw in order of `sortingOrder`.
-class Canvas : public RectTransform {
+class Canvas : public RectLayout {
  public:
   Canvas() { mIsCanvas = true; }
 

@@ -2,11 +2,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 
 namespace brisko {
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectLayout* Graphic::rectLayout() const { return gameObject().GetComponent<RectLayout>(); }
 
 float Image::shownFraction() const { return type == Type::kFilled ? Clamp01(fillAmount) : 1.0f; }
 

@@ -5,7 +5,7 @@
 
 namespace brisko {
 
-class RectTransform;
+class RectLayout;
 
 // Something drawn in an element's rectangle: the base of Image and Label.
 // `raycastTarget` makes it take presses (whatever its alpha).
@@ -14,7 +14,7 @@ class Graphic : public Component {
   Color color = kWhite;
   bool raycastTarget = true;
 
-  [[nodiscard]] RectTransform* rectTransform() const;
+  [[nodiscard]] RectLayout* rectLayout() const;
 };
 
 }  // namespace brisko

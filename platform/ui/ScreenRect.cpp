@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 
 namespace brisko {
 
@@ -12,7 +12,7 @@ ScreenRect ScreenRect::Intersect(const ScreenRect& o) const {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint) {
+bool ScreenPointInRectangle(const RectLayout& rect, Vector2 screenPoint) {
   if (rect.BehindViewer()) return false;
   const Vector2 local = rect.ScreenToLocal(screenPoint);
   const Vector2 size = rect.size();

@@ -17,10 +17,10 @@ struct ScreenRect {
   friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
-class RectTransform;
+class RectLayout;
 
 // Whether a screen point lies on the element's rectangle as drawn (edges
 // included; an element behind the viewer contains nothing).
-[[nodiscard]] bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
+[[nodiscard]] bool ScreenPointInRectangle(const RectLayout& rect, Vector2 screenPoint);
 
 }  // namespace brisko

@@ -1,14 +1,14 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 
 namespace brisko {
 
-RectTransform* ScrollView::View() const { return viewport ? viewport : gameObject().GetComponent<RectTransform>(); }
+RectLayout* ScrollView::View() const { return viewport ? viewport : gameObject().GetComponent<RectLayout>(); }
 
 void ScrollView::MoveContentTo(Vector3 worldPosition) {
-  RectTransform* view = View();
+  RectLayout* view = View();
   if (!content || !view) return;
   Transform& t = content->transform();
   t.SetPosition(worldPosition);
@@ -38,7 +38,7 @@ void ScrollView::MoveContentTo(Vector3 worldPosition) {
 }
 
 Vector2 ScrollView::normalizedPosition() const {
-  RectTransform* view = View();
+  RectLayout* view = View();
   if (!content || !view) return {0, 1};
   const ScreenRect c = content->GetScreenRect();
   const ScreenRect v = view->GetScreenRect();
@@ -48,7 +48,7 @@ Vector2 ScrollView::normalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(Vector2 position) {
-  RectTransform* view = View();
+  RectLayout* view = View();
   if (!content || !view) return;
   const ScreenRect c = content->GetScreenRect();
   const ScreenRect v = view->GetScreenRect();

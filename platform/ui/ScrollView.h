@@ -7,14 +7,14 @@
 
 namespace brisko {
 
-class RectTransform;
+class RectLayout;
 
 // Scrolls a content rectangle inside a viewport by dragging. The content
 // stays over the viewport: it cannot be pulled past its edges.
 class ScrollView : public Component, public DragHandler {
  public:
-  RectTransform* content = nullptr;
-  RectTransform* viewport = nullptr;  // none: this object's rectangle
+  RectLayout* content = nullptr;
+  RectLayout* viewport = nullptr;  // none: this object's rectangle
   bool horizontal = false;
   bool vertical = true;
   UiEvent<Vector2> onValueChanged;
@@ -29,7 +29,7 @@ class ScrollView : public Component, public DragHandler {
   void OnEndDrag(const PointerEventData& event) override;
 
  private:
-  [[nodiscard]] RectTransform* View() const;
+  [[nodiscard]] RectLayout* View() const;
   // Moves the content by a screen offset, limited to its edges.
   void MoveContentTo(Vector3 worldPosition);
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/UiSystem.h"
 
 namespace brisko {
@@ -30,7 +30,7 @@ GameObject* UiDriver::Find(std::string_view path) const {
 
 std::optional<Vector2> UiDriver::ScreenCenter(std::string_view path) const {
   GameObject* object = Find(path);
-  RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+  RectLayout* rect = object ? object->GetComponent<RectLayout>() : nullptr;
   if (!rect) return std::nullopt;
   const auto corners = rect->ScreenCorners();
   return (corners[0] + corners[2]) * 0.5f;
@@ -63,7 +63,7 @@ std::optional<Vector2> UiDriver::Target(std::string_view path) {
   }
   const std::optional<Vector2> center = ScreenCenter(path);
   if (!center) {
-    Fail(name + " has no RectTransform");
+    Fail(name + " has no RectLayout");
     return std::nullopt;
   }
   UiSystem& ui = object->scene().System<UiSystem>();

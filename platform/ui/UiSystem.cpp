@@ -37,7 +37,7 @@ T* FindHandler(GameObject* object, Component** owner) {
 
 void LayoutBranch(Transform& t) {
   for (Transform* child : t.children()) {
-    if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->FollowParentSize();
+    if (auto* rect = child->gameObject().GetComponent<RectLayout>()) rect->FollowParentSize();
     LayoutBranch(*child);
   }
 }
@@ -67,7 +67,7 @@ void UiSystem::Layout() {
 
 void UiSystem::Collect(GameObject& object, float alpha, bool blocks, bool clipped, ScreenRect clip) {
   if (!object.activeInHierarchy()) return;
-  RectTransform* rect = object.GetComponent<RectTransform>();
+  RectLayout* rect = object.GetComponent<RectLayout>();
   if (rect && rect->BehindViewer()) return;
   for (const auto& c : object.components()) {
     if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) {
@@ -128,7 +128,7 @@ GameObject* UiSystem::Raycast(Vector2 screenPoint) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
     if (it->clipped && !it->clip.Contains(screenPoint)) continue;
-    if (RectangleContainsScreenPoint(*it->rect, screenPoint)) return &it->graphic->gameObject();
+    if (ScreenPointInRectangle(*it->rect, screenPoint)) return &it->graphic->gameObject();
   }
   return nullptr;
 }

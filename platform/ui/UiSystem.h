@@ -18,13 +18,13 @@ class GameObject;
 class Graphic;
 class InputField;
 class PointerHandler;
-class RectTransform;
+class RectLayout;
 class Scene;
 
 // One graphic as drawn this frame, in drawing order (later on top).
 struct UiDrawItem {
   Graphic* graphic = nullptr;
-  RectTransform* rect = nullptr;
+  RectLayout* rect = nullptr;
   std::array<Vector2, 4> corners{};  // on screen: bottom-left, top-left, top-right, bottom-right
   ScreenRect bounds;                 // the box around the corners
   float alpha = 1;                   // canvas groups' alpha product

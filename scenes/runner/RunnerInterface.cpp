@@ -11,7 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/Toggle.h"
 #include "runner/LerpMover.h"
 #include "runner/TuteManager.h"
@@ -30,13 +30,13 @@ class UiMaker {
 
   GameObject& Element(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject& object = mScene.CreateObject(name, &parent);
-    object.AddComponent<RectTransform>().Set(anchor, position, size);
+    object.AddComponent<RectLayout>().Set(anchor, position, size);
     return object;
   }
 
   GameObject& Panel(const std::string& name, Transform& parent, Color colour) {
     GameObject& object = mScene.CreateObject(name, &parent);
-    object.AddComponent<RectTransform>().Stretch();
+    object.AddComponent<RectLayout>().Stretch();
     object.AddComponent<Image>().color = colour;
     return object;
   }
@@ -101,7 +101,7 @@ RunnerInterface RunnerInterface::Build(Scene& scene, InputManager& input, LerpMo
 
   // Heads-up display.
   GameObject& hud = scene.CreateObject("HUD", &canvas);
-  hud.AddComponent<RectTransform>().Stretch();
+  hud.AddComponent<RectLayout>().Stretch();
   ui.score = &make.Text("ScoreTXT", hud.transform(), {0.5f, 1}, {0, -90}, {600, 120}, "0", 80);
   ui.coins = &make.Text("CoinTXT", hud.transform(), {1, 1}, {-200, -90}, {300, 100}, "0");
   ui.multiplier = &make.Text("MultiplierTXT", hud.transform(), {1, 1}, {-200, -190}, {300, 80}, "X 1", 44);
@@ -194,7 +194,7 @@ RunnerInterface RunnerInterface::Build(Scene& scene, InputManager& input, LerpMo
 
   // The spin wheel's place (its flow runs with the game service).
   ui.wheel = &scene.CreateObject("GameWheel", &canvas);
-  ui.wheel->AddComponent<RectTransform>().Stretch();
+  ui.wheel->AddComponent<RectLayout>().Stretch();
   ui.wheel->SetActive(false);
   ui.wheelPanel = &make.Panel("WheelPanel", canvas, {0, 0, 0, 0.5f});
   ui.wheelPanel->SetActive(false);

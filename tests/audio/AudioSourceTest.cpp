@@ -40,17 +40,17 @@ TEST_F(AudioSourceTest, ClipChangeKeepsThePlaybackPosition) {
   music->SetLoop(true);
   music->Play();
   Run(2);
-  const std::int64_t position = music->timeSamples();
+  const std::int64_t position = music->positionSamples();
   EXPECT_EQ(position, 2000);
 
   // The music change: remember the position, swap the clip, restore, play.
   music->SetClip(level1);
   EXPECT_FALSE(music->isPlaying());
-  music->SetTimeSamples(position);
+  music->SetPositionSamples(position);
   music->Play();
-  EXPECT_EQ(music->timeSamples(), 2000);
+  EXPECT_EQ(music->positionSamples(), 2000);
   Run(1);
-  EXPECT_EQ(music->timeSamples(), 3000);
+  EXPECT_EQ(music->positionSamples(), 3000);
   ASSERT_FALSE(backend->calls().empty());
   EXPECT_EQ(backend->calls().back().op, "Play");
   EXPECT_EQ(backend->calls().back().clip, "level1");
@@ -62,16 +62,16 @@ TEST_F(AudioSourceTest, PositionFollowsRealTimeWrapsWhenLoopingAndEndsOtherwise)
   music->Play();
   Time::timeScale = 0;  // a paused game still plays its sounds
   Run(0.5f);
-  EXPECT_EQ(music->timeSamples(), 500);
+  EXPECT_EQ(music->positionSamples(), 500);
   Run(1);
   EXPECT_FALSE(music->isPlaying());
-  EXPECT_EQ(music->timeSamples(), 0);
+  EXPECT_EQ(music->positionSamples(), 0);
 
   music->SetLoop(true);
   music->Play();
   Run(1.5f);
   EXPECT_TRUE(music->isPlaying());
-  EXPECT_EQ(music->timeSamples(), 500);
+  EXPECT_EQ(music->positionSamples(), 500);
 }
 
 TEST_F(AudioSourceTest, PauseMuteAndHidingTheObject) {
@@ -81,10 +81,10 @@ TEST_F(AudioSourceTest, PauseMuteAndHidingTheObject) {
   Run(1);
   music->Pause();
   Run(1);
-  EXPECT_EQ(music->timeSamples(), 1000);
+  EXPECT_EQ(music->positionSamples(), 1000);
   music->UnPause();
   Run(1);
-  EXPECT_EQ(music->timeSamples(), 2000);
+  EXPECT_EQ(music->positionSamples(), 2000);
 
   music->SetMute(true);
   EXPECT_EQ(backend->calls().back().op, "SetVolume");

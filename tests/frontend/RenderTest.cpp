@@ -22,7 +22,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 #include "tests/frontend/WindowFixture.h"
 
 namespace brisko::testing {
@@ -136,12 +136,12 @@ GameObject& BuildCanvas(Scene& scene) {
   GameObject& canvasObject = scene.CreateObject("Canvas");
   canvasObject.AddComponent<Canvas>();
   GameObject& widget = scene.CreateObject("Widget", &canvasObject.transform());
-  widget.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {800, 200});
+  widget.AddComponent<RectLayout>().Set({0.5f, 0.5f}, {0, 0}, {800, 200});
   return widget;
 }
 
 ScreenRect WidgetRect(Scene& scene) {
-  return scene.Find("Canvas/Widget")->GetComponent<RectTransform>()->GetScreenRect();
+  return scene.Find("Canvas/Widget")->GetComponent<RectLayout>()->GetScreenRect();
 }
 
 TEST_F(RenderTest, LabelDrawsGlyphsOnlyInsideItsRectangle) {
@@ -198,7 +198,7 @@ TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
   Image* image = nullptr;
   ASSERT_TRUE(Open([&image](Scene& s) {
     GameObject& widget = BuildCanvas(s);
-    widget.GetComponent<RectTransform>()->Set({0.5f, 0.5f}, {0, 0}, {800, 800});
+    widget.GetComponent<RectLayout>()->Set({0.5f, 0.5f}, {0, 0}, {800, 800});
     image = &widget.AddComponent<Image>();
     image->color = {1, 1, 0, 1};
     image->type = Image::Type::kFilled;
@@ -251,7 +251,7 @@ TEST_F(RenderTest, MasksClipAndCanvasGroupsFade) {
     viewport.AddComponent<RectMask>();
     group = &viewport.AddComponent<CanvasGroup>();
     GameObject& content = s.CreateObject("Content", &viewport.transform());
-    content.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {1000, 1600});
+    content.AddComponent<RectLayout>().Set({0.5f, 0.5f}, {0, 0}, {1000, 1600});
     content.AddComponent<Image>().color = {1, 0, 0, 1};
   }));
   const ScreenRect view = WidgetRect(*mEngine->scenes().active());
@@ -272,7 +272,7 @@ TEST_F(RenderTest, RotatedElementsDrawRotated) {
   GameObject* spinner = nullptr;
   ASSERT_TRUE(Open([&spinner](Scene& s) {
     spinner = &BuildCanvas(s);
-    spinner->GetComponent<RectTransform>()->Set({0.5f, 0.5f}, {0, 0}, {400, 400});
+    spinner->GetComponent<RectLayout>()->Set({0.5f, 0.5f}, {0, 0}, {400, 400});
     spinner->AddComponent<Image>().color = {1, 1, 1, 1};
   }));
   const ScreenRect square = WidgetRect(*mEngine->scenes().active());
@@ -291,7 +291,7 @@ TEST_F(RenderTest, ResizeKeepsTheInterfaceInsideTheWindow) {
     GameObject& widget = BuildCanvas(s);
     widget.AddComponent<Image>().color = {1, 0, 1, 1};
     // Pinned to the top-right corner, 40 units in.
-    widget.GetComponent<RectTransform>()->Set({1, 1}, {-240, -140}, {400, 200});
+    widget.GetComponent<RectLayout>()->Set({1, 1}, {-240, -140}, {400, 200});
   }));
   Step();
   for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{400, 1000}, std::pair{540, 960}}) {

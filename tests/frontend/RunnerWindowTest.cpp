@@ -12,7 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
 #include "runner_scene/TextureAnimator.h"
 #include "scenes/RunnerScene.h"
@@ -89,7 +89,7 @@ TEST_F(RunnerWindowTest, AfterTheCountdownShowsTrackCharacterAndScore) {
   ASSERT_NE(lerp.ScoreTXT, nullptr);
   const std::string score = lerp.ScoreTXT->text;
   EXPECT_FALSE(score.empty());
-  const ScreenRect rect = lerp.ScoreTXT->rectTransform()->GetScreenRect();
+  const ScreenRect rect = lerp.ScoreTXT->rectLayout()->GetScreenRect();
   EXPECT_TRUE(frame.Whole().Contains(rect.center()));
   lerp.ScoreTXT->text.clear();
   const FramePixels unlabelled = Capture();

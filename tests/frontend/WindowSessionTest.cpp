@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 #include "tests/frontend/WindowFixture.h"
 
 namespace brisko::testing {
@@ -64,11 +64,11 @@ TEST_F(WindowSessionTest, TypingGoesIntoTheFocusedField) {
     GameObject& canvas = s.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     GameObject& box = s.CreateObject("Nickname", &canvas.transform());
-    box.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {800, 160});
+    box.AddComponent<RectLayout>().Set({0.5f, 0.5f}, {0, 0}, {800, 160});
     box.AddComponent<Image>();
     field = &box.AddComponent<InputField>();
     GameObject& text = s.CreateObject("Text", &box.transform());
-    text.AddComponent<RectTransform>().Stretch();
+    text.AddComponent<RectLayout>().Stretch();
     field->textComponent = &text.AddComponent<Label>();
     field->characterLimit = 6;
   }));

@@ -24,7 +24,7 @@ class InterfaceEffects : public UiFixture {
       button.gameObject().GetComponent<Image>()->color = kAuthored;
       button.gameObject().AddComponent<ButtonEffect>();
 
-      RectTransform& sw = Element(scene, "Music", {0, -300}, {200, 100}, &panel);
+      RectLayout& sw = Element(scene, "Music", {0, -300}, {200, 100}, &panel);
       Image& bg = sw.gameObject().AddComponent<Image>();
       bg.color = kAuthored;
       Toggle& toggle = sw.gameObject().AddComponent<Toggle>();

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/log/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace brisko {
@@ -215,10 +215,10 @@ TEST_F(PreferenceStoreTest, MemoryOnlyStoreWritesNothing) {
 }
 
 TEST_F(PreferenceStoreTest, InstalledStoreIsTheProcessWideOne) {
-  InstallPlayerPrefs(std::make_unique<PreferenceStore>(dir));
-  PlayerPrefs().SetInt("HS_V", 42);
-  InstallPlayerPrefs(nullptr);  // the replaced store saves as it goes
-  EXPECT_FALSE(PlayerPrefs().HasKey("HS_V"));
+  InstallGamePrefs(std::make_unique<PreferenceStore>(dir));
+  GamePrefs().SetInt("HS_V", 42);
+  InstallGamePrefs(nullptr);  // the replaced store saves as it goes
+  EXPECT_FALSE(GamePrefs().HasKey("HS_V"));
   EXPECT_EQ(PreferenceStore(dir).GetInt("HS_V"), 42);
 }
 

@@ -3,7 +3,7 @@
 #include "RunnerFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "runner/LerpMover.h"
 #include "runner_scene/InputManager.h"
 #include "state/SaveHashes.h"
@@ -53,19 +53,19 @@ TEST(RunFlow, GameOverSavesLanguageSwitchesAndCoinHash) {
   ScoreManager::SetRemainingCoinCount(1234);
   f.Step(20);
   DieNow(f);
-  EXPECT_EQ(PlayerPrefs().GetInt("L_V", -1), 2);
-  EXPECT_EQ(PlayerPrefs().GetInt("SF_V", -1), 0);
-  EXPECT_EQ(PlayerPrefs().GetInt("MU_V", -1), 1);
-  EXPECT_EQ(PlayerPrefs().GetString("A_V"), CoinCountHash(f.settings, 1234));
+  EXPECT_EQ(GamePrefs().GetInt("L_V", -1), 2);
+  EXPECT_EQ(GamePrefs().GetInt("SF_V", -1), 0);
+  EXPECT_EQ(GamePrefs().GetInt("MU_V", -1), 1);
+  EXPECT_EQ(GamePrefs().GetString("A_V"), CoinCountHash(f.settings, 1234));
 }
 
 TEST(RunFlow, GoingToTheBackgroundStoresTheSavedValuesHash) {
   RunnerFixture f;
   f.Step();
-  PlayerPrefs().SetInt("R_C", 77);
+  GamePrefs().SetInt("R_C", 77);
   f.scene->SendApplicationPause(true);
-  EXPECT_EQ(PlayerPrefs().GetString("M_H"), SavedValuesHash(f.settings, PlayerPrefs()));
-  EXPECT_FALSE(PlayerPrefs().GetString("M_H").empty());
+  EXPECT_EQ(GamePrefs().GetString("M_H"), SavedValuesHash(f.settings, GamePrefs()));
+  EXPECT_FALSE(GamePrefs().GetString("M_H").empty());
 }
 
 TEST(RunFlow, PlayFromBeginningStandsStillUntilUnpausedThenRunsAtFullSpeed) {
@@ -131,10 +131,10 @@ TEST(RunFlow, ResetPutsTheRunBackAtPointZero) {
 TEST(RunFlow, HelpSwitchWritesAllFourKeys) {
   RunnerFixture f;
   f.lerp->HelpActivate(false);
-  for (const char* key : {"0", "1", "2", "3"}) EXPECT_EQ(PlayerPrefs().GetInt(key, -1), 1) << key;
+  for (const char* key : {"0", "1", "2", "3"}) EXPECT_EQ(GamePrefs().GetInt(key, -1), 1) << key;
   EXPECT_FALSE(f.lerp->HelpOn());
   f.lerp->HelpActivate(true);
-  for (const char* key : {"0", "1", "2", "3"}) EXPECT_EQ(PlayerPrefs().GetInt(key, -1), 0) << key;
+  for (const char* key : {"0", "1", "2", "3"}) EXPECT_EQ(GamePrefs().GetInt(key, -1), 0) << key;
   EXPECT_TRUE(f.lerp->HelpOn());
 }
 

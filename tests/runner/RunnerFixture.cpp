@@ -9,7 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "runner/LerpMover.h"
 #include "runner/PathPatch.h"
 #include "runner/int_.h"
@@ -19,7 +19,7 @@
 namespace brisko {
 
 void ResetGameStateForTest(bool review) {
-  InstallPlayerPrefs(nullptr);
+  InstallGamePrefs(nullptr);
   Time::Reset();
   Physics::ResetLayerMatrix();
   ScoreManager::SetCoinCount(0);

@@ -5,7 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/ui/Input.h"
 #include "runner/LerpMover.h"
 #include "runner_scene/InputManager.h"
@@ -19,8 +19,8 @@ void RunnerSceneFixture::SetUp() {
   Time::Reset();
   Input::Reset();
   Random::InitState(11);
-  InstallPlayerPrefs(nullptr);
-  LoadGameState(PlayerPrefs());
+  InstallGamePrefs(nullptr);
+  LoadGameState(GamePrefs());
   ScoreManager::isReview = true;
   mEngine.AddModule(mInput);
   RegisterRunnerScene(mEngine.scenes());

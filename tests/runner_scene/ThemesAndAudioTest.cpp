@@ -106,10 +106,10 @@ TEST_F(ThemesAndAudioTest, MusicFadeReversedMidwayKeepsItsTimer) {
 TEST_F(ThemesAndAudioTest, MusicClipChangeKeepsThePlaybackPosition) {
   AudioSource& music = *audio().audio_SourceAry[0];
   Step(50);
-  const auto before = music.timeSamples();
+  const auto before = music.positionSamples();
   audio().ChangeBgClip(3);
   EXPECT_EQ(music.clip(), audio().BG_ClipAry[3]);
-  EXPECT_NEAR(static_cast<double>(music.timeSamples()), static_cast<double>(before), 1.0);
+  EXPECT_NEAR(static_cast<double>(music.positionSamples()), static_cast<double>(before), 1.0);
   audio().ChangeBgClip(-1);
   EXPECT_EQ(music.clip(), audio().BG_ClipAry[0]) << "an unknown level plays clip 0";
 }

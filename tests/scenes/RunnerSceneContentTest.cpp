@@ -20,7 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/render/Material.h"
 #include "runner/AutoRotatePortal.h"
 #include "runner/Coins.h"
@@ -54,8 +54,8 @@ class RunnerSceneContentTest : public ::testing::Test {
   void SetUp() override {
     Time::Reset();
     Random::InitState(5);
-    InstallPlayerPrefs(nullptr);
-    LoadGameState(PlayerPrefs());
+    InstallGamePrefs(nullptr);
+    LoadGameState(GamePrefs());
     ScoreManager::isReview = true;
     RegisterRunnerScene(mEngine.scenes());
     ASSERT_TRUE(mEngine.scenes().LoadNow(kRunnerSceneIndex));
@@ -177,8 +177,8 @@ TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTake
 // Going to the background stores the saved-values hash only when the game's
 // settings reached the runner.
 std::string HashStoredOnPause(const GameSettings* settings) {
-  InstallPlayerPrefs(nullptr);
-  LoadGameState(PlayerPrefs());
+  InstallGamePrefs(nullptr);
+  LoadGameState(GamePrefs());
   Engine engine;
   RegisterRunnerScene(engine.scenes(), settings);
   EXPECT_TRUE(engine.scenes().LoadNow(kRunnerSceneIndex));
@@ -187,7 +187,7 @@ std::string HashStoredOnPause(const GameSettings* settings) {
     engine.Frame(Time::fixedDeltaTime);
   }
   engine.SetApplicationPaused(true);
-  std::string hash = GetPref(PlayerPrefs(), prefs::kSavedValuesHash);
+  std::string hash = GetPref(GamePrefs(), prefs::kSavedValuesHash);
   engine.Shutdown();
   Physics::ResetLayerMatrix();
   return hash;
@@ -312,8 +312,8 @@ std::string HeadlessReport(std::uint64_t seed, const std::string& path, const st
                            const std::string& replay = "") {
   Time::Reset();
   Random::InitState(seed);
-  InstallPlayerPrefs(nullptr);
-  LoadGameState(PlayerPrefs());
+  InstallGamePrefs(nullptr);
+  LoadGameState(GamePrefs());
   RunnerHeadlessOptions options;
   options.autoplay = replay.empty();
   options.seconds = 40;
@@ -345,8 +345,8 @@ TEST(RunnerHeadless, SameSeedGivesTheSameReportAndAReplayReproducesIt) {
 }
 
 TEST(RunnerHeadless, FirstLaunchRunHasAbilityLevelsOne) {
-  InstallPlayerPrefs(nullptr);
-  LoadGameState(PlayerPrefs());
+  InstallGamePrefs(nullptr);
+  LoadGameState(GamePrefs());
   EXPECT_EQ(ScoreManager::MagnetVal(), 1);
   EXPECT_EQ(ScoreManager::BoostVal(), 1);
   EXPECT_EQ(ScoreManager::ShieldVal(), 1);

@@ -15,33 +15,33 @@ TEST_F(UiFixture, ScreenPointInRectangleCountsTheEdgesAndFollowsTheCanvasScale) 
   Screen::width = 540;
   Screen::height = 960;
   Load([&](Scene& scene) {
-    RectTransform& rect = Element(scene, "Box", {0, 0}, {200, 100});
+    RectLayout& rect = Element(scene, "Box", {0, 0}, {200, 100});
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = {0, 0};
     rect.SetAnchoredPosition({100, 100});
   });
-  const RectTransform& box = *SceneManager::ActiveScene()->Find("Canvas/Box")->GetComponent<RectTransform>();
+  const RectLayout& box = *SceneManager::ActiveScene()->Find("Canvas/Box")->GetComponent<RectLayout>();
   EXPECT_EQ(box.GetScreenRect(), (ScreenRect{50, 50, 100, 50}));
   for (const PointCase& c : {PointCase{{50, 50}, true}, PointCase{{150, 100}, true}, PointCase{{100, 75}, true},
                              PointCase{{49.9f, 75}, false}, PointCase{{100, 100.1f}, false},
                              PointCase{{151, 60}, false}}) {
-    EXPECT_EQ(RectangleContainsScreenPoint(box, c.point), c.inside) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(ScreenPointInRectangle(box, c.point), c.inside) << c.point.x << "," << c.point.y;
   }
 }
 
 TEST_F(UiFixture, RotatedElementIsHitOnItsTurnedShape) {
   Load([&](Scene& scene) {
-    RectTransform& bar = Element(scene, "Bar", {0, 0}, {400, 40});
+    RectLayout& bar = Element(scene, "Bar", {0, 0}, {400, 40});
     bar.transform().SetLocalEulerAngles({0, 0, 90});
   });
-  const RectTransform& bar = *SceneManager::ActiveScene()->Find("Canvas/Bar")->GetComponent<RectTransform>();
-  EXPECT_TRUE(RectangleContainsScreenPoint(bar, {540, 960 + 150}));
-  EXPECT_FALSE(RectangleContainsScreenPoint(bar, {540 + 150, 960}));
+  const RectLayout& bar = *SceneManager::ActiveScene()->Find("Canvas/Bar")->GetComponent<RectLayout>();
+  EXPECT_TRUE(ScreenPointInRectangle(bar, {540, 960 + 150}));
+  EXPECT_FALSE(ScreenPointInRectangle(bar, {540 + 150, 960}));
 }
 
 TEST_F(UiFixture, AnchoredElementsKeepTheirPlaceWhenTheScreenChanges) {
   Load([&](Scene& scene) {
-    RectTransform& top = Element(scene, "TopBar", {0, 0}, {0, 100});
+    RectLayout& top = Element(scene, "TopBar", {0, 0}, {0, 100});
     top.anchorMin = {0, 1};
     top.anchorMax = {1, 1};
     top.pivot = {0.5f, 1};
@@ -51,7 +51,7 @@ TEST_F(UiFixture, AnchoredElementsKeepTheirPlaceWhenTheScreenChanges) {
   Screen::height = 2400;  // a taller phone, same width: canvas height grows
   canvas->matchWidthOrHeight = 0;
   driver.Step();
-  const RectTransform& top = *SceneManager::ActiveScene()->Find("Canvas/TopBar")->GetComponent<RectTransform>();
+  const RectLayout& top = *SceneManager::ActiveScene()->Find("Canvas/TopBar")->GetComponent<RectLayout>();
   EXPECT_EQ(top.GetScreenRect(), (ScreenRect{0, 2400 - 120, 1080, 100}));
   EXPECT_EQ(*driver.ScreenCenter("Canvas/Middle"), Vector2(540, 1200));
   EXPECT_EQ(top.anchoredPosition(), Vector2(0, -20));
@@ -59,7 +59,7 @@ TEST_F(UiFixture, AnchoredElementsKeepTheirPlaceWhenTheScreenChanges) {
 
 TEST_F(UiFixture, DrawListRunsParentsFirstAndAppliesGroupAlpha) {
   Load([&](Scene& scene) {
-    RectTransform& panel = Element(scene, "Panel", {0, 0}, {800, 800});
+    RectLayout& panel = Element(scene, "Panel", {0, 0}, {800, 800});
     panel.gameObject().AddComponent<Image>();
     panel.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
     Element(scene, "Icon", {0, 0}, {100, 100}, &panel.gameObject()).gameObject().AddComponent<Image>();

@@ -108,10 +108,10 @@ TEST_F(UiFixture, ButtonHiddenByItsOwnClickDoesNotBreakDelivery) {
 TEST_F(UiFixture, ToggleFlipsOnPressAndTellsItsListeners) {
   std::vector<bool> heard;
   Load([&](Scene& scene) {
-    RectTransform& rect = Element(scene, "Sound", {0, 0}, {100, 100});
+    RectLayout& rect = Element(scene, "Sound", {0, 0}, {100, 100});
     rect.gameObject().AddComponent<Image>();
     Toggle& toggle = rect.gameObject().AddComponent<Toggle>();
-    RectTransform& mark = Element(scene, "Check", {0, 0}, {50, 50}, &rect.gameObject());
+    RectLayout& mark = Element(scene, "Check", {0, 0}, {50, 50}, &rect.gameObject());
     toggle.checkmark = &mark.gameObject().AddComponent<Image>();
     toggle.SetIsOnWithoutNotify(true);
     toggle.onValueChanged.AddListener([&heard](bool on) { heard.push_back(on); });

@@ -28,7 +28,7 @@ TEST_P(TypingIntoAField, KeepsWhatTheFieldAllows) {
   const FieldCase& c = GetParam();
   std::vector<std::string> ended;
   Load([&](Scene& scene) {
-    RectTransform& rect = Element(scene, "Number", {0, 0}, {600, 100});
+    RectLayout& rect = Element(scene, "Number", {0, 0}, {600, 100});
     rect.gameObject().AddComponent<Image>();
     InputField& field = rect.gameObject().AddComponent<InputField>();
     field.contentType = c.type;
@@ -61,7 +61,7 @@ TEST_F(UiFixture, PressElsewhereEndsTheEdit) {
   int ends = 0;
   int clicks = 0;
   Load([&](Scene& scene) {
-    RectTransform& rect = Element(scene, "Name", {0, 300}, {600, 100});
+    RectLayout& rect = Element(scene, "Name", {0, 300}, {600, 100});
     rect.gameObject().AddComponent<Image>();
     rect.gameObject().AddComponent<InputField>().onEndEdit.AddListener([&ends](const std::string&) { ++ends; });
     MakeButton(scene, "Ok", {0, -300}, clicks);
@@ -77,7 +77,7 @@ TEST_F(UiFixture, PressElsewhereEndsTheEdit) {
 // The wheel's key: follows the finger, and on release checks whether it is over the lock.
 class DraggedKey : public Component, public DragHandler {
  public:
-  RectTransform* lock = nullptr;
+  RectLayout* lock = nullptr;
   std::vector<std::string> events;
   Vector3 start{0, 0, 0};
   bool inLock = false;
@@ -92,16 +92,16 @@ class DraggedKey : public Component, public DragHandler {
   }
   void OnEndDrag(const PointerEventData& e) override {
     events.push_back("end");
-    inLock = RectangleContainsScreenPoint(*lock, e.position);
+    inLock = ScreenPointInRectangle(*lock, e.position);
     transform().SetPosition(start);
   }
 };
 
 TEST_F(UiFixture, DragMovesTheKeyAndEndsOverTheLock) {
   Load([&](Scene& scene) {
-    RectTransform& key = Element(scene, "Key", {-300, 0}, {100, 100});
+    RectLayout& key = Element(scene, "Key", {-300, 0}, {100, 100});
     key.gameObject().AddComponent<Image>();
-    RectTransform& lock = Element(scene, "Lock", {300, 200}, {150, 150});
+    RectLayout& lock = Element(scene, "Lock", {300, 200}, {150, 150});
     lock.gameObject().AddComponent<Image>().raycastTarget = false;
     key.gameObject().AddComponent<DraggedKey>().lock = &lock;
   });
@@ -170,10 +170,10 @@ TEST_F(UiFixture, KeysPressedBetweenFramesAreBothDownAndUp) {
 
 TEST_F(UiFixture, ScrollViewDragsItsContentWithinItsEdges) {
   Load([&](Scene& scene) {
-    RectTransform& view = Element(scene, "Board", {0, 0}, {600, 400});
+    RectLayout& view = Element(scene, "Board", {0, 0}, {600, 400});
     view.gameObject().AddComponent<Image>();
     view.gameObject().AddComponent<RectMask>();
-    RectTransform& content = Element(scene, "Rows", {0, 0}, {600, 1400}, &view.gameObject());
+    RectLayout& content = Element(scene, "Rows", {0, 0}, {600, 1400}, &view.gameObject());
     content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
     content.SetAnchoredPosition({0, 0});
     ScrollView& scroll = view.gameObject().AddComponent<ScrollView>();

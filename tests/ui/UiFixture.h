@@ -15,7 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/UiDriver.h"
 
 namespace brisko::testing {
@@ -42,10 +42,10 @@ class UiFixture : public ::testing::Test {
   }
 
   // An element under `parent` (the canvas by default), anchored at its centre.
-  static RectTransform& Element(Scene& scene, const std::string& name, Vector2 position, Vector2 size,
+  static RectLayout& Element(Scene& scene, const std::string& name, Vector2 position, Vector2 size,
                                 GameObject* parent = nullptr) {
     GameObject& object = scene.CreateObject(name, parent ? &parent->transform() : &scene.Find("Canvas")->transform());
-    RectTransform& rect = object.AddComponent<RectTransform>();
+    RectLayout& rect = object.AddComponent<RectLayout>();
     rect.Set({0.5f, 0.5f}, position, size);
     return rect;
   }
@@ -53,7 +53,7 @@ class UiFixture : public ::testing::Test {
   // A button with an image; clicks counted in `clicks`.
   static Button& MakeButton(Scene& scene, const std::string& name, Vector2 position, int& clicks,
                             GameObject* parent = nullptr) {
-    RectTransform& rect = Element(scene, name, position, {200, 100}, parent);
+    RectLayout& rect = Element(scene, name, position, {200, 100}, parent);
     rect.gameObject().AddComponent<Image>();
     Button& button = rect.gameObject().AddComponent<Button>();
     button.onClick.AddListener([&clicks] { ++clicks; });

@@ -24,7 +24,7 @@ class Canvas;
 //   anchoredPosition = local xy - (lerp(anchorMin, anchorMax, pivot) - parent pivot) * parent size
 // When a parent's size changes (the window is resized), children keep
 // their anchored positions.
-class RectTransform : public Component {
+class RectLayout : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
@@ -51,7 +51,7 @@ class RectTransform : public Component {
   // The point in this rect's local frame (pivot at 0) under a screen point.
   [[nodiscard]] Vector2 ScreenToLocal(Vector2 screenPoint) const;
 
-  [[nodiscard]] RectTransform* parentRect() const;
+  [[nodiscard]] RectLayout* parentRect() const;
   [[nodiscard]] Canvas* canvas() const;
   [[nodiscard]] bool isCanvas() const { return mIsCanvas; }
 
@@ -66,7 +66,7 @@ class RectTransform : public Component {
   [[nodiscard]] Vector2 AnchorOffset(Vector2 parentSize, Vector2 parentPivot) const;
 
   mutable const void* mParentSeen = nullptr;  // the parent Transform mParentRect belongs to
-  mutable RectTransform* mParentRect = nullptr;
+  mutable RectLayout* mParentRect = nullptr;
   Vector2 mParentSizeSeen{-1, -1};
 };
 

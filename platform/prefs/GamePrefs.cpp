@@ -1,4 +1,4 @@
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/GamePrefs.h"
 
 namespace brisko {
 namespace {
@@ -10,9 +10,9 @@ std::unique_ptr<PreferenceStore>& Installed() {
 
 }  // namespace
 
-PreferenceStore& PlayerPrefs() { return *Installed(); }
+PreferenceStore& GamePrefs() { return *Installed(); }
 
-void InstallPlayerPrefs(std::unique_ptr<PreferenceStore> store) {
+void InstallGamePrefs(std::unique_ptr<PreferenceStore> store) {
   Installed() = store ? std::move(store) : std::make_unique<PreferenceStore>();
 }
 

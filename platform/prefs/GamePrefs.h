@@ -8,10 +8,10 @@ namespace brisko {
 
 // The process-wide preference store the game reads and writes. Until the
 // app installs one it is a memory-only store.
-PreferenceStore& PlayerPrefs();
+PreferenceStore& GamePrefs();
 
 // Replaces the process-wide store (the old one flushes as it goes); null
 // installs a fresh memory-only store.
-void InstallPlayerPrefs(std::unique_ptr<PreferenceStore> store);
+void InstallGamePrefs(std::unique_ptr<PreferenceStore> store);
 
 }  // namespace brisko

@@ -1,4 +1,4 @@
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -7,44 +7,44 @@
 
 namespace brisko {
 
-RectTransform* RectTransform::parentRect() const {
+RectLayout* RectLayout::parentRect() const {
   const Transform* parent = transform().parent();
   if (!parent) return nullptr;
   if (mParentSeen != parent || !mParentRect) {
     mParentSeen = parent;
-    mParentRect = parent->gameObject().GetComponent<RectTransform>();
+    mParentRect = parent->gameObject().GetComponent<RectLayout>();
   }
   return mParentRect;
 }
 
-Canvas* RectTransform::canvas() const {
-  for (const RectTransform* r = this; r; r = r->parentRect()) {
+Canvas* RectLayout::canvas() const {
+  for (const RectLayout* r = this; r; r = r->parentRect()) {
     if (r->mIsCanvas) return const_cast<Canvas*>(static_cast<const Canvas*>(r));
   }
   return nullptr;
 }
 
-Vector2 RectTransform::size() const {
+Vector2 RectLayout::size() const {
   if (mIsCanvas) return static_cast<const Canvas*>(this)->CanvasSize();
-  const RectTransform* parent = parentRect();
+  const RectLayout* parent = parentRect();
   const Vector2 parentSize = parent ? parent->size() : Vector2(0, 0);
   return (anchorMax - anchorMin) * parentSize + sizeDelta;
 }
 
-Vector2 RectTransform::AnchorOffset(Vector2 parentSize, Vector2 parentPivot) const {
+Vector2 RectLayout::AnchorOffset(Vector2 parentSize, Vector2 parentPivot) const {
   const Vector2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
   return (anchor - parentPivot) * parentSize;
 }
 
-Vector2 RectTransform::anchoredPosition() const {
+Vector2 RectLayout::anchoredPosition() const {
   const Vector2 local(transform().localPosition());
-  const RectTransform* parent = parentRect();
+  const RectLayout* parent = parentRect();
   if (!parent) return local;
   return local - AnchorOffset(parent->size(), parent->pivot);
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 position) {
-  const RectTransform* parent = parentRect();
+void RectLayout::SetAnchoredPosition(Vector2 position) {
+  const RectLayout* parent = parentRect();
   Vector2 local = position;
   if (parent) {
     const Vector2 parentSize = parent->size();
@@ -55,13 +55,13 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
   transform().SetLocalPosition({local.x, local.y, z});
 }
 
-void RectTransform::Set(Vector2 anchor, Vector2 anchoredPosition, Vector2 size) {
+void RectLayout::Set(Vector2 anchor, Vector2 anchoredPosition, Vector2 size) {
   anchorMin = anchorMax = pivot = anchor;
   sizeDelta = size;
   SetAnchoredPosition(anchoredPosition);
 }
 
-void RectTransform::Stretch(float margin) {
+void RectLayout::Stretch(float margin) {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
   pivot = {0.5f, 0.5f};
@@ -69,17 +69,17 @@ void RectTransform::Stretch(float margin) {
   SetAnchoredPosition({0, 0});
 }
 
-void RectTransform::SetSizeDelta(Vector2 size) {
-  std::vector<std::pair<RectTransform*, Vector2>> kept;
+void RectLayout::SetSizeDelta(Vector2 size) {
+  std::vector<std::pair<RectLayout*, Vector2>> kept;
   for (Transform* child : transform().children()) {
-    if (auto* rect = child->gameObject().GetComponent<RectTransform>()) kept.emplace_back(rect, rect->anchoredPosition());
+    if (auto* rect = child->gameObject().GetComponent<RectLayout>()) kept.emplace_back(rect, rect->anchoredPosition());
   }
   sizeDelta = size;
   for (auto& [rect, position] : kept) rect->SetAnchoredPosition(position);
 }
 
-void RectTransform::FollowParentSize() {
-  const RectTransform* parent = parentRect();
+void RectLayout::FollowParentSize() {
+  const RectLayout* parent = parentRect();
   if (!parent) return;
   const Vector2 parentSize = parent->size();
   if (mParentSizeSeen.x >= 0 && parentSize != mParentSizeSeen) {
@@ -89,7 +89,7 @@ void RectTransform::FollowParentSize() {
   mParentSizeSeen = parentSize;
 }
 
-std::array<Vector2, 4> RectTransform::ScreenCorners() const {
+std::array<Vector2, 4> RectLayout::ScreenCorners() const {
   const Vector2 s = size();
   const Vector2 min = -pivot * s;
   const Vector2 max = min + s;
@@ -98,7 +98,7 @@ std::array<Vector2, 4> RectTransform::ScreenCorners() const {
   return {corner(min.x, min.y), corner(min.x, max.y), corner(max.x, max.y), corner(max.x, min.y)};
 }
 
-ScreenRect RectTransform::GetScreenRect() const {
+ScreenRect RectLayout::GetScreenRect() const {
   const std::array<Vector2, 4> c = ScreenCorners();
   Vector2 lo = c[0], hi = c[0];
   for (const Vector2& p : c) {
@@ -108,14 +108,14 @@ ScreenRect RectTransform::GetScreenRect() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool RectTransform::BehindViewer() const {
+bool RectLayout::BehindViewer() const {
   const Canvas* root = canvas();
   if (!root || root == this) return false;
   const float depth = root->transform().InverseTransformPoint(transform().position()).z;
   return depth < -root->planeDistance;
 }
 
-Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
+Vector2 RectLayout::ScreenToLocal(Vector2 screenPoint) const {
   const glm::mat4 m = transform().localToWorldMatrix();
   // Where the pointer's line of sight (straight into the screen) meets the
   // element's plane.
