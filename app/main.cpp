@@ -10,7 +10,6 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
-#include "app/DataDir.h"
 #include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
 #include "app/PrefsFlushing.h"
@@ -18,6 +17,7 @@
 #include "app/WindowRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/device/Files.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
@@ -68,13 +68,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const std::filesystem::path dataDir = options.dataDir.empty() ? brisko::DefaultDataDir() : std::filesystem::path(options.dataDir);
+  const std::filesystem::path dataDir = options.dataDir.empty() ? brisko::Files::DefaultPersistentDataPath() : std::filesystem::path(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) {
     std::fprintf(stderr, "brisko: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
     return 2;
   }
+  // Screenshots and shared pictures go to the same folder as the preferences.
+  brisko::Files::SetPersistentDataPath(dataDir);
   brisko::InstallGamePrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
 
   // A run without --seed still has a seed, and reports it, so it can be replayed.
