@@ -70,4 +70,26 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
   return true;
 }
 
+bool ReadPng(const std::filesystem::path& path, int* width, int* height, std::vector<std::uint8_t>* rgbaBottomUp,
+             std::string* error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    return Fail(error, "cannot read " + path.string() + ": " + image.message);
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  // A negative stride makes libpng store the top row last: bottom-up rows.
+  const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr)) {
+    std::string message = image.message;
+    png_image_free(&image);
+    return Fail(error, "cannot read " + path.string() + ": " + message);
+  }
+  *width = static_cast<int>(image.width);
+  *height = static_cast<int>(image.height);
+  *rgbaBottomUp = std::move(pixels);
+  return true;
+}
+
 }  // namespace brisko

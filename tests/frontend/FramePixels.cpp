@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
+#include "platform/render/PngFile.h"
 
 namespace brisko::testing {
 
 FramePixels FramePixels::Read(const std::filesystem::path& png) {
   FramePixels frame;
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load(png.c_str(), &w, &h, &channels, 4);
-  if (data == nullptr) return frame;
-  frame.width = w;
-  frame.height = h;
-  frame.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  // PNG rows run top-down; flip them so y grows upwards as on screen.
-  for (int y = 0; y < h; ++y) {
-    std::copy_n(data + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4, static_cast<size_t>(w) * 4,
-                frame.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * static_cast<size_t>(w) * 4));
-  }
-  stbi_image_free(data);
+  if (!ReadPng(png, &frame.width, &frame.height, &frame.rgba)) frame = {};
   return frame;
 }
 
