@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "runner/int_.h"
-#include "runner_scene/InputManager.h"
+#include "runner/scene/InputManager.h"
 #include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
 

@@ -8,8 +8,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEmitter.h"
 #include "runner/int_.h"
-#include "runner_scene/AudioManager.h"
-#include "runner_scene/InputManager.h"
+#include "sound/AudioManager.h"
+#include "runner/scene/InputManager.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

@@ -3,7 +3,7 @@
 #include "runner/LerpMover.h"
 
 #include "platform/core/Transform.h"
-#include "runner_scene/AudioManager.h"
+#include "sound/AudioManager.h"
 
 namespace brisko {
 

@@ -9,9 +9,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "runner/PathPatch.h"
-#include "runner_scene/Goal.h"
-#include "runner_scene/InputManager.h"
-#include "runner_scene/TextureAnimator.h"
+#include "runner/scene/Goal.h"
+#include "runner/scene/InputManager.h"
+#include "runner/scene/TextureAnimator.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

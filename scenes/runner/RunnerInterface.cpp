@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "menu/ButtonEffect.h"
+#include "ui_effects/ButtonEffect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -15,10 +15,10 @@
 #include "platform/ui/Toggle.h"
 #include "runner/LerpMover.h"
 #include "runner/TuteManager.h"
-#include "runner_scene/AudioManager.h"
-#include "runner_scene/CountDown.h"
-#include "runner_scene/Goal.h"
-#include "runner_scene/InputManager.h"
+#include "sound/AudioManager.h"
+#include "runner/scene/CountDown.h"
+#include "runner/scene/Goal.h"
+#include "runner/scene/InputManager.h"
 
 namespace brisko {
 

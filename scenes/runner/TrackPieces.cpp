@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/render/Mesh.h"
-#include "runner_scene/ColorHSV.h"
+#include "runner/scene/ColorHSV.h"
 #include "scenes/runner/MeshBuilder.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerTuning.h"

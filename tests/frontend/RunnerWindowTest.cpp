@@ -14,7 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
-#include "runner_scene/TextureAnimator.h"
+#include "runner/scene/TextureAnimator.h"
 #include "scenes/RunnerScene.h"
 #include "state/ScoreManager.h"
 #include "tests/frontend/WindowFixture.h"

@@ -10,7 +10,7 @@
 #include "runner/PowerUpPickup.h"
 #include "runner/Rewards.h"
 #include "runner/int_.h"
-#include "runner_scene/InputManager.h"
+#include "runner/scene/InputManager.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

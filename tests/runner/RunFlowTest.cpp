@@ -5,7 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/prefs/GamePrefs.h"
 #include "runner/LerpMover.h"
-#include "runner_scene/InputManager.h"
+#include "runner/scene/InputManager.h"
 #include "state/SaveHashes.h"
 #include "state/ScoreManager.h"
 

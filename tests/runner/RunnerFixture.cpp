@@ -13,7 +13,7 @@
 #include "runner/LerpMover.h"
 #include "runner/PathPatch.h"
 #include "runner/int_.h"
-#include "runner_scene/InputManager.h"
+#include "runner/scene/InputManager.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

@@ -6,7 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/settings/GameSettings.h"
-#include "runner_scene/RunService.h"
+#include "runner/scene/RunService.h"
 
 namespace brisko {
 

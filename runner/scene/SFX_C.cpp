@@ -1,4 +1,4 @@
-#include "runner_scene/SFX_C.h"
+#include "runner/scene/SFX_C.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"

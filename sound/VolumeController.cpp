@@ -1,4 +1,4 @@
-#include "runner_scene/VolumeController.h"
+#include "sound/VolumeController.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Math.h"

@@ -1,4 +1,4 @@
-#include "menu/FPSDisplay.h"
+#include "ui_effects/FPSDisplay.h"
 
 #include <cstdio>
 

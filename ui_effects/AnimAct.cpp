@@ -1,4 +1,4 @@
-#include "menu/AnimAct.h"
+#include "ui_effects/AnimAct.h"
 
 #include "platform/core/GameObject.h"
 

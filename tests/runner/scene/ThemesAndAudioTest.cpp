@@ -7,10 +7,10 @@
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
-#include "runner_scene/AudioManager.h"
-#include "runner_scene/CameraFog.h"
-#include "runner_scene/TextureAnimator.h"
-#include "runner_scene/VolumeController.h"
+#include "sound/AudioManager.h"
+#include "runner/scene/CameraFog.h"
+#include "runner/scene/TextureAnimator.h"
+#include "sound/VolumeController.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

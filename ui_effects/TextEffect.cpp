@@ -1,4 +1,4 @@
-#include "menu/TextEffect.h"
+#include "ui_effects/TextEffect.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

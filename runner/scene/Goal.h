@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "runner_scene/InGameNotification.h"
+#include "runner/scene/InGameNotification.h"
 
 namespace brisko {
 

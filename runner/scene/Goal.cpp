@@ -1,11 +1,11 @@
-#include "runner_scene/Goal.h"
+#include "runner/scene/Goal.h"
 
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "runner/LerpMover.h"
-#include "runner_scene/AudioManager.h"
+#include "sound/AudioManager.h"
 
 namespace brisko {
 

@@ -1,4 +1,4 @@
-#include "menu/LoadingAnimation.h"
+#include "ui_effects/LoadingAnimation.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

@@ -1,4 +1,4 @@
-#include "runner_scene/Glow.h"
+#include "runner/scene/Glow.h"
 
 #include <cmath>
 

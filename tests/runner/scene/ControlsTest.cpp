@@ -6,10 +6,10 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
 #include "runner/LerpMover.h"
-#include "runner_scene/CountDown.h"
-#include "runner_scene/Goal.h"
-#include "runner_scene/InGameNotification.h"
-#include "runner_scene/InputManager.h"
+#include "runner/scene/CountDown.h"
+#include "runner/scene/Goal.h"
+#include "runner/scene/InGameNotification.h"
+#include "runner/scene/InputManager.h"
 
 namespace brisko {
 namespace {

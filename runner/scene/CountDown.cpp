@@ -1,9 +1,9 @@
-#include "runner_scene/CountDown.h"
+#include "runner/scene/CountDown.h"
 
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
-#include "runner_scene/InputManager.h"
+#include "runner/scene/InputManager.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
-#include "runner_scene/AudioManager.h"
+#include "sound/AudioManager.h"
 
 #include "platform/audio/AudioSource.h"
-#include "runner_scene/VolumeController.h"
+#include "sound/VolumeController.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

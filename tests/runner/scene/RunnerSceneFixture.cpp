@@ -8,7 +8,7 @@
 #include "platform/prefs/GamePrefs.h"
 #include "platform/ui/Input.h"
 #include "runner/LerpMover.h"
-#include "runner_scene/InputManager.h"
+#include "runner/scene/InputManager.h"
 #include "scenes/RunnerScene.h"
 #include "state/GameStateStorage.h"
 #include "state/ScoreManager.h"

@@ -1,4 +1,4 @@
-#include "menu/ButtonEffect.h"
+#include "ui_effects/ButtonEffect.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

@@ -1,4 +1,4 @@
-#include "runner_scene/ColorHSV.h"
+#include "runner/scene/ColorHSV.h"
 
 #include <cmath>
 

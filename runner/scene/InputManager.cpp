@@ -1,4 +1,4 @@
-#include "runner_scene/InputManager.h"
+#include "runner/scene/InputManager.h"
 
 #include <cmath>
 
@@ -16,9 +16,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "runner/LerpMover.h"
-#include "runner_scene/AudioManager.h"
-#include "runner_scene/CountDown.h"
-#include "runner_scene/RunService.h"
+#include "sound/AudioManager.h"
+#include "runner/scene/CountDown.h"
+#include "runner/scene/RunService.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

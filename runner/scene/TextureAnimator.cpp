@@ -1,4 +1,4 @@
-#include "runner_scene/TextureAnimator.h"
+#include "runner/scene/TextureAnimator.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -8,8 +8,8 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderSettings.h"
 #include "runner/LerpMover.h"
-#include "runner_scene/CameraFog.h"
-#include "runner_scene/ColorHSV.h"
+#include "runner/scene/CameraFog.h"
+#include "runner/scene/ColorHSV.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
-#include "runner_scene/HSV.h"
+#include "runner/scene/HSV.h"
 
 #include "platform/render/Material.h"
-#include "runner_scene/ColorHSV.h"
+#include "runner/scene/ColorHSV.h"
 
 namespace brisko {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/task/Behaviour.h"
-#include "runner_scene/RevieType.h"
+#include "runner/scene/RevieType.h"
 
 namespace brisko {
 

@@ -1,4 +1,4 @@
-#include "runner_scene/CameraFog.h"
+#include "runner/scene/CameraFog.h"
 
 #include "platform/render/RenderSettings.h"
 

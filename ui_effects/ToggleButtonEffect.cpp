@@ -1,4 +1,4 @@
-#include "menu/ToggleButtonEffect.h"
+#include "ui_effects/ToggleButtonEffect.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
