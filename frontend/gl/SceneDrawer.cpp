@@ -28,7 +28,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 }  // namespace
 
 SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMeshCache& meshes)
-    : mTextures(textures), mMeshes(meshes) {
+    : mTextures(textures), mMeshes(meshes), mBackground(dialect, textures) {
   using namespace shader_sources;
   if (mSurface.Build(dialect, kSurfaceVertex, kSurfaceFragment)) {
     const auto u = [this](const char* name) { return mSurface.Uniform(name); };
@@ -160,6 +160,7 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
   if (camera.clearFlags == Camera::Clear::kSky && RenderSettings::skybox && RenderSettings::skybox->mainTexture) {
     DrawSky(*RenderSettings::skybox, view, projection);
   }
+  if (mBackground.Draw(camera)) ++mDrawCalls;
 
   const Vector3 eye = camera.transform().position();
   mOpaque.clear();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frontend/gl/GpuTextureCache.h"
+#include "frontend/gl/ShaderProgram.h"
+
+namespace brisko {
+
+class Camera;
+
+// Draws a camera's background picture over its viewport, behind everything
+// else (a device camera's view in AR). The picture is a streamed texture:
+// each new frame replaces the GL copy in place.
+class CameraBackgroundDrawer {
+ public:
+  CameraBackgroundDrawer(GlslDialect dialect, GpuTextureCache& textures);
+  CameraBackgroundDrawer(const CameraBackgroundDrawer&) = delete;
+  CameraBackgroundDrawer& operator=(const CameraBackgroundDrawer&) = delete;
+  ~CameraBackgroundDrawer();
+
+  [[nodiscard]] bool valid() const { return mProgram.valid(); }
+  // Draws the camera's picture into the bound viewport; false when it has none.
+  bool Draw(const Camera& camera);
+
+ private:
+  GpuTextureCache& mTextures;
+  ShaderProgram mProgram;
+  GLint mUvRect = -1, mTexture = -1;
+  GLuint mVao = 0, mVbo = 0;
+};
+
+}  // namespace brisko
