@@ -27,15 +27,18 @@ cv::Mat TableBackground(int width, int height, std::uint32_t seed) {
 }
 
 cv::Mat WarpMarkerInto(const cv::Mat& background, const MarkerPose& pose, const CameraIntrinsics& lens) {
+  static const cv::Mat printed = PrintedMarkerImage(300);
+  return WarpPrintInto(background, printed, PrintedMarkerMargin(300), pose, lens);
+}
+
+cv::Mat WarpPrintInto(const cv::Mat& background, const cv::Mat& print, int margin, const MarkerPose& pose,
+                      const CameraIntrinsics& lens) {
   cv::Mat picture = background.clone();
-  static const cv::Mat printed = [] {
-    cv::Mat grey = PrintedMarkerImage(300), bgr;
-    cv::cvtColor(grey, bgr, cv::COLOR_GRAY2BGR);
-    return bgr;
-  }();
-  const float side = static_cast<float>(printed.cols);
+  cv::Mat bgr;
+  cv::cvtColor(print, bgr, cv::COLOR_GRAY2BGR);
+  const float side = static_cast<float>(bgr.cols);
   // The paper reaches past the code's black square by the margin.
-  const float half = 0.5f * side / (side - 2.0f * static_cast<float>(PrintedMarkerMargin(300)));
+  const float half = 0.5f * side / (side - 2.0f * static_cast<float>(margin));
   glm::mat3 r;
   Vector3 t;
   pose.ToOpenCvAxes(r, t);
@@ -48,7 +51,7 @@ cv::Mat WarpMarkerInto(const cv::Mat& background, const MarkerPose& pose, const 
   }
   const std::vector<cv::Point2f> from = {{0, 0}, {side, 0}, {side, side}, {0, side}};
   const cv::Mat warp = cv::getPerspectiveTransform(from, at);
-  cv::warpPerspective(printed, picture, warp, picture.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+  cv::warpPerspective(bgr, picture, warp, picture.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
   return picture;
 }
 

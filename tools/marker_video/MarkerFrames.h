@@ -22,6 +22,10 @@ namespace brisko {
 // `lens` sees it at `pose`. A pose that puts the marker behind the lens
 // draws nothing.
 [[nodiscard]] cv::Mat WarpMarkerInto(const cv::Mat& background, const MarkerPose& pose, const CameraIntrinsics& lens);
+// The same for any square print (grey) whose code fills all but `margin`
+// pixels on each side.
+[[nodiscard]] cv::Mat WarpPrintInto(const cv::Mat& background, const cv::Mat& print, int margin, const MarkerPose& pose,
+                                    const CameraIntrinsics& lens);
 
 // A camera moving over the marker: it circles, bobs and tilts above it, and
 // in two stretches of each eight seconds it looks away, so the marker is
