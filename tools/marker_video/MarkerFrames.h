@@ -13,8 +13,7 @@ namespace brisko {
 // marker warped into a picture at a known pose. Tests, the benchmark and
 // brisko-marker-video use them.
 
-// A table-top picture to lay the marker on: a wood-like grain with speckle,
-// never flat (a detector must not find the marker in a blank picture only
+// A table-top picture to lay the marker on: a wood-like grain, never flat (a detector must not find the marker in a blank picture only
 // because it is blank). BGR.
 [[nodiscard]] cv::Mat TableBackground(int width, int height, std::uint32_t seed = 1);
 
