@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/gl/FullScreenTriangle.h"
 #include "frontend/gl/GpuTextureCache.h"
 #include "frontend/gl/ShaderProgram.h"
 
@@ -12,10 +13,7 @@ class Camera;
 // each new frame replaces the GL copy in place.
 class CameraBackgroundDrawer {
  public:
-  CameraBackgroundDrawer(GlslDialect dialect, GpuTextureCache& textures);
-  CameraBackgroundDrawer(const CameraBackgroundDrawer&) = delete;
-  CameraBackgroundDrawer& operator=(const CameraBackgroundDrawer&) = delete;
-  ~CameraBackgroundDrawer();
+  CameraBackgroundDrawer(GlslDialect dialect, GpuTextureCache& textures, const FullScreenTriangle& triangle);
 
   [[nodiscard]] bool valid() const { return mProgram.valid(); }
   // Draws the camera's picture into the bound viewport; false when it has none.
@@ -24,8 +22,8 @@ class CameraBackgroundDrawer {
  private:
   GpuTextureCache& mTextures;
   ShaderProgram mProgram;
+  const FullScreenTriangle& mTriangle;
   GLint mUvRect = -1, mTexture = -1;
-  GLuint mVao = 0, mVbo = 0;
 };
 
 }  // namespace brisko

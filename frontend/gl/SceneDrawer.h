@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "frontend/gl/CameraBackgroundDrawer.h"
+#include "frontend/gl/FullScreenTriangle.h"
 #include "frontend/gl/GpuMeshCache.h"
 #include "frontend/gl/GpuTextureCache.h"
 #include "frontend/gl/ShaderProgram.h"
@@ -52,8 +53,8 @@ class SceneDrawer {
   GpuMeshCache& mMeshes;
   ShaderProgram mSurface;
   ShaderProgram mSky;
+  FullScreenTriangle mScreenTriangle;
   CameraBackgroundDrawer mBackground;
-  GLuint mSkyVao = 0, mSkyVbo = 0;
   GLuint mParticleVao = 0, mParticleVbo = 0;
   std::vector<Vertex> mParticleVertices;
   const Material mPlainParticles{"particles", ShaderKind::kAdditive};
