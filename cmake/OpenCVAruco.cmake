@@ -3,9 +3,13 @@
 # -dev packages it pulls), so its headers and libraries are looked for
 # directly. When it is missing the game builds with the simulated tracker
 # only: BRISKO_HAVE_ARUCO is OFF and no OpenCV target exists.
-find_path(BRISKO_OPENCV_INCLUDE_DIR opencv2/aruco.hpp PATH_SUFFIXES opencv4)
+# -DBRISKO_WITH_ARUCO=OFF builds as a machine without the module would.
+option(BRISKO_WITH_ARUCO "Build the real marker tracker when OpenCV's ArUco module is installed" ON)
 set(BRISKO_HAVE_ARUCO OFF)
-if(BRISKO_OPENCV_INCLUDE_DIR)
+if(BRISKO_WITH_ARUCO)
+  find_path(BRISKO_OPENCV_INCLUDE_DIR opencv2/aruco.hpp PATH_SUFFIXES opencv4)
+endif()
+if(BRISKO_WITH_ARUCO AND BRISKO_OPENCV_INCLUDE_DIR)
   set(BRISKO_HAVE_ARUCO ON)
   set(_aruco_libs)
   foreach(module aruco calib3d videoio imgproc core)
@@ -23,5 +27,5 @@ if(BRISKO_HAVE_ARUCO)
   target_link_libraries(OpenCV::aruco INTERFACE ${_aruco_libs})
   message(STATUS "Marker tracker: OpenCV ArUco in ${BRISKO_OPENCV_INCLUDE_DIR}")
 else()
-  message(STATUS "Marker tracker: OpenCV's ArUco module not found; the game builds with the simulated tracker only")
+  message(STATUS "Marker tracker: no OpenCV ArUco module (not installed, or BRISKO_WITH_ARUCO=OFF); the game builds with the simulated tracker only")
 endif()
