@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/ShadowBlob.h"
 #include "ui_effects/ButtonEffect.h"
 #include "platform/ui/Font.h"
 #include "runner/CoinsRef.h"
@@ -150,7 +151,10 @@ void Build(Scene& scene, const GameSettings* settings) {
   runner.SetLayer(rt::kLayerRunner);
   Collider& runnerVolume = AddBox(runner, {0.3f, 0.3f, 0.5f}, {0, 0, -0.2f}, true);
   GameObject& shadow = Child(scene, "Shadow", &runnerRoot.transform(), {0, 0, -rt::kTubeApothem});
-  AddRenderer(shadow, MakeBoxMesh({0.35f, 0.3f, 0.01f}), m.shadow);
+  auto& blob = shadow.AddComponent<ShadowBlob>();
+  blob.radius = 0.35f;
+  blob.normal = {0, 0, -1};  // the track's face, whose up is -z here
+  blob.caster = &runner.transform();
   GameObject& camera = Child(scene, "Camera", &runnerRoot.transform(), {-4.0f, 0, -4.6f});
   camera.transform().SetLocalEulerAngles({0, 80, -90});
   auto& cam = camera.AddComponent<Camera>();
@@ -241,7 +245,9 @@ void Build(Scene& scene, const GameSettings* settings) {
 
   // The landscape: ground, billboards and the look controller.
   GameObject& ground = Child(scene, "Ground", nullptr, {0, 0, 3.5f});
-  AddRenderer(ground, MakeBoxMesh({260, 160, 0.5f}), m.ground);
+  // The sea reaches past the deepest fog (40 ahead, 57 at a wide screen's
+  // edge) from anywhere on the loop, so its end is never seen.
+  AddRenderer(ground, MakeBoxMesh({340, 250, 0.5f}), m.ground);
   GameObject& village = Child(scene, "VillageBoard", nullptr, {-112, 0, -8});
   GameObject& city = Child(scene, "CityBoard", nullptr, {0, 66, -10});
   auto& villageFace = AddRenderer(Child(scene, "Face", &village.transform()), MakeBoxMesh({0.3f, 10, 6}), m.sigiriya);

@@ -2,6 +2,19 @@
 
 namespace brisko::shader_sources {
 
+const char* const kSkyColour = R"(
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+uniform vec3 uUp;
+// 0 at and below the horizon, 1 from about 17 degrees up.
+float SkyHeight(vec3 direction) {
+  return smoothstep(0.0, 0.3, dot(normalize(direction), uUp));
+}
+vec3 SkyColour(vec3 direction) {
+  return mix(uSkyHorizon, uSkyZenith, SkyHeight(direction));
+}
+)";
+
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,12 +25,16 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTexTransform;  // scale xy, offset zw
+uniform vec3 uEye;           // the camera, world space
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vToEye;             // world space; the vertex shader's precision keeps the difference exact
 out float vEyeDepth;
 void main() {
-  vec4 eye = uView * uModel * vec4(aPosition, 1.0);
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 eye = uView * world;
+  vToEye = uEye - world.xyz;
   vEyeDepth = -eye.z;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
@@ -30,18 +47,21 @@ const char* const kSurfaceFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vToEye;
 in float vEyeDepth;
 uniform sampler2D uTexture;
 uniform int uTextured;         // 0: no picture, skip the (costly in software) sampling
 uniform vec4 uColor;
 uniform int uLit;
-uniform vec3 uLightDirection;  // towards the light, world space
+uniform vec3 uLightDirection;  // towards the sun, world space
+uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform float uSkyReflection;  // mirrored sky seen straight on; all of it at grazing angles
 uniform int uFogMode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
-uniform vec4 uFogParams;       // start, end, density, unused
+uniform vec4 uFogParams;       // start, end, density, haze
 uniform vec3 uFogColor;
-uniform int uAdditive;
-uniform int uSoftDisc;         // untextured particles: a round spot fading to its edge
+uniform int uFogTarget;        // fog fades to: 0 its colour, 1 no added light, 2 no darkening
+uniform int uSoftDisc;         // a round spot fading to its edge (particles, shadow blobs)
 out vec4 fragColor;
 void main() {
   vec4 c = uColor * vColor;
@@ -49,27 +69,43 @@ void main() {
   if (uSoftDisc == 1) c.a *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
   if (uLit == 1) {
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
-    c.rgb *= uAmbient + vec3(0.75) * diffuse;
+    c.rgb *= uAmbient + uLightColor * diffuse;
+  }
+  if (uSkyReflection > 0.0) {
+    vec3 v = normalize(vToEye);
+    vec3 n = normalize(vNormal);
+    float facing = clamp(dot(n, v), 0.0, 1.0);
+    float mirrored = uSkyReflection + (1.0 - uSkyReflection) * pow(1.0 - facing, 5.0);
+    c.rgb = mix(c.rgb, SkyColour(reflect(-v, n)), mirrored);
   }
   if (uFogMode != 0) {
+    // By depth, so the mist's edge on flat ground is a straight horizon.
+    float d = vEyeDepth;
     float f;
     if (uFogMode == 1) {
-      f = (uFogParams.y - vEyeDepth) / max(uFogParams.y - uFogParams.x, 0.0001);
+      float beyond = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+      float haze = uFogParams.w * clamp(d / max(uFogParams.x, 0.0001), 0.0, 1.0);
+      f = (1.0 - haze) * beyond;
     } else if (uFogMode == 2) {
-      f = exp(-uFogParams.z * vEyeDepth);
+      f = exp(-uFogParams.z * d);
     } else {
-      float d = uFogParams.z * vEyeDepth;
-      f = exp(-d * d);
+      float e = uFogParams.z * d;
+      f = exp(-e * e);
     }
     f = clamp(f, 0.0, 1.0);
-    // Added light fades to nothing in fog rather than to the fog colour.
-    vec3 fogTarget = uAdditive == 1 ? vec3(0.0) : uFogColor;
-    c.rgb = mix(fogTarget, c.rgb, f);
+    if (uFogTarget == 0) {
+      c.rgb = mix(uFogColor, c.rgb, f);
+    } else if (uFogTarget == 1) {
+      c.rgb *= f;
+    } else {
+      c.a *= f;
+    }
   }
   fragColor = c;
 }
 )";
 
+// Drawn after the opaque surfaces, at the far plane: only where nothing is.
 const char* const kSkyVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uInverseViewProjection;
@@ -85,13 +121,18 @@ void main() {
 const char* const kSkyFragment = R"(
 in vec3 vDirection;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
+uniform int uTextured;
+uniform mat3 uSkyFrame;  // world directions to the picture's, whose y is up
 out vec4 fragColor;
 const float kPi = 3.14159265;
 void main() {
-  vec3 d = normalize(vDirection);
-  vec2 uv = vec2(atan(d.x, d.z) / (2.0 * kPi) + 0.5, asin(clamp(d.y, -1.0, 1.0)) / kPi + 0.5);
-  fragColor = vec4((texture(uTexture, uv) * uColor).rgb, 1.0);
+  vec3 colour = uSkyZenith;
+  if (uTextured == 1) {
+    vec3 d = normalize(uSkyFrame * vDirection);
+    vec2 uv = vec2(atan(d.x, d.z) / (2.0 * kPi) + 0.5, asin(clamp(d.y, -1.0, 1.0)) / kPi + 0.5);
+    colour *= texture(uTexture, uv).rgb;
+  }
+  fragColor = vec4(mix(uSkyHorizon, colour, SkyHeight(vDirection)), 1.0);
 }
 )";
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureShapes.h"
 #include "scenes/runner/PixelFont.h"
 
 namespace brisko {
@@ -101,6 +102,7 @@ RunnerMaterials RunnerMaterials::Make() {
   m.track = brisko::Make("Track", {0.35f, 0.38f, 0.45f, 1});
   m.trackStripe = brisko::Make("TrackStripe", {0.85f, 0.75f, 0.3f, 1});
   m.ground = brisko::Make("BackGround", kBlack);
+  m.ground->skyReflection = 0.3f;  // the ground is the sea: it mirrors the sky
   for (size_t i = 0; i < m.groundDecoration.size(); ++i) {
     m.groundDecoration[i] = brisko::Make(("BackGroundDeco_" + std::to_string(i)).c_str(), kBlack);
   }
@@ -125,6 +127,7 @@ RunnerMaterials RunnerMaterials::Make() {
   m.character->mainTexture = m.characterAtlas;
   m.characterHead = brisko::Make("CharacterHead", kWhite);
   m.headGlow = brisko::Make("HeadGlow", {1, 0.9f, 0.6f, 0.6f}, ShaderKind::kAdditive);
+  m.headGlow->mainTexture = SoftSpotTexture();  // a halo, not a square
   m.shield = brisko::Make("Shield", {0.4f, 0.8f, 1, 0.7f}, ShaderKind::kTransparent);
   m.noise = brisko::Make("Noise", {1, 1, 1, 0.06f}, ShaderKind::kTransparent);
   m.noise->mainTexture = m.white;
