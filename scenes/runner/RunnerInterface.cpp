@@ -89,6 +89,13 @@ class UiMaker {
   Scene& mScene;
 };
 
+// Legible over any sky or sun: a dark rim, a drop shadow and a dark plate.
+void MakeReadable(Label& label) {
+  label.outline.width = 4;
+  label.shadow.offset = {3, -5};
+  label.plate.color = {0, 0, 0, 0.35f};
+}
+
 }  // namespace
 
 RunnerInterface RunnerInterface::Build(Scene& scene, InputManager& input, LerpMover& lerp, AudioManager& audio) {
@@ -105,6 +112,7 @@ RunnerInterface RunnerInterface::Build(Scene& scene, InputManager& input, LerpMo
   ui.score = &make.Text("ScoreTXT", hud.transform(), {0.5f, 1}, {0, -90}, {600, 120}, "0", 80);
   ui.coins = &make.Text("CoinTXT", hud.transform(), {1, 1}, {-200, -90}, {300, 100}, "0");
   ui.multiplier = &make.Text("MultiplierTXT", hud.transform(), {1, 1}, {-200, -190}, {300, 80}, "X 1", 44);
+  for (Label* label : {ui.score, ui.coins, ui.multiplier}) MakeReadable(*label);
   ui.magnetBar = &make.Bar("PowerBarMagnet", hud.transform(), {190, -200}, {0.9f, 0.2f, 0.2f, 1});
   ui.boostBar = &make.Bar("PowerBarBoost", hud.transform(), {190, -250}, {0.3f, 1, 0.3f, 1});
   ui.shieldBar = &make.Bar("PowerBarShield", hud.transform(), {190, -300}, {0.2f, 0.6f, 1, 1});
