@@ -1,13 +1,14 @@
 # make run    builds and plays the game (with the embedded game service)
 # make test   builds and runs every test
 # make bench  builds and prints the benchmark figures
+# make screenshots  renders and checks the screenshot set, and makes the README's contact sheet
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all bootstrap configure build run test bench clean
+.PHONY: all bootstrap configure build run test bench screenshots clean
 
 all: build
 
@@ -28,6 +29,9 @@ test: build
 
 bench: build
 	@scripts/run-bench $(BUILD_DIR)
+
+screenshots: build
+	@scripts/make-screenshots $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

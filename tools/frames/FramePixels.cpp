@@ -1,11 +1,11 @@
-#include "tests/frontend/FramePixels.h"
+#include "tools/frames/FramePixels.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/render/PngFile.h"
 
-namespace brisko::testing {
+namespace brisko {
 
 FramePixels FramePixels::Read(const std::filesystem::path& png) {
   FramePixels frame;
@@ -77,4 +77,4 @@ float ColorDistance(Color a, Color b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-}  // namespace brisko::testing
+}  // namespace brisko

@@ -8,10 +8,10 @@
 #include "platform/core/Math.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace brisko::testing {
+namespace brisko {
 
 // A captured frame, rows from the bottom up like screen coordinates, with
-// the tolerant region checks the window tests make.
+// the tolerant region measures the window tests and the screenshot checks make.
 struct FramePixels {
   int width = 0;
   int height = 0;
@@ -32,4 +32,4 @@ struct FramePixels {
 // Distance between two colours, the largest channel difference (0..1).
 [[nodiscard]] float ColorDistance(Color a, Color b);
 
-}  // namespace brisko::testing
+}  // namespace brisko
