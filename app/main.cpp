@@ -21,17 +21,12 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
+#include "platform/settings/SettingsFile.h"
 #include "state/GameStateStorage.h"
 
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
-
-std::filesystem::path DefaultConfigPath() {
-  const std::filesystem::path local = "config/brisko.toml";
-  if (std::filesystem::exists(local)) return local;
-  return std::filesystem::path(BRISKO_SOURCE_DIR) / "config" / "brisko.toml";
-}
 
 int RunHeadless(brisko::Engine& engine, const brisko::AppOptions& options) {
   for (int frame = 0; frame < options.frames && !brisko::Engine::quitRequested(); ++frame) {
@@ -61,7 +56,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   options.seedGiven = cli.count("--seed") > 0;
 
-  const std::filesystem::path configPath = options.configPath.empty() ? DefaultConfigPath() : std::filesystem::path(options.configPath);
+  const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile() : std::filesystem::path(options.configPath);
   const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
   if (!settings) {
     std::fprintf(stderr, "brisko: %s\n", settings.error.c_str());

@@ -11,7 +11,6 @@
 #include "server/storage/Clock.h"
 #include "server/storage/Database.h"
 #include "server/storage/PostgresConnection.h"
-#include "server/storage/Repository.h"
 
 int main(int argc, char** argv) {
   using namespace brisko;
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
     // transaction, so it goes on a connection of its own.
     if (!sqlite) PostgresConnection(db).RunScript("VACUUM users");
     const std::int64_t now = NowMicros() / 1'000'000;
-    std::cout << Jwt(settings.settings->jwtSecret).Sign("bench-player", now, now + 3600) << "\n";
+    std::cout << Jwt(settings.settings->jwtSecret).Sign("bench-player", 0, now) << "\n";
   } catch (const std::exception& e) {
     std::cerr << "seed-players: " << e.what() << "\n";
     return 1;

@@ -34,7 +34,6 @@ TEST_P(Accounts, BadLoginFormsGet400AndWriteNothing) {
     ASSERT_TRUE(reply) << body;
     EXPECT_EQ(reply->status, 400) << body;
   }
-  EXPECT_EQ(Count("login_attempts"), 0);
   EXPECT_EQ(Count("pins"), 0);
   EXPECT_EQ(Count("subscribers"), 0);
 }
@@ -86,7 +85,7 @@ TEST_P(Accounts, TooManyLoginsAreAnswered500With429) {
   const auto body = ReadReply<RateLimitCheck>(limited->body);
   ASSERT_TRUE(body);
   EXPECT_EQ(body.record->status, 429);
-  EXPECT_EQ(Count("login_attempts"), 3);
+  EXPECT_EQ(Count("pins", "window_logins = 3"), 1);
 
   StartService([](ServiceSettings& s) { s.loginsPerAddressPerMinute = 2; });
   EXPECT_EQ(PostForm("/v2/user", {{"mobile", "761111111"}})->status, 201);
@@ -96,8 +95,8 @@ TEST_P(Accounts, TooManyLoginsAreAnswered500With429) {
 
 TEST_P(Accounts, DirectoryDecidesCorporateBlockedAndUnknownLines) {
   mService->database().Writes().RunAndWait([](Connection& c) {
-    Repository::PutSubscriber(c, {"771111111", true, true, ""}, 0);
-    Repository::PutSubscriber(c, {"772222222", true, false, "Kandy"}, 0);
+    AccountStore::PutSubscriber(c, {"771111111", true, true, ""}, 0);
+    AccountStore::PutSubscriber(c, {"772222222", true, false, "Kandy"}, 0);
   });
   EXPECT_EQ(PostForm("/v2/user", {{"mobile", "771111111"}})->status, 451);
   auto postpaid = PostForm("/v2/user", {{"mobile", "772222222"}});
@@ -107,8 +106,9 @@ TEST_P(Accounts, DirectoryDecidesCorporateBlockedAndUnknownLines) {
   auto balance = Get("/v2/reviev/drawpoints", token);
   ASSERT_EQ(balance->status, 200);
   EXPECT_EQ(ReadReply<FromJsonOBVexaPoints>(balance->body).record->drawpoints, 0);
-  mService->database().Writes().RunAndWait([](Connection& c) { Repository::SetBlocked(c, "773333333", true); });
+  SetBlockedElsewhere("773333333", true);
   EXPECT_EQ(PostForm("/v2/user", {{"mobile", "773333333"}})->status, 403);
+  WaitUntil([&] { return Post("/v2/play", "", token)->status != 201; });
   EXPECT_EQ(Post("/v2/play", "", token)->status, 403);
   // The balance call answers a blocked player 401: the game shows that as "blocked".
   EXPECT_EQ(Get("/v2/reviev/drawpoints", token)->status, 401);
@@ -135,12 +135,12 @@ TEST_P(Accounts, NicknamesFollowTheRuleAndAreUniqueIgnoringCase) {
 TEST_P(Accounts, TokenCallsRefuseMissingForgedTruncatedExpiredAndUnknownTokens) {
   const std::string token = LoginAs("771234567");
   const Jwt jwt(mSettings.jwtSecret);
-  const auto user = mService->repository().FindUserByMobile("771234567");
+  const auto user = mService->accounts().FindUserByMobile("771234567");
   const std::int64_t now = NowMicros() / 1'000'000;
   std::string forged = token;
   forged[forged.size() - 3] = forged[forged.size() - 3] == 'A' ? 'B' : 'A';
   for (const std::string& bad : {std::string(), forged, token.substr(0, token.size() / 2),
-                                 jwt.Sign(user->id, now - 100, now - 1), jwt.Sign("nobody", now, now + 100),
+                                 jwt.Sign(user->id, user->tokenGeneration + 1, now), jwt.Sign("nobody", 1, now),
                                  std::string("Bearer ") + token}) {
     auto reply = Post("/v2/play", "", bad);
     ASSERT_TRUE(reply);

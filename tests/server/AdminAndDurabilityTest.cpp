@@ -15,7 +15,7 @@
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 #include "server/storage/Database.h"
-#include "server/storage/Repository.h"
+#include "server/storage/PlayStore.h"
 
 namespace brisko::testing {
 namespace {
@@ -151,9 +151,9 @@ TEST_P(Durability, EveryAnsweredEndSurvivesKillNine) {
 
   service = std::make_unique<ServiceProcess>(mDir, mDatabase->Url());
   auto db = Database::Open(mDatabase->Url());
-  Repository repository(*db);
+  PlayStore play(*db);
   for (const auto& [session, score] : answered) {
-    const auto stored = repository.FindPlaySession(session);
+    const auto stored = play.FindPlaySession(session);
     ASSERT_TRUE(stored && stored->ended) << session;
     EXPECT_EQ(stored->score, score);
   }
