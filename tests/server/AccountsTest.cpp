@@ -1,5 +1,10 @@
 #include "ServiceFixture.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
 #include "protocol/Replies.h"
 #include "protocol/TokenLayout.h"
 #include "server/auth/Jwt.h"
@@ -148,6 +153,89 @@ TEST_P(Accounts, TokenCallsRefuseMissingForgedTruncatedExpiredAndUnknownTokens) 
   }
   EXPECT_EQ(Count("play_sessions"), 0);
   EXPECT_EQ(Post("/v2/play", "", token)->status, 201);
+}
+
+TEST_P(Accounts, ATokenLastsUntilTheNextPinLogin) {
+  const std::string first = LoginAs("771234567");
+  const auto claims = Jwt(mSettings.jwtSecret).Verify(first, 4'102'444'800);  // in 2100
+  ASSERT_TRUE(claims) << "no expiry";
+  EXPECT_EQ(Post("/v2/play", "", first)->status, 201);
+  const std::string second = LoginAs("771234567");
+  EXPECT_EQ(Post("/v2/play", "", first)->status, 401) << "replaced by the new login";
+  EXPECT_EQ(Post("/v2/play", "", second)->status, 201);
+  SetBlockedElsewhere("771234567", true);
+  EXPECT_TRUE(WaitUntil([&] { return Post("/v2/play", "", second)->status == 403; }));
+}
+
+TEST_P(Accounts, PinReplyNamesTheNumberAsTypedUntilANicknameIsSet) {
+  // The game opens its nickname panel when `name` equals what was typed.
+  for (const std::string typed : {"0761111111", "+94762222222", "741111111"}) {
+    ASSERT_EQ(PostForm("/v2/user", {{"mobile", typed}})->status, 201) << typed;
+    const std::string nine = typed.substr(typed.size() - 9);
+    auto pin = PostForm("/v2/user/login/" + typed, {{"code", LastPin("94" + nine)}});
+    ASSERT_EQ(pin->status, 200) << typed;
+    const auto reply = ReadReply<FromJsonOBtoken>(pin->body);
+    EXPECT_EQ(reply.record->name, typed);
+    EXPECT_EQ(reply.record->mobile, typed);
+  }
+  PostForm("/v2/user", {{"mobile", "077 333 3333"}});
+  auto spaced = PostForm("/v2/user/login/077%20333%203333", {{"code", LastPin("94773333333")}});
+  ASSERT_EQ(spaced->status, 200);
+  EXPECT_EQ(ReadReply<FromJsonOBtoken>(spaced->body).record->name, "077 333 3333");
+
+  const std::string token = LoginAs("0761111111");
+  ASSERT_EQ(PostForm("/v2/user/name", {{"name", "Ann_76"}}, token)->status, 202);
+  PostForm("/v2/user", {{"mobile", "0761111111"}});
+  const auto named = ReadReply<FromJsonOBtoken>(
+      PostForm("/v2/user/login/0761111111", {{"code", LastPin("94761111111")}})->body);
+  EXPECT_EQ(named.record->name, "Ann_76");
+  EXPECT_EQ(named.record->mobile, "761111111");
+}
+
+// Many requests of one number at once, each on a connection of its own;
+// the statuses.
+std::vector<int> AllAtOnce(std::uint16_t port, const std::vector<std::pair<std::string, std::string>>& requests) {
+  std::vector<int> statuses(requests.size());
+  std::vector<std::thread> senders;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    senders.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      auto reply = client.Post(requests[i].first, requests[i].second, "application/x-www-form-urlencoded");
+      statuses[i] = reply ? reply->status : 0;
+    });
+  }
+  for (auto& sender : senders) sender.join();
+  return statuses;
+}
+
+TEST_P(Accounts, ParallelLoginsAndPinTriesStayWithinTheirLimits) {
+  StartService([](ServiceSettings& s) { s.postgresWriters = 8; });
+  const std::vector<std::pair<std::string, std::string>> logins(50, {"/v2/user", "mobile=771234567"});
+  const auto loginStatuses = AllAtOnce(mService->Port(), logins);
+  EXPECT_EQ(std::count(loginStatuses.begin(), loginStatuses.end(), 201), mSettings.loginsPerNumber);
+  std::ifstream outbox(mSettings.smsOutbox);
+  const auto sent = std::count(std::istreambuf_iterator<char>(outbox), {}, '\n');
+  EXPECT_EQ(sent, mSettings.loginsPerNumber) << "one SMS per login let through";
+
+  for (int run = 0; run < 3; ++run) {
+    const std::string mobile = "76123456" + std::to_string(run);
+    ASSERT_EQ(PostForm("/v2/user", {{"mobile", mobile}})->status, 201);
+    const std::string pin = LastPin("94" + mobile);
+    const std::string wrong = pin == "000000" ? "111111" : "000000";
+    std::vector<std::pair<std::string, std::string>> tries(12, {"/v2/user/login/" + mobile, "code=" + wrong});
+    tries.insert(tries.begin() + 6, {"/v2/user/login/" + mobile, "code=" + pin});
+    const auto statuses = AllAtOnce(mService->Port(), tries);
+    const bool accepted = statuses[6] == 200;
+    const std::int64_t left =
+        mService->database().Read()->QueryInt("SELECT tries_left FROM pins WHERE mobile = $1", {mobile}).value_or(-1);
+    // The right PIN counts only while a try is left; tries never go below none.
+    if (accepted) {
+      EXPECT_GE(left, 1) << "run " << run;
+    } else {
+      EXPECT_EQ(left, 0) << "run " << run;
+    }
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 401), accepted ? 12 : 13) << "run " << run;
+  }
 }
 
 }  // namespace

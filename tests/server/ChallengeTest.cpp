@@ -92,6 +92,15 @@ TEST_P(Challenge, AGrantThatFailsKeepsNeitherCompletionNorGift) {
   EXPECT_EQ(Count("data_grants", "megabytes = 500 AND mobile = '771111111'"), 1);
 }
 
+TEST_P(Challenge, ACoinGoalNeedsTheTimeToCollectTheCoins) {
+  // 500 coins at the fastest rate take a second.
+  const std::string id = AddChallenge(0, "coins", static_cast<std::int64_t>(mSettings.maxCoinsPerSecond), 5);
+  const std::string ann = LoginAs("771111111");
+  EXPECT_EQ(ReachGoal(ann, StartPlay(ann), id, 0), 422) << "claimed right after the start";
+  EXPECT_EQ(Count("challenge_completions"), 0);
+  EXPECT_EQ(ReachGoal(ann, StartPlayAgo(ann, 2), id, 0), 201);
+}
+
 TEST_P(Challenge, RefusedGoalsRecordNothing) {
   const std::string today = AddChallenge(0, "coins", 5, 5);
   const std::string yesterday = AddChallenge(1, "coins", 5, 5);

@@ -1,5 +1,6 @@
 #include "ServiceFixture.h"
 
+#include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 
 namespace brisko::testing {
@@ -74,6 +75,30 @@ TEST_P(Play, ScoresFasterThanTheRunnerCanRunAreRefused) {
   EXPECT_EQ(EndRun(token, session, reachableNow + 1000), 422);
   EXPECT_FALSE(mService->play().FindPlaySession(session)->ended);
   EXPECT_EQ(EndRun(token, session, reachableNow), 200);
+}
+
+TEST_P(Play, ArScoresMustBePlausibleToo) {
+  const std::string token = LoginAs("771234567");
+  const std::string session = StartPlay(token);
+  for (const char* implausible : {"2147483647", "1000"}) {
+    EXPECT_EQ(PostForm("/v2/play/end/" + session, {{"score", implausible}}, token)->status, 422) << implausible;
+  }
+  EXPECT_EQ(PostForm("/v2/play/end/" + session, {{"score", std::to_string(mSettings.arScoreSlack)}}, token)->status,
+            200);
+  EXPECT_EQ(mService->accounts().FindUserByMobile("771234567")->bestArScore, mSettings.arScoreSlack);
+}
+
+TEST_P(Play, APlayerHasAFewOpenSessionsAtMost) {
+  StartService([](ServiceSettings& s) { s.maxOpenSessions = 3; });
+  const std::string token = LoginAs("771234567");
+  std::vector<std::string> sessions;
+  for (int i = 0; i < 3; ++i) sessions.push_back(StartPlay(token));
+  auto refused = Post("/v2/play", "", token);
+  ASSERT_EQ(refused->status, 500);
+  EXPECT_EQ(ReadReply<RateLimitCheck>(refused->body).record->status, 429);
+  EXPECT_EQ(Count("play_sessions"), 3);
+  EXPECT_EQ(EndRun(token, sessions[0], 10), 200);
+  EXPECT_EQ(Post("/v2/play", "", token)->status, 201) << "an ended session makes room";
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ int ServiceTest::EndRun(const std::string& token, const std::string& session, st
   return end ? end->status : 0;
 }
 
-bool ServiceTest::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;

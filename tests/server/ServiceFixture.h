@@ -37,6 +37,9 @@ class TestDatabase {
 // The repository's settings with test paths: quick caches, files in `dir`.
 [[nodiscard]] ServiceSettings TestSettings(const std::filesystem::path& dir, const std::string& dbUrl);
 
+// Polls `done` every few milliseconds for up to `limit`; whether it came true.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+
 // The real service on a free loopback port, over real HTTP, on each back end.
 class ServiceTest : public ::testing::TestWithParam<Backend> {
  protected:
@@ -62,9 +65,6 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   void SetBlockedElsewhere(const std::string& mobile, bool blocked);
   // Ends a runner session with a correct hash; the status.
   int EndRun(const std::string& token, const std::string& session, std::int64_t score);
-  // Polls `done` every few milliseconds for up to `limit`; whether it came true.
-  static bool WaitUntil(const std::function<bool()>& done,
-                        std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
   // COUNT(*) of a table, optionally with a WHERE clause of fixed text.
   std::int64_t Count(const std::string& table, const std::string& where = "");
 
