@@ -58,8 +58,7 @@ struct ServiceSettings {
   double maxArPointsPerSecond = 2;
   std::int64_t arScoreSlack = 5;
   double maxCoinsPerSecond = 500;  // the floor of a coin challenge's play time
-  int maxOpenSessions = 10;        // per player, among those started in the window
-  std::int64_t openSessionSeconds = 3600;
+  int maxOpenSessions = 10;        // per player; a new one ends the oldest beyond
 
   // [service.sms]
   std::string smsSender = "outbox";  // "outbox" | "http"

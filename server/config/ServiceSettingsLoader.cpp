@@ -184,7 +184,6 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Integer("service.play.ar_score_slack", s.arScoreSlack, 0, 1000000);
   r.Real("service.play.max_coins_per_second", s.maxCoinsPerSecond, 0.001);
   r.Integer("service.play.max_open_sessions", s.maxOpenSessions, 1, 10000);
-  r.Integer("service.play.open_session_seconds", s.openSessionSeconds, 60, 7 * 24 * 3600);
 
   r.Text("service.sms.sender", s.smsSender);
   r.Text("service.sms.outbox", s.smsOutbox);

@@ -7,7 +7,6 @@
 #include "server/auth/SecureRandom.h"
 #include "server/http/AwaitWrite.h"
 #include "server/routes/Authenticator.h"
-#include "server/routes/RateLimited.h"
 #include "server/routes/RequestForm.h"
 #include "server/routes/Routes.h"
 #include "server/routes/SessionRefusal.h"
@@ -17,7 +16,6 @@ namespace brisko {
 namespace {
 
 constexpr std::size_t kSessionIdBytes = 16;
-constexpr std::int64_t kMicros = 1'000'000;
 
 bool IsSessionId(std::string_view text) {
   return text.size() == kSessionIdBytes * 2 &&
@@ -33,12 +31,12 @@ asio::awaitable<HttpReply> StartPlay(ServiceContext& ctx, const HttpRequest& req
   in.sessionId = RandomHex(kSessionIdBytes);
   in.userId = *auth.userId;
   in.now = NowMicros();
-  in.openSince = in.now - ctx.settings.openSessionSeconds * kMicros;
   in.maxOpen = ctx.settings.maxOpenSessions;
-  const auto start = [in](Connection& c) { return PlayStore::StartPlay(c, in); };
-  if (!co_await AwaitWrite<bool>(ctx.database.Writes(), start)) {
-    co_return RateLimited("Too many play sessions open, end one first");
-  }
+  const auto start = [in](Connection& c) {
+    PlayStore::StartPlay(c, in);
+    return true;
+  };
+  co_await AwaitWrite<bool>(ctx.database.Writes(), start);
   co_return HttpReply{201, WriteReply(FromJsonOBStart{in.sessionId})};
 }
 

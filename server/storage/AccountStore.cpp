@@ -12,17 +12,13 @@ namespace {
 namespace q = queries::accounts;
 
 std::optional<UserRecord> QueryUser(Connection& c, std::string_view sql, const std::string& key) {
-  std::optional<UserRecord> user;
-  c.Run(sql, {key}, [&](const SqlRow& row) { user = ReadUser(row); });
-  return user;
+  return QueryOne(c, sql, {key}, ReadUser);
 }
 
 std::optional<Subscriber> QuerySubscriber(Connection& c, const std::string& mobile) {
-  std::optional<Subscriber> subscriber;
-  c.Run(q::kSubscriberByMobile, {mobile}, [&](const SqlRow& row) {
-    subscriber = Subscriber{row.Text(0), row.Text(1) == "postpaid", row.Int(2) != 0, row.Text(3)};
+  return QueryOne(c, q::kSubscriberByMobile, {mobile}, [](const SqlRow& row) {
+    return Subscriber{row.Text(0), row.Text(1) == "postpaid", row.Int(2) != 0, row.Text(3)};
   });
-  return subscriber;
 }
 
 }  // namespace

@@ -9,9 +9,7 @@ namespace {
 namespace q = queries::challenges;
 
 std::optional<ChallengeRecord> QueryChallenge(Connection& c, std::string_view sql, const std::string& key) {
-  std::optional<ChallengeRecord> challenge;
-  c.Run(sql, {key}, [&](const SqlRow& row) { challenge = ReadChallenge(row); });
-  return challenge;
+  return QueryOne(c, sql, {key}, ReadChallenge);
 }
 
 }  // namespace
@@ -67,8 +65,8 @@ ChallengeStore::GoalOutcome ChallengeStore::CompleteChallenge(Connection& c, con
   } else {
     c.Run(q::kInsertCompletion, {challenge->id, in.userId, in.sessionId, in.score, in.now});
     if (c.Run(q::kTakeGift, {challenge->id}) == 1) {
-      std::string mobile;
-      c.Run(q::kMobileOfUser, {in.userId}, [&](const SqlRow& row) { mobile = row.Text(0); });
+      const std::string mobile =
+          QueryOne(c, q::kMobileOfUser, {in.userId}, [](const SqlRow& row) { return row.Text(0); }).value_or("");
       gifts.Grant(c, {challenge->id, in.userId, mobile, challenge->amount, challenge->rewardType, in.now});
       outcome.status = GoalStatus::GiftGranted;
     } else {

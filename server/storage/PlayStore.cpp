@@ -6,6 +6,7 @@
 
 #include "server/storage/PlayerStore.h"
 #include "server/storage/Queries.h"
+#include "server/storage/RowReaders.h"
 
 namespace brisko {
 namespace {
@@ -13,12 +14,10 @@ namespace {
 namespace q = queries::play;
 
 std::optional<PlaySessionRecord> QueryPlaySession(Connection& c, const std::string& id) {
-  std::optional<PlaySessionRecord> session;
-  c.Run(q::kSessionById, {id}, [&](const SqlRow& row) {
-    session = PlaySessionRecord{row.Text(0), row.Text(1), row.Int(2), !row.IsNull(3),
-                                row.IsNull(4) ? std::string() : row.Text(4), row.IsNull(5) ? 0 : row.Int(5)};
+  return QueryOne(c, q::kSessionById, {id}, [](const SqlRow& row) {
+    return PlaySessionRecord{row.Text(0), row.Text(1), row.Int(2), !row.IsNull(3),
+                             row.IsNull(4) ? std::string() : row.Text(4), row.IsNull(5) ? 0 : row.Int(5)};
   });
-  return session;
 }
 
 // A start time at or before which the score is plausible for certain (a
@@ -38,10 +37,10 @@ std::optional<PlaySessionRecord> PlayStore::FindPlaySession(const std::string& i
   return QueryPlaySession(*mDatabase.Read(), id);
 }
 
-bool PlayStore::StartPlay(Connection& c, const StartInput& in) {
+void PlayStore::StartPlay(Connection& c, const StartInput& in) {
   if (c.Dialect() == SqlDialect::Postgres) c.Run(q::kLockPlayerPostgres, {in.userId}, [](const SqlRow&) {});
-  return c.Run(q::kStartSessionWithinCap,
-               {in.sessionId, in.userId, in.now, in.openSince, std::int64_t{in.maxOpen}}) == 1;
+  c.Run(q::kAbandonOldestOpen, {in.now, in.userId, std::int64_t{in.maxOpen - 1}});
+  c.Run(q::kStartSession, {in.sessionId, in.userId, in.now});
 }
 
 PlayStore::SessionCheck PlayStore::CheckSession(Connection& c, const std::string& sessionId,

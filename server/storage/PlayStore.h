@@ -22,11 +22,9 @@ class PlayStore {
     std::string sessionId;
     std::string userId;
     std::int64_t now = 0;
-    std::int64_t openSince = 0;  // open sessions started after this count
-    int maxOpen = 10;
+    int maxOpen = 10;  // the oldest open sessions beyond are ended, unscored
   };
-  // False when the player already has `maxOpen` open sessions.
-  static bool StartPlay(Connection& c, const StartInput& in);
+  static void StartPlay(Connection& c, const StartInput& in);
 
   // A score is plausible when it is at most `pointsPerSecond` times the
   // session's age in seconds plus `slack`.

@@ -15,9 +15,8 @@ void PlayerStore::ForEachPlayer(const std::function<void(const PlayerRecord&)>& 
 }
 
 std::optional<PlayerRecord> PlayerStore::FindPlayer(const std::string& id) {
-  std::optional<PlayerRecord> player;
-  mDatabase.Read()->Run(queries::players::kPlayerById, {id}, [&](const SqlRow& row) { player = ReadPlayer(row); });
-  return player;
+  return QueryOne(*mDatabase.Read(), queries::players::kPlayerById, {id},
+                  [](const SqlRow& row) { return ReadPlayer(row); });
 }
 
 std::vector<PlayerChange> PlayerStore::ChangesAfter(std::int64_t seq) {

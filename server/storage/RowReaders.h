@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "server/storage/Connection.h"
 #include "server/storage/Records.h"
 #include "server/storage/SqlTypes.h"
 
@@ -11,5 +15,14 @@ namespace brisko {
 // token_generation, from column `first` on.
 [[nodiscard]] PlayerRecord ReadPlayer(const SqlRow& row, int first = 0);
 [[nodiscard]] ChallengeRecord ReadChallenge(const SqlRow& row);
+
+// The last row of a query, read by `read`; nothing without a row.
+template <class Read>
+[[nodiscard]] auto QueryOne(Connection& c, std::string_view sql, const SqlParams& params, Read read)
+    -> std::optional<decltype(read(std::declval<const SqlRow&>()))> {
+  std::optional<decltype(read(std::declval<const SqlRow&>()))> record;
+  c.Run(sql, params, [&](const SqlRow& row) { record = read(row); });
+  return record;
+}
 
 }  // namespace brisko

@@ -92,13 +92,12 @@ TEST_P(Play, APlayerHasAFewOpenSessionsAtMost) {
   StartService([](ServiceSettings& s) { s.maxOpenSessions = 3; });
   const std::string token = LoginAs("771234567");
   std::vector<std::string> sessions;
-  for (int i = 0; i < 3; ++i) sessions.push_back(StartPlay(token));
-  auto refused = Post("/v2/play", "", token);
-  ASSERT_EQ(refused->status, 500);
-  EXPECT_EQ(ReadReply<RateLimitCheck>(refused->body).record->status, 429);
-  EXPECT_EQ(Count("play_sessions"), 3);
-  EXPECT_EQ(EndRun(token, sessions[0], 10), 200);
-  EXPECT_EQ(Post("/v2/play", "", token)->status, 201) << "an ended session makes room";
+  for (int i = 0; i < 20; ++i) sessions.push_back(StartPlay(token));
+  EXPECT_EQ(Count("play_sessions", "ended_at IS NULL"), 3);
+  EXPECT_EQ(EndRun(token, sessions[0], 10), 409) << "ended, unscored, to make room";
+  EXPECT_EQ(Count("play_sessions", "score IS NOT NULL"), 0);
+  EXPECT_EQ(EndRun(token, sessions[19], 10), 200);
+  EXPECT_EQ(EndRun(token, sessions[17], 10), 200);
 }
 
 }  // namespace

@@ -1,3 +1,3 @@
--- PostgreSQL: starts of one player wait for each other, so the count of
--- open sessions that follows is exact (SQLite has a single writer).
+-- PostgreSQL: starts of one player wait for each other, so the open
+-- sessions counted next are all there are (SQLite has a single writer).
 SELECT 1 FROM users WHERE id = $1 FOR UPDATE
