@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/PerSceneState.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
@@ -15,6 +16,11 @@ std::array<std::uint32_t, 32> Physics::sLayerMatrix = [] {
   m.fill(0xffffffffu);
   return m;
 }();
+
+namespace {
+// Each scene sets up its own layers.
+[[maybe_unused]] const bool kLayersResetWithEachScene = ResetWithEachScene(&Physics::ResetLayerMatrix);
+}  // namespace
 
 Physics::Physics(Scene& scene) : mScene(scene) {
   // Room up front, so placing volumes during play does not allocate.

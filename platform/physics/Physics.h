@@ -31,6 +31,8 @@ class Physics : public SceneSystem {
  public:
   explicit Physics(Scene& scene);
 
+  // The layer matrix belongs to the scene on show: every scene load resets
+  // it to all layers touching, before the new scene is built.
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   [[nodiscard]] static bool LayersTouch(int a, int b);
   static void ResetLayerMatrix();
