@@ -12,6 +12,7 @@ class AutoRotatePortal : public Component {
  public:
   LerpMover* lerpMover = nullptr;
 
+  void Awake() override { Required(lerpMover, "lerpMover"); }
   void OnTriggerEnter(Collider& other) override;
 };
 

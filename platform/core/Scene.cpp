@@ -49,7 +49,8 @@ void Scene::Register(Component& component) {
 
 void Scene::ClaimInstance(Component& c) {
   InstanceSlot& slot = *c.mInstanceSlot;
-  if (slot.holder != nullptr && !slot.holder->mDestroyed) {
+  // A holder in another scene (tests build scenes side by side) gives way.
+  if (slot.holder != nullptr && !slot.holder->mDestroyed && &slot.holder->scene() == this) {
     LogError("a second {} on '{}': '{}' has the scene's one; Instance() stays with that", TypeName(typeid(c)),
              c.gameObject().Path(), slot.holder->gameObject().Path());
     return;
