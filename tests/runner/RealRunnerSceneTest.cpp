@@ -27,7 +27,7 @@ class RealRunnerScene : public ::testing::Test {
     ResetGameStateForTest(/*review=*/true);
     Random::InitState(21);
     RegisterRunnerScene(engine.scenes());
-    ASSERT_TRUE(engine.scenes().LoadNow(kRunnerSceneIndex));
+    ASSERT_TRUE(engine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
     lerp = LerpMover::Instance();
     ASSERT_NE(lerp, nullptr);
   }
