@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
+#include "app/HttpPolling.h"
 #include "app/PrefsFlushing.h"
 #include "app/RunnerHeadless.h"
 #include "app/WindowRun.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;
   engine.AddModule(prefsFlushing);
+  brisko::HttpPolling httpPolling;
+  engine.AddModule(httpPolling);
   brisko::RegisterGameScenes(engine.scenes(), *settings.settings);
   if (!engine.scenes().HasScene(options.scene)) {
     std::fprintf(stderr, "brisko: there is no scene %d\n", options.scene);
