@@ -74,6 +74,8 @@ TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {
       {"aaa aaa", a * 5, false, {"aaa aaa"}},
       {"aa\naa", a * 10, true, {"aa", "aa"}},
       {"aaaaaaaa", a * 3.5f, true, {"aaa", "aaa", "aa"}},
+      {"aaaaaaaa", a * 4, true, {"aaaa", "aaaa"}},  // a line that fits exactly stays whole
+      {"a a\naaaaaa", a * 4.5f, true, {"a a", "aaaa", "aa"}},  // no break at a space of the line before
       {"", a * 3, true, {""}},
   };
   for (const Case& c : cases) {
