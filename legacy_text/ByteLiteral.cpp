@@ -45,7 +45,9 @@ std::optional<char> Unescape(std::string_view text, size_t& i, std::string* erro
     default:
       if (c >= '0' && c <= '7') {
         int value = c - '0';
-        for (int n = 1; n < 3 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++n) value = value * 8 + (text[i++] - '0');
+        for (int n = 1; n < 3 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++n) {
+          value = value * 8 + (text[i++] - '0');
+        }
         if (value > 255) {
           if (error) *error = "an octal escape beyond one byte";
           return std::nullopt;

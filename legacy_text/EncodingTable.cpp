@@ -133,7 +133,9 @@ std::optional<EncodingTable> EncodingTable::Parse(std::string name, std::string_
       if (glyph.before && glyph.text.size() != 1) return fail("a sign drawn before its letter is one code point");
       if (!glyph.alias) {
         const auto [it, inserted] = written.try_emplace(glyph.text, glyph.byte);
-        if (!inserted) return fail("byte " + std::string(words[0]) + " writes what another byte writes; mark one alias");
+        if (!inserted) {
+          return fail("byte " + std::string(words[0]) + " writes what another byte writes; mark one alias");
+        }
       }
       if (!addGlyph(std::move(glyph))) return fail("byte " + std::string(words[0]) + " is given twice");
     }

@@ -24,7 +24,8 @@ std::string Utf8(std::u32string_view text) {
 std::string Describe(char32_t c) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  if (c == 0x200C || c == 0x200D) return std::string(code) + (c == 0x200D ? " (zero width joiner)" : " (zero width non-joiner)");
+  if (c == 0x200D) return std::string(code) + " (zero width joiner)";
+  if (c == 0x200C) return std::string(code) + " (zero width non-joiner)";
   return "'" + Utf8(std::u32string(1, c)) + "' (" + code + ")";
 }
 

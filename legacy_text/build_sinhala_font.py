@@ -30,6 +30,9 @@ from encoding_table import read_table
 
 DOTTED_CIRCLE = "\u25cc"
 FAMILY = "Brisko Sinhala"
+# The English font's digits stand a third taller than Sinhala letters of the
+# same em; at this size they sit level with them.
+LATIN_SCALE = 0.8
 
 
 def fail(message):
@@ -94,11 +97,6 @@ def glyph_for_row(font, font_path, hb_shape, table, row, name):
     return name
 
 
-# The English font's digits stand a third taller than Sinhala letters of the
-# same em; at this size they sit level with them.
-LATIN_SCALE = 0.8
-
-
 def copy_latin(font, latin, code_point, name):
     """The English font's glyph for `code_point`, scaled to sit with the Sinhala letters."""
     latin_name = latin.getBestCmap().get(code_point)
@@ -138,7 +136,6 @@ def main(argv):
         fail(str(e))
     font = TTFont(font_path, recalcTimestamp=False)
     latin = TTFont(latin_path)
-    font.getGlyphOrder()
 
     by_byte = {}
     for row in table.rows:

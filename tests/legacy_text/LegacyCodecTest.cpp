@@ -93,8 +93,8 @@ TEST(LegacyCodecTest, WhatTheTablesCannotWriteIsNamed) {
     const char* says;
   };
   const Case cases[] = {
-      {sinhala, "PIN අංකය", "'P' (U+0050) at character 0"},    // Latin letters are Sinhala glyphs
-      {sinhala, "ධර්‍මය", "U+200D (zero width joiner) at character 3"},  // repaya has no glyph
+      {sinhala, "PIN අංකය", "'P' (U+0050) at character 0"},         // Latin letters are Sinhala glyphs
+      {sinhala, "ධර්‍මය", "U+200D (zero width joiner) at character 3"},  // no repaya glyph
       {sinhala, "ඎ", "U+0D8E"},
       {sinhala, "ෙක", "no letter before it"},
       {sinhala, "ක ු", "'ු' (U+0DD4) at character 2 has no letter before it"},

@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
   bool raw = false;
   const auto addConversion = [&](const char* name, const char* help) {
     CLI::App* command = app.add_subcommand(name, help);
-    command->add_option("script", scriptName, "sinhala or tamil")->required()->check(CLI::IsMember({"sinhala", "tamil"}));
+    command->add_option("script", scriptName, "sinhala or tamil")
+        ->required()
+        ->check(CLI::IsMember({"sinhala", "tamil"}));
     command->add_option("texts", texts, "the texts; standard input's lines when none");
     return command;
   };
