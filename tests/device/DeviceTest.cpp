@@ -11,6 +11,7 @@
 #include "platform/device/DeviceIntegrity.h"
 #include "platform/device/Files.h"
 #include "platform/device/LocalClock.h"
+#include "platform/device/ScreenSleep.h"
 #include "platform/device/ShareSheet.h"
 
 namespace brisko {
@@ -119,6 +120,18 @@ TEST(Seams, SdkRecorderKeepsEventsButNeverTheDeveloperKey) {
   Sdks::Recorder().failCalls = true;
   EXPECT_FALSE(Sdks::Attribution().TrackEvent("Revive", {}));
   Sdks::Reset();
+}
+
+TEST(ScreenSleep, AWishToKeepTheScreenOnReachesABackEndInstalledLater) {
+  ScreenSleep::KeepScreenOn(true);
+  auto backend = std::make_unique<RecordingScreenSleep>();
+  const RecordingScreenSleep& installed = *backend;
+  ScreenSleep::Install(std::move(backend));
+  EXPECT_TRUE(installed.keepOn()) << "a scene that asked before the window opened still keeps it on";
+  ScreenSleep::KeepScreenOn(false);
+  EXPECT_FALSE(installed.keepOn());
+  EXPECT_FALSE(ScreenSleep::keepingScreenOn());
+  ScreenSleep::Install(nullptr);
 }
 
 }  // namespace
