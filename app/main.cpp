@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ARSetup.h"
 #include "app/AppOptions.h"
 #include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
   brisko::AddRunnerHeadlessFlags(cli, runner);
   brisko::WindowCommandLine window;
   brisko::AddWindowOptions(cli, window);
+  brisko::ARCommandLine ar;
+  brisko::AddAROptions(cli, ar);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return BadStart(e.what());
   }
+  if (!ar.printMarker.empty()) return brisko::PrintMarker(ar.printMarker);
   options.seedGiven = cli.count("--seed") > 0;
   if (const std::string problem = CheckOptionsAct(cli, options, runner, window); !problem.empty()) {
     return BadStart(problem);
@@ -135,6 +139,11 @@ int main(int argc, char** argv) {
     options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007u;
   }
   brisko::Random::InitState(options.seed);
+
+  // Pictures as they come only in a played window; screenshots and headless runs repeat exactly.
+  std::string arError;
+  const bool liveWindow = !options.headless && window.screenshot.empty() && options.frames == 0;
+  if (!brisko::InstallARCamera(ar, liveWindow, &arError)) return BadStart(arError);
 
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;

@@ -28,9 +28,17 @@ struct PackagedFont {
 class FontLibrary {
  public:
   static constexpr const char* kDefaultFontFile = "fonts/DejaVuSans.ttf";
+  // The legacy fonts the build puts in its asset folder: the Sinhala one it
+  // makes from fonts-lklug-sinhala, and fonts-taml-tscu's TSCu_Paranar.
+  static constexpr const char* kSinhalaFontFile = "fonts/Sinhala.ttf";
+  static constexpr const char* kTamilFontFile = "fonts/Tamil.ttf";
   static constexpr PackagedFont kPackagedFonts[] = {
       {kDefaultFontFile, "English", "fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+      {kSinhalaFontFile, "Sinhala", "fonts-lklug-sinhala", ""},  // made by the build
+      {kTamilFontFile, "Tamil", "fonts-taml-tscu", "/usr/share/fonts/truetype/fonts-taml-tscu/TSCu_Paranar.ttf"},
   };
+  // The Debian package a font of the build comes from; empty for any other file.
+  [[nodiscard]] static std::string PackageOf(const std::string& assetFile);
 
   // The start-up error for the first of `fonts` that is nowhere to be
   // found ("the English font ... is missing: install the Debian package
