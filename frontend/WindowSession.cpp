@@ -1,5 +1,7 @@
 #include "frontend/WindowSession.h"
 
+#include "frontend/text/FontLibrary.h"
+
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -8,9 +10,11 @@
 #include "frontend/gl/GlRenderer.h"
 #include "frontend/input/SdlInputFeed.h"
 #include "frontend/window/AppWindow.h"
+#include "frontend/window/SdlScreenSleep.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/ScreenSleep.h"
 #include "platform/log/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenCapture.h"
@@ -22,6 +26,11 @@ namespace brisko {
 WindowSession::WindowSession(Engine& engine, Options options) : mEngine(engine), mOptions(std::move(options)) {}
 
 std::unique_ptr<WindowSession> WindowSession::Open(Engine& engine, const Options& options, std::string* error) {
+  // Without its fonts the game would show no text at all.
+  if (const std::string missing = FontLibrary::MissingFont(); !missing.empty()) {
+    if (error) *error = missing;
+    return nullptr;
+  }
   std::unique_ptr<WindowSession> session(new WindowSession(engine, options));
   AppWindow::Options windowOptions;
   windowOptions.width = options.width;
@@ -51,6 +60,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(Engine& engine, const Options
   }
   engine.AddModule(*session->mUiInput);
   engine.AddModule(*session->mRenderer);
+  ScreenSleep::Install(std::make_unique<SdlScreenSleep>());
   session->mRunning = true;
   return session;
 }
@@ -62,6 +72,7 @@ WindowSession::~WindowSession() {
     mEngine.RemoveModule(*mRenderer);
     mEngine.RemoveModule(*mUiInput);
     if (mAudio != nullptr) AudioBackend::Install(std::make_unique<SilentAudioBackend>());
+    ScreenSleep::Install(nullptr);
   }
   mRenderer.reset();
   mWindow.reset();

@@ -97,7 +97,10 @@ for backend in $backends; do
     export BRISKO_TOKEN=$("$seed" --config "$config" --db "$db" --players "$n" --tokens "$BRISKO_TOKENS_FILE" \
       --token-players 64)
     printf '%-8s %8s players: seeded in %.1fs\n' "$backend" "$n" "$(echo "$(date +%s.%N) - $started" | bc)"
+    started=$(date +%s.%N)
     start_service "$db"
+    printf '  service started (every player loaded) in %.1fs, resident memory %s MB\n' \
+      "$(echo "$(date +%s.%N) - $started" | bc)" "$(awk '/^VmRSS/ {print int($2 / 1024)}' "/proc/$service_pid/status")"
     reply_size=$(curl -s -H "Authorization: $BRISKO_TOKEN" "$url/v2/play/leaderboard" | wc -c)
     # Warm-up, not counted.
     wrk -t "$threads" -c 64 -d 1s -s "$here/leaderboard.lua" "$url" >/dev/null

@@ -7,6 +7,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "frontend/text/Windows1252.h"
+
 namespace brisko {
 
 struct FontFile::Handles {
@@ -53,7 +55,11 @@ unsigned FontFile::GlyphIndex(unsigned char byte) const {
   if (mSymbolMap) {
     if (FT_UInt index = FT_Get_Char_Index(face, 0xF000u + byte); index != 0) return index;
   }
-  return FT_Get_Char_Index(face, byte);
+  if (FT_UInt index = FT_Get_Char_Index(face, byte); index != 0) return index;
+  // Bytes 0x80-0x9F are controls in Latin-1; fonts keep glyphs for them at
+  // their Windows-1252 code points instead (TSCII's 0x91-0x98 among them).
+  const char32_t windows = Windows1252CodePoint(byte);
+  return windows != 0 ? FT_Get_Char_Index(face, windows) : 0;
 }
 
 GlyphAtlas FontFile::BuildAtlas(int pixelSize) const {
@@ -74,7 +80,7 @@ GlyphAtlas FontFile::BuildAtlas(int pixelSize) const {
   };
   std::vector<Rendered> rendered;
   for (int code = 32; code < 256; ++code) {
-    if (code >= 127 && code < 160) continue;  // C1 controls
+    if (code == 127) continue;  // delete
     FT_UInt index = GlyphIndex(static_cast<unsigned char>(code));
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) continue;
     const FT_GlyphSlot slot = face->glyph;

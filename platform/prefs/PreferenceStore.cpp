@@ -215,6 +215,10 @@ void PreferenceStore::Load() {
       mValues.emplace(key, std::move(std::get<std::string>(value)));
     }
   }
+  for (const std::string& key : values.dropped) {
+    LogWarn("Preferences: " + mFile.string() + ": the value of \"" + key +
+            "\" is neither a 32-bit integer nor a text; that key is dropped");
+  }
 }
 
 void PreferenceStore::MoveAside(std::string_view reason) {

@@ -27,9 +27,7 @@ PreferenceText ReadPreferenceText(std::string_view text) {
                value.get<std::int64_t>() <= INT_MAX) {
       read.values.emplace(key, static_cast<int>(value.get<std::int64_t>()));
     } else {
-      read.values.clear();
-      read.error = "holds a value that is neither a 32-bit integer nor a text";
-      return read;
+      read.dropped.push_back(key);
     }
   }
   return read;

@@ -35,9 +35,11 @@ TEST_F(TextTest, BytesAreLatin1CodePoints) {
   EXPECT_GT(mAtlas.Of('\xe9').height, mAtlas.Of('e').height);
   EXPECT_EQ(mAtlas.Of(' ').width, 0);
   EXPECT_GT(mAtlas.Of(' ').advance, 0);
-  // Control bytes draw nothing.
+  // Control bytes draw nothing; 0x80-0x9F draw their Windows-1252 character
+  // where it has one (0x85 the ellipsis, 0x81 none).
   EXPECT_FALSE(mAtlas.Of('\x01').present);
-  EXPECT_FALSE(mAtlas.Of('\x85').present);
+  EXPECT_TRUE(mAtlas.Of('\x85').present);
+  EXPECT_FALSE(mAtlas.Of('\x81').present);
   // Every glyph lies inside the bitmap.
   for (const GlyphAtlas::Glyph& g : mAtlas.glyphs) {
     if (!g.present) continue;
@@ -58,6 +60,12 @@ TEST_F(TextTest, UnreadableFontsFallBackToTheDefault) {
   EXPECT_EQ(library.Get(nullptr), library.defaultFace());
 }
 
+TEST(FontCheck, AMissingPackagedFontIsNamedWithItsPackage) {
+  EXPECT_EQ(FontLibrary::MissingFont(), "") << "the build machine has the game's fonts";
+  const PackagedFont absent[] = {{"fonts/Absent.ttf", "Tamil", "fonts-absent", "/nonexistent/Absent.ttf"}};
+  EXPECT_EQ(FontLibrary::MissingFont(absent), "the Tamil font Absent.ttf is missing: install the Debian package fonts-absent");
+}
+
 TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {
   const float a = mAtlas.Of('a').advance;
   struct Case {
@@ -72,6 +80,8 @@ TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {
       {"aaa aaa", a * 5, false, {"aaa aaa"}},
       {"aa\naa", a * 10, true, {"aa", "aa"}},
       {"aaaaaaaa", a * 3.5f, true, {"aaa", "aaa", "aa"}},
+      {"aaaaaaaa", a * 4, true, {"aaaa", "aaaa"}},  // a line that fits exactly stays whole
+      {"a a\naaaaaa", a * 4.5f, true, {"a a", "aaaa", "aa"}},  // no break at a space of the line before
       {"", a * 3, true, {""}},
   };
   for (const Case& c : cases) {
