@@ -98,9 +98,4 @@ std::string PlayerIndex::ReplyFor(const std::string& id) const {
   return body;
 }
 
-std::size_t PlayerIndex::Players() const {
-  std::shared_lock lock(mMutex);
-  return mPlayers.size();
-}
-
 }  // namespace brisko

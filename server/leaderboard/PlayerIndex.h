@@ -40,7 +40,6 @@ class PlayerIndex {
   // The body of the leaderboard reply for this player: the top list, the
   // player's best score and 1-based rank (0 without a score).
   [[nodiscard]] std::string ReplyFor(const std::string& id) const;
-  [[nodiscard]] std::size_t Players() const;
 
  private:
   struct Player {

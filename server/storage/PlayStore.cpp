@@ -38,7 +38,6 @@ std::optional<PlaySessionRecord> PlayStore::FindPlaySession(const std::string& i
 }
 
 void PlayStore::StartPlay(Connection& c, const StartInput& in) {
-  if (c.Dialect() == SqlDialect::Postgres) c.Run(q::kLockPlayerPostgres, {in.userId}, [](const SqlRow&) {});
   c.Run(q::kAbandonOldestOpen, {in.now, in.userId, std::int64_t{in.maxOpen - 1}});
   c.Run(q::kStartSession, {in.sessionId, in.userId, in.now});
 }

@@ -144,6 +144,11 @@ TEST_P(Challenge, DailyBoardPagesCompletionsInOrder) {
   ASSERT_EQ(second.dailyLeaderBoard.size(), 3u);
   EXPECT_EQ(second.dailyLeaderBoard[2].user.name, "77*****32");
 
+  SetBlockedElsewhere("770000010", true);
+  const auto withoutBlocked = Daily(token, "1?skip=0");
+  EXPECT_EQ(withoutBlocked.count, 22) << "a blocked player leaves the board";
+  EXPECT_EQ(withoutBlocked.dailyLeaderBoard[0].user.name, "77*****11");
+
   const auto dayBefore = Daily(token, "3?skip=0");
   EXPECT_EQ(dayBefore.challenge.date, "");
   EXPECT_EQ(dayBefore.count, 0);

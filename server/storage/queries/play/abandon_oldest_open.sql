@@ -1,5 +1,5 @@
 -- Ends, without a score, the player's open sessions but the newest $3, to
--- make room for one more: a player never has more than the cap open, and a
+-- make room for one more: a player keeps at most the cap open, and a
 -- session left open (a replay, a crash) never locks the player out.
 UPDATE play_sessions SET ended_at = $1
 WHERE id IN (SELECT id FROM play_sessions
