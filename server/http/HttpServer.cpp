@@ -19,9 +19,9 @@ using asio::ip::tcp;
 std::string_view ToStd(beast::string_view text) { return {text.data(), text.size()}; }
 using ReusePort = asio::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
 
-// Descriptors kept free of connections: database connections, log files,
-// the listening sockets.
-constexpr std::uint64_t kReservedFiles = 256;
+// Descriptors kept free of connections, beyond those open at start: more
+// database connections and files opened later.
+constexpr std::uint64_t kReservedFiles = 64;
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 bool OutOfDescriptors(const beast::error_code& error) {
@@ -63,13 +63,6 @@ void HttpServer::Start() {
   int threads = mOptions.threads > 0 ? mOptions.threads : static_cast<int>(std::thread::hardware_concurrency());
   if (threads < 1) threads = 1;
   const std::uint64_t files = RaiseOpenFileLimit();
-  const std::uint64_t room = files > kReservedFiles * 2 ? files - kReservedFiles : files / 2;
-  mConnectionCap = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(mOptions.maxConnections), room));
-  if (mConnectionCap < mOptions.maxConnections) {
-    LogWarn("open file limit " + std::to_string(files) + ": at most " + std::to_string(mConnectionCap) +
-            " connections, not " + std::to_string(mOptions.maxConnections));
-  }
-
   const auto address = asio::ip::make_address(mOptions.host);
   std::uint16_t port = mOptions.port;
   std::set<ino_t> ours;
@@ -91,6 +84,15 @@ void HttpServer::Start() {
     throw std::runtime_error("port " + std::to_string(port) + " on " + mOptions.host +
                              " is already served by another process");
   }
+  // Each connection is a descriptor: the cap leaves room for those open now
+  // (the database, the loops, the acceptors) and some to spare.
+  const std::uint64_t taken = OpenFileCount() + kReservedFiles;
+  const std::uint64_t room = files > taken + 8 ? files - taken : 8;
+  mConnectionCap = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(mOptions.maxConnections), room));
+  if (mConnectionCap < mOptions.maxConnections) {
+    LogWarn("open file limit " + std::to_string(files) + ": at most " + std::to_string(mConnectionCap) +
+            " connections, not " + std::to_string(mOptions.maxConnections));
+  }
   mPort = port;
   for (auto& worker : mWorkers) {
     asio::co_spawn(worker->context, Accept(*worker), asio::detached);
@@ -108,22 +110,26 @@ bool HttpServer::Admit(Worker& worker, const std::string& remote) {
     }
     ++count;
   }
-  if (mOpenConnections.fetch_add(1) < mConnectionCap) return true;
-  // At the cap: the connection of this thread idle the longest makes room.
+  // At the cap: the connection of this thread idle the longest makes room,
+  // or, when this thread has none, one of another thread's (the newcomer is
+  // served meanwhile: the reserve of descriptors covers the overlap).
+  if (mOpenConnections.fetch_add(1) < mConnectionCap || CloseLongestIdle(worker)) return true;
+  Worker& other = *mWorkers[mNextEvictor.fetch_add(1) % mWorkers.size()];
+  asio::post(other.context, [this, &other] { CloseLongestIdle(other); });
+  return true;
+}
+
+bool HttpServer::CloseLongestIdle(Worker& worker) {
   Worker::Connection* oldest = nullptr;
   for (auto& connection : worker.connections) {
     if (!connection.busy && !connection.closing && (oldest == nullptr || connection.idleSince < oldest->idleSince)) {
       oldest = &connection;
     }
   }
-  if (oldest != nullptr) {
-    oldest->closing = true;
-    oldest->stream->cancel();
-    return true;
-  }
-  mOpenConnections.fetch_sub(1);
-  Release(remote);
-  return false;
+  if (oldest == nullptr) return false;
+  oldest->closing = true;
+  oldest->stream->cancel();
+  return true;
 }
 
 void HttpServer::Release(const std::string& remote) {
@@ -140,8 +146,9 @@ asio::awaitable<void> HttpServer::Accept(Worker& worker) {
     if (ec) {
       if (ec == asio::error::operation_aborted || mStopping) break;
       if (OutOfDescriptors(ec)) {
-        // Retrying at once would spin: the descriptors come back as
-        // connections close.
+        // Retrying at once would spin. The connection idle the longest
+        // gives its descriptor back for the one waiting.
+        CloseLongestIdle(worker);
         pause.expires_after(kAcceptPause);
         co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, ec));
       }

@@ -63,12 +63,15 @@ class HttpServer {
   // Whether a new connection from `remote` may stay; counts it if so.
   bool Admit(Worker& worker, const std::string& remote);
   void Release(const std::string& remote);
+  // Closes this thread's connection idle the longest; false without one.
+  bool CloseLongestIdle(Worker& worker);
 
   HttpServerOptions mOptions;
   const Router& mRouter;
   std::unique_ptr<AccessLog> mAccessLog;
   int mConnectionCap = 0;
   std::atomic<int> mOpenConnections{0};
+  std::atomic<std::size_t> mNextEvictor{0};
   std::mutex mAddressMutex;
   std::unordered_map<std::string, int> mPerAddress;
   std::vector<std::unique_ptr<Worker>> mWorkers;

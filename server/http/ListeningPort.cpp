@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,6 +63,13 @@ std::string SocketTableAddress(const unsigned char* bytes, std::size_t size) {
 ino_t SocketInode(int fd) {
   struct stat info {};
   return ::fstat(fd, &info) == 0 ? info.st_ino : 0;
+}
+
+std::uint64_t OpenFileCount() {
+  std::error_code ec;
+  std::uint64_t count = 0;
+  for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) ++count;
+  return count;
 }
 
 std::uint64_t RaiseOpenFileLimit() {

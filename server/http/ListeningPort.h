@@ -26,5 +26,7 @@ namespace brisko {
 
 // Raises the soft limit of open files to the hard limit; the new soft limit.
 std::uint64_t RaiseOpenFileLimit();
+// How many files the process has open now.
+[[nodiscard]] std::uint64_t OpenFileCount();
 
 }  // namespace brisko

@@ -1,4 +1,5 @@
 #include "ServiceFixture.h"
+#include "ServiceProcess.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,6 +10,7 @@
 
 #include <fstream>
 #include <regex>
+#include <thread>
 
 namespace brisko::testing {
 namespace {
@@ -17,14 +19,15 @@ namespace {
 class Connections : public ServiceTest {
  protected:
   // A connection from `source` (any 127.x.y.z is this machine) that sends nothing.
-  int OpenIdle(const char* source) {
+  int OpenIdle(const char* source) { return OpenIdle(source, mService->Port()); }
+  int OpenIdle(const char* source, std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in from{};
     from.sin_family = AF_INET;
     ::inet_pton(AF_INET, source, &from.sin_addr);
     sockaddr_in to{};
     to.sin_family = AF_INET;
-    to.sin_port = htons(mService->Port());
+    to.sin_port = htons(port);
     ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
         ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
@@ -70,6 +73,20 @@ TEST_P(Connections, IdleFloodsPastTheCapsLeaveOtherClientsServed) {
     EXPECT_EQ(reply->status, 202);
     mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
   }
+}
+
+TEST_P(Connections, AServiceShortOfDescriptorsServesOnWithoutSpinning) {
+  // 128 files in all: the service keeps the connections it can hold below
+  // that and closes the longest idle for newcomers.
+  ServiceProcess service(mDir, "sqlite:" + (mDir / "limited.db").string(), {}, 128);
+  for (int i = 0; i < 300; ++i) OpenIdle(("127.0.0." + std::to_string(2 + i / 50)).c_str(), service.port);
+  const double before = service.CpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(service.CpuSeconds() - before, 0.3) << "the accept loop does not spin";
+  httplib::Client client("127.0.0.1", service.port);
+  auto reply = client.Get("/v3/v1/xyz");
+  ASSERT_TRUE(reply) << "a new client is served";
+  EXPECT_EQ(reply->status, 202);
 }
 
 TEST_P(Connections, ASecondServiceOnAServedPortDoesNotStart) {
