@@ -11,7 +11,17 @@ std::int64_t PlayerStore::LastChange() {
 }
 
 void PlayerStore::ForEachPlayer(const std::function<void(const PlayerRecord&)>& visit) {
-  mDatabase.Read()->Run(queries::players::kAllPlayers, {}, [&](const SqlRow& row) { visit(ReadPlayer(row)); });
+  constexpr std::int64_t kPage = 20000;
+  std::string after;
+  for (std::int64_t read = kPage; read == kPage;) {
+    read = 0;
+    mDatabase.Read()->Run(queries::players::kPlayersAfter, {after, kPage}, [&](const SqlRow& row) {
+      const PlayerRecord player = ReadPlayer(row);
+      after = player.id;
+      ++read;
+      visit(player);
+    });
+  }
 }
 
 std::optional<PlayerRecord> PlayerStore::FindPlayer(const std::string& id) {
