@@ -1,5 +1,7 @@
 #include "frontend/text/FontFile.h"
 
+#include "frontend/text/ByteCodePoints.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -53,6 +55,9 @@ unsigned FontFile::GlyphIndex(unsigned char byte) const {
   if (mSymbolMap) {
     if (FT_UInt index = FT_Get_Char_Index(face, 0xF000u + byte); index != 0) return index;
   }
+  const char32_t codePoint = CodePointOfByte(byte);
+  if (FT_UInt index = FT_Get_Char_Index(face, codePoint); index != 0 || codePoint == byte) return index;
+  // A legacy font may keep a letter on the raw byte instead.
   return FT_Get_Char_Index(face, byte);
 }
 
@@ -74,7 +79,7 @@ GlyphAtlas FontFile::BuildAtlas(int pixelSize) const {
   };
   std::vector<Rendered> rendered;
   for (int code = 32; code < 256; ++code) {
-    if (code >= 127 && code < 160) continue;  // C1 controls
+    if (code == 127) continue;  // delete
     FT_UInt index = GlyphIndex(static_cast<unsigned char>(code));
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) continue;
     const FT_GlyphSlot slot = face->glyph;
