@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "texts/FontSet.h"
 
 namespace brisko {
 
@@ -92,6 +93,8 @@ class LerpMover : public Component {
   std::shared_ptr<Font> SinhalaFont;
   std::shared_ptr<Font> EnglishFont;
   std::shared_ptr<Font> TamilFont;
+  // The three, for the texts that take their font from the runner.
+  [[nodiscard]] FontSet Fonts() const { return {SinhalaFont, EnglishFont, TamilFont}; }
 
   TextureAnimator* textureAnimator = nullptr;
   AudioManager* audioManager = nullptr;

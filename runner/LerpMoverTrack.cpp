@@ -302,8 +302,9 @@ bool LerpMover::AttachDuePickup(Transform& slot, int attach) {
   Transform* point = attach < 2 && attach < slot.childCount() ? slot.GetChild(attach) : &slot;
   pickup->SetParent(point, false);
   pickup->SetLocalPosition(Vector3(0, 0, 0));
-  // The slot's frame, mirroring included: undo the attach point's own turn.
-  pickup->SetLocalRotation(point == &slot ? Quaternion(1, 0, 0, 0) : glm::inverse(point->localRotation()));
+  // The attach point's frame: a side lane's point is the slot turned about
+  // the track's centre line, and the pickup's ring of copies turns with it.
+  pickup->SetLocalRotation(Quaternion(1, 0, 0, 0));
   return true;
 }
 

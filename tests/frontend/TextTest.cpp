@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/text/ByteCodePoints.h"
 #include "frontend/text/FontFile.h"
 #include "frontend/text/FontLibrary.h"
 #include "frontend/text/TextLayout.h"
@@ -35,15 +36,29 @@ TEST_F(TextTest, BytesAreLatin1CodePoints) {
   EXPECT_GT(mAtlas.Of('\xe9').height, mAtlas.Of('e').height);
   EXPECT_EQ(mAtlas.Of(' ').width, 0);
   EXPECT_GT(mAtlas.Of(' ').advance, 0);
-  // Control bytes draw nothing.
+  // Control bytes draw nothing, nor do the bytes Windows-1252 leaves unassigned.
   EXPECT_FALSE(mAtlas.Of('\x01').present);
-  EXPECT_FALSE(mAtlas.Of('\x85').present);
+  EXPECT_FALSE(mAtlas.Of('\x81').present);
   // Every glyph lies inside the bitmap.
   for (const GlyphAtlas::Glyph& g : mAtlas.glyphs) {
     if (!g.present) continue;
     EXPECT_LE(g.x + g.width, mAtlas.width);
     EXPECT_LE(g.y + g.height, mAtlas.height);
   }
+}
+
+TEST_F(TextTest, Bytes80To9FAreWindows1252) {
+  // The typographic apostrophe of "don\x92t", the euro sign and the ellipsis.
+  for (const char c : std::string("\x92\x80\x85\x93\x94")) {
+    EXPECT_TRUE(mAtlas.Of(c).present) << static_cast<int>(static_cast<unsigned char>(c));
+    EXPECT_GT(mAtlas.Of(c).width, 0);
+  }
+  // Latin-1 above 0x9F is unchanged: the pound sign is not a 1252 letter.
+  EXPECT_TRUE(mAtlas.Of('\xa3').present);
+  EXPECT_EQ(CodePointOfByte(0xa3), U'\u00a3');
+  EXPECT_EQ(CodePointOfByte(0x92), U'\u2019');
+  EXPECT_EQ(CodePointOfByte(0x81), U'\u0081');
+  EXPECT_EQ(CodePointOfByte('A'), U'A');
 }
 
 TEST_F(TextTest, UnreadableFontsFallBackToTheDefault) {

@@ -10,7 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "runner/LerpMover.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

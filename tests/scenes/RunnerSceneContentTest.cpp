@@ -37,7 +37,7 @@
 #include "sound/AudioManager.h"
 #include "runner/scene/Goal.h"
 #include "runner/scene/TextureAnimator.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerTuning.h"
 #include "state/GameStateStorage.h"
