@@ -305,6 +305,12 @@ class LerpMover : public Component {
   int mRunToRotTicks = kIdle;
   int mRunToRotTicksLIMIT = 50;
   int mAutoRotInd = 2;
+  // A turn's own buffer and reversal, kept apart from the lane change's so
+  // that a swipe during a turn neither reverses the turn nor loses its move.
+  int mBufferRotation = 0;
+  bool mIsRotationReversing = false;
+  int mRotationMag = 1;
+  float mRotationReversedAt = 0;  // the turn's eased fraction when it reversed
 
   // Camera.
   float mCamX = 0;
