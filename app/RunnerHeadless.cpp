@@ -37,6 +37,8 @@ struct FileCloser {
 
 void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options) {
   cli.add_flag("--autoplay", options.autoplay, "Headless runner: let the autopilot play");
+  cli.add_flag("--no-review{false}", options.review,
+               "Headless runner: play outside review mode, so the run meets cash machines");
   cli.add_option("--seconds", options.seconds, "Headless runner: end the run after this much game time")
       ->check(CLI::PositiveNumber);
   cli.add_option("--report", options.reportPath, "Headless runner: write the run's JSON report here");
@@ -45,8 +47,8 @@ void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options) {
   cli.add_option("--trace", options.tracePath, "Headless runner: write one JSON line per fixed step here");
 }
 
-void PrepareRunnerHeadless() {
-  ScoreManager::isReview = true;
+void PrepareRunnerHeadless(bool review) {
+  ScoreManager::isReview = review;
   ScoreManager::tuteOn = false;
 }
 

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;
     return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay);
   }
-  if (options.headless && runner.wanted()) brisko::PrepareRunnerHeadless();
+  if (options.headless && runner.wanted()) brisko::PrepareRunnerHeadless(runner.review);
   engine.scenes().LoadNow(options.scene);
   if (options.headless && runner.wanted()) return brisko::RunRunnerHeadless(engine, runner, options.seed);
 

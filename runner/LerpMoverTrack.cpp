@@ -27,7 +27,6 @@ constexpr int kDistanceChallenge = 1;
 constexpr int kLastEnvironment = kEnvironmentCount - 1;
 constexpr float kS = 5.95f;
 
-constexpr Vector3 kPieceHidden{-300, 0, 0};
 constexpr Vector3 kGateHidden{-500, 0, 0};
 constexpr Vector3 kChunkHidden{-500, -500, -500};
 constexpr Vector3 kObstacleHidden{-500, -500, -500};
@@ -264,7 +263,7 @@ bool LerpMover::IsPickup(const Transform* t) const {
 void LerpMover::DetachPickups(Transform& slot) {
   // Detached keeping its local values: its own scale stays what the scene
   // gave it, so it is the same size each time it is attached again.
-  auto detach = [this](Transform* pickup) {
+  auto detach = [](Transform* pickup) {
     pickup->SetParent(nullptr, false);
     pickup->SetPosition(kPickupHidden);
   };

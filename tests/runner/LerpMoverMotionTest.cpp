@@ -290,7 +290,6 @@ TEST_F(LerpMoverMotion, PauseStopsTheClockAndUnpauseRestoresSpeed) {
 TEST(LerpMoverPath, DistancePerStepIsVelTimesSpeedWhateverTheSegment) {
   RunnerFixture f({.vel = 0.5f, .maxVel = 2.0f});
   f.Step(20);
-  float total = 0;
   Vector3 last = f.follower->localPosition();
   int moving = 0;
   for (int i = 0; i < 200; ++i) {
@@ -299,7 +298,6 @@ TEST(LerpMoverPath, DistancePerStepIsVelTimesSpeedWhateverTheSegment) {
     const float d = glm::length(now - last);
     if (d > 0) {
       EXPECT_NEAR(d, 1.0f, 0.02f);
-      total += d;
       ++moving;
     }
     last = now;
