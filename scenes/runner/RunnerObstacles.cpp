@@ -103,16 +103,19 @@ class ObstacleMaker {
     piece.SetLayer(rt::kLayerObstacle);
   }
 
-  // A hurdle turning about the face's normal, over the rotating pit's
-  // colour: jumped or rolled under like a hurdle, whatever its angle.
+  // A hurdle's blade turning about the face's normal, over the rotating
+  // pit's colour. Its volume is the square the blade sweeps, kept still (a
+  // turning volume would be placed again every step): like a hurdle it is
+  // jumped or rolled under in every lane.
   void Spinner(Transform& face) {
-    const Vector3 size{0.8f, 7.4f, 2.2f};
-    GameObject& piece = Child(mScene, "Spinner", &face, {0, 0, kSurface + size.z / 2});
-    AddRenderer(piece, Box(size), mMaterials.rotatingPit);
-    AddBox(piece, size);
+    const Vector3 blade{0.8f, 7.4f, 2.2f};
+    GameObject& piece = Child(mScene, "Spinner", &face, {0, 0, kSurface + blade.z / 2});
+    AddBox(piece, {blade.y, blade.y, blade.z});
     piece.AddComponent<ObstacleOverOrUnder>();
-    piece.AddComponent<StartRot>();
     piece.SetLayer(rt::kLayerObstacle);
+    GameObject& turning = Child(mScene, "Blade", &piece.transform());
+    AddRenderer(turning, Box(blade), mMaterials.rotatingPit);
+    turning.AddComponent<StartRot>();
   }
 
   // The moving kinds put their pieces at third coordinate 0 (or hide them far

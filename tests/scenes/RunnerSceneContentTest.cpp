@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
@@ -342,6 +343,51 @@ TEST(RunnerHeadless, SameSeedGivesTheSameReportAndAReplayReproducesIt) {
                             "\"powerups\"", "\"deaths\"", "\"revives\"", "\"fixed_steps\"", "\"seed\": 21"}) {
     EXPECT_NE(first.find(field), std::string::npos) << field;
   }
+}
+
+// Power-ups taken (a timer restarted) while the track was turned off its
+// first face, in the trace of a headless run.
+int PowerUpsTakenOnTurnedFaces(const std::string& trace) {
+  int taken = 0;
+  std::istringstream lines(trace);
+  std::string line;
+  nlohmann::json last;
+  while (std::getline(lines, line)) {
+    nlohmann::json step = nlohmann::json::parse(line);
+    if (!last.is_null() && step["mCurrentRotationID"] != 0) {
+      for (const char* timer : {"mMagnetTicks", "mBoostTicks", "mShieldTicks"}) {
+        if (step[timer] < last[timer]) ++taken;
+      }
+    }
+    last = std::move(step);
+  }
+  return taken;
+}
+
+TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
+  const std::string dir = ::testing::TempDir();
+  int taken = 0;
+  for (std::uint64_t seed : {2, 4, 5}) {
+    Time::Reset();
+    Random::InitState(seed);
+    InstallGamePrefs(nullptr);
+    LoadGameState(GamePrefs());
+    PrepareRunnerHeadless();
+    RunnerHeadlessOptions options;
+    options.autoplay = true;
+    options.seconds = 300;
+    options.reportPath = dir + "/turned.json";
+    options.tracePath = dir + "/turned.jsonl";
+    Engine engine;
+    RegisterRunnerScene(engine.scenes());
+    engine.scenes().LoadNow(kRunnerSceneIndex);
+    ASSERT_EQ(RunRunnerHeadless(engine, options, seed), 0);
+    Physics::ResetLayerMatrix();
+    ScoreManager::isReview = false;
+    taken += PowerUpsTakenOnTurnedFaces(ReadAll(options.tracePath));
+  }
+  // Each pickup is a ring round the track, so a turn does not put it out of reach.
+  EXPECT_GT(taken, 2);
 }
 
 TEST(RunnerHeadless, FirstLaunchRunHasAbilityLevelsOne) {
