@@ -7,7 +7,6 @@ namespace brisko {
 enum class TextKey {
   // The runner's heads-up display.
   kCoinMultiplier,  // "X {0}": {0} the multiplier level
-  kPauseButton,
   // The runner's notifications.
   kDailyChallengeCompleted,
   kNoGiftsLeft,

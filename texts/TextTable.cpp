@@ -14,7 +14,6 @@ using enum TextVariants;
 // they are nullptr and the English text shows.
 constexpr TextRow kRows[] = {
     {TextKey::kCoinMultiplier, "CoinMultiplier", kEnglishOnly, nullptr, "X {0}", nullptr},
-    {TextKey::kPauseButton, "PauseButton", kEnglishOnly, nullptr, "II", nullptr},
     {TextKey::kDailyChallengeCompleted, "DailyChallengeCompleted", kTranslated, nullptr,
      "Daily challenge completed!!", nullptr},
     {TextKey::kNoGiftsLeft, "NoGiftsLeft", kTranslated, nullptr,

@@ -33,6 +33,14 @@
 #include "runner/ObstacleHit.h"
 #include "runner/Rewards.h"
 #include "runner/RhythumObs.h"
+#include "runner/Coins1.h"
+#include "runner/PowerUpPickup.h"
+#include "runner/RunEvents.h"
+#include "runner/StartRot.h"
+#include "runner/scene/HSV.h"
+#include "runner/scene/SFX_C.h"
+#include "platform/ui/Toggle.h"
+#include "ui_effects/TextEffect.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/Label.h"
 #include "sound/AudioManager.h"
@@ -173,6 +181,53 @@ TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTake
   ScoreManager::LanID = 1;
   EXPECT_EQ(lerp->GoalTxt->text->font, lerp->EnglishFont) << "only the English text exists";
   EXPECT_EQ(lerp->GoalTxt->text->text, "Daily challenge completed!!");
+}
+
+TEST_F(RunnerSceneContentTest, EveryRunnerPieceHasItsPlaceInTheScene) {
+  Scene& scene = *mEngine.scenes().active();
+  int runEvents = 0, flashes = 0, spinners = 0, flippingCoins = 0, tints = 0, startUpTexts = 0;
+  scene.ForEachComponent([&](Component& c) {
+    runEvents += dynamic_cast<RunEvents*>(&c) != nullptr && c.gameObject().GetComponent<Animator>() != nullptr;
+    flashes += dynamic_cast<SFX_C*>(&c) != nullptr;
+    spinners += dynamic_cast<StartRot*>(&c) != nullptr;
+    flippingCoins += dynamic_cast<Coins1*>(&c) != nullptr;
+    tints += dynamic_cast<HSV*>(&c) != nullptr;
+    startUpTexts += dynamic_cast<TextEffect*>(&c) != nullptr;
+  });
+  EXPECT_EQ(runEvents, 6) << "the turn hook on every character";
+  EXPECT_EQ(flashes, 1);
+  EXPECT_GT(spinners, 0);
+  EXPECT_EQ(flippingCoins, 1);
+  EXPECT_EQ(tints, 1);
+  ASSERT_EQ(startUpTexts, 1);
+  // The loop is built at the first frame; then the title fades in from clear to black.
+  auto* title = scene.Find("Canvas/StartUpText")->GetComponent<Label>();
+  for (int frame = 0; frame < 40; ++frame) mEngine.Frame(Time::fixedDeltaTime);
+  EXPECT_EQ(title->color, kBlack);
+  EXPECT_FALSE(title->text.empty());
+  // A pickup flashes once taken.
+  auto* flash = scene.Find("V/RunnerRoot/Runner/PickupFlashHolder/PickupFlash")->GetComponent<SFX_C>();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_FALSE(flash->enabled());
+  lerp->MagnetT->gameObject().GetComponent<ObMagnet>()->OnTriggerEnter(*lerp->RunnerCollider);
+  EXPECT_TRUE(flash->enabled());
+}
+
+TEST_F(RunnerSceneContentTest, TheHelpSwitchTurnsTheTutorialOnAndOff) {
+  Scene& scene = *mEngine.scenes().active();
+  auto* help = scene.Find("Canvas/PanelPause/HelpToggle")->GetComponent<Toggle>();
+  GameObject* tutorial = scene.Find("Canvas/Tutorial");
+  ASSERT_FALSE(ScoreManager::tuteOn) << "off in review mode";
+  EXPECT_FALSE(help->isOn());
+  EXPECT_FALSE(tutorial->activeSelf());
+  help->SetIsOn(true);
+  EXPECT_TRUE(ScoreManager::tuteOn);
+  EXPECT_TRUE(tutorial->activeSelf());
+  for (const IntPref& key : prefs::kHelpFlags) EXPECT_EQ(GetPref(GamePrefs(), key), 0);
+  help->SetIsOn(false);
+  EXPECT_FALSE(ScoreManager::tuteOn);
+  EXPECT_FALSE(tutorial->activeSelf());
+  for (const IntPref& key : prefs::kHelpFlags) EXPECT_EQ(GetPref(GamePrefs(), key), 1);
 }
 
 // Going to the background stores the saved-values hash only when the game's
