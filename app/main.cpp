@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ARSetup.h"
 #include "app/AppOptions.h"
 #include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
@@ -58,7 +59,10 @@ int main(int argc, char** argv) {
   brisko::AddRunnerHeadlessFlags(cli, runner);
   brisko::WindowCommandLine window;
   brisko::AddWindowOptions(cli, window);
+  brisko::ARCommandLine ar;
+  brisko::AddAROptions(cli, ar);
   CLI11_PARSE(cli, argc, argv);
+  if (!ar.printMarker.empty()) return brisko::PrintMarker(ar.printMarker);
   options.seedGiven = cli.count("--seed") > 0;
 
   const std::filesystem::path configPath = options.configPath.empty() ? DefaultConfigPath() : std::filesystem::path(options.configPath);
@@ -84,6 +88,14 @@ int main(int argc, char** argv) {
     options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007u;
   }
   brisko::Random::InitState(options.seed);
+
+  // Pictures as they come only in a played window; screenshots and headless runs repeat exactly.
+  std::string arError;
+  const bool liveWindow = !options.headless && window.screenshot.empty() && options.frames == 0;
+  if (!brisko::InstallARCamera(ar, liveWindow, &arError)) {
+    std::fprintf(stderr, "brisko: %s\n", arError.c_str());
+    return 2;
+  }
 
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;

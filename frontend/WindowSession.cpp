@@ -8,9 +8,11 @@
 #include "frontend/gl/GlRenderer.h"
 #include "frontend/input/SdlInputFeed.h"
 #include "frontend/window/AppWindow.h"
+#include "frontend/window/SdlScreenSleep.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/ScreenSleep.h"
 #include "platform/log/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenCapture.h"
@@ -51,6 +53,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(Engine& engine, const Options
   }
   engine.AddModule(*session->mUiInput);
   engine.AddModule(*session->mRenderer);
+  ScreenSleep::Install(std::make_unique<SdlScreenSleep>());
   session->mRunning = true;
   return session;
 }
@@ -62,6 +65,7 @@ WindowSession::~WindowSession() {
     mEngine.RemoveModule(*mRenderer);
     mEngine.RemoveModule(*mUiInput);
     if (mAudio != nullptr) AudioBackend::Install(std::make_unique<SilentAudioBackend>());
+    ScreenSleep::Install(nullptr);
   }
   mRenderer.reset();
   mWindow.reset();

@@ -32,6 +32,7 @@ class GpuTextureCache {
     std::weak_ptr<Texture> source;
     std::uint64_t generation = 0;
     GLuint name = 0;
+    int width = 0, height = 0;  // of the GL copy
   };
   void Upload(const Texture& texture, Entry& entry);
 

@@ -28,7 +28,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 }  // namespace
 
 SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMeshCache& meshes)
-    : mTextures(textures), mMeshes(meshes) {
+    : mTextures(textures), mMeshes(meshes), mBackground(dialect, textures, mScreenTriangle) {
   using namespace shader_sources;
   if (mSurface.Build(dialect, kSurfaceVertex, kSurfaceFragment)) {
     const auto u = [this](const char* name) { return mSurface.Uniform(name); };
@@ -39,14 +39,6 @@ SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMesh
   if (mSky.Build(dialect, kSkyVertex, kSkyFragment)) {
     mSkyU = {mSky.Uniform("uInverseViewProjection"), mSky.Uniform("uTexture"), mSky.Uniform("uColor")};
   }
-  // One triangle that covers the whole screen.
-  const Vertex corners[3] = {{{-1, -1, 0}}, {{3, -1, 0}}, {{-1, 3, 0}}};
-  glGenVertexArrays(1, &mSkyVao);
-  glGenBuffers(1, &mSkyVbo);
-  glBindVertexArray(mSkyVao);
-  glBindBuffer(GL_ARRAY_BUFFER, mSkyVbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  BindVertexLayout();
   glGenVertexArrays(1, &mParticleVao);
   glGenBuffers(1, &mParticleVbo);
   glBindVertexArray(mParticleVao);
@@ -56,8 +48,6 @@ SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMesh
 }
 
 SceneDrawer::~SceneDrawer() {
-  glDeleteVertexArrays(1, &mSkyVao);
-  glDeleteBuffers(1, &mSkyVbo);
   glDeleteVertexArrays(1, &mParticleVao);
   glDeleteBuffers(1, &mParticleVbo);
 }
@@ -105,8 +95,7 @@ void SceneDrawer::DrawSky(const Material& sky, const glm::mat4& view, const glm:
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
-  glBindVertexArray(mSkyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  mScreenTriangle.Draw();
   ++mDrawCalls;
 }
 
@@ -160,6 +149,7 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
   if (camera.clearFlags == Camera::Clear::kSky && RenderSettings::skybox && RenderSettings::skybox->mainTexture) {
     DrawSky(*RenderSettings::skybox, view, projection);
   }
+  if (mBackground.Draw(camera)) ++mDrawCalls;
 
   const Vector3 eye = camera.transform().position();
   mOpaque.clear();

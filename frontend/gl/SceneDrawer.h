@@ -4,6 +4,8 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "frontend/gl/CameraBackgroundDrawer.h"
+#include "frontend/gl/FullScreenTriangle.h"
 #include "frontend/gl/GpuMeshCache.h"
 #include "frontend/gl/GpuTextureCache.h"
 #include "frontend/gl/ShaderProgram.h"
@@ -17,7 +19,8 @@ class MeshRenderer;
 class RenderRegistry;
 struct FogSettings;
 
-// Draws what one camera sees: its clear or the sky, then opaque renderers,
+// Draws what one camera sees: its clear or the sky, its background picture
+// if it has one, then opaque renderers,
 // then transparent and additive ones back to front, then particles, all
 // under the fog that is in RenderSettings while the camera draws.
 class SceneDrawer {
@@ -27,7 +30,7 @@ class SceneDrawer {
   SceneDrawer& operator=(const SceneDrawer&) = delete;
   ~SceneDrawer();
 
-  [[nodiscard]] bool valid() const { return mSurface.valid() && mSky.valid(); }
+  [[nodiscard]] bool valid() const { return mSurface.valid() && mSky.valid() && mBackground.valid(); }
   void Draw(RenderRegistry& registry, Camera& camera, int framebufferWidth, int framebufferHeight);
 
   // Draw calls of the last Draw, for tests and benchmarks.
@@ -50,7 +53,8 @@ class SceneDrawer {
   GpuMeshCache& mMeshes;
   ShaderProgram mSurface;
   ShaderProgram mSky;
-  GLuint mSkyVao = 0, mSkyVbo = 0;
+  FullScreenTriangle mScreenTriangle;
+  CameraBackgroundDrawer mBackground;
   GLuint mParticleVao = 0, mParticleVbo = 0;
   std::vector<Vertex> mParticleVertices;
   const Material mPlainParticles{"particles", ShaderKind::kAdditive};

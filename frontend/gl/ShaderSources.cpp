@@ -95,6 +95,25 @@ void main() {
 }
 )";
 
+const char* const kBackgroundVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform vec4 uUvRect;  // u0, v0, u1, v1
+out vec2 vUv;
+void main() {
+  vUv = mix(uUvRect.xy, uUvRect.zw, aPosition.xy * 0.5 + 0.5);
+  gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+}
+)";
+
+const char* const kBackgroundFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(texture(uTexture, vUv).rgb, 1.0);
+}
+)";
+
 const char* const kInterfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUv;

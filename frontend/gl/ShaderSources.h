@@ -17,6 +17,11 @@ extern const char* const kSurfaceFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 
+// A camera's background picture: a full-viewport triangle showing one
+// rectangle of the picture (the part that covers the viewport), opaque.
+extern const char* const kBackgroundVertex;
+extern const char* const kBackgroundFragment;
+
 // The interface: screen-pixel quads, colour x texture; text samples a
 // one-channel coverage atlas.
 extern const char* const kInterfaceVertex;

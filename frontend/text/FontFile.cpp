@@ -1,13 +1,13 @@
 #include "frontend/text/FontFile.h"
 
-#include "frontend/text/ByteCodePoints.h"
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include "frontend/text/Windows1252.h"
 
 namespace brisko {
 
@@ -55,10 +55,11 @@ unsigned FontFile::GlyphIndex(unsigned char byte) const {
   if (mSymbolMap) {
     if (FT_UInt index = FT_Get_Char_Index(face, 0xF000u + byte); index != 0) return index;
   }
-  const char32_t codePoint = CodePointOfByte(byte);
-  if (FT_UInt index = FT_Get_Char_Index(face, codePoint); index != 0 || codePoint == byte) return index;
-  // A legacy font may keep a letter on the raw byte instead.
-  return FT_Get_Char_Index(face, byte);
+  if (FT_UInt index = FT_Get_Char_Index(face, byte); index != 0) return index;
+  // Bytes 0x80-0x9F are controls in Latin-1; fonts keep glyphs for them at
+  // their Windows-1252 code points instead (TSCII's 0x91-0x98 among them).
+  const char32_t windows = Windows1252CodePoint(byte);
+  return windows != 0 ? FT_Get_Char_Index(face, windows) : 0;
 }
 
 GlyphAtlas FontFile::BuildAtlas(int pixelSize) const {

@@ -14,10 +14,27 @@ std::filesystem::path FontLibrary::Locate(const std::string& assetFile) {
   return std::filesystem::path(BRISKO_BUILD_ASSET_DIR) / given;
 }
 
+std::string FontLibrary::PackageOf(const std::string& assetFile) {
+  if (assetFile == kDefaultFontFile) return "fonts-dejavu-core";
+  if (assetFile == kSinhalaFontFile) return "fonts-lklug-sinhala";
+  if (assetFile == kTamilFontFile) return "fonts-taml-tscu";
+  return "";
+}
+
+namespace {
+
+// "cannot read the font X (from the Debian package P, which the build needs)".
+std::string Explained(const std::string& error, const std::string& assetFile) {
+  const std::string package = FontLibrary::PackageOf(assetFile);
+  return package.empty() ? error : error + " (from the Debian package " + package + ", which the build needs)";
+}
+
+}  // namespace
+
 FontLibrary::FontLibrary() {
   std::string error;
   mDefault = FontFile::Open(Locate(kDefaultFontFile), &error);
-  if (!mDefault) LogError("text: no default font: " + error);
+  if (!mDefault) LogError("text: no default font: " + Explained(error, kDefaultFontFile));
 }
 
 const FontFile* FontLibrary::Get(const Font* font) {
@@ -26,7 +43,9 @@ const FontFile* FontLibrary::Get(const Font* font) {
   if (inserted) {
     std::string error;
     it->second = FontFile::Open(Locate(font->assetFile()), &error);
-    if (!it->second) LogWarn("text: " + error + "; using the default font for " + font->name());
+    if (!it->second) {
+      LogWarn("text: " + Explained(error, font->assetFile()) + "; using the default font for " + font->name());
+    }
   }
   return it->second ? it->second.get() : mDefault.get();
 }

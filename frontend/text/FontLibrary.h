@@ -17,6 +17,12 @@ class Font;
 class FontLibrary {
  public:
   static constexpr const char* kDefaultFontFile = "fonts/DejaVuSans.ttf";
+  // The legacy fonts the build puts in its asset folder: the Sinhala one it
+  // makes from fonts-lklug-sinhala, and fonts-taml-tscu's TSCu_Paranar.
+  static constexpr const char* kSinhalaFontFile = "fonts/Sinhala.ttf";
+  static constexpr const char* kTamilFontFile = "fonts/Tamil.ttf";
+  // The Debian package a font of the build comes from; empty for any other file.
+  [[nodiscard]] static std::string PackageOf(const std::string& assetFile);
 
   FontLibrary();
   // The face for `font`; nullptr only when not even the default face opens.

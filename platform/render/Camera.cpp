@@ -32,7 +32,13 @@ glm::mat4 Camera::ViewMatrix() const {
   return glm::scale(glm::mat4(1), Vector3(1, 1, -1)) * glm::inverse(placed);
 }
 
+void Camera::SetProjectionMatrix(const glm::mat4& projection) {
+  mProjection = projection;
+  mCustomProjection = true;
+}
+
 glm::mat4 Camera::ProjectionMatrix() const {
+  if (mCustomProjection) return mProjection;
   if (orthographic) {
     const float h = orthographicSize, w = h * aspect();
     return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <glm/mat4x4.hpp>
 
@@ -9,6 +10,8 @@
 #include "platform/render/Ray.h"
 
 namespace brisko {
+
+class Texture;
 
 // A view into the scene from its object, looking along the object's forward
 // (+z) axis with +y up. Cameras draw in order of `depth`; around its own
@@ -34,6 +37,20 @@ class Camera : public Component {
 
   [[nodiscard]] bool Sees(int layer) const { return (cullingMask >> layer) & 1u; }
 
+  // A picture drawn behind everything the camera sees, over its clear (a
+  // device camera's view in AR), and the part of it that fills the
+  // viewport, in texture coordinates.
+  std::shared_ptr<Texture> backgroundImage;
+  struct TextureRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  } backgroundImageRect;
+
+  // A projection given by the game (a device camera's lens) in place of the
+  // field of view, until ResetProjectionMatrix.
+  void SetProjectionMatrix(const glm::mat4& projection);
+  void ResetProjectionMatrix() { mCustomProjection = false; }
+  [[nodiscard]] bool hasCustomProjection() const { return mCustomProjection; }
+
   [[nodiscard]] float aspect() const;
   [[nodiscard]] glm::mat4 ViewMatrix() const;
   [[nodiscard]] glm::mat4 ProjectionMatrix() const;
@@ -48,6 +65,10 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  glm::mat4 mProjection{1.0f};
+  bool mCustomProjection = false;
 };
 
 }  // namespace brisko

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,18 @@ class Texture {
   // Out-of-range coordinates are ignored.
   void SetPixel(int x, int y, Color color);
   void Fill(Color color);
+  // All pixels at once, RGBA rows bottom-up, for pictures made elsewhere
+  // (a camera frame); call Apply() after.
+  [[nodiscard]] std::span<std::uint8_t> WritablePixels() { return mPixels; }
   void Apply() { ++mGeneration; }
 
   // Repeat or clamp when sampled outside 0..1.
   bool repeat = true;
   // Nearest-pixel sampling (atlases of flat colour cells) instead of linear.
   bool pointFilter = false;
+  // Replaced about every frame (a camera picture): a GPU back end updates
+  // its copy in place and makes no mipmaps.
+  bool streamed = false;
 
   // A shared 1x1 white texture, for materials that only want a colour.
   [[nodiscard]] static std::shared_ptr<Texture> White();

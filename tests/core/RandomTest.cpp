@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <set>
 
 #include "platform/core/Random.h"
@@ -34,7 +35,8 @@ TEST_P(RandomIntTest, IntegersStayInTheHalfOpenRangeAndReachBothEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntTest,
                          ::testing::Values(IntRange{0, 2}, IntRange{0, 12}, IntRange{3, 18}, IntRange{-5, 5},
-                                           IntRange{0, 8}));
+                                           IntRange{0, 8}, IntRange{INT_MIN, INT_MIN + 3},
+                                           IntRange{INT_MAX - 3, INT_MAX}));
 
 TEST(RandomTest, DegenerateRangesGiveTheirMinimum) {
   EXPECT_EQ(Random::Range(0, 1), 0);
@@ -43,10 +45,19 @@ TEST(RandomTest, DegenerateRangesGiveTheirMinimum) {
   EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
 }
 
-TEST(RandomTest, FullIntegerRangeDoesNotOverflow) {
-  for (int i = 0; i < 1000; ++i) {
+TEST(RandomTest, FullIntegerRangeDoesNotOverflowAndSpreadsOverAllOfIt) {
+  // Eight equal slices of [INT_MIN, INT_MAX): each gets about an eighth.
+  Random::InitState(5);
+  int perSlice[8] = {};
+  constexpr int kDraws = 4000;
+  for (int i = 0; i < kDraws; ++i) {
     const int v = Random::Range(INT_MIN, INT_MAX);
-    EXPECT_LT(v, INT_MAX);
+    ASSERT_LT(v, INT_MAX);
+    ++perSlice[(static_cast<std::int64_t>(v) - INT_MIN) >> 29];
+  }
+  for (int slice = 0; slice < 8; ++slice) {
+    EXPECT_GT(perSlice[slice], kDraws / 8 * 3 / 4) << "slice " << slice;
+    EXPECT_LT(perSlice[slice], kDraws / 8 * 5 / 4) << "slice " << slice;
   }
 }
 

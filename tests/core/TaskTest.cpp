@@ -19,6 +19,13 @@ struct FakeRequest {
 class Runner : public Behaviour {
  public:
   std::vector<std::string> log;
+  bool startFramesInUpdate = false;
+
+  void Update() override {
+    if (!startFramesInUpdate) return;
+    startFramesInUpdate = false;
+    StartTask(Frames());
+  }
 
   Task Scaled() {
     co_await WaitSeconds(1);
@@ -79,13 +86,22 @@ TEST_F(TaskTest, ScaledWaitStopsAtTimeScaleZeroAndRealtimeWaitDoesNot) {
   EXPECT_EQ(runner->log, (std::vector<std::string>{"realtime", "scaled"}));
 }
 
-TEST_F(TaskTest, NextFrameResumesOncePerFrame) {
-  runner->StartTask(runner->Frames());
-  EXPECT_TRUE(runner->log.empty());
-  Frames(1);
-  EXPECT_EQ(runner->log, (std::vector<std::string>{"frame1"}));
-  Frames(1);
-  EXPECT_EQ(runner->log, (std::vector<std::string>{"frame1", "frame2"}));
+TEST_F(TaskTest, NextFrameResumesOncePerFrameWhereverTheTaskStarted) {
+  for (const bool inUpdate : {false, true}) {
+    SCOPED_TRACE(inUpdate ? "started in Update" : "started between frames");
+    runner->log.clear();
+    if (inUpdate) {
+      runner->startFramesInUpdate = true;
+      Frames(1);
+    } else {
+      runner->StartTask(runner->Frames());
+    }
+    EXPECT_TRUE(runner->log.empty());
+    Frames(1);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"frame1"}));
+    Frames(1);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"frame1", "frame2"}));
+  }
 }
 
 TEST_F(TaskTest, PendingRequestIsAwaitedAndItsResponseReturned) {

@@ -52,16 +52,24 @@ TEST_F(TriggerTest, EnterFiresOncePerContactAndExitWhenParting) {
   EXPECT_EQ(log.back(), "Runner.Enter:Coin");
 }
 
-TEST_F(TriggerTest, IgnoredLayersNeverTouch) {
+TEST_F(TriggerTest, IgnoredLayersNeverTouchWhicheverWayTheyWereNamed) {
   coin->SetLayer(12);
-  Physics::IgnoreLayerCollision(11, 12);
-  runner->transform().SetLocalPosition({5, 0, 0});
-  Step(3);
-  EXPECT_TRUE(log.empty());
-  // Switching the runner to a layer that touches brings the contact.
-  runner->SetLayer(9);
-  Step();
-  EXPECT_EQ(log, (Log{"Runner.Enter:Coin"}));
+  for (const auto& [first, second] : {std::pair{11, 12}, std::pair{12, 11}}) {
+    SCOPED_TRACE("ignoring " + std::to_string(first) + " with " + std::to_string(second));
+    Physics::ResetLayerMatrix();
+    runner->SetLayer(11);
+    runner->transform().SetLocalPosition({0, 0, 0});
+    Step();
+    log.clear();
+    Physics::IgnoreLayerCollision(first, second);
+    runner->transform().SetLocalPosition({5, 0, 0});
+    Step(3);
+    EXPECT_TRUE(log.empty());
+    // Switching the runner to a layer that touches brings the contact.
+    runner->SetLayer(9);
+    Step();
+    EXPECT_EQ(log, (Log{"Runner.Enter:Coin"}));
+  }
 }
 
 TEST_F(TriggerTest, DisabledVolumeGivesNoContact) {

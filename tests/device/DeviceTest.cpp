@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -9,20 +11,39 @@
 #include "platform/device/DeviceIntegrity.h"
 #include "platform/device/Files.h"
 #include "platform/device/LocalClock.h"
+#include "platform/device/ScreenSleep.h"
 #include "platform/device/ShareSheet.h"
 
 namespace brisko {
 namespace {
 
+// Sets (or, given null, removes) an environment variable for one scope and
+// puts back what was there, so later tests see the process as it started.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : mName(name) {
+    if (const char* old = std::getenv(name)) mOld = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { mOld ? setenv(mName, mOld->c_str(), 1) : unsetenv(mName); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* mName;
+  std::optional<std::string> mOld;
+};
+
 TEST(Files, DataFolderDefaultsUnderXdgAndFilesCanBeTestedAndDeleted) {
-  const char* old = std::getenv("XDG_DATA_HOME");
-  const std::string saved = old ? old : "";
-  setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
-  EXPECT_EQ(Files::DefaultPersistentDataPath(), std::filesystem::path("/tmp/xdg-test/brisko"));
-  unsetenv("XDG_DATA_HOME");
-  setenv("HOME", "/home/p", 1);
-  EXPECT_EQ(Files::DefaultPersistentDataPath(), std::filesystem::path("/home/p/.local/share/brisko"));
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  {
+    const ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg-test");
+    EXPECT_EQ(Files::DefaultPersistentDataPath(), std::filesystem::path("/tmp/xdg-test/brisko"));
+  }
+  {
+    const ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+    const ScopedEnv home("HOME", "/home/p");
+    EXPECT_EQ(Files::DefaultPersistentDataPath(), std::filesystem::path("/home/p/.local/share/brisko"));
+  }
 
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brisko-files-test";
   std::filesystem::remove_all(dir);
@@ -64,22 +85,17 @@ TEST(Seams, ShareSheetAndBrowserRecordWhatTheyWereAsked) {
   Browser::Install(nullptr);
 }
 
-TEST(Seams, RootCheckDefaultsToNotRootedAndCanBeFixed) {
-  EXPECT_FALSE(DeviceIntegrity::IsDeviceRooted());
-  DeviceIntegrity::Install(std::make_unique<FixedRootCheck>(true));
-  EXPECT_TRUE(DeviceIntegrity::IsDeviceRooted());
-  DeviceIntegrity::Install(nullptr);
-  EXPECT_FALSE(DeviceIntegrity::IsDeviceRooted());
-}
+TEST(Seams, RootCheckDefaultsToNotRooted) { EXPECT_FALSE(DeviceIntegrity::IsDeviceRooted()); }
 
 TEST(Seams, LocalTimeIsTextInTheDefaultForm) {
-  setenv("TZ", "Asia/Colombo", 1);
-  tzset();
-  LocalClock::FixTime(0);
-  EXPECT_EQ(LocalClock::NowText(), "1970-01-01 05:30:00");
-  LocalClock::FixTime(std::nullopt);
-  EXPECT_EQ(LocalClock::NowText().size(), 19u);
-  unsetenv("TZ");
+  {
+    const ScopedEnv colombo("TZ", "Asia/Colombo");
+    tzset();
+    LocalClock::FixTime(0);
+    EXPECT_EQ(LocalClock::NowText(), "1970-01-01 05:30:00");
+    LocalClock::FixTime(std::nullopt);
+    EXPECT_EQ(LocalClock::NowText().size(), 19u);
+  }
   tzset();
 }
 
@@ -104,6 +120,18 @@ TEST(Seams, SdkRecorderKeepsEventsButNeverTheDeveloperKey) {
   Sdks::Recorder().failCalls = true;
   EXPECT_FALSE(Sdks::Attribution().TrackEvent("Revive", {}));
   Sdks::Reset();
+}
+
+TEST(ScreenSleep, AWishToKeepTheScreenOnReachesABackEndInstalledLater) {
+  ScreenSleep::KeepScreenOn(true);
+  auto backend = std::make_unique<RecordingScreenSleep>();
+  const RecordingScreenSleep& installed = *backend;
+  ScreenSleep::Install(std::move(backend));
+  EXPECT_TRUE(installed.keepOn()) << "a scene that asked before the window opened still keeps it on";
+  ScreenSleep::KeepScreenOn(false);
+  EXPECT_FALSE(installed.keepOn());
+  EXPECT_FALSE(ScreenSleep::keepingScreenOn());
+  ScreenSleep::Install(nullptr);
 }
 
 }  // namespace

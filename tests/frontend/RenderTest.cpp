@@ -246,23 +246,35 @@ TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
 TEST_F(RenderTest, MasksClipAndCanvasGroupsFade) {
   CanvasGroup* group = nullptr;
   ASSERT_TRUE(Open([&group](Scene& s) {
-    // A scroll view's viewport (the widget, with a mask) over content far larger than it.
-    GameObject& viewport = BuildCanvas(s);
-    viewport.AddComponent<RectMask>();
-    group = &viewport.AddComponent<CanvasGroup>();
-    GameObject& content = s.CreateObject("Content", &viewport.transform());
-    content.AddComponent<RectLayout>().Set({0.5f, 0.5f}, {0, 0}, {1000, 1600});
-    content.AddComponent<Image>().color = {1, 0, 0, 1};
+    // Two scroll views' viewports (widgets with a mask), one above the other,
+    // each over content far larger than itself.
+    const auto fill = [&s](GameObject& viewport, Color color) {
+      viewport.AddComponent<RectMask>();
+      GameObject& content = s.CreateObject("Content", &viewport.transform());
+      content.AddComponent<RectLayout>().Set({0.5f, 0.5f}, {0, 0}, {1000, 1600});
+      content.AddComponent<Image>().color = color;
+    };
+    GameObject& lower = BuildCanvas(s);
+    fill(lower, {1, 0, 0, 1});
+    group = &lower.AddComponent<CanvasGroup>();
+    GameObject& upper = s.CreateObject("Upper", lower.transform().parent());
+    upper.AddComponent<RectLayout>().Set({0.5f, 0.5f}, {0, 400}, {800, 200});
+    fill(upper, {0, 1, 0, 1});
   }));
-  const ScreenRect view = WidgetRect(*mEngine->scenes().active());
+  Scene& scene = *mEngine->scenes().active();
+  const ScreenRect lower = WidgetRect(scene);
+  const ScreenRect upper = scene.Find("Canvas/Upper")->GetComponent<RectLayout>()->GetScreenRect();
+  const auto inside = [](const ScreenRect& r) { return ScreenRect{r.x + 2, r.y + 2, r.width - 4, r.height - 4}; };
   const FramePixels frame = Capture();
-  EXPECT_LT(ColorDistance(frame.Mean({view.x + 2, view.y + 2, view.width - 4, view.height - 4}), {1, 0, 0, 1}), 0.02f);
+  EXPECT_LT(ColorDistance(frame.Mean(inside(lower)), {1, 0, 0, 1}), 0.02f);
+  EXPECT_LT(ColorDistance(frame.Mean(inside(upper)), {0, 1, 0, 1}), 0.02f);
   const Color background{0.1f, 0.1f, 0.3f, 1};
-  EXPECT_LT(ColorDistance(frame.Mean({0, view.yMax() + 2, 540, 40}), background), 0.02f);
-  EXPECT_LT(ColorDistance(frame.Mean({0, view.y - 42, 540, 40}), background), 0.02f);
+  EXPECT_LT(ColorDistance(frame.Mean({0, lower.y - 42, 540, 40}), background), 0.02f);
+  EXPECT_LT(ColorDistance(frame.Mean({0, lower.yMax() + 2, 540, upper.y - lower.yMax() - 4}), background), 0.02f);
+  EXPECT_LT(ColorDistance(frame.Mean({0, upper.yMax() + 2, 540, 40}), background), 0.02f);
 
   group->alpha = 0.5f;
-  const Color half = Capture().Mean({view.x + 2, view.y + 2, view.width - 4, view.height - 4});
+  const Color half = Capture().Mean(inside(lower));
   EXPECT_NEAR(half.r, 0.55f, 0.03f);
   EXPECT_NEAR(half.b, 0.15f, 0.03f);
 }

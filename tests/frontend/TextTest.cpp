@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/text/ByteCodePoints.h"
 #include "frontend/text/FontFile.h"
 #include "frontend/text/FontLibrary.h"
 #include "frontend/text/TextLayout.h"
+#include "frontend/text/Windows1252.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Font.h"
 
@@ -36,8 +36,10 @@ TEST_F(TextTest, BytesAreLatin1CodePoints) {
   EXPECT_GT(mAtlas.Of('\xe9').height, mAtlas.Of('e').height);
   EXPECT_EQ(mAtlas.Of(' ').width, 0);
   EXPECT_GT(mAtlas.Of(' ').advance, 0);
-  // Control bytes draw nothing, nor do the bytes Windows-1252 leaves unassigned.
+  // Control bytes draw nothing; 0x80-0x9F draw their Windows-1252 character
+  // where it has one (0x85 the ellipsis, 0x81 none).
   EXPECT_FALSE(mAtlas.Of('\x01').present);
+  EXPECT_TRUE(mAtlas.Of('\x85').present);
   EXPECT_FALSE(mAtlas.Of('\x81').present);
   // Every glyph lies inside the bitmap.
   for (const GlyphAtlas::Glyph& g : mAtlas.glyphs) {
@@ -47,18 +49,13 @@ TEST_F(TextTest, BytesAreLatin1CodePoints) {
   }
 }
 
-TEST_F(TextTest, Bytes80To9FAreWindows1252) {
-  // The typographic apostrophe of "don\x92t", the euro sign and the ellipsis.
-  for (const char c : std::string("\x92\x80\x85\x93\x94")) {
+TEST_F(TextTest, TheTypographicApostropheOfAnEightBitTextDraws) {
+  // "don\x92t" of the error messages: byte 0x92 is U+2019 in Windows-1252.
+  EXPECT_EQ(Windows1252CodePoint(0x92), U'\u2019');
+  for (const char c : std::string("\x92\x80\x93\x94")) {
     EXPECT_TRUE(mAtlas.Of(c).present) << static_cast<int>(static_cast<unsigned char>(c));
     EXPECT_GT(mAtlas.Of(c).width, 0);
   }
-  // Latin-1 above 0x9F is unchanged: the pound sign is not a 1252 letter.
-  EXPECT_TRUE(mAtlas.Of('\xa3').present);
-  EXPECT_EQ(CodePointOfByte(0xa3), U'\u00a3');
-  EXPECT_EQ(CodePointOfByte(0x92), U'\u2019');
-  EXPECT_EQ(CodePointOfByte(0x81), U'\u0081');
-  EXPECT_EQ(CodePointOfByte('A'), U'A');
 }
 
 TEST_F(TextTest, UnreadableFontsFallBackToTheDefault) {
@@ -87,6 +84,8 @@ TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {
       {"aaa aaa", a * 5, false, {"aaa aaa"}},
       {"aa\naa", a * 10, true, {"aa", "aa"}},
       {"aaaaaaaa", a * 3.5f, true, {"aaa", "aaa", "aa"}},
+      {"aaaaaaaa", a * 4, true, {"aaaa", "aaaa"}},  // a line that fits exactly stays whole
+      {"a a\naaaaaa", a * 4.5f, true, {"a a", "aaaa", "aa"}},  // no break at a space of the line before
       {"", a * 3, true, {""}},
   };
   for (const Case& c : cases) {

@@ -27,9 +27,11 @@ TEST(Signatures, DigestComparisonNeedsEveryCharacter) {
   const std::string digest = EndOfPlayHash(kTexts, "s1", 120);
   EXPECT_TRUE(DigestsEqual(digest, digest));
   EXPECT_FALSE(DigestsEqual(digest, digest.substr(0, 63)));
-  std::string changed = digest;
-  changed.back() = changed.back() == '0' ? '1' : '0';
-  EXPECT_FALSE(DigestsEqual(digest, changed));
+  for (std::size_t i = 0; i < digest.size(); ++i) {
+    std::string changed = digest;
+    changed[i] = changed[i] == '0' ? '1' : '0';
+    EXPECT_FALSE(DigestsEqual(digest, changed)) << "character " << i;
+  }
   EXPECT_FALSE(DigestsEqual(digest, ""));
 }
 

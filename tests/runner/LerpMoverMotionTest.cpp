@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "RunnerFixture.h"
@@ -62,15 +64,26 @@ TEST_F(LerpMoverMotion, JumpAskedForInTheAirStartsOnTheLandingStep) {
   EXPECT_EQ(lerp().JumpVal(), 0);
 }
 
-TEST_F(LerpMoverMotion, CutShortJumpComesDownInTenSteps) {
-  lerp().Jump();
-  f->Step(16);
-  lerp().MoveDown();
-  f->Step(9);
-  EXPECT_LT(lerp().JumpVal(), 0);
-  f->Step();
-  EXPECT_EQ(lerp().JumpVal(), 0);
-  EXPECT_FLOAT_EQ(f->character->localPosition().z, -2.8f);
+TEST_F(LerpMoverMotion, CutShortJumpComesDownInTenStepsOrWhatIsLeftOfTheArc) {
+  struct Case {
+    int cutAtStep;
+    int stepsDown;
+  };
+  // Cut before step 40 the fall takes ten steps; later, what is left of the 49.
+  const Case cases[] = {{16, 10}, {39, 10}, {40, 9}, {41, 8}};
+  for (const Case& c : cases) {
+    RunnerFixture fixture;
+    fixture.Step(20);
+    LerpMover& l = *fixture.lerp;
+    l.Jump();
+    fixture.Step(c.cutAtStep);
+    l.MoveDown();
+    fixture.Step(c.stepsDown - 1);
+    EXPECT_LT(l.JumpVal(), 0) << "cut at step " << c.cutAtStep;
+    fixture.Step();
+    EXPECT_EQ(l.JumpVal(), 0) << "cut at step " << c.cutAtStep;
+    EXPECT_FLOAT_EQ(fixture.character->localPosition().z, -2.8f);
+  }
 }
 
 TEST_F(LerpMoverMotion, LaneChangeReversedBySwipeArrivingByMidChange) {
@@ -81,19 +94,25 @@ TEST_F(LerpMoverMotion, LaneChangeReversedBySwipeArrivingByMidChange) {
   };
   // A swipe back by step 5 sends the character home; a later one is
   // buffered and runs as a second change once the first has completed.
+  // Lanes are those of a change to the right; one to the left mirrors them.
   const Case cases[] = {{0, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, -0.5f, 0}, {8, -0.5f, 0}};
-  for (const Case& c : cases) {
-    RunnerFixture fixture;
-    fixture.Step(20);
-    LerpMover& l = *fixture.lerp;
-    l.TrackChangeR();
-    fixture.Step(c.stepsBeforeSwipeBack);
-    l.TrackChangeL();
-    fixture.Step(10 - c.stepsBeforeSwipeBack);
-    EXPECT_EQ(l.CurrentLane(), c.laneAfter) << "swipe back after " << c.stepsBeforeSwipeBack;
-    fixture.Step(12);
-    EXPECT_EQ(l.CurrentLane(), c.laneAfterBuffered) << "swipe back after " << c.stepsBeforeSwipeBack;
-    EXPECT_FLOAT_EQ(fixture.character->localPosition().y, l.CurrentLane());
+  for (const bool rightFirst : {true, false}) {
+    const float mirror = rightFirst ? 1.0f : -1.0f;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(rightFirst ? "right" : "left") + " then back after " +
+                   std::to_string(c.stepsBeforeSwipeBack));
+      RunnerFixture fixture;
+      fixture.Step(20);
+      LerpMover& l = *fixture.lerp;
+      rightFirst ? l.TrackChangeR() : l.TrackChangeL();
+      fixture.Step(c.stepsBeforeSwipeBack);
+      rightFirst ? l.TrackChangeL() : l.TrackChangeR();
+      fixture.Step(10 - c.stepsBeforeSwipeBack);
+      EXPECT_EQ(l.CurrentLane(), mirror * c.laneAfter);
+      fixture.Step(12);
+      EXPECT_EQ(l.CurrentLane(), mirror * c.laneAfterBuffered);
+      EXPECT_FLOAT_EQ(fixture.character->localPosition().y, l.CurrentLane());
+    }
   }
 }
 

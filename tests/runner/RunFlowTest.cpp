@@ -117,7 +117,13 @@ TEST(RunFlow, ReplayLeavesRunningPowerUpTimersWhereTheyWere) {
 TEST(RunFlow, ResetPutsTheRunBackAtPointZero) {
   RunnerFixture f({.vel = 1000});
   f.Step(150);
+  // Mid-jump and mid-lane-change: the replay lands the character in lane 0.
+  f.lerp->Jump();
+  f.lerp->TrackChangeL();
+  f.Step(5);
   f.lerp->ReplayGame();
+  EXPECT_EQ(f.lerp->JumpVal(), 0);
+  EXPECT_EQ(f.lerp->CurrentLane(), 0);
   EXPECT_EQ(f.lerp->CurPathId, 0);
   EXPECT_EQ(f.lerp->NxtPathID, 1);
   EXPECT_EQ(f.lerp->RangeStart(), 0);
@@ -126,6 +132,11 @@ TEST(RunFlow, ResetPutsTheRunBackAtPointZero) {
   EXPECT_EQ(f.lerp->Index(), 2);
   EXPECT_EQ(f.lerp->CurrentRotationID(), 0);
   EXPECT_EQ(LerpMover::Instance(), f.lerp);
+  f.Step(20);
+  EXPECT_EQ(f.lerp->JumpVal(), 0) << "neither the jump nor the lane change goes on";
+  EXPECT_EQ(f.lerp->CurrentLane(), 0);
+  EXPECT_FLOAT_EQ(f.character->localPosition().y, 0);
+  EXPECT_FLOAT_EQ(f.character->localPosition().z, -2.8f);
 }
 
 TEST(RunFlow, HelpSwitchWritesAllFourKeys) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <regex>
@@ -116,38 +117,53 @@ TEST_P(Durability, EveryAnsweredEndSurvivesKillNine) {
   const SigningTexts& salts = TestSettings(mDir, "").signing;
 
   std::mutex mutex;
+  std::condition_variable progress;
   std::vector<std::pair<std::string, int>> answered;
+  int playing = 8;
   std::atomic<bool> failed{false};
   std::vector<std::thread> players;
   for (int t = 0; t < 8; ++t) {
     players.emplace_back([&, t] {
+      const auto leave = [&] {
+        std::lock_guard lock(mutex);
+        --playing;
+        progress.notify_all();
+      };
       httplib::Client c("127.0.0.1", service->port);
       c.set_keep_alive(true);
       const httplib::Headers auth{{"Authorization", token}};
       for (int i = 0; !failed; ++i) {
         auto start = c.Post("/v2/play", auth, "", "application/x-www-form-urlencoded");
-        if (!start || start->status != 201) break;
+        if (!start || start->status != 201) return leave();
         const std::string session = ReadReply<FromJsonOBStart>(start->body).record->play_session;
         const int score = (t * 7 + i) % 50;
         auto end = c.Post(("/v2/play/end/" + session).c_str(), auth,
                           "score=" + std::to_string(score) + "&hash=" + EndOfPlayHash(salts, session, score),
                           "application/x-www-form-urlencoded");
-        if (!end) break;
+        if (!end) return leave();
         if (end->status != 200) {
           failed = true;
-          break;
+          return leave();
         }
         std::lock_guard lock(mutex);
         answered.emplace_back(session, score);
+        progress.notify_all();
       }
+      leave();
     });
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // The kill comes once enough ends were answered, with the players still
+  // sending: some of their requests are cut off mid-way.
+  constexpr std::size_t kAnsweredBeforeKill = 40;
+  {
+    std::unique_lock lock(mutex);
+    progress.wait(lock, [&] { return answered.size() >= kAnsweredBeforeKill || playing == 0; });
+  }
   const int status = service->Signal(SIGKILL);
   for (auto& player : players) player.join();
   EXPECT_TRUE(WIFSIGNALED(status));
   ASSERT_FALSE(failed);
-  ASSERT_GT(answered.size(), 20u);
+  ASSERT_GE(answered.size(), kAnsweredBeforeKill);
 
   service = std::make_unique<ServiceProcess>(mDir, mDatabase->Url());
   auto db = Database::Open(mDatabase->Url());

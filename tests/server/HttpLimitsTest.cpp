@@ -32,8 +32,15 @@ TEST_P(HttpLimits, OversizedBodiesAndHeadersAreRefused) {
 }
 
 TEST_P(HttpLimits, KeepAliveServesManyRequestsOnOneConnection) {
+  // The client opens a new socket only when the service has closed the last one.
+  int connections = 0;
+  mClient->set_socket_options([&connections](socket_t socket) {
+    ++connections;
+    httplib::default_socket_options(socket);
+  });
   mClient->set_keep_alive(true);
   for (int i = 0; i < 20; ++i) ASSERT_EQ(Get("/v3/v1/xyz")->status, 202);
+  EXPECT_EQ(connections, 1);
 }
 
 }  // namespace

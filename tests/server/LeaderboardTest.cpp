@@ -30,17 +30,22 @@ TEST_P(Leaderboard, BestScoresFirstAndTiesToWhoeverReachedThemFirst) {
   const std::string ann = LoginAs("771111111", "Ann1");
   const std::string bob = LoginAs("772222222", "Bob2");
   const std::string cid = LoginAs("773333333", "Cid3");
+  const std::string dee = LoginAs("774444444", "Dee4");
   EXPECT_EQ(EndRun(bob, StartPlay(bob), 30), 200);
   EXPECT_EQ(EndRun(ann, StartPlay(ann), 30), 200);
   EXPECT_EQ(EndRun(cid, StartPlay(cid), 45), 200);
   EXPECT_EQ(EndRun(ann, StartPlay(ann), 10), 200) << "a worse run keeps the best";
+  EXPECT_EQ(EndRun(bob, StartPlay(bob), 30), 200) << "an equal run keeps the time the best was reached";
+  // Dee comes last, so a board that lists Dee was read after Bob's equal run.
+  EXPECT_EQ(EndRun(dee, StartPlay(dee), 5), 200);
 
-  const auto board = BoardOnceItShows(ann, 3, 3);
-  ASSERT_EQ(board.leaderboard.size(), 3u);
+  const auto board = BoardOnceItShows(ann, 4, 3);
+  ASSERT_EQ(board.leaderboard.size(), 4u);
   EXPECT_EQ(board.leaderboard[0].user.name, "Cid3");
   EXPECT_EQ(board.leaderboard[1].user.name, "Bob2");
   EXPECT_EQ(board.leaderboard[2].user.name, "Ann1");
   EXPECT_EQ(board.leaderboard[2].score, 30);
+  EXPECT_EQ(board.leaderboard[3].user.name, "Dee4");
   EXPECT_EQ(board.currentScore, 30);
   EXPECT_EQ(board.currentRank, 3);
 }

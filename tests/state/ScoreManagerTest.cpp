@@ -1,60 +1,66 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 #include "state/ScoreManager.h"
 
 namespace brisko {
 
 struct ScoreManagerRawFields {
-  static std::uint32_t CoinBank() { return ScoreManager::mRemainingCoinCount; }
+  struct Counter {
+    const char* name;
+    int (*get)();
+    void (*set)(int);
+    const std::uint32_t* raw;  // the field as a memory editor would see it
+  };
+
+  static const std::vector<Counter>& Counters() {
+    using S = ScoreManager;
+    static const std::vector<Counter> counters{
+        {"RemainingCoinCount", S::RemainingCoinCount, S::SetRemainingCoinCount, &S::mRemainingCoinCount},
+        {"RemainingDiamonds", S::RemainingDiamonds, S::SetRemainingDiamonds, &S::mRemainingDiamonds},
+        {"CoinCount", S::CoinCount, S::SetCoinCount, &S::mCoinCount},
+        {"Distance", S::Distance, S::SetDistance, &S::mDistance},
+        {"MultiplyVal", S::MultiplyVal, S::SetMultiplyVal, &S::mMultiplyVal},
+        {"ShieldVal", S::ShieldVal, S::SetShieldVal, &S::mShieldVal},
+        {"MagnetVal", S::MagnetVal, S::SetMagnetVal, &S::mMagnetVal},
+        {"BoostVal", S::BoostVal, S::SetBoostVal, &S::mBoostVal},
+        {"HighScore", S::HighScore, S::SetHighScore, &S::mHighScore},
+        {"HighScoreAR", S::HighScoreAR, S::SetHighScoreAR, &S::mHighScoreAR},
+        {"CoinReviveCount", S::CoinReviveCount, S::SetCoinReviveCount, &S::mCoinReviveCount},
+        {"DrawPointReviveCount", S::DrawPointReviveCount, S::SetDrawPointReviveCount, &S::mDrawPointReviveCount},
+        {"DataPackReviveCount", S::DataPackReviveCount, S::SetDataPackReviveCount, &S::mDataPackReviveCount},
+        {"ScractchCardReviveCount", S::ScractchCardReviveCount, S::SetScractchCardReviveCount,
+         &S::mScractchCardReviveCount},
+    };
+    return counters;
+  }
 };
 
 namespace {
 
-struct Counter {
-  const char* name;
-  int (*get)();
-  void (*set)(int);
-};
-
-const Counter kCounters[] = {
-    {"RemainingCoinCount", ScoreManager::RemainingCoinCount, ScoreManager::SetRemainingCoinCount},
-    {"RemainingDiamonds", ScoreManager::RemainingDiamonds, ScoreManager::SetRemainingDiamonds},
-    {"CoinCount", ScoreManager::CoinCount, ScoreManager::SetCoinCount},
-    {"Distance", ScoreManager::Distance, ScoreManager::SetDistance},
-    {"MultiplyVal", ScoreManager::MultiplyVal, ScoreManager::SetMultiplyVal},
-    {"ShieldVal", ScoreManager::ShieldVal, ScoreManager::SetShieldVal},
-    {"MagnetVal", ScoreManager::MagnetVal, ScoreManager::SetMagnetVal},
-    {"BoostVal", ScoreManager::BoostVal, ScoreManager::SetBoostVal},
-    {"HighScore", ScoreManager::HighScore, ScoreManager::SetHighScore},
-    {"HighScoreAR", ScoreManager::HighScoreAR, ScoreManager::SetHighScoreAR},
-    {"CoinReviveCount", ScoreManager::CoinReviveCount, ScoreManager::SetCoinReviveCount},
-    {"DrawPointReviveCount", ScoreManager::DrawPointReviveCount,
-     ScoreManager::SetDrawPointReviveCount},
-    {"DataPackReviveCount", ScoreManager::DataPackReviveCount,
-     ScoreManager::SetDataPackReviveCount},
-    {"ScractchCardReviveCount", ScoreManager::ScractchCardReviveCount,
-     ScoreManager::SetScractchCardReviveCount},
-};
+using Counter = ScoreManagerRawFields::Counter;
+const std::vector<Counter>& kCounters = ScoreManagerRawFields::Counters();
 
 TEST(ScoreManager, EveryCounterRoundTripsEveryKindOfValue) {
   for (int value : {INT_MIN, INT_MIN + 1, -1, 0, 1, 1000, INT_MAX - 1, INT_MAX}) {
-    // Each counter gets its own value, so a setter writing the wrong field shows.
-    for (std::size_t i = 0; i < std::size(kCounters); ++i) {
-      kCounters[i].set(value - static_cast<int>(i % 2));
-    }
-    for (std::size_t i = 0; i < std::size(kCounters); ++i) {
-      EXPECT_EQ(kCounters[i].get(), value - static_cast<int>(i % 2))
-          << kCounters[i].name << " with " << value;
+    // Each counter gets its own value, so a setter or getter using another counter's field shows.
+    const auto own = [value](std::size_t i) { return value ^ static_cast<int>(i); };
+    for (std::size_t i = 0; i < kCounters.size(); ++i) kCounters[i].set(own(i));
+    for (std::size_t i = 0; i < kCounters.size(); ++i) {
+      EXPECT_EQ(kCounters[i].get(), own(i)) << kCounters[i].name << " with " << own(i);
     }
   }
 }
 
-TEST(ScoreManager, CounterIsNotHeldInPlainForm) {
-  for (int value : {0, 1, 1000, -1}) {
-    ScoreManager::SetRemainingCoinCount(value);
-    EXPECT_NE(ScoreManagerRawFields::CoinBank(), static_cast<std::uint32_t>(value)) << value;
+TEST(ScoreManager, NoCounterIsHeldInPlainForm) {
+  for (const Counter& counter : kCounters) {
+    for (int value : {0, 1, 1000, -1}) {
+      counter.set(value);
+      EXPECT_NE(*counter.raw, static_cast<std::uint32_t>(value)) << counter.name << " with " << value;
+    }
   }
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ar/ARBackend.h"
+#include "platform/ui/KeyCode.h"
+
+namespace brisko {
+
+// A camera without a camera: the marker is in view or not as the player
+// (a key) or a test says, always at the same pose, with a plain table-top
+// picture that shows the marker while it is in view.
+class SimulatedARBackend : public ARBackend {
+ public:
+  SimulatedARBackend();
+
+  void SetMarkerVisible(bool visible) { mVisible = visible; }
+  void ToggleMarker() { mVisible = !mVisible; }
+  [[nodiscard]] bool markerVisible() const { return mVisible; }
+  // The key that toggles the marker; none: only SetMarkerVisible does.
+  std::optional<KeyCode> toggleKey = KeyCode::kM;
+  // Where the marker is seen: by default the camera is held 1.7 marker
+  // widths away, tilted 45 degrees down towards it.
+  MarkerPose pose;
+
+  [[nodiscard]] FocusMode focusMode() const { return mFocus; }
+  [[nodiscard]] bool running() const { return mRunning && !mPaused; }
+
+  bool Start(std::string* error) override;
+  void Stop() override;
+  void SetPaused(bool paused) override { mPaused = paused; }
+  bool SetFocusMode(FocusMode mode) override;
+  PollResult Poll(ARFrame& frame, std::string* error) override;
+  [[nodiscard]] std::shared_ptr<Texture> picture() const override { return mPicture; }
+  [[nodiscard]] const CameraIntrinsics& intrinsics() const override { return mLens; }
+  [[nodiscard]] int missedFramesBeforeLost() const override { return 0; }
+  [[nodiscard]] std::string markerName() const override { return kPrintedMarkerName; }
+
+ private:
+  void Paint();
+
+  CameraIntrinsics mLens;
+  std::shared_ptr<Texture> mPicture;
+  bool mVisible = false;
+  bool mPainted = false;
+  bool mPaintedVisible = false;
+  bool mRunning = false;
+  bool mPaused = false;
+  FocusMode mFocus = FocusMode::kFixed;
+};
+
+}  // namespace brisko

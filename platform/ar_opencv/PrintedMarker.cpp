@@ -1,0 +1,29 @@
+#include "platform/ar_opencv/PrintedMarker.h"
+
+#include <opencv2/aruco.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "platform/ar_opencv/MarkerDictionary.h"
+#include "platform/render/PngFile.h"
+
+namespace brisko {
+
+cv::Mat PrintedMarkerImage(int markerPixels) {
+  cv::Mat marker;
+  cv::aruco::drawMarker(MarkerDictionary(), kPrintedMarkerId, markerPixels, marker, 1);
+  cv::Mat printed;
+  const int margin = PrintedMarkerMargin(markerPixels);
+  cv::copyMakeBorder(marker, printed, margin, margin, margin, margin, cv::BORDER_CONSTANT, cv::Scalar(255));
+  return printed;
+}
+
+bool WritePrintedMarker(const std::filesystem::path& path, std::string* error, int markerPixels) {
+  const cv::Mat printed = PrintedMarkerImage(markerPixels);
+  // PNG rows here run bottom-up, RGBA.
+  cv::Mat rgba;
+  cv::cvtColor(printed, rgba, cv::COLOR_GRAY2RGBA);
+  cv::flip(rgba, rgba, 0);
+  return WritePng(path, rgba.cols, rgba.rows, rgba.ptr<std::uint8_t>(), error);
+}
+
+}  // namespace brisko
