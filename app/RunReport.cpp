@@ -7,6 +7,7 @@
 
 #include "app/OutputFile.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "runner/LerpMover.h"
 #include "state/ScoreManager.h"
 
@@ -71,7 +72,9 @@ void RunReport::Finish(std::int64_t fixedSteps, const char* endedBy) {
 std::string RunReport::ToJson() const {
   nlohmann::ordered_json j;
   j["seed"] = mSeed;
-  j["seconds"] = mSeconds;
+  // The time played; the limit asked for beside it.
+  j["seconds"] = static_cast<double>(mFixedSteps) / Time::kFixedStepsPerSecond;
+  j["seconds_asked"] = mSeconds;
   j["fixed_steps"] = mFixedSteps;
   j["ended_by"] = mEndedBy;
   j["distance"] = mDistance;

@@ -24,9 +24,11 @@ struct RunnerHeadlessOptions {
   std::string recordPath;
   std::string replayPath;
   std::string tracePath;
-
-  [[nodiscard]] bool wanted() const { return autoplay || !replayPath.empty(); }
 };
+
+// Whether the command line asks for a headless run of the runner: any of
+// its options does. Without --autoplay or --replay the run has no input.
+[[nodiscard]] bool RunnerPlayWanted(const RunnerHeadlessOptions& options, bool secondsGiven);
 
 void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options);
 
@@ -35,7 +37,8 @@ void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options);
 void PrepareRunnerHeadless(bool review = true);
 
 // Plays the loaded runner scene until the runner dies or `seconds` of game
-// time have passed, then writes the files asked for. Returns the exit code.
+// time have passed, then writes the files asked for (the report to
+// standard output when no file is named). Returns the exit code.
 int RunRunnerHeadless(Engine& engine, const RunnerHeadlessOptions& options, std::uint64_t seed);
 
 }  // namespace brisko

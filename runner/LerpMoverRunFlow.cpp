@@ -51,7 +51,6 @@ void LerpMover::ResetGame_2() {
   mEnvPart_0_Top = 0;
   mEnvPart_1_Top = 2;
   mEnvPart_2_Top = 3;
-  sInstance = this;
   mCurrentRotationID = mTempRotationID = mfINTempRotationID = 0;
   mAutoRotInd = 2;
   mRangeStart = 0;

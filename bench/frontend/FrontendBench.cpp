@@ -52,7 +52,7 @@ struct RunnerWindow {
       return false;
     }
     RegisterRunnerScene(engine->scenes());
-    engine->scenes().LoadNow(kRunnerSceneIndex);
+    engine->scenes().LoadNow(ToInt(SceneIndex::kRunner));
     pilot.emplace(*engine->scenes().active());
     session->SetBeforeFrame([this](std::int64_t f) { pilot->Frame(f, nullptr); });
     return true;

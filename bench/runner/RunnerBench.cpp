@@ -43,7 +43,7 @@ class PlayedRun {
     Time::Reset();
     Random::InitState(mSeed++);
     mPilot.reset();
-    mEngine.scenes().LoadNow(kRunnerSceneIndex);
+    mEngine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
     mPilot.emplace(*mEngine.scenes().active());
     for (int i = 0; i < kWarmUpFrames; ++i) Frame();
   }

@@ -11,13 +11,32 @@ std::filesystem::path FontLibrary::Locate(const std::string& assetFile) {
   if (given.is_absolute()) return given;
   const std::filesystem::path inAssets = Files::InAssets(assetFile);
   if (Files::Exists(inAssets)) return inAssets;
-  return std::filesystem::path(BRISKO_BUILD_ASSET_DIR) / given;
+  const std::filesystem::path inBuild = std::filesystem::path(BRISKO_BUILD_ASSET_DIR) / given;
+  if (Files::Exists(inBuild)) return inBuild;
+  for (const PackagedFont& font : kPackagedFonts) {
+    if (assetFile == font.assetFile && *font.systemPath != '\0') return font.systemPath;
+  }
+  return inBuild;
+}
+
+std::string FontLibrary::MissingFont(std::span<const PackagedFont> fonts) {
+  for (const PackagedFont& font : fonts) {
+    const std::filesystem::path given(font.assetFile);
+    const bool found = Files::Exists(Files::InAssets(font.assetFile)) ||
+                       Files::Exists(std::filesystem::path(BRISKO_BUILD_ASSET_DIR) / given) ||
+                       (*font.systemPath != '\0' && Files::Exists(font.systemPath));
+    if (!found) {
+      return std::string("the ") + font.language + " font " + given.filename().string() +
+             " is missing: install the Debian package " + font.package;
+    }
+  }
+  return {};
 }
 
 std::string FontLibrary::PackageOf(const std::string& assetFile) {
-  if (assetFile == kDefaultFontFile) return "fonts-dejavu-core";
-  if (assetFile == kSinhalaFontFile) return "fonts-lklug-sinhala";
-  if (assetFile == kTamilFontFile) return "fonts-taml-tscu";
+  for (const PackagedFont& font : kPackagedFonts) {
+    if (assetFile == font.assetFile) return font.package;
+  }
   return "";
 }
 

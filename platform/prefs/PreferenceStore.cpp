@@ -219,8 +219,9 @@ void PreferenceStore::Load() {
                value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX) {
       mValues.emplace(key, static_cast<int>(value.get<std::int64_t>()));
     } else {
-      mValues.clear();
-      return MoveAside("holds a value that is neither a 32-bit integer nor a text");
+      // One odd value costs that key, not the token and the nickname beside it.
+      LogWarn("Preferences: " + mFile.string() + ": the value of \"" + key +
+              "\" is neither a 32-bit integer nor a text; that key is dropped");
     }
   }
 }

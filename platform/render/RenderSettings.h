@@ -21,17 +21,14 @@ struct FogSettings {
 };
 
 // Scene-wide look: fog, sky, ambient light. Plain data the game writes and
-// back ends read while drawing each camera.
+// back ends read while drawing each camera. It belongs to the scene on
+// show: every scene load resets it before the new scene is built.
 struct RenderSettings {
-  static inline FogSettings fog;
-  static inline std::shared_ptr<Material> skybox;
-  static inline Color ambientLight{0.4f, 0.4f, 0.4f, 1};
+  static FogSettings fog;
+  static std::shared_ptr<Material> skybox;
+  static Color ambientLight;
 
-  static void Reset() {
-    fog = FogSettings{};
-    skybox.reset();
-    ambientLight = {0.4f, 0.4f, 0.4f, 1};
-  }
+  static void Reset();
 };
 
 }  // namespace brisko

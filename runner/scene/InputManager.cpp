@@ -30,7 +30,6 @@ namespace brisko {
 
 namespace {
 
-constexpr int kRunnerScene = 2;
 constexpr int kDecidingTick = 4;       // the third moved frame after the touch began
 constexpr int kJumpAgainAfterMoves = 20;
 constexpr double kCaptureCheckSeconds = 0.05;
@@ -213,26 +212,26 @@ void InputManager::Share_Button() { ShareScreenshot(); }
 
 void InputManager::ShareScreenPicture() { StartTask(SaveAndShare()); }
 
-void InputManager::Click_Replay() { SceneManager::LoadScene(kRunnerScene); }
+void InputManager::Click_Replay() { LoadScene(SceneIndex::kRunner); }
 
 void InputManager::Click_MainMenu() {
   if (LoadingPanel != nullptr) LoadingPanel->SetActive(true);
-  EndgameService(2);
+  EndgameService(SceneIndex::kScoreScreen);
 }
 
 void InputManager::Click_HOME() {
   Time::timeScale = 1;
-  EndgameService(0);
+  EndgameService(SceneIndex::kMainMenu);
 }
 
 // --- called by the runner ----------------------------------------------
 
-void InputManager::EndgameService(int level) {
+void InputManager::EndgameService(SceneIndex next) {
   if (ScoreManager::isReview || runService == nullptr) {
-    SceneManager::LoadScene(level + 1);
+    LoadScene(next);
     return;
   }
-  runService->EndgameService(*this, level);
+  runService->EndgameService(*this, next);
 }
 
 void InputManager::CompleteDailyChallenge() {

@@ -189,7 +189,7 @@ SceneManager::Builder RunnerSceneBuilder(const GameSettings* settings) {
 }
 
 void RegisterRunnerScene(SceneManager& scenes, const GameSettings* settings) {
-  scenes.Register(kRunnerSceneIndex, "Runner", RunnerSceneBuilder(settings));
+  scenes.Register(ToInt(SceneIndex::kRunner), "Runner", RunnerSceneBuilder(settings));
 }
 
 }  // namespace brisko

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/core/SceneManager.h"
+#include "state/SceneIndex.h"
+#include "state/SceneIndex.h"
 
 namespace brisko {
 
 class Scene;
 struct GameSettings;
-
-inline constexpr int kRunnerSceneIndex = 2;
 
 // Builds the runner scene: the loop, the pooled track content, the
 // character, the look, the sound and the interface, all wired up. Built

@@ -70,6 +70,12 @@ TEST_F(TextTest, UnreadableFontsFallBackToTheDefault) {
   EXPECT_EQ(library.Get(nullptr), library.defaultFace());
 }
 
+TEST(FontCheck, AMissingPackagedFontIsNamedWithItsPackage) {
+  EXPECT_EQ(FontLibrary::MissingFont(), "") << "the build machine has the game's fonts";
+  const PackagedFont absent[] = {{"fonts/Absent.ttf", "Tamil", "fonts-absent", "/nonexistent/Absent.ttf"}};
+  EXPECT_EQ(FontLibrary::MissingFont(absent), "the Tamil font Absent.ttf is missing: install the Debian package fonts-absent");
+}
+
 TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {
   const float a = mAtlas.Of('a').advance;
   struct Case {

@@ -29,7 +29,7 @@ namespace {
 constexpr std::uint64_t kSeed = 2;
 constexpr double kSeconds = 60;
 // FNV-1a over the trace's bytes, of the run described above.
-constexpr const char* kStoredHash = "d97a6e3b3d5d3233";
+constexpr const char* kStoredHash = "c6409cf8157cf5ce";
 
 std::string Fnv1a(const std::string& bytes) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -58,7 +58,7 @@ std::string PlayedTrace() {
   options.reportPath = ::testing::TempDir() + "/determinism-report.json";
   Engine engine;
   RegisterRunnerScene(engine.scenes());
-  engine.scenes().LoadNow(kRunnerSceneIndex);
+  engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
   EXPECT_EQ(RunRunnerHeadless(engine, options, kSeed), 0);
   Physics::ResetLayerMatrix();
   ScoreManager::isReview = false;

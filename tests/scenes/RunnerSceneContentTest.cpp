@@ -67,7 +67,7 @@ class RunnerSceneContentTest : public ::testing::Test {
     LoadGameState(GamePrefs());
     ScoreManager::isReview = true;
     RegisterRunnerScene(mEngine.scenes());
-    ASSERT_TRUE(mEngine.scenes().LoadNow(kRunnerSceneIndex));
+    ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
     mEngine.Frame(Time::fixedDeltaTime);
     lerp = LerpMover::Instance();
     ASSERT_NE(lerp, nullptr);
@@ -237,7 +237,7 @@ std::string HashStoredOnPause(const GameSettings* settings) {
   LoadGameState(GamePrefs());
   Engine engine;
   RegisterRunnerScene(engine.scenes(), settings);
-  EXPECT_TRUE(engine.scenes().LoadNow(kRunnerSceneIndex));
+  EXPECT_TRUE(engine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
   // The countdown enables the runner.
   for (int frame = 0; frame < 400 && !LerpMover::Instance()->isActiveAndEnabled(); ++frame) {
     engine.Frame(Time::fixedDeltaTime);
@@ -379,7 +379,7 @@ std::string HeadlessReport(std::uint64_t seed, const std::string& path, const st
   PrepareRunnerHeadless();
   Engine engine;
   RegisterRunnerScene(engine.scenes());
-  engine.scenes().LoadNow(kRunnerSceneIndex);
+  engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
   EXPECT_EQ(RunRunnerHeadless(engine, options, seed), 0);
   Physics::ResetLayerMatrix();
   ScoreManager::isReview = false;
@@ -435,7 +435,7 @@ TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
     options.tracePath = dir + "/turned.jsonl";
     Engine engine;
     RegisterRunnerScene(engine.scenes());
-    engine.scenes().LoadNow(kRunnerSceneIndex);
+    engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
     ASSERT_EQ(RunRunnerHeadless(engine, options, seed), 0);
     Physics::ResetLayerMatrix();
     ScoreManager::isReview = false;

@@ -24,7 +24,7 @@ void RunnerSceneFixture::SetUp() {
   ScoreManager::isReview = true;
   mEngine.AddModule(mInput);
   RegisterRunnerScene(mEngine.scenes());
-  ASSERT_TRUE(mEngine.scenes().LoadNow(kRunnerSceneIndex));
+  ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
 }
 
 void RunnerSceneFixture::TearDown() {

@@ -1,0 +1,24 @@
+#include "platform/render/RenderSettings.h"
+
+#include "platform/core/PerSceneState.h"
+
+namespace brisko {
+namespace {
+constexpr Color kDefaultAmbient{0.4f, 0.4f, 0.4f, 1};
+}  // namespace
+
+FogSettings RenderSettings::fog;
+std::shared_ptr<Material> RenderSettings::skybox;
+Color RenderSettings::ambientLight = kDefaultAmbient;
+
+void RenderSettings::Reset() {
+  fog = FogSettings{};
+  skybox.reset();
+  ambientLight = kDefaultAmbient;
+}
+
+namespace {
+[[maybe_unused]] const bool kLookResetWithEachScene = ResetWithEachScene(&RenderSettings::Reset);
+}  // namespace
+
+}  // namespace brisko
