@@ -7,21 +7,12 @@
 // the failure prints the new value to store.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "app/RunnerHeadless.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
+#include "HeadlessPlay.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Physics.h"
-#include "platform/prefs/GamePrefs.h"
-#include "scenes/runner/RunnerScene.h"
-#include "state/GameStateStorage.h"
-#include "state/ScoreManager.h"
 
 namespace brisko {
 namespace {
@@ -43,29 +34,15 @@ std::string Fnv1a(const std::string& bytes) {
 }
 
 std::string PlayedTrace() {
-  const std::string path = ::testing::TempDir() + "/determinism-trace.jsonl";
-  Time::Reset();
-  Random::InitState(kSeed);
-  InstallGamePrefs(nullptr);
-  LoadGameState(GamePrefs());
-  // Outside review mode, so the minute meets a cash machine too.
-  PrepareRunnerHeadless(false);
   RunnerHeadlessOptions options;
   options.autoplay = true;
+  // Outside review mode, so the minute meets a cash machine too.
   options.review = false;
   options.seconds = kSeconds;
-  options.tracePath = path;
+  options.tracePath = ::testing::TempDir() + "/determinism-trace.jsonl";
   options.reportPath = ::testing::TempDir() + "/determinism-report.json";
-  Engine engine;
-  RegisterRunnerScene(engine.scenes());
-  engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
-  EXPECT_EQ(RunRunnerHeadless(engine, options, kSeed), 0);
-  Physics::ResetLayerMatrix();
-  ScoreManager::isReview = false;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  EXPECT_EQ(PlayRunnerHeadless(kSeed, options), 0);
+  return ReadAll(options.tracePath);
 }
 
 TEST(RunnerDeterminism, AMinuteOfPlayHashesToTheStoredValue) {

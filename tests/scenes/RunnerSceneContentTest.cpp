@@ -5,11 +5,11 @@
 #include "platform/render/Texture.h"
 
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "HeadlessPlay.h"
 #include "app/RunnerHeadless.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -357,32 +357,15 @@ TEST(RunnerLayers, ObstaclesTouchOnlyTheUnprotectedRunnerCoinsAndPickupsTouchBot
   Physics::ResetLayerMatrix();
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string HeadlessReport(std::uint64_t seed, const std::string& path, const std::string& record = "",
                            const std::string& replay = "") {
-  Time::Reset();
-  Random::InitState(seed);
-  InstallGamePrefs(nullptr);
-  LoadGameState(GamePrefs());
   RunnerHeadlessOptions options;
   options.autoplay = replay.empty();
   options.seconds = 40;
   options.reportPath = path;
   options.recordPath = record;
   options.replayPath = replay;
-  PrepareRunnerHeadless();
-  Engine engine;
-  RegisterRunnerScene(engine.scenes());
-  engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
-  EXPECT_EQ(RunRunnerHeadless(engine, options, seed), 0);
-  Physics::ResetLayerMatrix();
-  ScoreManager::isReview = false;
+  EXPECT_EQ(PlayRunnerHeadless(seed, options), 0);
   return ReadAll(path);
 }
 
@@ -423,22 +406,12 @@ TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
   const std::string dir = ::testing::TempDir();
   int taken = 0;
   for (std::uint64_t seed : {2, 4, 5}) {
-    Time::Reset();
-    Random::InitState(seed);
-    InstallGamePrefs(nullptr);
-    LoadGameState(GamePrefs());
-    PrepareRunnerHeadless();
     RunnerHeadlessOptions options;
     options.autoplay = true;
     options.seconds = 300;
     options.reportPath = dir + "/turned.json";
     options.tracePath = dir + "/turned.jsonl";
-    Engine engine;
-    RegisterRunnerScene(engine.scenes());
-    engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
-    ASSERT_EQ(RunRunnerHeadless(engine, options, seed), 0);
-    Physics::ResetLayerMatrix();
-    ScoreManager::isReview = false;
+    ASSERT_EQ(PlayRunnerHeadless(seed, options), 0);
     taken += PowerUpsTakenOnTurnedFaces(ReadAll(options.tracePath));
   }
   // Each pickup is a ring round the track, so a turn does not put it out of reach.
