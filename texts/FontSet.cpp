@@ -1,18 +1,10 @@
 #include "texts/FontSet.h"
 
 #include "platform/ui/Font.h"
+#include "texts/FontFiles.h"
 #include "texts/LanguageId.h"
 
 namespace brisko {
-
-namespace {
-
-// Files in the asset folder; the build puts them there.
-constexpr const char* kSinhalaFontFile = "fonts/Sinhala.ttf";
-constexpr const char* kEnglishFontFile = "fonts/DejaVuSans.ttf";
-constexpr const char* kTamilFontFile = "fonts/Tamil.ttf";
-
-}  // namespace
 
 std::shared_ptr<Font> FontSet::For(int languageId) const {
   switch (languageId) {
@@ -25,9 +17,9 @@ std::shared_ptr<Font> FontSet::For(int languageId) const {
 
 const FontSet& FontSet::Game() {
   static const FontSet fonts{
-      std::make_shared<Font>("SinhalaFont", kSinhalaFontFile),
-      std::make_shared<Font>("EnglishFont", kEnglishFontFile),
-      std::make_shared<Font>("TamilFont", kTamilFontFile),
+      std::make_shared<Font>("SinhalaFont", FontFiles::kSinhala),
+      std::make_shared<Font>("EnglishFont", FontFiles::kEnglish),
+      std::make_shared<Font>("TamilFont", FontFiles::kTamil),
   };
   return fonts;
 }
