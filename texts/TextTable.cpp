@@ -36,7 +36,8 @@ constexpr TextRow kRows[] = {
     {TextKey::kLivesRemaining, "LivesRemaining", kTranslated, nullptr, "{0} out of {1} lives remaining", nullptr},
     {TextKey::kWheelContinue, "WheelContinue", kTranslated, nullptr, "Continue", nullptr},
     {TextKey::kLoading, "Loading", kTranslated, nullptr, "Loading...", nullptr},
-    {TextKey::kShareCaption, "ShareCaption", kTranslated, nullptr, "Play Telquor Brisko with me!", nullptr},
+    // Goes out with a shared picture to other apps, which have no legacy fonts.
+    {TextKey::kShareCaption, "ShareCaption", kEnglishOnly, nullptr, "Play Telquor Brisko with me!", nullptr},
     {TextKey::kStartUpTitle, "StartUpTitle", kEnglishOnly, nullptr, "Telquor Brisko", nullptr},
     {TextKey::kRunErrorNetwork, "RunErrorNetwork", kTranslated, nullptr,
      "No Internet Connection! Please enable Data connection on your Phone and try again", nullptr},

@@ -34,11 +34,8 @@ constexpr int kDecidingTick = 4;       // the third moved frame after the touch 
 constexpr int kJumpAgainAfterMoves = 20;
 constexpr double kCaptureCheckSeconds = 0.05;
 
-// The caption goes with the shared picture as plain text, in the player's language.
-std::string_view ShareCaption() {
-  const std::optional<LocalText> caption = LookUpText(TextKey::kShareCaption, ScoreManager::LanID);
-  return caption ? caption->text : LookUpText(TextKey::kShareCaption, LanguageId::kEnglish)->text;
-}
+// The caption goes with the shared picture as plain text, so it is English.
+std::string_view ShareCaption() { return LookUpText(TextKey::kShareCaption, LanguageId::kEnglish)->text; }
 
 }  // namespace
 
