@@ -162,6 +162,7 @@ void Build(Scene& scene, const GameSettings* settings) {
 
   TrackAssetManager& assets = AddSceneHolders(scene);
   AudioManager& audio = AddSoundPlayer(scene, SoundBank::Make());
+  // Objects wake in the order they are made: the loop's maker comes before the runner.
   GameObject& curveObject = scene.CreateObject("CurveDrawer");
   RunnerRig rig = AddRunnerRig(scene, m);
   CurveDrawer& curve = AddCurveDrawer(scene, curveObject, rig, m);
