@@ -1,7 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "platform/core/SceneManager.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/SceneIndex.h"
 
 namespace brisko {

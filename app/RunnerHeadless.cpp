@@ -36,12 +36,14 @@ struct FileCloser {
 }  // namespace
 
 bool RunnerPlayWanted(const RunnerHeadlessOptions& options, bool secondsGiven) {
-  return options.autoplay || secondsGiven || !options.replayPath.empty() || !options.recordPath.empty() ||
-         !options.reportPath.empty() || !options.tracePath.empty();
+  return options.autoplay || !options.review || secondsGiven || !options.replayPath.empty() ||
+         !options.recordPath.empty() || !options.reportPath.empty() || !options.tracePath.empty();
 }
 
 void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options) {
   cli.add_flag("--autoplay", options.autoplay, "Headless runner: let the autopilot play");
+  cli.add_flag("--no-review{false}", options.review,
+               "Headless runner: play outside review mode, so the run meets cash machines");
   cli.add_option("--seconds", options.seconds,
                  "Headless runner (or a screenshot): end the run after this much game time, 0.02 to 86400 (default 60)");
   cli.add_option("--report", options.reportPath, "Headless runner: write the run's JSON report here");
@@ -50,8 +52,8 @@ void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options) {
   cli.add_option("--trace", options.tracePath, "Headless runner: write one JSON line per fixed step here");
 }
 
-void PrepareRunnerHeadless() {
-  ScoreManager::isReview = true;
+void PrepareRunnerHeadless(bool review) {
+  ScoreManager::isReview = review;
   ScoreManager::tuteOn = false;
 }
 

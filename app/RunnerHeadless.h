@@ -16,12 +16,14 @@ class Engine;
 // to files.
 struct RunnerHeadlessOptions {
   bool autoplay = false;
+  // Review mode leaves the cash machines off the track; without it the run
+  // meets them (and, with no game service, plays offline).
+  bool review = true;
   double seconds = 60;
   std::string reportPath;
   std::string recordPath;
   std::string replayPath;
   std::string tracePath;
-
 };
 
 // Whether the command line asks for a headless run of the runner: any of
@@ -30,9 +32,9 @@ struct RunnerHeadlessOptions {
 
 void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options);
 
-// Review mode: no game service, so the run starts at once. Call before the
-// runner scene loads.
-void PrepareRunnerHeadless();
+// No game service, so the run starts at once: in review mode (no cash
+// machines) unless `review` is false. Call before the runner scene loads.
+void PrepareRunnerHeadless(bool review = true);
 
 // Plays the loaded runner scene until the runner dies or `seconds` of game
 // time have passed, then writes the files asked for (the report to

@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   }
   // Any of the runner's play options asks for a headless run of the runner.
   const bool runnerPlay = options.headless && brisko::RunnerPlayWanted(runner, cli.count("--seconds") > 0);
-  if (runnerPlay) brisko::PrepareRunnerHeadless();
+  if (runnerPlay) brisko::PrepareRunnerHeadless(runner.review);
   engine.scenes().LoadNow(options.scene);
   if (runnerPlay) return brisko::RunRunnerHeadless(engine, runner, options.seed);
 

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Math.h"
+#include "texts/FontSet.h"
 
 namespace brisko {
 
@@ -91,6 +92,8 @@ class LerpMover : public SingleInstance<LerpMover> {
   std::shared_ptr<Font> SinhalaFont;
   std::shared_ptr<Font> EnglishFont;
   std::shared_ptr<Font> TamilFont;
+  // The three, for the texts that take their font from the runner.
+  [[nodiscard]] FontSet Fonts() const { return {SinhalaFont, EnglishFont, TamilFont}; }
 
   TextureAnimator* textureAnimator = nullptr;
   AudioManager* audioManager = nullptr;
@@ -299,6 +302,12 @@ class LerpMover : public SingleInstance<LerpMover> {
   int mRunToRotTicks = kIdle;
   int mRunToRotTicksLIMIT = 50;
   int mAutoRotInd = 2;
+  // A turn's own buffer and reversal, kept apart from the lane change's so
+  // that a swipe during a turn neither reverses the turn nor loses its move.
+  int mBufferRotation = 0;
+  bool mIsRotationReversing = false;
+  int mRotationMag = 1;
+  float mRotationReversedAt = 0;  // the turn's eased fraction when it reversed
 
   // Camera.
   float mCamX = 0;

@@ -45,6 +45,7 @@ void LerpMover::PlayFromBeginning() {
 void LerpMover::ResetGame_2() {
   // Control state.
   mTurnMag = 1;
+  mRotationMag = 1;
   mBufferJump = false;
   mCriticalStep = false;
   mEnvPart_0_Top = 0;
@@ -68,6 +69,8 @@ void LerpMover::ResetGame_2() {
   mJumpVal = mCamMoveVal = mCamMoveValT = 0;
   mBufferTurn = 0;
   mIsTurning = false;
+  mBufferRotation = 0;
+  mIsRotationReversing = false;
   mCurrentLane = 0;
   mLaneChangeSign = 0;
   mAnimationStateID = -1;

@@ -17,7 +17,7 @@
 #include "platform/prefs/GamePrefs.h"
 #include "platform/ui/UiInputModule.h"
 #include "runner/LerpMover.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/GameStateStorage.h"
 #include "tools/alloc_counter/AllocationCounter.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/text/FontFile.h"
+#include "texts/FontFiles.h"
 
 namespace brisko {
 
@@ -27,11 +28,11 @@ struct PackagedFont {
 // no text at all.
 class FontLibrary {
  public:
-  static constexpr const char* kDefaultFontFile = "fonts/DejaVuSans.ttf";
+  static constexpr const char* kDefaultFontFile = FontFiles::kEnglish;
   // The legacy fonts the build puts in its asset folder: the Sinhala one it
   // makes from fonts-lklug-sinhala, and fonts-taml-tscu's TSCu_Paranar.
-  static constexpr const char* kSinhalaFontFile = "fonts/Sinhala.ttf";
-  static constexpr const char* kTamilFontFile = "fonts/Tamil.ttf";
+  static constexpr const char* kSinhalaFontFile = FontFiles::kSinhala;
+  static constexpr const char* kTamilFontFile = FontFiles::kTamil;
   static constexpr PackagedFont kPackagedFonts[] = {
       {kDefaultFontFile, "English", "fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
       {kSinhalaFontFile, "Sinhala", "fonts-lklug-sinhala", ""},  // made by the build

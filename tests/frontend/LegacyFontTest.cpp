@@ -18,13 +18,10 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectLayout.h"
-#include "scenes/runner/RunnerTuning.h"
 #include "tests/frontend/WindowFixture.h"
 
 namespace brisko::testing {
 namespace {
-
-namespace rt = runner_tuning;
 
 struct LegacyFont {
   LegacyScript script;
@@ -33,9 +30,9 @@ struct LegacyFont {
 };
 
 const LegacyFont kFonts[] = {
-    {LegacyScript::kSinhala, rt::kSinhalaFontFile, "ක්‍රීඩාව කොළඹ"},
+    {LegacyScript::kSinhala, FontLibrary::kSinhalaFontFile, "ක්‍රීඩාව කොළඹ"},
     // TSCII's quotes sit where only Windows-1252 code points reach them.
-    {LegacyScript::kTamil, rt::kTamilFontFile, "‘விளையாட்டு’ கொடு"},
+    {LegacyScript::kTamil, FontLibrary::kTamilFontFile, "‘விளையாட்டு’ கொடு"},
 };
 
 TEST(LegacyFontTest, EveryByteOfTheTableHasItsOwnGlyph) {
@@ -77,7 +74,7 @@ TEST_F(LegacyLabelTest, ALabelShowsItsScriptOnlyInItsOwnFont) {
   }));
   const ScreenRect rect = mEngine->scenes().active()->Find("Canvas/Text")->GetComponent<RectLayout>()->GetScreenRect();
   const FramePixels empty = Capture();
-  const auto english = std::make_shared<Font>("EnglishFont", rt::kEnglishFontFile);
+  const auto english = std::make_shared<Font>("EnglishFont", FontLibrary::kDefaultFontFile);
 
   for (const LegacyFont& legacy : kFonts) {
     SCOPED_TRACE(legacy.fontFile);

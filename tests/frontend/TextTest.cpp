@@ -7,6 +7,7 @@
 #include "frontend/text/FontFile.h"
 #include "frontend/text/FontLibrary.h"
 #include "frontend/text/TextLayout.h"
+#include "frontend/text/Windows1252.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Font.h"
 
@@ -45,6 +46,15 @@ TEST_F(TextTest, BytesAreLatin1CodePoints) {
     if (!g.present) continue;
     EXPECT_LE(g.x + g.width, mAtlas.width);
     EXPECT_LE(g.y + g.height, mAtlas.height);
+  }
+}
+
+TEST_F(TextTest, TheTypographicApostropheOfAnEightBitTextDraws) {
+  // "don\x92t" of the error messages: byte 0x92 is U+2019 in Windows-1252.
+  EXPECT_EQ(Windows1252CodePoint(0x92), U'\u2019');
+  for (const char c : std::string("\x92\x80\x93\x94")) {
+    EXPECT_TRUE(mAtlas.Of(c).present) << static_cast<int>(static_cast<unsigned char>(c));
+    EXPECT_GT(mAtlas.Of(c).width, 0);
   }
 }
 

@@ -13,7 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "runner/AutoRotatePortal.h"
 #include "runner/LerpMover.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {

@@ -14,7 +14,7 @@
 #include "runner/CoinsRef.h"
 #include "runner/LerpMover.h"
 #include "runner/int_.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "scenes/runner/RunnerTuning.h"
 #include "state/SceneIndex.h"
 #include "state/ScoreManager.h"
@@ -54,7 +54,7 @@ TEST(SceneChange, RunnerStateIsGoneInTheNextSceneAndBackWithTheRunner) {
   EXPECT_TRUE(Physics::LayersTouch(rt::kLayerProtected, rt::kLayerObstacle));
   EXPECT_EQ(RenderSettings::skybox, nullptr);
   EXPECT_EQ(RenderSettings::fog, FogSettings{});
-  EXPECT_EQ(RenderSettings::ambientLight, Color(0.4f, 0.4f, 0.4f, 1));
+  EXPECT_EQ(RenderSettings::ambientLight, (Color{0.4f, 0.4f, 0.4f, 1}));
   EXPECT_FALSE(ScreenCapture::requested());
   EXPECT_EQ(TaskScheduler::Current(), nullptr);
   Input::BeginFrame();

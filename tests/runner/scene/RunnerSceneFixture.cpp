@@ -9,7 +9,7 @@
 #include "platform/ui/Input.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/InputManager.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/GameStateStorage.h"
 #include "state/ScoreManager.h"
 

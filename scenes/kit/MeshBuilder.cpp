@@ -1,4 +1,4 @@
-#include "scenes/runner/MeshBuilder.h"
+#include "scenes/kit/MeshBuilder.h"
 
 #include "platform/render/Mesh.h"
 

@@ -8,9 +8,10 @@ namespace brisko {
 
 class AudioClip;
 
-// The runner's sounds, synthesised when the scene is built: one clip per
-// effect slot of the AudioManager and a seamless music loop.
-struct RunnerSounds {
+// The game's sounds, synthesised when a scene is built: one clip per
+// player slot of the AudioManager (the runner and the AR games play the same
+// effects) and seamless music loops.
+struct SoundBank {
   static constexpr int kSampleRate = 22050;
 
   // Slot 0 is the music loop; slots 1-17 the effects.
@@ -18,7 +19,7 @@ struct RunnerSounds {
   // Music clips of equal tempo and length, so a change keeps the beat.
   std::vector<std::shared_ptr<AudioClip>> music;
 
-  [[nodiscard]] static RunnerSounds Make();
+  [[nodiscard]] static SoundBank Make();
 };
 
 }  // namespace brisko

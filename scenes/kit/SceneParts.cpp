@@ -1,4 +1,4 @@
-#include "scenes/runner/SceneParts.h"
+#include "scenes/kit/SceneParts.h"
 
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"

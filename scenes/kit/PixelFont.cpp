@@ -1,4 +1,4 @@
-#include "scenes/runner/PixelFont.h"
+#include "scenes/kit/PixelFont.h"
 
 #include <array>
 #include <cstdint>

@@ -15,7 +15,7 @@ class MeshRenderer;
 class Scene;
 class Transform;
 
-// Small helpers the runner scene's builders share.
+// Small helpers every scene builder shares.
 namespace scene_parts {
 
 GameObject& Child(Scene& scene, std::string name, Transform* parent, Vector3 localPosition = {0, 0, 0});

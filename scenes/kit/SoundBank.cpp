@@ -1,4 +1,4 @@
-#include "scenes/runner/RunnerSounds.h"
+#include "scenes/kit/SoundBank.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,14 +16,14 @@ constexpr float kTwoPi = static_cast<float>(2 * std::numbers::pi);
 // exponential decay; `noise` mixes in a deterministic hiss.
 std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0, float f1, float decay,
                                 float noise = 0, float square = 0) {
-  const int frames = static_cast<int>(seconds * RunnerSounds::kSampleRate);
+  const int frames = static_cast<int>(seconds * SoundBank::kSampleRate);
   std::vector<float> samples(static_cast<size_t>(frames));
   float phase = 0;
   std::uint32_t hiss = 0x12345678u;
   for (int i = 0; i < frames; ++i) {
-    const float t = static_cast<float>(i) / RunnerSounds::kSampleRate;
+    const float t = static_cast<float>(i) / SoundBank::kSampleRate;
     const float f = f0 + (f1 - f0) * (t / seconds);
-    phase += kTwoPi * f / RunnerSounds::kSampleRate;
+    phase += kTwoPi * f / SoundBank::kSampleRate;
     float v = std::sin(phase);
     if (square > 0) v = (1 - square) * v + square * (v >= 0 ? 1.0f : -1.0f);
     hiss = hiss * 1664525u + 1013904223u;
@@ -31,7 +31,7 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0
     const float envelope = std::min(1.0f, t * 200) * std::exp(-decay * t);
     samples[static_cast<size_t>(i)] = 0.6f * envelope * ((1 - noise) * v + noise * white);
   }
-  return std::make_shared<AudioClip>(name, RunnerSounds::kSampleRate, 1, std::move(samples));
+  return std::make_shared<AudioClip>(name, SoundBank::kSampleRate, 1, std::move(samples));
 }
 
 // A two-bar loop at 120 beats a minute: bass on the beat and a melody from
@@ -39,10 +39,10 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0
 std::shared_ptr<AudioClip> MusicLoop(const std::string& name, const int (&notes)[8], float brightness) {
   constexpr float kBeat = 0.5f;
   constexpr int kBeats = 8;
-  const int frames = static_cast<int>(kBeat * kBeats * RunnerSounds::kSampleRate);
+  const int frames = static_cast<int>(kBeat * kBeats * SoundBank::kSampleRate);
   std::vector<float> samples(static_cast<size_t>(frames));
   for (int i = 0; i < frames; ++i) {
-    const float t = static_cast<float>(i) / RunnerSounds::kSampleRate;
+    const float t = static_cast<float>(i) / SoundBank::kSampleRate;
     const int beat = static_cast<int>(t / kBeat);
     const float inBeat = t - static_cast<float>(beat) * kBeat;
     const float bassHz = beat % 4 < 2 ? 55.0f : 65.4f;
@@ -54,13 +54,13 @@ std::shared_ptr<AudioClip> MusicLoop(const std::string& name, const int (&notes)
     const float hats = inBeat > 0.25f && inBeat < 0.27f ? 0.15f * hat : 0;
     samples[static_cast<size_t>(i)] = 0.35f * bass + 0.25f * lead + hats;
   }
-  return std::make_shared<AudioClip>(name, RunnerSounds::kSampleRate, 1, std::move(samples));
+  return std::make_shared<AudioClip>(name, SoundBank::kSampleRate, 1, std::move(samples));
 }
 
 }  // namespace
 
-RunnerSounds RunnerSounds::Make() {
-  RunnerSounds s;
+SoundBank SoundBank::Make() {
+  SoundBank s;
   static constexpr int kMelodies[7][8] = {
       {0, 3, 7, 10, 7, 3, 5, 7}, {0, 5, 7, 12, 10, 7, 5, 3}, {3, 7, 10, 12, 10, 7, 3, 0},
       {0, 0, 7, 7, 5, 5, 3, 3},  {12, 10, 7, 5, 7, 10, 12, 15}, {0, 2, 3, 5, 7, 5, 3, 2},

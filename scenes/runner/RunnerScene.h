@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "state/SceneIndex.h"
+#include "state/SceneIndex.h"
 
 namespace brisko {
 
