@@ -2,13 +2,17 @@
 # make test   builds and runs every test
 # make bench  builds and prints the benchmark figures
 # make screenshots  renders and checks the screenshot set, and makes the README's contact sheet
+# make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
+#             each for FUZZ_SECONDS (default 10) on its corpus
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 10
 
-.PHONY: all bootstrap configure build run test bench screenshots clean
+.PHONY: all bootstrap configure build run test bench screenshots fuzz fuzz-build clean
 
 all: build
 
@@ -33,5 +37,13 @@ bench: build
 screenshots: build
 	@scripts/make-screenshots $(BUILD_DIR)
 
+fuzz-build: bootstrap
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISKO_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+fuzz: fuzz-build
+	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/SceneIndex.h"
+
 namespace brisko {
 
 // What the command line asked for.
@@ -11,7 +13,7 @@ struct AppOptions {
   int frames = 0;            // headless: run this many frames, then exit
   std::uint64_t seed = 0;    // 0: seed from the clock
   bool seedGiven = false;
-  int scene = 0;             // the scene to start in
+  int scene = ToInt(SceneIndex::kStartUp);  // the scene to start in
   std::string configPath;    // settings file; empty: the default one
   std::string dataDir;       // persistent data folder; empty: the user's default
 };

@@ -1,14 +1,15 @@
 #include "app/GameScenes.h"
 
 #include "platform/core/SceneManager.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
+#include "state/SceneIndex.h"
 
 namespace brisko {
 
 void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings) {
   // Start-up and main menu are placeholders until their controllers exist.
-  scenes.Register(0, "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
-  scenes.Register(1, "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
+  scenes.Register(ToInt(SceneIndex::kStartUp), "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
+  scenes.Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
   RegisterRunnerScene(scenes, &settings);
 }
 

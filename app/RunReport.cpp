@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/OutputFile.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "runner/LerpMover.h"
 #include "state/ScoreManager.h"
 
@@ -26,7 +28,7 @@ void RunReport::Begin(const LerpMover& lerp, std::uint64_t seed, double seconds)
   mLastMagnet = lerp.MagnetTicks();
   mLastShield = lerp.ShieldTicks();
   mLastBoost = lerp.BoostTicks();
-  mLastAtm = lerp.ATMCaptured();
+  mLastAtm = lerp.WheelPanel != nullptr && lerp.WheelPanel->activeSelf();
 }
 
 void RunReport::Observe(const LerpMover& lerp) {
@@ -42,11 +44,13 @@ void RunReport::Observe(const LerpMover& lerp) {
   if (lerp.MagnetTicks() < mLastMagnet) ++mMagnets;
   if (lerp.ShieldTicks() < mLastShield) ++mShields;
   if (lerp.BoostTicks() < mLastBoost) ++mBoosts;
-  if (lerp.ATMCaptured() && !mLastAtm) ++mCashMachines;
+  // A cash machine stops the run at the wheel.
+  const bool atWheel = lerp.WheelPanel != nullptr && lerp.WheelPanel->activeSelf();
+  if (atWheel && !mLastAtm) ++mCashMachines;
   mLastMagnet = lerp.MagnetTicks();
   mLastShield = lerp.ShieldTicks();
   mLastBoost = lerp.BoostTicks();
-  mLastAtm = lerp.ATMCaptured();
+  mLastAtm = atWheel;
   // The death and revive animations run while their counters are below 10.
   const bool dying = lerp.DieBounce() < 10;
   const bool rising = lerp.RiseUp() < 10;
@@ -68,7 +72,9 @@ void RunReport::Finish(std::int64_t fixedSteps, const char* endedBy) {
 std::string RunReport::ToJson() const {
   nlohmann::ordered_json j;
   j["seed"] = mSeed;
-  j["seconds"] = mSeconds;
+  // The time played; the limit asked for beside it.
+  j["seconds"] = static_cast<double>(mFixedSteps) / Time::kFixedStepsPerSecond;
+  j["seconds_asked"] = mSeconds;
   j["fixed_steps"] = mFixedSteps;
   j["ended_by"] = mEndedBy;
   j["distance"] = mDistance;

@@ -35,18 +35,25 @@ struct FileCloser {
 
 }  // namespace
 
+bool RunnerPlayWanted(const RunnerHeadlessOptions& options, bool secondsGiven) {
+  return options.autoplay || !options.review || secondsGiven || !options.replayPath.empty() ||
+         !options.recordPath.empty() || !options.reportPath.empty() || !options.tracePath.empty();
+}
+
 void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options) {
   cli.add_flag("--autoplay", options.autoplay, "Headless runner: let the autopilot play");
-  cli.add_option("--seconds", options.seconds, "Headless runner: end the run after this much game time")
-      ->check(CLI::PositiveNumber);
+  cli.add_flag("--no-review{false}", options.review,
+               "Headless runner: play outside review mode, so the run meets cash machines");
+  cli.add_option("--seconds", options.seconds,
+                 "Headless runner (or a screenshot): end the run after this much game time, 0.02 to 86400 (default 60)");
   cli.add_option("--report", options.reportPath, "Headless runner: write the run's JSON report here");
   cli.add_option("--record", options.recordPath, "Headless runner: save the input script here");
   cli.add_option("--replay", options.replayPath, "Headless runner: play this input script instead of the autopilot");
   cli.add_option("--trace", options.tracePath, "Headless runner: write one JSON line per fixed step here");
 }
 
-void PrepareRunnerHeadless() {
-  ScoreManager::isReview = true;
+void PrepareRunnerHeadless(bool review) {
+  ScoreManager::isReview = review;
   ScoreManager::tuteOn = false;
 }
 
@@ -81,7 +88,7 @@ int RunRunnerHeadless(Engine& engine, const RunnerHeadlessOptions& options, std:
   UiInputModule input;
   engine.AddModule(input);
   std::optional<Autopilot> pilot;
-  if (!replay) pilot.emplace(*scene);
+  if (options.autoplay) pilot.emplace(*scene);
   TouchScript record;
   const bool recording = !options.recordPath.empty();
   if (recording) record.Reserve(4096);
@@ -96,7 +103,7 @@ int RunRunnerHeadless(Engine& engine, const RunnerHeadlessOptions& options, std:
   for (std::int64_t frame = 0; frame < frameLimit; ++frame) {
     if (replay) {
       replay->Feed(frame, nextEvent);
-    } else {
+    } else if (pilot) {
       pilot->Frame(frame, recording ? &record : nullptr);
     }
     engine.Frame(kFrameTime);

@@ -3,6 +3,7 @@
 // window or headless.
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "app/AppOptions.h"
 #include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
+#include "app/HttpPolling.h"
 #include "app/PrefsFlushing.h"
 #include "app/RunnerHeadless.h"
 #include "app/WindowRun.h"
@@ -22,16 +24,57 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
+#include "platform/settings/SettingsFile.h"
 #include "state/GameStateStorage.h"
 
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
-std::filesystem::path DefaultConfigPath() {
-  const std::filesystem::path local = "config/brisko.toml";
-  if (std::filesystem::exists(local)) return local;
-  return std::filesystem::path(BRISKO_SOURCE_DIR) / "config" / "brisko.toml";
+// Exit codes: 0 done, 1 a failure while running (a file not written),
+// 2 the program cannot start as asked: a bad command line, settings or
+// data folder, no display, a missing font.
+constexpr int kBadStart = 2;
+
+int BadStart(const std::string& message) {
+  std::fprintf(stderr, "brisko: %s\n", message.c_str());
+  return kBadStart;
+}
+
+// Every option given must act in the mode the command line picks; one
+// that would be ignored is an error instead.
+std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& options,
+                            const brisko::RunnerHeadlessOptions& runner, const brisko::WindowCommandLine& window) {
+  auto given = [&](const char* name) { return cli.count(name) > 0; };
+  if (given("--seconds") && !(runner.seconds >= 0.02 && runner.seconds <= 86400)) {
+    return "--seconds must be between 0.02 and 86400";
+  }
+  if (given("--frames") && !(options.frames >= 1 && options.frames <= 100000000)) {
+    return "--frames must be between 1 and 100000000";
+  }
+  if (runner.autoplay && !runner.replayPath.empty()) return "--autoplay and --replay both say who plays: give one";
+  const bool runnerScene = options.scene == brisko::ToInt(brisko::SceneIndex::kRunner);
+  for (const char* name : {"--autoplay", "--replay", "--record", "--report", "--trace"}) {
+    if (given(name) && !runnerScene) return std::string(name) + " works only in the runner scene (--scene 2)";
+  }
+  if (options.headless) {
+    for (const char* name : {"--window", "--screenshot", "--no-service"}) {
+      if (given(name)) return std::string(name) + " has no effect with --headless";
+    }
+    if (given("--seconds") && !runnerScene) return "--seconds works only in the runner scene (--scene 2) when headless";
+    if (given("--frames") && brisko::RunnerPlayWanted(runner, given("--seconds"))) {
+      return "--frames does not end a headless run of the runner: use --seconds";
+    }
+    return {};
+  }
+  for (const char* name : {"--replay", "--record", "--report", "--trace"}) {
+    if (given(name)) return std::string(name) + " works only with --headless";
+  }
+  const bool screenshot = !window.screenshot.empty();
+  if (given("--seconds") && !screenshot) return "--seconds works only with --headless or --screenshot";
+  if (screenshot && given("--no-service")) return "--no-service has no effect with --screenshot (it runs no service)";
+  if (given("--frames") && !screenshot && given("--window")) return "--window has no effect with --frames alone (that runs headless)";
+  return {};
 }
 
 int RunHeadless(brisko::Engine& engine, const brisko::AppOptions& options) {
@@ -48,7 +91,7 @@ int main(int argc, char** argv) {
   brisko::AppOptions options;
   CLI::App cli{"Brisko: an endless runner, AR games and an online account"};
   cli.add_flag("--headless", options.headless, "Run without a window (for tests and automation)");
-  cli.add_option("--frames", options.frames, "Headless: run this many frames, then exit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", options.frames, "Headless: run this many frames, then exit (1 to 100000000)");
   cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
   cli.add_option("--scene", options.scene, "Scene to start in (0 start-up, 1 menu, 2 runner, ...)");
   cli.add_option("--config", options.configPath, "Settings file (default: config/brisko.toml)");
@@ -61,24 +104,27 @@ int main(int argc, char** argv) {
   brisko::AddWindowOptions(cli, window);
   brisko::ARCommandLine ar;
   brisko::AddAROptions(cli, ar);
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return BadStart(e.what());
+  }
   if (!ar.printMarker.empty()) return brisko::PrintMarker(ar.printMarker);
   options.seedGiven = cli.count("--seed") > 0;
-
-  const std::filesystem::path configPath = options.configPath.empty() ? DefaultConfigPath() : std::filesystem::path(options.configPath);
-  const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
-  if (!settings) {
-    std::fprintf(stderr, "brisko: %s\n", settings.error.c_str());
-    return 2;
+  if (const std::string problem = CheckOptionsAct(cli, options, runner, window); !problem.empty()) {
+    return BadStart(problem);
   }
+
+  const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile() : std::filesystem::path(options.configPath);
+  const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
+  if (!settings) return BadStart(settings.error);
 
   const std::filesystem::path dataDir = options.dataDir.empty() ? brisko::Files::DefaultPersistentDataPath() : std::filesystem::path(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    std::fprintf(stderr, "brisko: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
-    return 2;
-  }
+  if (ec) return BadStart("cannot create the data folder " + dataDir.string() + ": " + ec.message());
   // Screenshots and shared pictures go to the same folder as the preferences.
   brisko::Files::SetPersistentDataPath(dataDir);
   brisko::InstallGamePrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
@@ -92,18 +138,16 @@ int main(int argc, char** argv) {
   // Pictures as they come only in a played window; screenshots and headless runs repeat exactly.
   std::string arError;
   const bool liveWindow = !options.headless && window.screenshot.empty() && options.frames == 0;
-  if (!brisko::InstallARCamera(ar, liveWindow, &arError)) {
-    std::fprintf(stderr, "brisko: %s\n", arError.c_str());
-    return 2;
-  }
+  if (!brisko::InstallARCamera(ar, liveWindow, &arError)) return BadStart(arError);
 
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;
   engine.AddModule(prefsFlushing);
+  brisko::HttpPolling httpPolling;
+  engine.AddModule(httpPolling);
   brisko::RegisterGameScenes(engine.scenes(), *settings.settings);
   if (!engine.scenes().HasScene(options.scene)) {
-    std::fprintf(stderr, "brisko: there is no scene %d\n", options.scene);
-    return 2;
+    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner)");
   }
   // A scene started directly sees the game state the main menu would have loaded.
   if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());
@@ -118,9 +162,11 @@ int main(int argc, char** argv) {
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;
     return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay);
   }
-  if (options.headless && runner.wanted()) brisko::PrepareRunnerHeadless();
+  // Any of the runner's play options asks for a headless run of the runner.
+  const bool runnerPlay = options.headless && brisko::RunnerPlayWanted(runner, cli.count("--seconds") > 0);
+  if (runnerPlay) brisko::PrepareRunnerHeadless(runner.review);
   engine.scenes().LoadNow(options.scene);
-  if (options.headless && runner.wanted()) return brisko::RunRunnerHeadless(engine, runner, options.seed);
+  if (runnerPlay) return brisko::RunRunnerHeadless(engine, runner, options.seed);
 
   return RunHeadless(engine, options);
 }

@@ -1,5 +1,7 @@
 #include "frontend/WindowSession.h"
 
+#include "frontend/text/FontLibrary.h"
+
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -24,6 +26,11 @@ namespace brisko {
 WindowSession::WindowSession(Engine& engine, Options options) : mEngine(engine), mOptions(std::move(options)) {}
 
 std::unique_ptr<WindowSession> WindowSession::Open(Engine& engine, const Options& options, std::string* error) {
+  // Without its fonts the game would show no text at all.
+  if (const std::string missing = FontLibrary::MissingFont(); !missing.empty()) {
+    if (error) *error = missing;
+    return nullptr;
+  }
   std::unique_ptr<WindowSession> session(new WindowSession(engine, options));
   AppWindow::Options windowOptions;
   windowOptions.width = options.width;

@@ -11,6 +11,8 @@
 #include "platform/ui/Label.h"
 #include "runner/LerpMover.h"
 #include "state/ScoreManager.h"
+#include "texts/FontSet.h"
+#include "texts/ShowText.h"
 
 namespace brisko {
 
@@ -63,7 +65,10 @@ std::vector<Vector2> CurveDrawer::BuildLoop(const std::vector<Vector2>& p, int s
 }
 
 void CurveDrawer::Awake() {
-  if (MultiplierTXT) MultiplierTXT->text = "X " + std::to_string(ScoreManager::MultiplyVal());
+  if (MultiplierTXT) {
+    ShowText(*MultiplierTXT, lerp ? lerp->Fonts() : FontSet::Game(), TextKey::kCoinMultiplier,
+             {std::to_string(ScoreManager::MultiplyVal())});
+  }
   const int id = ScoreManager::CharacterID;
   if (id >= 0 && id < static_cast<int>(CharacterAry.size()) && CharacterAry[static_cast<size_t>(id)]) {
     GameObject& character = *CharacterAry[static_cast<size_t>(id)];

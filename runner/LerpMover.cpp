@@ -40,7 +40,6 @@ int CheckedLevel(int level) { return level > kMaxAbilityLevel || level < 0 ? 0 :
 // --- creation ---
 
 void LerpMover::Awake() {
-  sInstance = this;
   InstructionID = -1;
   mStepCount = 1;
   mTempStepper = 4;
@@ -107,10 +106,6 @@ void LerpMover::Start() {
   mBoostTicksLimit = PowerUpDuration(ScoreManager::BoostVal());
   mShieldTicksLimit = PowerUpDuration(ScoreManager::ShieldVal());
   mHolder = int_::Instance();
-}
-
-void LerpMover::OnDestroy() {
-  if (sInstance == this) sInstance = nullptr;
 }
 
 void LerpMover::StartFirstSegment() {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/Math.h"
+#include "texts/FontSet.h"
 
 namespace brisko {
 
@@ -33,7 +35,7 @@ class int_;
 // lanes, jumps, rolls and turns it with the track, builds the track ahead from
 // a pool of pieces (nothing is created during a run), times the power-ups and
 // plays the death and revive animations. Everything counts in fixed steps.
-class LerpMover : public Component {
+class LerpMover : public SingleInstance<LerpMover> {
  public:
   // Every motion counter rests at kIdle; power-up timers rest at kPowerIdle.
   static constexpr int kIdle = 200;
@@ -49,8 +51,6 @@ class LerpMover : public Component {
   static constexpr int kLayerNormal = 11;
   static constexpr int kLayerProtected = 9;
 
-  // The scene's single controller; set at creation and by each reset.
-  [[nodiscard]] static LerpMover* Instance() { return sInstance; }
 
   // --- set in the scene ---
   // The path follower, the runner frame under it, and inside the frame the
@@ -92,6 +92,8 @@ class LerpMover : public Component {
   std::shared_ptr<Font> SinhalaFont;
   std::shared_ptr<Font> EnglishFont;
   std::shared_ptr<Font> TamilFont;
+  // The three, for the texts that take their font from the runner.
+  [[nodiscard]] FontSet Fonts() const { return {SinhalaFont, EnglishFont, TamilFont}; }
 
   TextureAnimator* textureAnimator = nullptr;
   AudioManager* audioManager = nullptr;
@@ -177,7 +179,6 @@ class LerpMover : public Component {
   void Start() override;
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
-  void OnDestroy() override;
 
   // --- read-only views of the private state ---
   [[nodiscard]] int Index() const { return mIndex; }
@@ -215,7 +216,6 @@ class LerpMover : public Component {
   [[nodiscard]] bool HelpOn() const { return mInHelpNormal; }
 
  private:
-  static inline LerpMover* sInstance = nullptr;
 
   // Per-step parts, in the order FixedUpdate runs them.
   void StepPowerUps();
@@ -302,6 +302,12 @@ class LerpMover : public Component {
   int mRunToRotTicks = kIdle;
   int mRunToRotTicksLIMIT = 50;
   int mAutoRotInd = 2;
+  // A turn's own buffer and reversal, kept apart from the lane change's so
+  // that a swipe during a turn neither reverses the turn nor loses its move.
+  int mBufferRotation = 0;
+  bool mIsRotationReversing = false;
+  int mRotationMag = 1;
+  float mRotationReversedAt = 0;  // the turn's eased fraction when it reversed
 
   // Camera.
   float mCamX = 0;

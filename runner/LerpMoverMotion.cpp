@@ -112,6 +112,7 @@ void LerpMover::Jump() {
     mBufferJump = true;
     mBufferSlide = false;
     mBufferTurn = 0;
+    mBufferRotation = 0;
     return;
   }
   mAnimationStateID = 1;
@@ -223,7 +224,7 @@ void LerpMover::StepRoll() {
 
 void LerpMover::RotateTrack(int direction) {
   if (mRunToRotTicks <= kTurnMinAge) {
-    mBufferTurn = direction;
+    mBufferRotation = direction;
     return;
   }
   SetAnimInt("Turn", mAnimationStateID != 0 ? 0 : (direction == 1 ? 1 : 2));
@@ -254,17 +255,20 @@ void LerpMover::StepTrackTurn() {
   float s = Smooth(static_cast<float>(n) / static_cast<float>(mRunToRotTicksLIMIT));
   if (n == 10) SetAnimInt("Turn", 0);
   if (n == 12) {
-    const bool opposite = (mBufferTurn == 1 && mTempRotationID < 0) || (mBufferTurn == -1 && mTempRotationID > 0);
-    if (mBufferTurn == 0) {
-      mIsTurning = false;
+    const bool opposite =
+        (mBufferRotation == 1 && mTempRotationID < 0) || (mBufferRotation == -1 && mTempRotationID > 0);
+    if (mBufferRotation == 0) {
+      mIsRotationReversing = false;
     } else if (opposite) {
-      mIsTurning = true;
+      mIsRotationReversing = true;
+      mRotationReversedAt = s;
     }
-    mBufferTurn = 0;
+    mBufferRotation = 0;
   }
-  if (mIsTurning && n > 12) {
-    mTurnMag = 0;
-    s = 1 - s;
+  if (mIsRotationReversing && n > 12) {
+    mRotationMag = 0;
+    // Back from where it was, along the rest of the ease, without a jump.
+    s = mRotationReversedAt * (1 - s) / (1 - mRotationReversedAt);
   }
   if (n < mRunToRotTicksLIMIT) {
     if (RunnerRoot) {
@@ -274,17 +278,16 @@ void LerpMover::StepTrackTurn() {
     }
     return;
   }
-  mCurrentRotationID += mfINTempRotationID * mTurnMag;
+  mCurrentRotationID += mfINTempRotationID * mRotationMag;
   if (RunnerRoot) {
     RunnerRoot->SetLocalEulerAngles(Vector3(static_cast<float>(mCurrentRotationID) * 45.0f, 0, 0));
     RunnerRoot->SetLocalPosition(Vector3(0, 0, 0));
   }
   mAnimationStateID = 0;
-  // A reversed turn must not leave the next lane change without its move.
-  mIsTurning = false;
-  mTurnMag = 1;
-  const int buffered = mBufferTurn;
-  mBufferTurn = 0;
+  mIsRotationReversing = false;
+  mRotationMag = 1;
+  const int buffered = mBufferRotation;
+  mBufferRotation = 0;
   if (buffered != 0) RotateTrack(buffered);
   StartBuffered();
 }

@@ -45,12 +45,12 @@ void LerpMover::PlayFromBeginning() {
 void LerpMover::ResetGame_2() {
   // Control state.
   mTurnMag = 1;
+  mRotationMag = 1;
   mBufferJump = false;
   mCriticalStep = false;
   mEnvPart_0_Top = 0;
   mEnvPart_1_Top = 2;
   mEnvPart_2_Top = 3;
-  sInstance = this;
   mCurrentRotationID = mTempRotationID = mfINTempRotationID = 0;
   mAutoRotInd = 2;
   mRangeStart = 0;
@@ -69,6 +69,8 @@ void LerpMover::ResetGame_2() {
   mJumpVal = mCamMoveVal = mCamMoveValT = 0;
   mBufferTurn = 0;
   mIsTurning = false;
+  mBufferRotation = 0;
+  mIsRotationReversing = false;
   mCurrentLane = 0;
   mLaneChangeSign = 0;
   mAnimationStateID = -1;

@@ -27,7 +27,6 @@ constexpr int kDistanceChallenge = 1;
 constexpr int kLastEnvironment = kEnvironmentCount - 1;
 constexpr float kS = 5.95f;
 
-constexpr Vector3 kPieceHidden{-300, 0, 0};
 constexpr Vector3 kGateHidden{-500, 0, 0};
 constexpr Vector3 kChunkHidden{-500, -500, -500};
 constexpr Vector3 kObstacleHidden{-500, -500, -500};
@@ -264,7 +263,7 @@ bool LerpMover::IsPickup(const Transform* t) const {
 void LerpMover::DetachPickups(Transform& slot) {
   // Detached keeping its local values: its own scale stays what the scene
   // gave it, so it is the same size each time it is attached again.
-  auto detach = [this](Transform* pickup) {
+  auto detach = [](Transform* pickup) {
     pickup->SetParent(nullptr, false);
     pickup->SetPosition(kPickupHidden);
   };
@@ -302,8 +301,9 @@ bool LerpMover::AttachDuePickup(Transform& slot, int attach) {
   Transform* point = attach < 2 && attach < slot.childCount() ? slot.GetChild(attach) : &slot;
   pickup->SetParent(point, false);
   pickup->SetLocalPosition(Vector3(0, 0, 0));
-  // The slot's frame, mirroring included: undo the attach point's own turn.
-  pickup->SetLocalRotation(point == &slot ? Quaternion(1, 0, 0, 0) : glm::inverse(point->localRotation()));
+  // The attach point's frame: a side lane's point is the slot turned about
+  // the track's centre line, and the pickup's ring of copies turns with it.
+  pickup->SetLocalRotation(Quaternion(1, 0, 0, 0));
   return true;
 }
 

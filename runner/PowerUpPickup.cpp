@@ -2,6 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "runner/LerpMover.h"
+#include "runner/scene/SFX_C.h"
 
 namespace brisko {
 
@@ -9,6 +10,11 @@ void PowerUpPickup::Start() { Lerp = LerpMover::Instance(); }
 
 void PowerUpPickup::OnTriggerEnter(Collider& /*other*/) {
   transform().SetPosition(kHidden);
+  if (Flash) {
+    // A flash under way starts again.
+    Flash->SetEnabled(false);
+    Flash->SetEnabled(true);
+  }
   if (!Lerp) Lerp = LerpMover::Instance();
   if (Lerp) Apply(*Lerp);
 }

@@ -6,14 +6,18 @@
 namespace brisko {
 
 class LerpMover;
+class SFX_C;
 
-// A pickup on the track: on contact it hides itself far away, then tells the
-// runner. The four kinds differ only in the runner operation they call.
+// A pickup on the track: on contact it hides itself far away, shows the
+// pick-up flash, then tells the runner. The four kinds differ only in the
+// runner operation they call.
 class PowerUpPickup : public Component {
  public:
   static constexpr Vector3 kHidden{-500, -500, -500};
 
   LerpMover* Lerp = nullptr;
+  // The flash shown on the runner (set in the scene; may be none).
+  SFX_C* Flash = nullptr;
 
   void Start() override;
   void OnTriggerEnter(Collider& other) override;

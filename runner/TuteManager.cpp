@@ -3,17 +3,19 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "runner/LerpMover.h"
+#include "texts/FontSet.h"
+#include "texts/ShowText.h"
 
 namespace brisko {
 
-std::string_view TuteManager::PromptFor(int state) {
+std::optional<TextKey> TuteManager::PromptFor(int state) {
   switch (state) {
-    case 0: return "SWIPE left to move left!!";
-    case 1: return "SWIPE right to move right!!";
-    case 2: return "SWIPE up to move jump!!";
-    case 3: return "SWIPE down to move slide!!";
-    case 4: return "Collect coins!!";
-    default: return {};
+    case 0: return TextKey::kTutorialSwipeLeft;
+    case 1: return TextKey::kTutorialSwipeRight;
+    case 2: return TextKey::kTutorialSwipeUp;
+    case 3: return TextKey::kTutorialSwipeDown;
+    case 4: return TextKey::kTutorialCollectCoins;
+    default: return std::nullopt;
   }
 }
 
@@ -43,7 +45,8 @@ void TuteManager::FixedUpdate() {
 
   if (I < kPromptDelay && ++I == kPromptDelay) {
     if (InstructionState == kNotStarted) InstructionState = 0;
-    if (Tute_TXT) Tute_TXT->text = PromptFor(InstructionState);
+    const std::optional<TextKey> prompt = PromptFor(InstructionState);
+    if (Tute_TXT && prompt) ShowText(*Tute_TXT, lerp ? lerp->Fonts() : FontSet::Game(), *prompt);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
 
 #include "platform/core/Component.h"
+#include "texts/TextKey.h"
 
 namespace brisko {
 
@@ -21,8 +22,8 @@ class TuteManager : public Component {
   LerpMover* lerp = nullptr;
   Label* Tute_TXT = nullptr;
 
-  // The prompt for a state, empty when it has none.
-  [[nodiscard]] static std::string_view PromptFor(int state);
+  // The prompt for a state; none after the last.
+  [[nodiscard]] static std::optional<TextKey> PromptFor(int state);
 
   void OnEnable() override;
   void FixedUpdate() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
 namespace brisko {
 
@@ -9,17 +9,9 @@ class Collider;
 // Passes the collision volume of the last obstacle touched from the obstacle
 // pieces to the runner, which disables it for the death sequence and enables
 // it again on revive. The runner scene holds exactly one.
-class int_ : public Component {
+class int_ : public SingleInstance<int_> {
  public:
-  [[nodiscard]] static int_* Instance() { return mInstance; }
-
   Collider* other = nullptr;
-
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  static inline int_* mInstance = nullptr;
 };
 
 }  // namespace brisko

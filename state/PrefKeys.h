@@ -79,9 +79,10 @@ inline constexpr IntPref kFirstLoginXX{"FirstLoginXX", -1};
 // "true" or "false": whether the AR game shows its instructions. The menu
 // treats an absent key as "true" and tests for it with HasKey.
 inline constexpr TextPref kTutorialAR{"tutorial_ar", "true"};
-// The runner pause panel's switches: 1 = on.
-inline constexpr IntPref kPauseMusicOn{"M", 1};
-inline constexpr IntPref kPauseSfxOn{"S", 1};
+// What the runner pause panel's sound switches last did: 1 = switched that
+// sound off. Written only; what is heard follows SF_V and MU_V.
+inline constexpr IntPref kPauseMusicOff{"M", 1};
+inline constexpr IntPref kPauseSfxOff{"S", 1};
 // The runner's four help flags, always written together: 0 = help on.
 inline constexpr std::array<IntPref, 4> kHelpFlags{{{"0", 0}, {"1", 0}, {"2", 0}, {"3", 0}}};
 // 1 = that character was bought; indexed by UIManager::Ch_ID (KOR, SEL, ROB, SWG).

@@ -7,7 +7,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/RectLayout.h"
 #include "runner/DyanmicObs.h"
 #include "runner/LerpMover.h"
 #include "runner/RhythumObs.h"
@@ -55,6 +57,7 @@ int LaneIndex(float lane) { return lane < -0.25f ? 0 : (lane > 0.25f ? 2 : 1); }
 Autopilot::Autopilot(Scene& scene) {
   mLerp = LerpMover::Instance();
   if (mLerp == nullptr) return;
+  mWheelContinue = scene.Find("Canvas/WheelPanel/ContinueButton");
   mObstacles.reserve(mLerp->ObsList.size());
   for (Transform* root : mLerp->ObsList) {
     if (root != nullptr) mObstacles.push_back({root, {}});
@@ -105,9 +108,28 @@ void Autopilot::Queue(std::int64_t frame, TouchScript::Kind kind, Vector2 at, To
   if (record != nullptr) record->Add(frame, kind, at);
 }
 
+bool Autopilot::GoOnFromTheWheel(std::int64_t frame, TouchScript* record) {
+  if (mWheelContinue == nullptr) return false;
+  const auto* rect = mWheelContinue->GetComponent<RectLayout>();
+  const auto* button = mWheelContinue->GetComponent<Button>();
+  if (rect == nullptr || button == nullptr) return false;
+  const auto corners = rect->ScreenCorners();
+  const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+  if (mTapping) {
+    Queue(frame, TouchScript::Kind::kUp, centre, record);
+    mTapping = false;
+    return true;
+  }
+  if (!mWheelContinue->activeInHierarchy() || !button->interactable) return false;
+  Queue(frame, TouchScript::Kind::kDown, centre, record);
+  mTapping = true;
+  return true;
+}
+
 void Autopilot::Frame(std::int64_t frame, TouchScript* record) {
   if (mLerp == nullptr) return;
   WatchMovingPieces();
+  if (mSwipeFrame < 0 && GoOnFromTheWheel(frame, record)) return;
   // A swipe: down, three moved frames (the third decides it), up.
   if (mSwipeFrame >= 0) {
     ++mSwipeFrame;

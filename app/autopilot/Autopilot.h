@@ -10,6 +10,7 @@
 namespace brisko {
 
 class Collider;
+class GameObject;
 class LerpMover;
 class Scene;
 class Transform;
@@ -23,6 +24,7 @@ class Autopilot {
   explicit Autopilot(Scene& scene);
 
   // Decides and queues this frame's touches; also appends them to `record`.
+  // At a cash machine it taps the wheel panel's way on once it takes presses.
   void Frame(std::int64_t frame, TouchScript* record);
 
  private:
@@ -73,9 +75,13 @@ class Autopilot {
   // runner has gone `steps` further: a turn under way goes on along its ease.
   void FrameAt(float steps, Quaternion& turn, float& hop) const;
   void StartSwipe(Action action, std::int64_t frame, TouchScript* record);
+  // Taps the wheel panel's continue button when it is up and pressable.
+  bool GoOnFromTheWheel(std::int64_t frame, TouchScript* record);
   void Queue(std::int64_t frame, TouchScript::Kind kind, Vector2 at, TouchScript* record);
 
   LerpMover* mLerp = nullptr;
+  GameObject* mWheelContinue = nullptr;
+  bool mTapping = false;  // a finger is down on a button
   std::vector<PooledObstacle> mObstacles;
   std::vector<PooledObstacle*> mMoving;  // those with moving pieces
   // The path ahead as (point, distance from the runner), rebuilt each frame.

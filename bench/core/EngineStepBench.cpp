@@ -71,6 +71,40 @@ void BM_FixedStep(benchmark::State& state) {
   state.counters["allocs_per_step"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
+// A shot as the AR games make them: a template of three objects with a
+// volume, a renderer-sized payload and a behaviour, copied, stepped once and
+// destroyed, over and over.
+void BM_InstantiateAndDestroy(benchmark::State& state) {
+  Engine engine;
+  GameObject* shot = nullptr;
+  engine.scenes().Register(0, "Bench", [&](Scene& scene) {
+    BuildScene(scene);
+    auto& holder = scene.CreateObject("Templates");
+    holder.SetActive(false);
+    shot = &scene.CreateObject("Shot", &holder.transform());
+    shot->AddComponent<Collider>();
+    shot->AddComponent<Swinger>(0.0f);
+    auto& trail = scene.CreateObject("Trail", &shot->transform());
+    trail.AddComponent<Collider>().size = {0.2f, 0.2f, 2};
+    scene.CreateObject("Flame", &trail.transform());
+  });
+  engine.scenes().LoadNow(0);
+  Scene& scene = *engine.scenes().active();
+  for (int i = 0; i < 100; ++i) scene.FixedStep();
+
+  const std::uint64_t before = AllocationCount();
+  for (auto _ : state) {
+    GameObject* copy = scene.Instantiate(*shot, Vector3(10, 0, 0), Quaternion(1, 0, 0, 0));
+    scene.FixedStep();
+    scene.Destroy(*copy);
+    scene.EndOfFrame();
+  }
+  const std::uint64_t allocations = AllocationCount() - before;
+  state.counters["allocs_per_spawn"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_InstantiateAndDestroy);
+
 BENCHMARK(BM_FixedStep)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("median", [](const std::vector<double>& v) {
   std::vector<double> s = v;
   std::sort(s.begin(), s.end());

@@ -20,7 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {
@@ -53,7 +53,7 @@ struct RunnerWindow {
       return false;
     }
     RegisterRunnerScene(engine->scenes());
-    engine->scenes().LoadNow(kRunnerSceneIndex);
+    engine->scenes().LoadNow(ToInt(SceneIndex::kRunner));
     pilot.emplace(*engine->scenes().active());
     session->SetBeforeFrame([this](std::int64_t f) { pilot->Frame(f, nullptr); });
     return true;

@@ -17,7 +17,7 @@
 #include "platform/prefs/GamePrefs.h"
 #include "platform/ui/UiInputModule.h"
 #include "runner/LerpMover.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/GameStateStorage.h"
 #include "tools/alloc_counter/AllocationCounter.h"
 
@@ -43,7 +43,7 @@ class PlayedRun {
     Time::Reset();
     Random::InitState(mSeed++);
     mPilot.reset();
-    mEngine.scenes().LoadNow(kRunnerSceneIndex);
+    mEngine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
     mPilot.emplace(*mEngine.scenes().active());
     for (int i = 0; i < kWarmUpFrames; ++i) Frame();
   }

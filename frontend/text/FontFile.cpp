@@ -9,6 +9,8 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include "frontend/text/Windows1252.h"
+
 namespace brisko {
 
 struct FontFile::Handles {
@@ -55,7 +57,11 @@ unsigned FontFile::GlyphIndex(unsigned char byte) const {
   if (mSymbolMap) {
     if (FT_UInt index = FT_Get_Char_Index(face, 0xF000u + byte); index != 0) return index;
   }
-  return FT_Get_Char_Index(face, byte);
+  if (FT_UInt index = FT_Get_Char_Index(face, byte); index != 0) return index;
+  // Bytes 0x80-0x9F are controls in Latin-1; fonts keep glyphs for them at
+  // their Windows-1252 code points instead (TSCII's 0x91-0x98 among them).
+  const char32_t windows = Windows1252CodePoint(byte);
+  return windows != 0 ? FT_Get_Char_Index(face, windows) : 0;
 }
 
 namespace {
@@ -121,7 +127,7 @@ GlyphAtlas FontFile::BuildAtlas(int pixelSize, int outlinePixels) const {
   // rows need.
   std::vector<Rendered> rendered;
   for (int code = 32; code < 256; ++code) {
-    if (code >= 127 && code < 160) continue;  // C1 controls
+    if (code == 127) continue;  // delete
     FT_UInt index = GlyphIndex(static_cast<unsigned char>(code));
     if (index == 0) continue;
     if (stroker != nullptr && FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) == 0) {

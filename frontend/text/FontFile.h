@@ -11,7 +11,9 @@ namespace brisko {
 // One TrueType font file read through FreeType. Text is 8-bit: byte b is
 // looked up as code point b in the font's character map, so the legacy
 // 8-bit Sinhala and Tamil fonts (which put their letters on Latin-1 codes,
-// often through a symbol map) work with the same texts unchanged.
+// often through a symbol map) work with the same texts unchanged. A byte
+// from 0x80 to 0x9F the font lacks there is looked up at its Windows-1252
+// code point.
 class FontFile {
  public:
   // Nullptr and a reason in `error` when the file is missing or not a font.

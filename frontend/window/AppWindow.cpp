@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "frontend/gl/GlApi.h"
 #include "platform/log/Log.h"
 
@@ -31,6 +34,14 @@ void SetContextAttributes(GlslDialect dialect) {
 std::unique_ptr<AppWindow> AppWindow::Open(const Options& options, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("no video device: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to a driver that shows nothing; a
+  // window nobody can see is only right when the caller chose that driver.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "no display: use --headless or SDL_VIDEODRIVER=offscreen";
     return nullptr;
   }
   std::unique_ptr<AppWindow> window(new AppWindow());

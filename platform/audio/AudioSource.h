@@ -15,6 +15,16 @@ class AudioClip;
 // the player (or hiding its object) stops it.
 class AudioSource : public Component {
  public:
+  AudioSource() = default;
+  // A copy (Scene::Instantiate) plays the same clip the same way on a voice of its own.
+  AudioSource(const AudioSource& other)
+      : Component(other),
+        playOnAwake(other.playOnAwake),
+        mClip(other.mClip),
+        mVolume(other.mVolume),
+        mLoop(other.mLoop),
+        mMute(other.mMute) {}
+
   // Starts playing whenever the player is enabled.
   bool playOnAwake = false;
 

@@ -2,12 +2,21 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeName.h"
+#include "platform/log/Log.h"
 
 namespace brisko {
 
 Transform& Component::transform() const { return mGameObject->transform(); }
 
 Scene& Component::scene() const { return mGameObject->scene(); }
+
+bool Component::Required(const void* reference, std::string_view field) const {
+  if (reference != nullptr) return true;
+  LogError("{}: {}.{} is not set", mGameObject ? mGameObject->Path() : std::string("(no object)"), TypeName(typeid(*this)),
+           field);
+  return false;
+}
 
 void Component::SetEnabled(bool enabled) {
   if (mEnabled == enabled) return;

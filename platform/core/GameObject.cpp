@@ -5,9 +5,9 @@
 namespace brisko {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : mScene(scene), mName(std::move(name)), mTransform(*this) {}
+    : mScene(scene), mId(ObjectTable::Add(*this)), mName(std::move(name)), mTransform(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { ObjectTable::Remove(mId); }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->mGameObject = this;

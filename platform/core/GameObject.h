@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ObjectTable.h"
 #include "platform/core/Transform.h"
 
 namespace brisko {
@@ -37,11 +39,21 @@ class GameObject {
   [[nodiscard]] bool activeSelf() const { return mActiveSelf; }
   [[nodiscard]] bool activeInHierarchy() const { return mActiveInHierarchy; }
   void SetActive(bool active);
+  // True from the Destroy call on (for its children too); the object
+  // itself goes at the end of the frame.
   [[nodiscard]] bool destroyed() const { return mDestroyed; }
+  // What ObjectRef holds: unique to this object for the life of the process.
+  [[nodiscard]] ObjectId id() const { return mId; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    // Scene::Instantiate copies through this, knowing only the base class.
+    if constexpr (std::is_copy_constructible_v<T>) {
+      component->mCopy = [](const Component& original) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(original));
+      };
+    }
     T& ref = *component;
     Attach(std::move(component));
     return ref;
@@ -89,12 +101,14 @@ class GameObject {
   void RefreshActiveInHierarchy();
 
   Scene& mScene;
+  ObjectId mId;
   std::string mName;
   std::string mTag = "Untagged";
   int mLayer = 0;
   bool mActiveSelf = true;
   bool mActiveInHierarchy = true;
   bool mDestroyed = false;
+  bool mTornDown = false;
   Transform mTransform;
   std::vector<std::unique_ptr<Component>> mComponents;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeName.h"
+#include "platform/log/Log.h"
+
 namespace brisko {
 
 Scene::Scene(int buildIndex, std::string name) : mBuildIndex(buildIndex), mName(std::move(name)) {
@@ -21,6 +24,9 @@ Scene::~Scene() {
     if (c->mAwoken && !c->mDestroyed) c->OnDestroy();
     c->mDestroyed = true;
   }
+  for (InstanceSlot* slot : mClaimedSlots) {
+    if (slot->holder != nullptr && &slot->holder->scene() == this) slot->holder = nullptr;
+  }
   mSystems.clear();
   mObjects.clear();
 }
@@ -33,6 +39,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Component& component) {
+  if (component.mInstanceSlot != nullptr) ClaimInstance(component);
   mAllComponents.push_back(&component);
   mFixedUpdateList.push_back(&component);
   mUpdateList.push_back(&component);
@@ -40,8 +47,20 @@ void Scene::Register(Component& component) {
   Refresh(component);
 }
 
+void Scene::ClaimInstance(Component& c) {
+  InstanceSlot& slot = *c.mInstanceSlot;
+  // A holder in another scene (tests build scenes side by side) gives way.
+  if (slot.holder != nullptr && !slot.holder->mDestroyed && &slot.holder->scene() == this) {
+    LogError("a second {} on '{}': '{}' has the scene's one; Instance() stays with that", TypeName(typeid(c)),
+             c.gameObject().Path(), slot.holder->gameObject().Path());
+    return;
+  }
+  slot.holder = &c;
+  if (std::find(mClaimedSlots.begin(), mClaimedSlots.end(), &slot) == mClaimedSlots.end()) mClaimedSlots.push_back(&slot);
+}
+
 void Scene::Refresh(Component& c) {
-  if (mLoading || c.mDestroyed) return;
+  if (mLoading || mHeldLifecycle > 0 || c.mDestroyed) return;
   GameObject& object = c.gameObject();
   if (object.activeInHierarchy() && !c.mAwoken) {
     c.mAwoken = true;
@@ -125,11 +144,19 @@ void Scene::SendApplicationPause(bool paused) {
 
 void Scene::Destroy(GameObject& object) {
   if (object.mDestroyed) return;
-  object.mDestroyed = true;
+  MarkDestroyed(object);
   mPendingDestroy.push_back(&object);
 }
 
+void Scene::MarkDestroyed(GameObject& object) {
+  object.mDestroyed = true;
+  for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
+}
+
 void Scene::TearDown(GameObject& object) {
+  // A child destroyed on its own before its parent is torn down once.
+  if (object.mTornDown) return;
+  object.mTornDown = true;
   for (const auto& component : object.mComponents) {
     Component& c = *component;
     if (c.mEnableDelivered) {
@@ -141,6 +168,7 @@ void Scene::TearDown(GameObject& object) {
     Component& c = *component;
     if (c.mAwoken) c.OnDestroy();
     c.mDestroyed = true;
+    if (c.mInstanceSlot != nullptr && c.mInstanceSlot->holder == &c) c.mInstanceSlot->holder = nullptr;
     for (const auto& system : mSystems) system->OnComponentDestroyed(c);
   }
   object.mDestroyed = true;

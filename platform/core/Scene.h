@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneSystem.h"
 
 namespace brisko {
+
+class CloneMap;
 
 // One loaded scene: it owns its objects and its systems, and runs the
 // components' lifecycle. While a scene is being built (its builder runs), no
@@ -26,7 +29,22 @@ class Scene {
   [[nodiscard]] bool loading() const { return mLoading; }
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-  // Destruction takes effect at the end of the frame, with the object's children.
+  // A copy of `original` and everything under it, placed under `parent`
+  // with the original's local values: names, tags, layers, active flags,
+  // transforms and components with their fields, references into the tree
+  // re-pointed at the copies (Component::RemapReferences). The copies then
+  // wake as new objects do (Awake and OnEnable now, Start before their
+  // first step); during a scene build, when the build ends. A template kept
+  // under an inactive holder is never awake itself, and its copies start
+  // fresh. Returns nullptr, and logs why, when the original is destroyed or
+  // from another scene, or one of its components cannot be copied; nothing
+  // is made then.
+  GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+  // The same, with the copy put at a world position and rotation before it wakes.
+  GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr);
+  // Destruction takes effect at the end of the frame, with the object's
+  // children; from the call on they all count as destroyed.
   void Destroy(GameObject& object);
   // An object by its path from a root object: "Canvas/Panel/Button".
   [[nodiscard]] GameObject* Find(std::string_view path) const;
@@ -89,7 +107,10 @@ class Scene {
   friend class Transform;
 
   void Register(Component& component);
+  void ClaimInstance(Component& component);
   void Refresh(Component& component);
+  GameObject* CopyTree(const GameObject& original, Transform* parent, CloneMap& map);
+  void MarkDestroyed(GameObject& object);
   void ObjectActivityChanged(GameObject& object, bool wasActive);
   void TearDown(GameObject& object);
   void CompactLists();
@@ -101,6 +122,7 @@ class Scene {
   std::string mName;
   bool mLoading = true;
   bool mListsDirty = false;
+  int mHeldLifecycle = 0;  // while Instantiate copies: no callbacks yet
   std::vector<std::unique_ptr<GameObject>> mObjects;
   std::vector<std::unique_ptr<SceneSystem>> mSystems;
   std::vector<Component*> mAllComponents;
@@ -110,6 +132,7 @@ class Scene {
   std::vector<Component*> mPendingStart;
   std::vector<GameObject*> mPendingDestroy;
   std::vector<Transform*> mMovedWatched;
+  std::vector<InstanceSlot*> mClaimedSlots;
 };
 
 }  // namespace brisko

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/EngineModule.h"
+#include "platform/core/PerSceneState.h"
 #include "platform/log/Log.h"
 
 namespace brisko {
@@ -65,6 +66,7 @@ bool SceneManager::LoadNow(int buildIndex) {
     return false;
   }
   UnloadActive();
+  ResetPerSceneState();
   mActive = std::make_unique<Scene>(entry->buildIndex, entry->name);
   entry->builder(*mActive);
   mActive->FinishLoad();

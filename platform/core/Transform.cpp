@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/log/Log.h"
 
 namespace brisko {
 
@@ -50,7 +51,17 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  if (parent == mParent || parent == this || (parent && parent->IsChildOf(*this))) return;
+  if (parent == mParent) return;
+  if (parent != nullptr && parent->IsChildOf(*this)) {
+    LogError("cannot put '{}' under '{}': it would be its own ancestor", mOwner.Path(), parent->mOwner.Path());
+    return;
+  }
+  // A destroyed object's children go with it: none moves in or out.
+  if (mOwner.destroyed() || (parent != nullptr && parent->mOwner.destroyed())) {
+    LogError("cannot put '{}' under '{}': {} is destroyed", mOwner.Path(), parent ? parent->mOwner.Path() : "the scene root",
+             mOwner.destroyed() ? "it" : "that");
+    return;
+  }
   const Vector3 worldPosition = position();
   const Quaternion worldRotation = rotation();
   const Vector3 worldScale = lossyScale();

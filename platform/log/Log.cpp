@@ -4,11 +4,14 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 namespace brisko {
 namespace {
+
+std::atomic<LogErrorListener> gErrorListener{nullptr};
 
 std::shared_ptr<spdlog::logger>& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {
@@ -23,7 +26,10 @@ std::shared_ptr<spdlog::logger>& Logger() {
 
 void LogInfo(std::string_view line) { Logger()->info("{}", line); }
 void LogWarn(std::string_view line) { Logger()->warn("{}", line); }
-void LogError(std::string_view line) { Logger()->error("{}", line); }
+void LogError(std::string_view line) {
+  Logger()->error("{}", line);
+  if (LogErrorListener listener = gErrorListener.load()) listener(line);
+}
 void LogDebug(std::string_view line) { Logger()->debug("{}", line); }
 
 void SetLogFile(std::string_view path) {
@@ -37,6 +43,8 @@ void SetLogFile(std::string_view path) {
   Logger()->set_pattern("%H:%M:%S.%e %^%l%$ %v");
   Logger()->set_level(level);
 }
+
+void SetLogErrorListener(LogErrorListener listener) { gErrorListener.store(listener); }
 
 void SetLogQuiet(bool quiet) {
   Logger()->set_level(quiet ? spdlog::level::warn : spdlog::level::info);

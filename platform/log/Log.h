@@ -40,4 +40,9 @@ void SetLogFile(std::string_view path);
 // Quiet mode for tests and benchmarks: only warnings and errors.
 void SetLogQuiet(bool quiet);
 
+// Called with every error line, on the thread that logs it, besides the
+// log itself; nullptr stops it. Tests fail on errors they did not provoke.
+using LogErrorListener = void (*)(std::string_view line);
+void SetLogErrorListener(LogErrorListener listener);
+
 }  // namespace brisko

@@ -16,6 +16,16 @@ class Collider : public Component {
  public:
   enum class Shape { kBox, kSphere };
 
+  Collider() = default;
+  // A copy (Scene::Instantiate) has the shape and starts outside the grid.
+  Collider(const Collider& other)
+      : Component(other),
+        shape(other.shape),
+        center(other.center),
+        size(other.size),
+        radius(other.radius),
+        moving(other.moving) {}
+
   // Shape values are set when the scene is built; a volume whose shape is
   // changed later while it is enabled must call ShapeChanged().
   Shape shape = Shape::kBox;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/PerSceneState.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
@@ -16,10 +17,17 @@ std::array<std::uint32_t, 32> Physics::sLayerMatrix = [] {
   return m;
 }();
 
+namespace {
+// Each scene sets up its own layers.
+[[maybe_unused]] const bool kLayersResetWithEachScene = ResetWithEachScene(&Physics::ResetLayerMatrix);
+}  // namespace
+
 Physics::Physics(Scene& scene) : mScene(scene) {
   // Room up front, so placing volumes during play does not allocate.
   for (auto& bucket : mBuckets) bucket.reserve(16);
   mContacts.reserve(64);
+  mEntered.reserve(64);
+  mEnded.reserve(64);
   mAll.reserve(1024);
   mMoving.reserve(8);
   mOversized.reserve(16);
@@ -156,7 +164,32 @@ void Physics::TouchPair(Collider& mover, Collider& other, const Collider::Bounds
     return;
   }
   mContacts.push_back({&mover, &other, true});
-  Report(mover, other, true);
+  mEntered.push_back({&mover, &other, true});
+}
+
+void Physics::Query(size_t moverIndex) {
+  Collider& mover = *mMoving[moverIndex];
+  const Collider::Bounds moverBounds = mover.WorldBounds();
+  ++mQueryStamp;
+  mover.mQueryStamp = mQueryStamp;
+  // A pair of moving volumes is looked at once, from the earlier one.
+  for (size_t j = moverIndex + 1; j < mMoving.size(); ++j) TouchPair(mover, *mMoving[j], moverBounds);
+  const int x0 = Cell(moverBounds.min.x, kCellSize), x1 = Cell(moverBounds.max.x, kCellSize);
+  const int y0 = Cell(moverBounds.min.y, kCellSize), y1 = Cell(moverBounds.max.y, kCellSize);
+  const int z0 = Cell(moverBounds.min.z, kCellSize), z1 = Cell(moverBounds.max.z, kCellSize);
+  auto visit = [&](Collider* other) {
+    if (other->mQueryStamp == mQueryStamp) return;
+    other->mQueryStamp = mQueryStamp;
+    TouchPair(mover, *other, moverBounds);
+  };
+  for (int x = x0; x <= x1; ++x) {
+    for (int y = y0; y <= y1; ++y) {
+      for (int z = z0; z <= z1; ++z) {
+        for (Collider* other : mBuckets[Bucket(x, y, z)]) visit(other);
+      }
+    }
+  }
+  for (Collider* other : mOversized) visit(other);
 }
 
 void Physics::AfterFixedStep() {
@@ -168,46 +201,26 @@ void Physics::AfterFixedStep() {
     }
   });
 
+  // Every contact is found before any handler runs: a handler that switches
+  // a volume off takes it out of the grid, and doing that while the grid is
+  // walked would skip its neighbour, which would then part and meet again.
   for (Contact& c : mContacts) c.seen = false;
-  // Handlers may switch volumes off or on; every pointer is looked up again.
-  for (size_t i = 0; i < mMoving.size(); ++i) {
-    Collider* mover = mMoving[i];
-    const Collider::Bounds moverBounds = mover->WorldBounds();
-    ++mQueryStamp;
-    mover->mQueryStamp = mQueryStamp;
-    // A pair of moving volumes is looked at once, from the earlier one.
-    for (size_t j = i + 1; j < mMoving.size(); ++j) TouchPair(*mover, *mMoving[j], moverBounds);
-    const int x0 = Cell(moverBounds.min.x, kCellSize), x1 = Cell(moverBounds.max.x, kCellSize);
-    const int y0 = Cell(moverBounds.min.y, kCellSize), y1 = Cell(moverBounds.max.y, kCellSize);
-    const int z0 = Cell(moverBounds.min.z, kCellSize), z1 = Cell(moverBounds.max.z, kCellSize);
-    for (int x = x0; x <= x1; ++x) {
-      for (int y = y0; y <= y1; ++y) {
-        for (int z = z0; z <= z1; ++z) {
-          const auto& bucket = mBuckets[Bucket(x, y, z)];
-          for (size_t k = 0; k < bucket.size(); ++k) {
-            Collider* other = bucket[k];
-            if (other->mQueryStamp == mQueryStamp) continue;
-            other->mQueryStamp = mQueryStamp;
-            TouchPair(*mover, *other, moverBounds);
-          }
-        }
-      }
-    }
-    for (size_t k = 0; k < mOversized.size(); ++k) {
-      Collider* other = mOversized[k];
-      if (other->mQueryStamp == mQueryStamp) continue;
-      other->mQueryStamp = mQueryStamp;
-      TouchPair(*mover, *other, moverBounds);
-    }
+  mEntered.clear();
+  for (size_t i = 0; i < mMoving.size(); ++i) Query(i);
+  mEnded.clear();
+  std::erase_if(mContacts, [this](const Contact& c) {
+    if (!c.seen) mEnded.push_back(c);
+    return !c.seen;
+  });
+
+  // Handlers may switch volumes off or on; a contact of a volume switched
+  // off by an earlier handler of this step is not reported.
+  auto live = [](const Contact& c) { return c.a->isActiveAndEnabled() && c.b->isActiveAndEnabled(); };
+  for (const Contact& c : mEntered) {
+    if (live(c)) Report(*c.a, *c.b, true);
   }
-  for (size_t i = 0; i < mContacts.size();) {
-    if (mContacts[i].seen) {
-      ++i;
-      continue;
-    }
-    const Contact ended = mContacts[i];
-    mContacts.erase(mContacts.begin() + static_cast<std::ptrdiff_t>(i));
-    Report(*ended.a, *ended.b, false);
+  for (const Contact& c : mEnded) {
+    if (live(c)) Report(*c.a, *c.b, false);
   }
 }
 

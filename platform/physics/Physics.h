@@ -31,6 +31,8 @@ class Physics : public SceneSystem {
  public:
   explicit Physics(Scene& scene);
 
+  // The layer matrix belongs to the scene on show: every scene load resets
+  // it to all layers touching, before the new scene is built.
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   [[nodiscard]] static bool LayersTouch(int a, int b);
   static void ResetLayerMatrix();
@@ -54,6 +56,7 @@ class Physics : public SceneSystem {
   };
   void Report(Collider& a, Collider& b, bool enter);
   void Unplace(Collider& collider);
+  void Query(size_t moverIndex);
   void TouchPair(Collider& mover, Collider& other, const Collider::Bounds& moverBounds);
   [[nodiscard]] static size_t Bucket(int x, int y, int z);
 
@@ -68,6 +71,9 @@ class Physics : public SceneSystem {
   std::vector<Collider*> mMoving;
   std::vector<Collider*> mAll;
   std::vector<Contact> mContacts;
+  // This step's new and ended contacts, reported once every mover is looked at.
+  std::vector<Contact> mEntered;
+  std::vector<Contact> mEnded;
   static std::array<std::uint32_t, 32> sLayerMatrix;
 };
 

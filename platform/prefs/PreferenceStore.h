@@ -19,8 +19,10 @@ namespace brisko {
 // one. The engine flushes at scene changes, pause and exit; Tick() flushes
 // at most kFlushDelay after the first unsaved change.
 //
-// A file that cannot be read is moved aside as prefs.json.corrupt-<time>
-// and the store starts empty; it is never overwritten.
+// A file that cannot be read, or is not a JSON object, is moved aside as
+// prefs.json.corrupt-<time> and the store starts empty; it is never
+// overwritten. A value that is neither a 32-bit integer nor a text drops
+// only its key (and says so in the log).
 class PreferenceStore {
  public:
   using Clock = std::chrono::steady_clock;

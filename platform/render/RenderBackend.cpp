@@ -31,6 +31,4 @@ void RenderBackend::EndOfFrame(Scene& /*scene*/) {
   }
 }
 
-void RenderBackend::OnSceneUnloading(Scene& /*scene*/) { RenderSettings::Reset(); }
-
 }  // namespace brisko

@@ -21,7 +21,6 @@ class RenderBackend : public EngineModule {
   void Render(Scene& scene) override;
   void EndOfFrame(Scene& scene) override;
   // Each scene sets up its own fog and sky.
-  void OnSceneUnloading(Scene& scene) override;
 
  protected:
   virtual void BeginDraw(Scene& /*scene*/) {}

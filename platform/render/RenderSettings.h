@@ -34,27 +34,22 @@ struct DirectionalLight {
 };
 
 // Scene-wide look: fog, sky, light. Plain data the game writes and back
-// ends read while drawing each camera.
+// ends read while drawing each camera. It belongs to the scene on show:
+// every scene load resets it before the new scene is built.
 //
 // A camera that clears to the sky sees the sky material's colour overhead
 // and the fog's colour at the horizon and below it, both dimmed by the
 // sky's "_Tint", and its fog takes that same dimmed colour: whatever fades
-// into the distance fades into the sky behind it.
+// into the distance fades into the sky behind it (see SkyLook).
 struct RenderSettings {
-  static inline FogSettings fog;
-  static inline std::shared_ptr<Material> skybox;
-  static inline Color ambientLight{0.4f, 0.4f, 0.4f, 1};
-  static inline DirectionalLight sun;
+  static FogSettings fog;
+  static std::shared_ptr<Material> skybox;
+  static Color ambientLight;
+  static DirectionalLight sun;
   // The world's up: where the sky's zenith is.
-  static inline Vector3 up{0, 1, 0};
+  static Vector3 up;
 
-  static void Reset() {
-    fog = FogSettings{};
-    skybox.reset();
-    ambientLight = {0.4f, 0.4f, 0.4f, 1};
-    sun = DirectionalLight{};
-    up = {0, 1, 0};
-  }
+  static void Reset();
 };
 
 }  // namespace brisko

@@ -2,9 +2,15 @@
 
 #include <utility>
 
+#include "platform/core/PerSceneState.h"
 #include "platform/device/Files.h"
 
 namespace brisko {
+
+namespace {
+// A picture asked for by the old scene is not taken of the new one.
+[[maybe_unused]] const bool kCaptureResetWithEachScene = ResetWithEachScene(&ScreenCapture::DropRequest);
+}  // namespace
 
 void ScreenCapture::CaptureScreenshot(const std::filesystem::path& path) {
   sRequest = path.is_absolute() ? path : Files::PersistentDataPath() / path;

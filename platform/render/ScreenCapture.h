@@ -17,6 +17,8 @@ class ScreenCapture {
   // The capture asked for, if any, and clears the request.
   [[nodiscard]] static std::optional<std::filesystem::path> TakeRequest();
   [[nodiscard]] static bool requested() { return sRequest.has_value(); }
+  // Forgets a capture asked for and not yet taken (a scene load does).
+  static void DropRequest() { sRequest.reset(); }
   // Tells waiting tests that a capture was written (or failed).
   static void ReportFinished(bool written);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/PerSceneState.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 
@@ -27,7 +28,13 @@ bool TaskChildAwaiter::await_suspend(Task::Handle parent) {
 
 TaskScheduler::TaskScheduler(Scene& /*scene*/) {}
 
+namespace {
+// Only ever set while a task runs; a scene that went mid-resume leaves none behind.
+[[maybe_unused]] const bool kCurrentResetWithEachScene = ResetWithEachScene(&TaskScheduler::ForgetCurrent);
+}  // namespace
+
 TaskScheduler::~TaskScheduler() {
+  if (sCurrent == this) sCurrent = nullptr;
   for (Entry& e : mEntries) {
     if (!e.dead) e.handle.destroy();
   }

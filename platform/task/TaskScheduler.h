@@ -32,6 +32,7 @@ class TaskScheduler : public SceneSystem {
   // Used by TaskChildAwaiter: starts `child` for the same owner as `parent`.
   bool StartChild(Task::Handle parent, Task child);
   static TaskScheduler* Current() { return sCurrent; }
+  static void ForgetCurrent() { sCurrent = nullptr; }
 
  private:
   struct Entry {

@@ -1,5 +1,7 @@
 #include "platform/ui/Input.h"
 
+#include "platform/core/PerSceneState.h"
+
 namespace brisko {
 
 namespace {
@@ -102,6 +104,11 @@ void Input::BeginFrame() {
   sMousePosition = sMouseQueued;
   ApplyTouchEvents();
 }
+
+namespace {
+// What was queued for the old scene is not the new scene's.
+[[maybe_unused]] const bool kInputResetWithEachScene = ResetWithEachScene(&Input::Reset);
+}  // namespace
 
 void Input::Reset() {
   sTouchQueue.clear();

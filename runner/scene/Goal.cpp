@@ -6,6 +6,8 @@
 #include "platform/ui/Label.h"
 #include "runner/LerpMover.h"
 #include "sound/AudioManager.h"
+#include "texts/FontSet.h"
+#include "texts/ShowText.h"
 
 namespace brisko {
 
@@ -17,22 +19,20 @@ constexpr float kHideAt = 5.0f;
 }  // namespace
 
 void Goal::SetMessgage(InGameNotification msg) {
+  TextKey key = TextKey::kDailyChallengeCompleted;
   switch (msg) {
     case InGameNotification::GoalCompleted:
       if (audioManager != nullptr) audioManager->PlayDailyChallenge();
-      if (text != nullptr) text->text = "Daily challenge completed!!";
+      key = TextKey::kDailyChallengeCompleted;
       break;
     case InGameNotification::NoGifts:
       if (audioManager != nullptr) audioManager->PlayNogifts();
-      if (text != nullptr) {
-        text->text = "All gifts allocated for daily challenges were redeemed. Try again in next challenge";
-      }
+      key = TextKey::kNoGiftsLeft;
       break;
   }
-  // Only the English texts exist, so whatever the language the label takes
-  // the runner controller's English face.
+  // In the player's language, in the font the runner controller holds for it.
   const LerpMover* lerp = LerpMover::Instance();
-  if (text != nullptr && lerp != nullptr && lerp->EnglishFont) text->font = lerp->EnglishFont;
+  if (text != nullptr) ShowText(*text, lerp != nullptr ? lerp->Fonts() : FontSet::Game(), key);
 }
 
 void Goal::OnEnable() {

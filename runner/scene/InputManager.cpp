@@ -19,17 +19,23 @@
 #include "sound/AudioManager.h"
 #include "runner/scene/CountDown.h"
 #include "runner/scene/RunService.h"
+#include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
+#include "texts/FontSet.h"
+#include "texts/LanguageId.h"
+#include "texts/ShowText.h"
+#include "texts/TextTable.h"
 
 namespace brisko {
 
 namespace {
 
-constexpr int kRunnerScene = 2;
 constexpr int kDecidingTick = 4;       // the third moved frame after the touch began
 constexpr int kJumpAgainAfterMoves = 20;
 constexpr double kCaptureCheckSeconds = 0.05;
-constexpr const char* kShareCaption = "Play Telquor Brisko with me!";
+
+// The caption goes with the shared picture as plain text, so it is English.
+std::string_view ShareCaption() { return LookUpText(TextKey::kShareCaption, LanguageId::kEnglish)->text; }
 
 }  // namespace
 
@@ -45,10 +51,10 @@ void InputManager::Awake() {
   mTick = -1;
   X_Mul = Y_Mul = 1;
   mPlay = true;
-  // The two toggles are mute switches: on means the sound is off, and their
-  // handlers take that value as it is.
-  if (MUSIC_BT != nullptr) MUSIC_BT->SetIsOnWithoutNotify(GamePrefs().GetInt("M", 1) == 1);
-  if (SFX_BT != nullptr) SFX_BT->SetIsOnWithoutNotify(GamePrefs().GetInt("S", 1) == 1);
+  // The two toggles show what is heard: on while that sound plays (the
+  // scene hands their negation to SFX_Button and Music_Button).
+  if (MUSIC_BT != nullptr) MUSIC_BT->SetIsOnWithoutNotify(!ScoreManager::MUSIC_OFF);
+  if (SFX_BT != nullptr) SFX_BT->SetIsOnWithoutNotify(!ScoreManager::SFX_OFF);
   ScoreManager::Show_Wheel_Reward = false;
 }
 
@@ -183,12 +189,12 @@ void InputManager::ResetGame() {
 
 void InputManager::SFX_Button(bool off) {
   if (audioManager != nullptr) audioManager->SFX_turnOn(!off);
-  GamePrefs().SetInt("S", off ? 1 : 0);
+  SetPref(GamePrefs(), prefs::kPauseSfxOff, off ? 1 : 0);
 }
 
 void InputManager::Music_Button(bool off) {
   if (audioManager != nullptr) audioManager->BG_turnOn(!off);
-  GamePrefs().SetInt("M", off ? 1 : 0);
+  SetPref(GamePrefs(), prefs::kPauseMusicOff, off ? 1 : 0);
 }
 
 void InputManager::Help_Button(bool on) {
@@ -203,26 +209,26 @@ void InputManager::Share_Button() { ShareScreenshot(); }
 
 void InputManager::ShareScreenPicture() { StartTask(SaveAndShare()); }
 
-void InputManager::Click_Replay() { SceneManager::LoadScene(kRunnerScene); }
+void InputManager::Click_Replay() { LoadScene(SceneIndex::kRunner); }
 
 void InputManager::Click_MainMenu() {
   if (LoadingPanel != nullptr) LoadingPanel->SetActive(true);
-  EndgameService(2);
+  EndgameService(SceneIndex::kScoreScreen);
 }
 
 void InputManager::Click_HOME() {
   Time::timeScale = 1;
-  EndgameService(0);
+  EndgameService(SceneIndex::kMainMenu);
 }
 
 // --- called by the runner ----------------------------------------------
 
-void InputManager::EndgameService(int level) {
+void InputManager::EndgameService(SceneIndex next) {
   if (ScoreManager::isReview || runService == nullptr) {
-    SceneManager::LoadScene(level + 1);
+    LoadScene(next);
     return;
   }
-  runService->EndgameService(*this, level);
+  runService->EndgameService(*this, next);
 }
 
 void InputManager::CompleteDailyChallenge() {
@@ -250,8 +256,8 @@ void InputManager::ReviveText(RevieType type) {
       break;
   }
   if (RevivePointsTxt == nullptr) return;
-  RevivePointsTxt->text = std::to_string(left) + " out of " + std::to_string(GamePrefs().GetInt(boughtKey, 0)) +
-                          " lives remaining";
+  ShowText(*RevivePointsTxt, Lerp != nullptr ? Lerp->Fonts() : FontSet::Game(), TextKey::kLivesRemaining,
+           {std::to_string(left), std::to_string(GamePrefs().GetInt(boughtKey, 0))});
 }
 
 // --- sharing -------------------------------------------------------------
@@ -259,7 +265,7 @@ void InputManager::ReviveText(RevieType type) {
 void InputManager::ShareScreenshot() {
   const std::filesystem::path picture = Files::InData("wowmoment.png");
   if (!Files::Exists(picture)) return;
-  ShareSheet::Share(picture.string(), kShareCaption, "");
+  ShareSheet::Share(picture.string(), std::string(ShareCaption()), "");
 }
 
 Task InputManager::SaveAndShare() {
@@ -269,7 +275,7 @@ Task InputManager::SaveAndShare() {
   if (Files::Exists(picture)) Files::Delete(picture);
   ScreenCapture::CaptureScreenshot(picture);
   while (!Files::Exists(picture)) co_await WaitSeconds(kCaptureCheckSeconds);
-  ShareSheet::Share(picture.string(), kShareCaption, "");
+  ShareSheet::Share(picture.string(), std::string(ShareCaption()), "");
   if (ShareButtonOB != nullptr) ShareButtonOB->SetActive(true);
   if (RunButtonOB != nullptr) RunButtonOB->SetActive(true);
 }

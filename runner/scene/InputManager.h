@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/task/Behaviour.h"
 #include "runner/scene/RevieType.h"
+#include "state/SceneIndex.h"
 
 namespace brisko {
 
@@ -82,7 +83,7 @@ class InputManager : public Behaviour {
   // --- called by the runner ---
   void ReviveText(RevieType type);
   void CompleteDailyChallenge();
-  void EndgameService(int level);
+  void EndgameService(SceneIndex next);
 
   void Awake() override;
   void Start() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/SceneIndex.h"
+
 namespace brisko {
 
 class InputManager;
@@ -13,8 +15,8 @@ class RunService {
   // Opens a play session; enables the countdown once one is received.
   virtual void StartServiceCall(InputManager& input) = 0;
   virtual void CompleteDailyChallenge(InputManager& input) = 0;
-  // Closes the run, then loads scene `level` + 1 whatever the outcome.
-  virtual void EndgameService(InputManager& input, int level) = 0;
+  // Closes the run, then loads `next` whatever the outcome.
+  virtual void EndgameService(InputManager& input, SceneIndex next) = 0;
 };
 
 }  // namespace brisko

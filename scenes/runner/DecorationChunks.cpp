@@ -15,7 +15,7 @@
 #include "scenes/runner/RunnerMaterials.h"
 #include "scenes/runner/RunnerObstacles.h"
 #include "scenes/runner/RunnerTuning.h"
-#include "scenes/runner/SceneParts.h"
+#include "scenes/kit/SceneParts.h"
 #include "scenes/runner/TrackPieces.h"
 
 namespace brisko {
@@ -59,6 +59,18 @@ float ModelHeading(const ArcPath& quarter, float arc) {
   return static_cast<float>(std::atan2(t.y, -t.x) * 180.0 / std::numbers::pi);
 }
 
+// A child of `slot` (which stands on face 0 in the middle lane) turned about
+// the path's centre line until it stands in `lane`.
+Transform& LaneAttachPoint(Scene& scene, Transform& slot, const char* name, float lane) {
+  const float unit = 1.0f / rt::kPieceScale;
+  const float degrees = -std::asin(lane / rt::kRunnerHeight) * 180.0f / std::numbers::pi_v<float>;
+  const Quaternion turn = AngleAxisDegrees(degrees, {1, 0, 0});
+  const Vector3 up(0, 0, rt::kRunnerHeight * unit);
+  Transform& point = Child(scene, name, &slot, turn * up - up).transform();
+  point.SetLocalRotation(turn);
+  return point;
+}
+
 }  // namespace
 
 std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& scene, Transform& root,
@@ -86,8 +98,10 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
       const float arc = s.from + shift + span * (static_cast<float>(i) + 0.25f) / kSlotsPerChunk;
       GameObject& obstacleSlot = Child(scene, "Slot_" + std::to_string(i), &chunk.transform(), OnFace(quarter, arc, 0, 0));
       obstacleSlot.transform().SetLocalEulerAngles({0, 0, ModelHeading(quarter, arc)});
-      Transform& attach0 = Child(scene, "Attach_0", &obstacleSlot.transform(), {0, rt::kLaneOffset * unit, 0}).transform();
-      Transform& attach1 = Child(scene, "Attach_1", &obstacleSlot.transform(), {0, -rt::kLaneOffset * unit, 0}).transform();
+      // The side lanes' attach points are the slot turned about the path's
+      // centre line, so a pickup's ring of copies keeps to its lane on every face.
+      Transform& attach0 = LaneAttachPoint(scene, obstacleSlot.transform(), "Attach_0", rt::kLaneOffset);
+      Transform& attach1 = LaneAttachPoint(scene, obstacleSlot.transform(), "Attach_1", -rt::kLaneOffset);
       // A pickup may sit on the slot or on either attach point.
       for (Transform* holder : {&obstacleSlot.transform(), &attach0, &attach1}) MakeRoomForOneChild(*holder, spacer);
     }
@@ -107,7 +121,7 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
         coin.transform().SetLocalScale(Vector3(unit));
         coin.SetLayer(rt::kLayerCoin);
         GameObject& coinFace = Child(scene, "Face", &coin.transform());
-        AddRenderer(coinFace, coinMesh, m.coin);
+        AddRenderer(coinFace, coinMesh, m.game.coin);
         coinFace.AddComponent<Coins>();
         auto& volume = coin.AddComponent<Collider>();
         volume.shape = Collider::Shape::kSphere;

@@ -1,221 +1,183 @@
 #include "scenes/runner/RunnerInterface.h"
 
-#include <functional>
-#include <string>
-
-#include "ui_effects/ButtonEffect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectLayout.h"
 #include "platform/ui/Toggle.h"
 #include "runner/LerpMover.h"
 #include "runner/TuteManager.h"
-#include "sound/AudioManager.h"
 #include "runner/scene/CountDown.h"
 #include "runner/scene/Goal.h"
 #include "runner/scene/InputManager.h"
+#include "scenes/kit/Icons.h"
+#include "scenes/kit/UiKit.h"
+#include "sound/AudioManager.h"
+#include "state/ScoreManager.h"
+#include "ui_effects/ButtonEffect.h"
+#include "ui_effects/TextEffect.h"
 
 namespace brisko {
 
-namespace {
-
-class UiMaker {
- public:
-  explicit UiMaker(Scene& scene) : mScene(scene) {}
-
-  GameObject& Element(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject& object = mScene.CreateObject(name, &parent);
-    object.AddComponent<RectLayout>().Set(anchor, position, size);
-    return object;
-  }
-
-  GameObject& Panel(const std::string& name, Transform& parent, Color colour) {
-    GameObject& object = mScene.CreateObject(name, &parent);
-    object.AddComponent<RectLayout>().Stretch();
-    object.AddComponent<Image>().color = colour;
-    return object;
-  }
-
-  Label& Text(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-              const std::string& text, int fontSize = 60) {
-    GameObject& object = Element(name, parent, anchor, position, size);
-    auto& label = object.AddComponent<Label>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = kWhite;
-    label.raycastTarget = false;
-    return label;
-  }
-
-  Button& ButtonAt(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
-                   const std::string& caption, std::function<void()> onClick) {
-    GameObject& object = Element(name, parent, anchor, position, {360, 140});
-    object.AddComponent<Image>().color = {0.15f, 0.45f, 0.8f, 1};
-    auto& button = object.AddComponent<Button>();
-    button.onClick.AddListener(std::move(onClick));
-    Text("Text", object.transform(), {0.5f, 0.5f}, {0, 0}, {340, 120}, caption, 48);
-    return button;
-  }
-
-  Toggle& ToggleAt(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
-                   const std::string& caption, std::function<void(bool)> onChange) {
-    GameObject& object = Element(name, parent, anchor, position, {360, 120});
-    object.AddComponent<Image>().color = {0.3f, 0.3f, 0.35f, 1};
-    auto& toggle = object.AddComponent<Toggle>();
-    GameObject& mark = Element("Checkmark", object.transform(), {0.15f, 0.5f}, {0, 0}, {60, 60});
-    toggle.checkmark = &mark.AddComponent<Image>();
-    toggle.checkmark->raycastTarget = false;
-    toggle.onValueChanged.AddListener(std::move(onChange));
-    Text("Text", object.transform(), {0.6f, 0.5f}, {0, 0}, {240, 100}, caption, 40);
-    return toggle;
-  }
-
-  Image& Bar(const std::string& name, Transform& parent, Vector2 position, Color colour) {
-    GameObject& object = Element(name, parent, {0, 1}, position, {300, 36});
-    auto& image = object.AddComponent<Image>();
-    image.color = colour;
-    image.type = Image::Type::kFilled;
-    image.raycastTarget = false;
-    object.SetActive(false);
-    return image;
-  }
-
- private:
-  Scene& mScene;
-};
-
-// Legible over any sky or sun: a dark rim, a drop shadow and a dark plate.
-void MakeReadable(Label& label) {
-  label.outline.width = 4;
-  label.shadow.offset = {3, -5};
-  label.plate.color = {0, 0, 0, 0.35f};
+HudParts AddHud(UiKit& kit, Transform& canvas) {
+  HudParts hud;
+  Transform& group = kit.AddGroup(canvas, "HUD").transform();
+  hud.score = &kit.AddLabel(group, {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -90}, .text = "0",
+                                    .fontSize = 80, .overScene = true});
+  hud.coins = &kit.AddLabel(group, {.name = "CoinTXT", .anchor = {1, 1}, .position = {-200, -90},
+                                    .size = {300, 100}, .text = "0", .overScene = true});
+  hud.multiplier = &kit.AddLabel(group, {.name = "MultiplierTXT", .anchor = {1, 1}, .position = {-200, -190},
+                                         .size = {300, 80}, .key = TextKey::kCoinMultiplier, .fontSize = 44,
+                                         .overScene = true});
+  hud.magnetBar = &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {190, -200}, .colour = {0.9f, 0.2f, 0.2f, 1}});
+  hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {190, -250}, .colour = {0.3f, 1, 0.3f, 1}});
+  hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {190, -300}, .colour = {0.2f, 0.6f, 1, 1}});
+  hud.pauseButton = &kit.AddButton(group, {.name = "PauseButton", .anchor = {0, 1}, .position = {110, -110},
+                                           .size = {140, 140}, .icon = Icons::Pause(), .colour = kWhite,
+                                           .fadesIn = true});
+  hud.pauseEffect = hud.pauseButton->gameObject().GetComponent<ButtonEffect>();
+  return hud;
 }
 
-}  // namespace
+CountDown& AddCountDown(UiKit& kit, Transform& canvas, InputManager& input) {
+  Label& counter = kit.AddLabel(canvas, {.name = "CountDown", .anchor = {0.5f, 0.6f}, .size = {400, 400},
+                                         .text = "3", .fontSize = 240});
+  auto& countDown = counter.gameObject().AddComponent<CountDown>();
+  countDown.CounterLBL = &counter;
+  countDown.inputManager = &input;
+  countDown.SetEnabled(false);
+  return countDown;
+}
 
-RunnerInterface RunnerInterface::Build(Scene& scene, InputManager& input, LerpMover& lerp, AudioManager& audio) {
-  RunnerInterface ui;
-  UiMaker make(scene);
-  scene.CreateObject("EventSystem").AddComponent<EventSystem>();
-  GameObject& canvasObject = scene.CreateObject("Canvas");
-  canvasObject.AddComponent<Canvas>();
-  Transform& canvas = canvasObject.transform();
+Goal& AddNotification(UiKit& kit, Transform& canvas, AudioManager& audio) {
+  GameObject& strip = kit.AddElement(canvas, "GoalBackground", {0.5f, 0.75f}, {0, 0}, {900, 200});
+  auto& background = strip.AddComponent<Image>();
+  background.color = {0, 0, 0, 0.5f};
+  background.raycastTarget = false;
+  background.SetEnabled(false);
+  Label& text = kit.AddLabel(strip.transform(), {.name = "GoalText", .size = {860, 180}, .fontSize = 44});
+  text.SetEnabled(false);
+  auto& goal = text.gameObject().AddComponent<Goal>();
+  goal.text = &text;
+  goal.background = &background;
+  goal.audioManager = &audio;
+  goal.SetEnabled(false);
+  return goal;
+}
 
-  // Heads-up display.
-  GameObject& hud = scene.CreateObject("HUD", &canvas);
-  hud.AddComponent<RectLayout>().Stretch();
-  ui.score = &make.Text("ScoreTXT", hud.transform(), {0.5f, 1}, {0, -90}, {600, 120}, "0", 80);
-  ui.coins = &make.Text("CoinTXT", hud.transform(), {1, 1}, {-200, -90}, {300, 100}, "0");
-  ui.multiplier = &make.Text("MultiplierTXT", hud.transform(), {1, 1}, {-200, -190}, {300, 80}, "X 1", 44);
-  for (Label* label : {ui.score, ui.coins, ui.multiplier}) MakeReadable(*label);
-  ui.magnetBar = &make.Bar("PowerBarMagnet", hud.transform(), {190, -200}, {0.9f, 0.2f, 0.2f, 1});
-  ui.boostBar = &make.Bar("PowerBarBoost", hud.transform(), {190, -250}, {0.3f, 1, 0.3f, 1});
-  ui.shieldBar = &make.Bar("PowerBarShield", hud.transform(), {190, -300}, {0.2f, 0.6f, 1, 1});
-  Button& pause = make.ButtonAt("PauseButton", hud.transform(), {0, 1}, {40, -90}, "II", [&input] {
-    input.PauseButton();
-  });
-  auto& pauseEffect = pause.gameObject().AddComponent<ButtonEffect>();
-  pauseEffect.SetEnabled(false);
-  input.pauseButton = &pauseEffect;
-  ui.pauseEffect = &pauseEffect;
-
-  // The countdown (started by the controls) and the notification.
-  Label& counter = make.Text("CountDown", canvas, {0.5f, 0.6f}, {0, 0}, {400, 400}, "3", 240);
-  ui.countDown = &counter.gameObject().AddComponent<CountDown>();
-  ui.countDown->CounterLBL = &counter;
-  ui.countDown->inputManager = &input;
-  ui.countDown->SetEnabled(false);
-
-  GameObject& goalBack = make.Element("GoalBackground", canvas, {0.5f, 0.75f}, {0, 0}, {900, 200});
-  auto& goalImage = goalBack.AddComponent<Image>();
-  goalImage.color = {0, 0, 0, 0.5f};
-  goalImage.raycastTarget = false;
-  goalImage.SetEnabled(false);
-  Label& goalText = make.Text("GoalText", goalBack.transform(), {0.5f, 0.5f}, {0, 0}, {860, 180}, "", 44);
-  goalText.SetEnabled(false);
-  ui.goal = &goalText.gameObject().AddComponent<Goal>();
-  ui.goal->text = &goalText;
-  ui.goal->background = &goalImage;
-  ui.goal->audioManager = &audio;
-  ui.goal->SetEnabled(false);
-
-  // The first-run tutorial prompt.
-  Label& tuteText = make.Text("Tutorial", canvas, {0.5f, 0.4f}, {0, 0}, {1000, 160}, "", 56);
-  auto& tute = tuteText.gameObject().AddComponent<TuteManager>();
+GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp) {
+  Label& prompt = kit.AddLabel(canvas, {.name = "Tutorial", .anchor = {0.5f, 0.4f}, .size = {1000, 160},
+                                        .fontSize = 56});
+  auto& tute = prompt.gameObject().AddComponent<TuteManager>();
   tute.lerp = &lerp;
-  tute.Tute_TXT = &tuteText;
-  ui.tutorial = &tuteText.gameObject();
+  tute.Tute_TXT = &prompt;
+  return prompt.gameObject();
+}
 
-  // Pause panel.
-  GameObject& pausePanel = make.Panel("PanelPause", canvas, {0, 0, 0, 0.6f});
-  Transform& pp = pausePanel.transform();
-  CountDown* countDown = ui.countDown;
-  make.ButtonAt("ResumeButton", pp, {0.5f, 0.5f}, {0, 300}, "Resume", [countDown, &pausePanel] {
-    pausePanel.SetActive(false);
-    countDown->SetTimer();
-  });
-  make.ButtonAt("RestartButton", pp, {0.5f, 0.5f}, {0, 140}, "Restart", [&input, &pausePanel] {
-    pausePanel.SetActive(false);
-    input.ResetGame();
-    input.lockInput = false;
-  });
-  make.ButtonAt("HomeButton", pp, {0.5f, 0.5f}, {0, -20}, "Home", [&input] { input.Click_HOME(); });
-  input.SFX_BT = &make.ToggleAt("SoundToggle", pp, {0.5f, 0.5f}, {-200, -200}, "Mute sound",
-                                [&input](bool on) { input.SFX_Button(on); });
-  input.MUSIC_BT = &make.ToggleAt("MusicToggle", pp, {0.5f, 0.5f}, {200, -200}, "Mute music",
-                                  [&input](bool on) { input.Music_Button(on); });
-  make.ToggleAt("HelpToggle", pp, {0.5f, 0.5f}, {0, -360}, "Help", [&input](bool on) { input.Help_Button(on); })
-      .SetIsOnWithoutNotify(lerp.HelpOn());
-  pausePanel.SetActive(false);
-  ui.pausePanel = &pausePanel;
-  pause.onClick.AddListener([&pausePanel] { pausePanel.SetActive(true); });
+TextEffect& AddStartUpText(UiKit& kit, Transform& canvas) {
+  Label& title = kit.AddLabel(canvas, {.name = "StartUpText", .anchor = {0.5f, 0}, .position = {0, 80},
+                                       .size = {800, 70}, .key = TextKey::kStartUpTitle, .fontSize = 44,
+                                       .color = kClear});
+  auto& effect = title.gameObject().AddComponent<TextEffect>();
+  effect.text = &title;
+  effect.SetEnabled(false);
+  return effect;
+}
 
-  // Game over, with and without a revive offer.
-  GameObject& gameOver = make.Panel("PanelGameOver", canvas, {0, 0, 0, 0.7f});
-  make.Text("Title", gameOver.transform(), {0.5f, 0.7f}, {0, 0}, {900, 200}, "Game over", 100);
-  make.ButtonAt("ReplayButton", gameOver.transform(), {0.5f, 0.5f}, {0, 100}, "Replay", [&input] {
-    input.Click_Replay();
+PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton, InputManager& input,
+                              AudioManager& audio, CountDown& countDown, GameObject& tutorial) {
+  PausePanelParts parts;
+  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelPause"});
+  parts.panel = &panel;
+  pauseButton.onClick.AddListener([&input, &panel] {
+    if (input.lockInput) return;
+    input.PauseButton();
+    panel.SetActive(true);
   });
-  make.ButtonAt("ScoreButton", gameOver.transform(), {0.5f, 0.5f}, {0, -60}, "Score", [&input] {
-    input.Click_MainMenu();
-  });
-  make.ButtonAt("HomeButton", gameOver.transform(), {0.5f, 0.5f}, {0, -220}, "Home", [&input] {
-    input.Click_HOME();
-  });
-  gameOver.SetActive(false);
-  ui.gameOverPanel = &gameOver;
+  Transform& p = panel.transform();
+  kit.AddButton(p, {.name = "ResumeButton", .position = {0, 300}, .caption = TextKey::kResume,
+                    .onClick = [&countDown, &panel] {
+                      panel.SetActive(false);
+                      countDown.SetTimer();
+                    }});
+  kit.AddButton(p, {.name = "RestartButton", .position = {0, 140}, .caption = TextKey::kRestart,
+                    .onClick = [&input, &panel] {
+                      panel.SetActive(false);
+                      input.ResetGame();
+                      input.lockInput = false;
+                    }});
+  kit.AddButton(p, {.name = "HomeButton", .position = {0, -20}, .caption = TextKey::kHome,
+                    .onClick = [&input] { input.Click_HOME(); }});
+  // On while that sound is heard; the controls take "off" as their argument.
+  parts.sound = &kit.AddToggle(p, {.name = "SoundToggle", .position = {-200, -200}, .caption = TextKey::kSoundToggle,
+                                   .isOn = !ScoreManager::SFX_OFF,
+                                   .onChange = [&input](bool on) { input.SFX_Button(!on); }});
+  parts.music = &kit.AddToggle(p, {.name = "MusicToggle", .position = {200, -200}, .caption = TextKey::kMusicToggle,
+                                   .isOn = !ScoreManager::MUSIC_OFF,
+                                   .onChange = [&input](bool on) { input.Music_Button(!on); }});
+  // Help is the first-run tutorial: the runner's help switch, the tutorial
+  // switch of the game state, and the prompt on screen follow it.
+  parts.help = &kit.AddToggle(p, {.name = "HelpToggle", .position = {0, -360}, .caption = TextKey::kHelpToggle,
+                                  .isOn = ScoreManager::tuteOn,
+                                  .onChange = [&input, &audio, &tutorial](bool on) {
+                                    input.Help_Button(on);
+                                    audio.Help_turnOn(on);
+                                    tutorial.SetActive(on);
+                                  }});
+  return parts;
+}
 
-  GameObject& revive = make.Panel("PanelGameOverRevive", canvas, {0, 0, 0.1f, 0.7f});
-  input.RevivePointsTxt = &make.Text("RevivePointsTxt", revive.transform(), {0.5f, 0.65f}, {0, 0}, {900, 120}, "", 50);
-  make.ButtonAt("ScoreButton", revive.transform(), {0.5f, 0.5f}, {0, -60}, "Score", [&input] {
-    input.Click_MainMenu();
-  });
-  revive.SetActive(false);
-  ui.gameOverRevivePanel = &revive;
-  input.RevivePanel = &revive;
-  input.ReveivTxt = input.RevivePointsTxt;
+GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input) {
+  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelGameOver", .background = {0, 0, 0, 0.7f}});
+  Transform& p = panel.transform();
+  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.7f}, .size = {900, 200}, .key = TextKey::kGameOver,
+                   .fontSize = 100});
+  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 100}, .caption = TextKey::kReplay,
+                    .onClick = [&input] { input.Click_Replay(); }});
+  kit.AddButton(p, {.name = "ScoreButton", .position = {0, -60}, .caption = TextKey::kScore,
+                    .onClick = [&input] { input.Click_MainMenu(); }});
+  kit.AddButton(p, {.name = "HomeButton", .position = {0, -220}, .caption = TextKey::kHome,
+                    .onClick = [&input] { input.Click_HOME(); }});
+  return panel;
+}
 
-  // The spin wheel's place (its flow runs with the game service).
-  ui.wheel = &scene.CreateObject("GameWheel", &canvas);
-  ui.wheel->AddComponent<RectLayout>().Stretch();
-  ui.wheel->SetActive(false);
-  ui.wheelPanel = &make.Panel("WheelPanel", canvas, {0, 0, 0, 0.5f});
-  ui.wheelPanel->SetActive(false);
+RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& input) {
+  RevivePanelParts parts;
+  parts.panel = &kit.AddPanel(canvas, {.name = "PanelGameOverRevive", .background = {0, 0, 0.1f, 0.7f}});
+  Transform& p = parts.panel->transform();
+  parts.livesLeft = &kit.AddLabel(p, {.name = "RevivePointsTxt", .anchor = {0.5f, 0.65f}, .size = {900, 120},
+                                      .fontSize = 50});
+  kit.AddButton(p, {.name = "ScoreButton", .position = {0, -60}, .caption = TextKey::kScore,
+                    .onClick = [&input] { input.Click_MainMenu(); }});
+  return parts;
+}
 
-  // Service panels.
-  input.LoadingPanel = &make.Panel("LoadingPanel", canvas, {0, 0, 0, 1});
-  make.Text("Text", input.LoadingPanel->transform(), {0.5f, 0.5f}, {0, 0}, {800, 200}, "Loading...", 70);
-  input.LoadingPanel->SetActive(false);
-  input.ServiceErrorDialog = &make.Panel("ServiceErrorDialog", canvas, {0.3f, 0, 0, 0.8f});
-  input.ServiceErrorMsgTXT =
-      &make.Text("Message", input.ServiceErrorDialog->transform(), {0.5f, 0.5f}, {0, 0}, {900, 400}, "", 44);
-  input.ServiceErrorDialog->SetActive(false);
-  return ui;
+WheelParts AddWheel(UiKit& kit, Transform& canvas, CountDown& countDown) {
+  WheelParts parts;
+  parts.wheel = &kit.AddGroup(canvas, "GameWheel");
+  parts.wheel->SetActive(false);
+  parts.panel = &kit.AddPanel(canvas, {.name = "WheelPanel", .background = {0, 0, 0, 0.5f}});
+  GameObject* wheel = parts.wheel;
+  GameObject* panel = parts.panel;
+  parts.continueButton = &kit.AddButton(panel->transform(), {.name = "ContinueButton", .position = {0, -300},
+                                                             .caption = TextKey::kWheelContinue,
+                                                             .onClick = [wheel, panel, &countDown] {
+                                                               wheel->SetActive(false);
+                                                               panel->SetActive(false);
+                                                               countDown.SetTimer();
+                                                             }});
+  return parts;
+}
+
+ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas) {
+  ServicePanelParts parts;
+  parts.loading = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}});
+  kit.AddLabel(parts.loading->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
+  parts.errorDialog = &kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.3f, 0, 0, 0.8f}});
+  parts.errorMessage = &kit.AddLabel(parts.errorDialog->transform(), {.name = "Message", .size = {900, 400},
+                                                                       .fontSize = 44});
+  return parts;
 }
 
 }  // namespace brisko

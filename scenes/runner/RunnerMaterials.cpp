@@ -4,8 +4,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
-#include "platform/render/TextureShapes.h"
-#include "scenes/runner/PixelFont.h"
+#include "scenes/kit/PixelFont.h"
 
 namespace brisko {
 
@@ -85,19 +84,8 @@ RunnerMaterials RunnerMaterials::Make() {
   m.black = Speckle("NoiseDark", 0.12f, 0.2f);
   m.white = Speckle("NoiseLight", 0.75f, 0.5f);
 
-  // The character's atlas: 16 x 16 cells of flat colour, the top-left one
-  // the plain look shown while the character is faded out.
-  constexpr int kCells = 16;
-  m.characterAtlas = std::make_shared<Texture>("CharacterAtlas", kCells * 4, kCells * 4, kWhite);
-  for (int y = 0; y < kCells * 4; ++y) {
-    for (int x = 0; x < kCells * 4; ++x) {
-      const int cx = x / 4;
-      const int cy = y / 4;
-      m.characterAtlas->SetPixel(x, y, {0.3f + 0.04f * cx, 0.2f + 0.05f * (cy % 8), 0.6f - 0.03f * cx, 1});
-    }
-  }
-  m.characterAtlas->pointFilter = true;
-  m.characterAtlas->Apply();
+  m.character = CharacterLooks::Make();
+  m.game = GameLooks::Make();
 
   m.track = brisko::Make("Track", {0.35f, 0.38f, 0.45f, 1});
   m.trackStripe = brisko::Make("TrackStripe", {0.85f, 0.75f, 0.3f, 1});
@@ -112,7 +100,6 @@ RunnerMaterials RunnerMaterials::Make() {
   m.negativePortal = brisko::Make("NegativePortal", kBlack, ShaderKind::kUnlit);
   m.pit = brisko::Make("Pit", kBlack);
   m.rotatingPit = brisko::Make("RotatingPit", kBlack);
-  m.effects = brisko::Make("Effects", kWhite, ShaderKind::kAdditive);
 
   static constexpr Color kSkyColours[8] = {
       {0.47f, 0.74f, 1.0f, 1},  {0.62f, 0.65f, 0.52f, 1}, {0.08f, 0.08f, 0.26f, 1}, {0.55f, 0.7f, 0.5f, 1},
@@ -123,22 +110,12 @@ RunnerMaterials RunnerMaterials::Make() {
     m.sky[i]->SetColor("_Tint", {0.5f, 0.5f, 0.5f, 1});
   }
 
-  m.character = brisko::Make("Character", kWhite);
-  m.character->mainTexture = m.characterAtlas;
-  m.characterHead = brisko::Make("CharacterHead", kWhite);
-  m.headGlow = brisko::Make("HeadGlow", {1, 0.9f, 0.6f, 0.6f}, ShaderKind::kAdditive);
-  m.headGlow->mainTexture = SoftSpotTexture();  // a halo, not a square
-  m.shield = brisko::Make("Shield", {0.4f, 0.8f, 1, 0.7f}, ShaderKind::kTransparent);
   m.noise = brisko::Make("Noise", {1, 1, 1, 0.06f}, ShaderKind::kTransparent);
   m.noise->mainTexture = m.white;
   m.noise->mainTextureScale = {6, 6};
-  m.shadow = brisko::Make("Shadow", {0, 0, 0, 0.5f}, ShaderKind::kTransparent);
-  m.coin = brisko::Make("Coin", {1, 0.84f, 0.1f, 1});
   m.gate = brisko::Make("Gate", {0.9f, 0.3f, 0.2f, 1});
-  m.magnet = brisko::Make("MagnetPickup", {0.9f, 0.2f, 0.2f, 1});
-  m.shieldPickup = brisko::Make("ShieldPickup", {0.2f, 0.6f, 1, 1});
-  m.boost = brisko::Make("BoostPickup", {0.3f, 1, 0.3f, 1});
-  m.cashMachine = brisko::Make("CashMachine", {0.2f, 0.5f, 0.25f, 1});
+  // The pick-up flash: its colour's alpha fades it out.
+  m.flash = brisko::Make("PickupFlash", kWhite, ShaderKind::kTransparent);
   m.boardFrame = brisko::Make("BoardFrame", {0.3f, 0.25f, 0.2f, 1});
 
   m.sigiriya = Board("Sigiriya", {0.5f, 0.75f, 1, 1}, {0.2f, 0.5f, 0.2f, 1}, {0.55f, 0.35f, 0.2f, 1}, 0);

@@ -3,24 +3,29 @@
 #include <array>
 #include <memory>
 
+#include "scenes/characters/CharacterLooks.h"
+#include "scenes/kit/GameLooks.h"
+
 namespace brisko {
 
 class Material;
 class Texture;
 
-// Every material of the runner scene, made once and shared by the renderers
-// and by the components that recolour them.
+// Every material of the runner scene, made once per build and shared by the
+// renderers and by the components that recolour them: the runner's own and
+// the characters' and the game's shared looks.
 struct RunnerMaterials {
   using Ref = std::shared_ptr<Material>;
 
-  Ref track, trackStripe, ground, obstacle, reward, portalOutline, negativePortal, pit, rotatingPit, effects;
+  CharacterLooks character;
+  GameLooks game;
+  Ref track, trackStripe, ground, obstacle, reward, portalOutline, negativePortal, pit, rotatingPit;
   std::array<Ref, 6> groundDecoration;
   std::array<Ref, 8> sky;
-  Ref character, characterHead, headGlow, shield, noise, shadow, coin, gate;
-  Ref magnet, shieldPickup, boost, cashMachine;
+  Ref noise, gate, flash;
   Ref boardFrame;
   Ref sigiriya, polonnaruwa, colombo, kandy, yapahuwa, kurunegala;
-  std::shared_ptr<Texture> black, white, characterAtlas;
+  std::shared_ptr<Texture> black, white;
 
   [[nodiscard]] static RunnerMaterials Make();
 };

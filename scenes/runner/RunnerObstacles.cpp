@@ -12,9 +12,10 @@
 #include "runner/IllusionObs.h"
 #include "runner/ObstacleHit.h"
 #include "runner/RhythumObs.h"
+#include "runner/StartRot.h"
 #include "scenes/runner/RunnerMaterials.h"
 #include "scenes/runner/RunnerTuning.h"
-#include "scenes/runner/SceneParts.h"
+#include "scenes/kit/SceneParts.h"
 
 namespace brisko {
 
@@ -33,7 +34,7 @@ constexpr float kLane = 2.0f;
 constexpr Vector3 kBlockSize{1.6f, 1.6f, 3.6f};
 constexpr Vector3 kHidden{-500, -500, -500};
 
-enum class Recipe { kBlock, kTwoBlocks, kUnderBar, kHurdle, kShuffle, kRhythm, kIllusion, kPortal };
+enum class Recipe { kBlock, kTwoBlocks, kUnderBar, kHurdle, kSpinner, kShuffle, kRhythm, kIllusion, kPortal };
 
 struct ObstacleDef {
   Recipe recipe;
@@ -42,7 +43,7 @@ struct ObstacleDef {
 };
 
 // Three sets of twelve: the first mostly single blocks, the last with the
-// moving kinds and the turn portal.
+// moving kinds, the spinning hurdle and the turn portal.
 constexpr ObstacleDef kSets[RunnerObstacles::kCount] = {
     {Recipe::kBlock, 0},        {Recipe::kBlock, -kLane},        {Recipe::kBlock, kLane},
     {Recipe::kHurdle},          {Recipe::kTwoBlocks, -kLane, 0}, {Recipe::kUnderBar},
@@ -57,7 +58,7 @@ constexpr ObstacleDef kSets[RunnerObstacles::kCount] = {
     {Recipe::kShuffle},            {Recipe::kTwoBlocks, -kLane, 0}, {Recipe::kUnderBar},
     {Recipe::kRhythm},             {Recipe::kHurdle},               {Recipe::kIllusion},
     {Recipe::kTwoBlocks, 0, kLane}, {Recipe::kUnderBar},            {Recipe::kShuffle},
-    {Recipe::kHurdle},             {Recipe::kBlock, kLane},         {Recipe::kPortal},
+    {Recipe::kSpinner},            {Recipe::kBlock, kLane},         {Recipe::kPortal},
 };
 
 class ObstacleMaker {
@@ -102,6 +103,21 @@ class ObstacleMaker {
     piece.SetLayer(rt::kLayerObstacle);
   }
 
+  // A hurdle's blade turning about the face's normal, over the rotating
+  // pit's colour. Its volume is the square the blade sweeps, kept still (a
+  // turning volume would be placed again every step): like a hurdle it is
+  // jumped or rolled under in every lane.
+  void Spinner(Transform& face) {
+    const Vector3 blade{0.8f, 7.4f, 2.2f};
+    GameObject& piece = Child(mScene, "Spinner", &face, {0, 0, kSurface + blade.z / 2});
+    AddBox(piece, {blade.y, blade.y, blade.z});
+    piece.AddComponent<ObstacleOverOrUnder>();
+    piece.SetLayer(rt::kLayerObstacle);
+    GameObject& turning = Child(mScene, "Blade", &piece.transform());
+    AddRenderer(turning, Box(blade), mMaterials.rotatingPit);
+    turning.AddComponent<StartRot>();
+  }
+
   // The moving kinds put their pieces at third coordinate 0 (or hide them far
   // along it), so their pieces ride on a deck at a block's middle height.
   Transform& Deck(Transform& face) {
@@ -136,6 +152,7 @@ class ObstacleMaker {
         break;
       case Recipe::kUnderBar: UnderBar(face); break;
       case Recipe::kHurdle: Hurdle(face); break;
+      case Recipe::kSpinner: Spinner(face); break;
       case Recipe::kShuffle: {
         Transform& deck = Deck(face);
         auto& shuffle = deck.gameObject().AddComponent<DyanmicObs>();

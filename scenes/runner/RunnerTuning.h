@@ -38,10 +38,4 @@ inline constexpr int kLayerCoin = 12;
 inline constexpr int kLayerMagnet = 13;
 inline constexpr int kLayerPickup = 14;
 
-// The three language faces in the asset folder; a missing file falls back to
-// the back end's default face.
-inline constexpr const char* kSinhalaFontFile = "fonts/Sinhala.ttf";
-inline constexpr const char* kEnglishFontFile = "fonts/DejaVuSans.ttf";
-inline constexpr const char* kTamilFontFile = "fonts/Tamil.ttf";
-
 }  // namespace brisko::runner_tuning

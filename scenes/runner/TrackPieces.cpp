@@ -6,7 +6,7 @@
 
 #include "platform/render/Mesh.h"
 #include "runner/scene/ColorHSV.h"
-#include "scenes/runner/MeshBuilder.h"
+#include "scenes/kit/MeshBuilder.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerTuning.h"
 

@@ -12,21 +12,26 @@ namespace brisko {
 namespace {
 
 TEST(AllocationCounterTest, CountsEveryKindOfHeapAllocation) {
+  // Each allocation is seen through a volatile, so that no compiler drops a
+  // new and its delete as unused (clang does).
+  static const void* volatile seen;
   {
     AllocationScope scope;
     auto p = std::make_unique<int>(3);
+    seen = p.get();
     EXPECT_EQ(scope.count(), 1u);
   }
   {
     AllocationScope scope;
     std::vector<int> v;
     v.reserve(100);
+    seen = v.data();
     std::string s(200, 'x');
+    seen = s.data();
     EXPECT_EQ(scope.count(), 2u);
   }
   {
     AllocationScope scope;
-    // Through a volatile so the compiler cannot drop the pair.
     static void* volatile raw;
     raw = std::malloc(64);
     std::free(raw);

@@ -12,6 +12,7 @@
 #include "platform/ar/SimulatedARBackend.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Input.h"
+#include "tests/support/LogErrors.h"
 
 namespace brisko {
 namespace {
@@ -156,6 +157,8 @@ TEST_F(ARTrackerTest, StartedAndResumedHandlersHearTheirEventsOnly) {
 }
 
 TEST_F(ARTrackerTest, ACameraThatCannotStartOrFailsLaterIsOff) {
+  testing::ExpectLogErrors notStarted("The AR camera did not start");
+  testing::ExpectLogErrors stopped("The AR camera stopped");
   Install({}, 0).startFails = true;
   EXPECT_FALSE(ARCamera::Start());
   EXPECT_FALSE(ARCamera::isStarted());
@@ -165,6 +168,8 @@ TEST_F(ARTrackerTest, ACameraThatCannotStartOrFailsLaterIsOff) {
   Frames(2);
   EXPECT_FALSE(ARCamera::isStarted());
   EXPECT_EQ(mChanges, (std::vector<S>{S::kDetected, S::kNoPose})) << "an unplugged camera loses the marker at once";
+  EXPECT_EQ(notStarted.count(), 1);
+  EXPECT_EQ(stopped.count(), 1);
 }
 
 TEST_F(ARTrackerTest, AHandlerGoneIsNeverCalledEvenMidDelivery) {

@@ -18,6 +18,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Texture.h"
 #include "tests/ar_opencv/PoseTolerance.h"
+#include "tests/support/LogErrors.h"
 #include "tools/marker_video/MarkerFrames.h"
 
 namespace brisko {
@@ -80,9 +81,11 @@ TEST_F(OpenCvTrackerTest, MarkerThenBlankIsFoundTrackedAndLostWithItsPose) {
 TEST_F(OpenCvTrackerTest, PicturesThatEndStopTheCameraAndLoseTheMarker) {
   const MarkerPose truth = PoseLookingAt({0, 1.5f, -1.5f}, {0, 0, 0});
   InstallTracker(std::make_unique<PictureListSource>(MarkerThenBlank(truth, 2, 0)), false);
+  testing::ExpectLogErrors stopped("The AR camera stopped: the end of the pictures");
   ASSERT_TRUE(ARCamera::Start());
   for (int i = 0; i < 3; ++i) ARCamera::Update();
   EXPECT_FALSE(ARCamera::isStarted());
+  EXPECT_EQ(stopped.count(), 1);
   EXPECT_EQ(mChanges, (std::vector<S>{S::kDetected, S::kTracked, S::kNoPose}));
 }
 

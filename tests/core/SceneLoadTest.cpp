@@ -4,6 +4,7 @@
 #include "platform/task/Behaviour.h"
 #include "platform/task/Waits.h"
 #include "tests/core/Recorder.h"
+#include "tests/support/LogErrors.h"
 
 namespace brisko {
 namespace {
@@ -52,8 +53,10 @@ TEST(SceneLoadTest, UnknownSceneIsRefusedAndTheCurrentOneStays) {
   Engine engine;
   engine.scenes().Register(0, "Only", [](Scene& scene) { scene.CreateObject("A"); });
   engine.scenes().LoadNow(0);
+  testing::ExpectLogErrors refused("no scene with index 7");
   EXPECT_FALSE(SceneManager::LoadScene(7));
   EXPECT_FALSE(engine.scenes().LoadNow(7));
+  EXPECT_EQ(refused.count(), 2);
   engine.Frame(0.1f);
   ASSERT_NE(SceneManager::ActiveScene(), nullptr);
   EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), 0);

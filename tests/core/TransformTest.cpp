@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "tests/support/LogErrors.h"
 
 namespace brisko {
 namespace {
@@ -45,11 +46,16 @@ TEST_F(TransformTest, ParentingKeepingTheLocalValues) {
   ExpectNear(child->transform().position(), {0, 0, 0});
 }
 
-TEST_F(TransformTest, ParentingIntoOwnDescendantIsRefused) {
+TEST_F(TransformTest, ParentingIntoOwnDescendantOrItselfIsRefusedWithAnErrorNamingBoth) {
+  testing::ExpectLogErrors cycle("cannot put 'Parent' under 'Parent/Child': it would be its own ancestor");
+  testing::ExpectLogErrors self("cannot put 'Parent' under 'Parent': it would be its own ancestor");
   child->transform().SetParent(&parent->transform());
   parent->transform().SetParent(&child->transform());
+  parent->transform().SetParent(&parent->transform());
   EXPECT_EQ(parent->transform().parent(), nullptr);
   EXPECT_EQ(parent->transform().childCount(), 1);
+  EXPECT_EQ(cycle.count(), 1);
+  EXPECT_EQ(self.count(), 1);
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "tests/core/Recorder.h"
@@ -128,6 +130,60 @@ TEST_F(TriggerTest, RaycastFindsTheNearestVolumeOnTheMaskedLayers) {
   EXPECT_EQ(&hit->collider->gameObject(), coin);
   EXPECT_FALSE(physics.Raycast({-10, 0, 0}, {0, 1, 0}, 100));
   EXPECT_FALSE(physics.Raycast({-10, 0, 0}, {1, 0, 0}, 5));
+}
+
+// Switches its own volume off when the runner meets it, as a picked-up coin does.
+class PickedUp : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { gameObject().SetActive(false); }
+};
+
+// Moves its object along x every fixed step, as the runner's path follower does.
+class Carrier : public Component {
+ public:
+  void FixedUpdate() override { transform().SetLocalPosition(transform().localPosition() + Vector3(0.5f, 0, 0)); }
+};
+
+TEST_F(TriggerTest, VolumesCarriedByAMovingParentStayInContactWhileNeighboursAreSwitchedOff) {
+  // A gate re-parented under the carrier that also carries the runner, as the
+  // turn portal joins the runner's follower: it must never part from the
+  // runner, even while coins in its cells are picked up (switched off).
+  auto& scene = *engine.scenes().active();
+  auto& carrier = scene.CreateObject("Carrier");
+  carrier.transform().SetLocalPosition({0, 4, 4});
+  runner->transform().SetParent(&carrier.transform(), false);
+  runner->transform().SetLocalPosition({0, 0, 0});
+  for (int i = 0; i < 40; ++i) {
+    auto& pickup = scene.CreateObject("Pickup");
+    // Inside one grid cell across, so the runner meets the gate in one cell only.
+    pickup.transform().SetLocalPosition({0.5f * static_cast<float>(i), 4, 4});
+    pickup.AddComponent<Collider>();
+    pickup.AddComponent<PickedUp>();
+  }
+  // Listed after the pickups in the cells they share.
+  auto& gate = scene.CreateObject("Gate");
+  gate.AddComponent<Collider>().size = {2, 2, 2};
+  gate.GetComponent<Collider>()->ShapeChanged();
+  gate.transform().SetParent(&carrier.transform(), false);
+  coin->SetActive(false);
+  carrier.AddComponent<Carrier>();
+  Step(60);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Runner.Enter:Gate"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Runner.Exit:Gate"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Runner.Enter:Pickup"), 40);
+}
+
+TEST_F(TriggerTest, AVolumeMovedWithItsParentDuringAFixedStepIsMetInThatStep) {
+  auto& scene = *engine.scenes().active();
+  auto& holder = scene.CreateObject("Holder");
+  auto& gem = scene.CreateObject("Gem", &holder.transform());
+  gem.AddComponent<Collider>();
+  holder.transform().SetLocalPosition({-10, 0, 0});
+  holder.AddComponent<Carrier>();
+  runner->transform().SetLocalPosition({-9.5f, 0, 0});
+  Step();
+  // The holder moved to -9.5 in this step's FixedUpdate; the contact is seen at once.
+  EXPECT_EQ(log, (Log{"Runner.Enter:Gem"}));
 }
 
 }  // namespace

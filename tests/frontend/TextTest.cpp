@@ -7,6 +7,7 @@
 #include "frontend/text/FontFile.h"
 #include "frontend/text/FontLibrary.h"
 #include "frontend/text/TextLayout.h"
+#include "frontend/text/Windows1252.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Font.h"
 
@@ -35,9 +36,11 @@ TEST_F(TextTest, BytesAreLatin1CodePoints) {
   EXPECT_GT(mAtlas.Of('\xe9').height, mAtlas.Of('e').height);
   EXPECT_EQ(mAtlas.Of(' ').width, 0);
   EXPECT_GT(mAtlas.Of(' ').advance, 0);
-  // Control bytes draw nothing.
+  // Control bytes draw nothing; 0x80-0x9F draw their Windows-1252 character
+  // where it has one (0x85 the ellipsis, 0x81 none).
   EXPECT_FALSE(mAtlas.Of('\x01').present);
-  EXPECT_FALSE(mAtlas.Of('\x85').present);
+  EXPECT_TRUE(mAtlas.Of('\x85').present);
+  EXPECT_FALSE(mAtlas.Of('\x81').present);
   // Every glyph lies inside the bitmap.
   for (const GlyphAtlas::Glyph& g : mAtlas.glyphs) {
     if (!g.present) continue;
@@ -68,6 +71,15 @@ TEST_F(TextTest, OutlinedAtlasesHoldEachGlyphGrownAllRound) {
   EXPECT_FALSE(mAtlas.OutlineOf('A').present);
 }
 
+TEST_F(TextTest, TheTypographicApostropheOfAnEightBitTextDraws) {
+  // "don\x92t" of the error messages: byte 0x92 is U+2019 in Windows-1252.
+  EXPECT_EQ(Windows1252CodePoint(0x92), U'\u2019');
+  for (const char c : std::string("\x92\x80\x93\x94")) {
+    EXPECT_TRUE(mAtlas.Of(c).present) << static_cast<int>(static_cast<unsigned char>(c));
+    EXPECT_GT(mAtlas.Of(c).width, 0);
+  }
+}
+
 TEST_F(TextTest, UnreadableFontsFallBackToTheDefault) {
   std::string error;
   EXPECT_EQ(FontFile::Open("/nonexistent/font.ttf", &error), nullptr);
@@ -78,6 +90,12 @@ TEST_F(TextTest, UnreadableFontsFallBackToTheDefault) {
   const Font missing("Sinhala", "fonts/missing-legacy.ttf");
   EXPECT_EQ(library.Get(&missing), library.defaultFace());
   EXPECT_EQ(library.Get(nullptr), library.defaultFace());
+}
+
+TEST(FontCheck, AMissingPackagedFontIsNamedWithItsPackage) {
+  EXPECT_EQ(FontLibrary::MissingFont(), "") << "the build machine has the game's fonts";
+  const PackagedFont absent[] = {{"fonts/Absent.ttf", "Tamil", "fonts-absent", "/nonexistent/Absent.ttf"}};
+  EXPECT_EQ(FontLibrary::MissingFont(absent), "the Tamil font Absent.ttf is missing: install the Debian package fonts-absent");
 }
 
 TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {

@@ -18,7 +18,7 @@
 #include "platform/ui/RectLayout.h"
 #include "platform/core/Random.h"
 #include "platform/render/ScreenCapture.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/ScoreManager.h"
 #include "tests/frontend/WindowFixture.h"
 

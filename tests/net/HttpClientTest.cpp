@@ -10,8 +10,13 @@
 #include <sstream>
 #include <thread>
 
+#include "app/HttpPolling.h"
+#include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/net/GameHttp.h"
 #include "platform/net/HttpClient.h"
+#include "platform/task/Behaviour.h"
+#include "platform/task/Waits.h"
 
 namespace brisko {
 namespace {
@@ -203,6 +208,43 @@ TEST_F(HttpClientTest, LogShowsThePathButNoSecrets) {
   for (const char* secret : {"query-secret", "pin-secret", "token-secret"}) {
     EXPECT_EQ(logged.find(secret), std::string::npos) << secret << " in " << logged;
   }
+}
+
+// A service call as the game makes one: a task that sends, waits, then reads.
+class Caller : public Behaviour {
+ public:
+  std::string url;
+  std::string reply;
+  void Start() override { StartTask(Call()); }
+
+ private:
+  Task Call() {
+    auto pending = GameHttp().Send(HttpRequest::Get(url));
+    co_await WaitFor(pending);
+    reply = pending->Response().body;
+  }
+};
+
+TEST(GameHttp, TheEnginesFrameMovesTheGamesRequestsOn) {
+  LoopbackServer server;
+  InstallGameHttp(nullptr);
+  Engine engine;
+  HttpPolling polling;
+  engine.AddModule(polling);
+  Caller* caller = nullptr;
+  engine.scenes().Register(0, "Net", [&](Scene& scene) {
+    caller = &scene.CreateObject("Caller").AddComponent<Caller>();
+    caller->url = server.Url("/hello");
+  });
+  engine.scenes().LoadNow(0);
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (caller->reply.empty() && std::chrono::steady_clock::now() < deadline) {
+    engine.Frame(1.0f / 60);
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(caller->reply, "hi ");
+  engine.Shutdown();
+  InstallGameHttp(nullptr);  // closes its connection before the server stops
 }
 
 }  // namespace

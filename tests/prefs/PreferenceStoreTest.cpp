@@ -155,10 +155,6 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreKeptAsideAndReported) {
       "",
       "{\"key1\": \"tok-secret-piece\", ",
       "[1, 2]",
-      "{\"R_C\": 1.5}",
-      "{\"R_C\": 9999999999}",
-      "{\"R_C\": [1]}",
-      "{\"R_C\": true}",
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
@@ -185,6 +181,26 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreKeptAsideAndReported) {
     EXPECT_EQ(PreferenceStore(dir).GetInt("R_C"), 5);
     EXPECT_EQ(ReadText(copies[0]), text);
     fs::remove(file);
+  }
+}
+
+TEST_F(PreferenceStoreTest, AnOddValueDropsOnlyItsKey) {
+  const fs::path log = dir / "log.txt";
+  for (const std::string odd : {"1.5", "9999999999", "-2147483649", "[1]", "true", "null", "{}"}) {
+    SCOPED_TRACE(odd);
+    WriteText(file, "{\"key1\": \"tok-secret-piece\", \"R_C\": " + odd + ", \"Nick\": \"Ama\", \"S\": 0}");
+    SetLogFile(log.string());
+    PreferenceStore store(dir);
+    SetLogFile("");
+    EXPECT_FALSE(store.HasKey("R_C"));
+    EXPECT_EQ(store.GetString("key1"), "tok-secret-piece");
+    EXPECT_EQ(store.GetString("Nick"), "Ama");
+    EXPECT_EQ(store.GetInt("S", 1), 0);
+    EXPECT_TRUE(CorruptCopies(dir).empty());
+    const std::string logged = ReadText(log);
+    EXPECT_NE(logged.find("\"R_C\" is neither a 32-bit integer nor a text; that key is dropped"), std::string::npos)
+        << logged;
+    EXPECT_EQ(logged.find("tok-secret-piece"), std::string::npos) << logged;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/CurveDrawer.h"
+#include "tests/support/LogErrors.h"
 
 namespace brisko {
 namespace {
@@ -14,11 +15,13 @@ TEST(CurveDrawer, AcceptedPointsLieMoreThanTheGapApartAlongTheCurve) {
 }
 
 TEST(CurveDrawer, NonPositiveGapOrTooFewPointsGiveNoLoop) {
+  testing::ExpectLogErrors refused("the loop needs two control points");
   const std::vector<Vector2> control = {{-100, 0}, {0, 60}, {100, 0}};
   EXPECT_TRUE(CurveDrawer::BuildLoop(control, 10, 0.0f).empty());
   EXPECT_TRUE(CurveDrawer::BuildLoop(control, 10, -1.0f).empty());
   EXPECT_TRUE(CurveDrawer::BuildLoop(control, 0, 1.0f).empty());
   EXPECT_TRUE(CurveDrawer::BuildLoop({{1, 1}}, 10, 1.0f).empty());
+  EXPECT_EQ(refused.count(), 4);
 }
 
 }  // namespace

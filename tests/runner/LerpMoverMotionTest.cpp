@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -234,6 +237,64 @@ TEST_F(LerpMoverMotion, AutomaticTurnsStayWithinTheEightOrientations) {
   }
 }
 
+// The largest change of the frame's turn from one step to the next over `steps` steps.
+float LargestTurnStep(RunnerFixture& f, int steps) {
+  float largest = 0;
+  float previous = FrameTurnDegrees(*f.frame);
+  for (int n = 0; n < steps; ++n) {
+    f.Step();
+    const float now = FrameTurnDegrees(*f.frame);
+    float change = std::fmod(std::fabs(now - previous), 360.0f);
+    if (change > 180) change = 360 - change;
+    largest = std::max(largest, change);
+    previous = now;
+  }
+  return largest;
+}
+
+TEST_F(LerpMoverMotion, SwipesDuringAPortalTurnCompleteTheTurnAndTheLaneChange) {
+  struct Case {
+    const char* what;
+    int turnStepsBefore;  // of the portal's turn, before the first swipe
+    int swipeBackAfter;   // steps after the first swipe; -1 for none
+    float laneAfter;
+  };
+  // The turn looks for a reversal at its step 12 and the lane change at its
+  // step 5: a swipe back between the two belongs to the lane change alone.
+  const Case cases[] = {
+      {"one swipe", 2, -1, 0.5f},
+      {"swiped back before the turn's check", 9, 2, 0.0f},
+      {"swiped back after mid-change: a second change", 2, 7, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f = std::make_unique<RunnerFixture>();
+    f->Step(20);
+    lerp().AutoRotateTrack();
+    float largest = LargestTurnStep(*f, c.turnStepsBefore);
+    lerp().TrackChangeL();
+    if (c.swipeBackAfter >= 0) {
+      largest = std::max(largest, LargestTurnStep(*f, c.swipeBackAfter));
+      lerp().TrackChangeR();
+    }
+    largest = std::max(largest, LargestTurnStep(*f, 60));
+    EXPECT_EQ(lerp().CurrentRotationID(), 2) << "the turn completes";
+    EXPECT_NEAR(std::fmod(FrameTurnDegrees(*f->frame) + 360.0f, 360.0f), 90.0f, 0.01f);
+    EXPECT_LT(largest, 6.0f) << "the frame never jumps";
+    EXPECT_FLOAT_EQ(lerp().CurrentLane(), c.laneAfter);
+  }
+}
+
+TEST_F(LerpMoverMotion, AReversedTurnGoesBackSmoothly) {
+  lerp().RotateTrack(1);
+  f->Step(5);
+  lerp().RotateTrack(-1);  // buffered: the turn is too young
+  const float largest = LargestTurnStep(*f, 50);
+  EXPECT_EQ(lerp().CurrentRotationID(), 0) << "reversed, back where it started";
+  EXPECT_NEAR(FrameTurnDegrees(*f->frame), 0, 0.01f);
+  EXPECT_LT(largest, 5.0f);
+}
+
 TEST_F(LerpMoverMotion, PauseStopsTheClockAndUnpauseRestoresSpeed) {
   lerp().PauseGame();
   f->Step();
@@ -248,7 +309,6 @@ TEST_F(LerpMoverMotion, PauseStopsTheClockAndUnpauseRestoresSpeed) {
 TEST(LerpMoverPath, DistancePerStepIsVelTimesSpeedWhateverTheSegment) {
   RunnerFixture f({.vel = 0.5f, .maxVel = 2.0f});
   f.Step(20);
-  float total = 0;
   Vector3 last = f.follower->localPosition();
   int moving = 0;
   for (int i = 0; i < 200; ++i) {
@@ -257,7 +317,6 @@ TEST(LerpMoverPath, DistancePerStepIsVelTimesSpeedWhateverTheSegment) {
     const float d = glm::length(now - last);
     if (d > 0) {
       EXPECT_NEAR(d, 1.0f, 0.02f);
-      total += d;
       ++moving;
     }
     last = now;

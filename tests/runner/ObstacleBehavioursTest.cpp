@@ -119,10 +119,13 @@ TEST(AutoRotatePortal, TurnsTheTrackAndThenTravelsWithTheRunner) {
   RunnerFixture f({.vel = 0});
   f.Step(20);
   GameObject& portal = f.scene->CreateObject("Portal");
+  // Wired before it wakes, as a scene builder does.
+  portal.SetActive(false);
   portal.SetLayer(RunnerFixture::kObstacleLayer);
   portal.AddComponent<Collider>().size = Vector3(2, 2, 2);
   portal.AddComponent<AutoRotatePortal>().lerpMover = f.lerp;
   portal.transform().SetPosition(f.character->position());
+  portal.SetActive(true);
   f.Step();
   EXPECT_EQ(f.lerp->RunToRotTicks(), 0);
   EXPECT_EQ(portal.transform().parent(), &f.lerp->transform());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "RunnerFixture.h"
@@ -9,8 +10,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "runner/AutoRotatePortal.h"
 #include "runner/LerpMover.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {
@@ -24,7 +27,7 @@ class RealRunnerScene : public ::testing::Test {
     ResetGameStateForTest(/*review=*/true);
     Random::InitState(21);
     RegisterRunnerScene(engine.scenes());
-    ASSERT_TRUE(engine.scenes().LoadNow(kRunnerSceneIndex));
+    ASSERT_TRUE(engine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
     lerp = LerpMover::Instance();
     ASSERT_NE(lerp, nullptr);
   }
@@ -88,6 +91,43 @@ TEST_F(RealRunnerScene, UnshieldedRunnerStandingInTheMiddleLaneDiesAtAnObstacle)
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_EQ(lerp->MAX_VEL, lerp->TempMAX_VEL);
   EXPECT_FALSE(lerp->GameOverPanelTemp->activeSelf());
+}
+
+// Counts the runner's entries into the volume it sits on.
+class EntryCounter : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override {
+    if (other.gameObject().CompareTag("R")) ++entries;
+  }
+  void OnTriggerExit(Collider& other) override {
+    if (other.gameObject().CompareTag("R")) ++exits;
+  }
+  int entries = 0;
+  int exits = 0;
+};
+
+TEST_F(RealRunnerScene, ATurnPortalTravellingWithTheRunnerStaysInContactAndTurnsNoMore) {
+  AutoRotatePortal* portal = nullptr;
+  engine.scenes().active()->ForEachComponent([&](Component& c) {
+    if (auto* p = dynamic_cast<AutoRotatePortal*>(&c)) portal = p;
+  });
+  ASSERT_NE(portal, nullptr);
+  auto& counter = portal->gameObject().AddComponent<EntryCounter>();
+  WaitForTheRun();
+  // Where a passed portal goes: under the runner's follower, at its local placement.
+  portal->transform().SetParent(lerp->V, false);
+  int turns = 0;
+  // Unshielded, as a shield moves the runner to a layer that meets no obstacle.
+  // Volumes around the runner are switched off and on as the track is built.
+  for (int frame = 0; frame < 6000 && lerp->DieBounce() == LerpMover::kIdle; ++frame) {
+    const int before = lerp->CurrentRotationID();
+    Frame();
+    if (lerp->CurrentRotationID() != before) ++turns;
+  }
+  EXPECT_GT(ScoreManager::Distance(), 5) << "the runner ran on with the portal";
+  EXPECT_EQ(counter.entries, 1);
+  EXPECT_EQ(counter.exits, 0);
+  EXPECT_EQ(turns, 0);
 }
 
 }  // namespace

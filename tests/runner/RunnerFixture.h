@@ -23,7 +23,7 @@ class CountingRunService : public RunService {
  public:
   void StartServiceCall(InputManager&) override {}
   void CompleteDailyChallenge(InputManager&) override { ++challengesCompleted; }
-  void EndgameService(InputManager&, int) override {}
+  void EndgameService(InputManager&, SceneIndex) override {}
   int challengesCompleted = 0;
 };
 

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "HeadlessPlay.h"
 #include "app/RunnerHeadless.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -32,12 +33,20 @@
 #include "runner/ObstacleHit.h"
 #include "runner/Rewards.h"
 #include "runner/RhythumObs.h"
+#include "runner/Coins1.h"
+#include "runner/PowerUpPickup.h"
+#include "runner/RunEvents.h"
+#include "runner/StartRot.h"
+#include "runner/scene/HSV.h"
+#include "runner/scene/SFX_C.h"
+#include "platform/ui/Toggle.h"
+#include "ui_effects/TextEffect.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/Label.h"
 #include "sound/AudioManager.h"
 #include "runner/scene/Goal.h"
 #include "runner/scene/TextureAnimator.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerTuning.h"
 #include "state/GameStateStorage.h"
@@ -58,7 +67,7 @@ class RunnerSceneContentTest : public ::testing::Test {
     LoadGameState(GamePrefs());
     ScoreManager::isReview = true;
     RegisterRunnerScene(mEngine.scenes());
-    ASSERT_TRUE(mEngine.scenes().LoadNow(kRunnerSceneIndex));
+    ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
     mEngine.Frame(Time::fixedDeltaTime);
     lerp = LerpMover::Instance();
     ASSERT_NE(lerp, nullptr);
@@ -174,6 +183,53 @@ TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTake
   EXPECT_EQ(lerp->GoalTxt->text->text, "Daily challenge completed!!");
 }
 
+TEST_F(RunnerSceneContentTest, EveryRunnerPieceHasItsPlaceInTheScene) {
+  Scene& scene = *mEngine.scenes().active();
+  int runEvents = 0, flashes = 0, spinners = 0, flippingCoins = 0, tints = 0, startUpTexts = 0;
+  scene.ForEachComponent([&](Component& c) {
+    runEvents += dynamic_cast<RunEvents*>(&c) != nullptr && c.gameObject().GetComponent<Animator>() != nullptr;
+    flashes += dynamic_cast<SFX_C*>(&c) != nullptr;
+    spinners += dynamic_cast<StartRot*>(&c) != nullptr;
+    flippingCoins += dynamic_cast<Coins1*>(&c) != nullptr;
+    tints += dynamic_cast<HSV*>(&c) != nullptr;
+    startUpTexts += dynamic_cast<TextEffect*>(&c) != nullptr;
+  });
+  EXPECT_EQ(runEvents, 6) << "the turn hook on every character";
+  EXPECT_EQ(flashes, 1);
+  EXPECT_GT(spinners, 0);
+  EXPECT_EQ(flippingCoins, 1);
+  EXPECT_EQ(tints, 1);
+  ASSERT_EQ(startUpTexts, 1);
+  // The loop is built at the first frame; then the title fades in from clear to black.
+  auto* title = scene.Find("Canvas/StartUpText")->GetComponent<Label>();
+  for (int frame = 0; frame < 40; ++frame) mEngine.Frame(Time::fixedDeltaTime);
+  EXPECT_EQ(title->color, kBlack);
+  EXPECT_FALSE(title->text.empty());
+  // A pickup flashes once taken.
+  auto* flash = scene.Find("V/RunnerRoot/Runner/PickupFlashHolder/PickupFlash")->GetComponent<SFX_C>();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_FALSE(flash->enabled());
+  lerp->MagnetT->gameObject().GetComponent<ObMagnet>()->OnTriggerEnter(*lerp->RunnerCollider);
+  EXPECT_TRUE(flash->enabled());
+}
+
+TEST_F(RunnerSceneContentTest, TheHelpSwitchTurnsTheTutorialOnAndOff) {
+  Scene& scene = *mEngine.scenes().active();
+  auto* help = scene.Find("Canvas/PanelPause/HelpToggle")->GetComponent<Toggle>();
+  GameObject* tutorial = scene.Find("Canvas/Tutorial");
+  ASSERT_FALSE(ScoreManager::tuteOn) << "off in review mode";
+  EXPECT_FALSE(help->isOn());
+  EXPECT_FALSE(tutorial->activeSelf());
+  help->SetIsOn(true);
+  EXPECT_TRUE(ScoreManager::tuteOn);
+  EXPECT_TRUE(tutorial->activeSelf());
+  for (const IntPref& key : prefs::kHelpFlags) EXPECT_EQ(GetPref(GamePrefs(), key), 0);
+  help->SetIsOn(false);
+  EXPECT_FALSE(ScoreManager::tuteOn);
+  EXPECT_FALSE(tutorial->activeSelf());
+  for (const IntPref& key : prefs::kHelpFlags) EXPECT_EQ(GetPref(GamePrefs(), key), 1);
+}
+
 // Going to the background stores the saved-values hash only when the game's
 // settings reached the runner.
 std::string HashStoredOnPause(const GameSettings* settings) {
@@ -181,7 +237,7 @@ std::string HashStoredOnPause(const GameSettings* settings) {
   LoadGameState(GamePrefs());
   Engine engine;
   RegisterRunnerScene(engine.scenes(), settings);
-  EXPECT_TRUE(engine.scenes().LoadNow(kRunnerSceneIndex));
+  EXPECT_TRUE(engine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
   // The countdown enables the runner.
   for (int frame = 0; frame < 400 && !LerpMover::Instance()->isActiveAndEnabled(); ++frame) {
     engine.Frame(Time::fixedDeltaTime);
@@ -301,32 +357,15 @@ TEST(RunnerLayers, ObstaclesTouchOnlyTheUnprotectedRunnerCoinsAndPickupsTouchBot
   Physics::ResetLayerMatrix();
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string HeadlessReport(std::uint64_t seed, const std::string& path, const std::string& record = "",
                            const std::string& replay = "") {
-  Time::Reset();
-  Random::InitState(seed);
-  InstallGamePrefs(nullptr);
-  LoadGameState(GamePrefs());
   RunnerHeadlessOptions options;
   options.autoplay = replay.empty();
   options.seconds = 40;
   options.reportPath = path;
   options.recordPath = record;
   options.replayPath = replay;
-  PrepareRunnerHeadless();
-  Engine engine;
-  RegisterRunnerScene(engine.scenes());
-  engine.scenes().LoadNow(kRunnerSceneIndex);
-  EXPECT_EQ(RunRunnerHeadless(engine, options, seed), 0);
-  Physics::ResetLayerMatrix();
-  ScoreManager::isReview = false;
+  EXPECT_EQ(PlayRunnerHeadless(seed, options), 0);
   return ReadAll(path);
 }
 
@@ -342,6 +381,41 @@ TEST(RunnerHeadless, SameSeedGivesTheSameReportAndAReplayReproducesIt) {
                             "\"powerups\"", "\"deaths\"", "\"revives\"", "\"fixed_steps\"", "\"seed\": 21"}) {
     EXPECT_NE(first.find(field), std::string::npos) << field;
   }
+}
+
+// Power-ups taken (a timer restarted) while the track was turned off its
+// first face, in the trace of a headless run.
+int PowerUpsTakenOnTurnedFaces(const std::string& trace) {
+  int taken = 0;
+  std::istringstream lines(trace);
+  std::string line;
+  nlohmann::json last;
+  while (std::getline(lines, line)) {
+    nlohmann::json step = nlohmann::json::parse(line);
+    if (!last.is_null() && step["mCurrentRotationID"] != 0) {
+      for (const char* timer : {"mMagnetTicks", "mBoostTicks", "mShieldTicks"}) {
+        if (step[timer] < last[timer]) ++taken;
+      }
+    }
+    last = std::move(step);
+  }
+  return taken;
+}
+
+TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
+  const std::string dir = ::testing::TempDir();
+  int taken = 0;
+  for (std::uint64_t seed : {2, 4, 5}) {
+    RunnerHeadlessOptions options;
+    options.autoplay = true;
+    options.seconds = 300;
+    options.reportPath = dir + "/turned.json";
+    options.tracePath = dir + "/turned.jsonl";
+    ASSERT_EQ(PlayRunnerHeadless(seed, options), 0);
+    taken += PowerUpsTakenOnTurnedFaces(ReadAll(options.tracePath));
+  }
+  // Each pickup is a ring round the track, so a turn does not put it out of reach.
+  EXPECT_GT(taken, 2);
 }
 
 TEST(RunnerHeadless, FirstLaunchRunHasAbilityLevelsOne) {

@@ -2,6 +2,7 @@
 // software rasteriser in CI): every shot is a picture a player can read,
 // with no frame-wide flat colour or seam.
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -13,6 +14,13 @@
 #include "tools/screenshots/ShotRenderer.h"
 
 namespace brisko {
+
+// How a shot reads in a test's name and failure.
+void PrintTo(const Shot& shot, std::ostream* out) {
+  *out << shot.name << " (seed " << shot.seed << ", " << shot.seconds << " s, " << shot.width << "x" << shot.height
+       << ")";
+}
+
 namespace {
 
 class ScreenshotSetTest : public ::testing::TestWithParam<Shot> {};

@@ -24,7 +24,7 @@
 #include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/TextureAnimator.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 
 namespace brisko {
 
@@ -61,7 +61,7 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   std::unique_ptr<WindowSession> session = WindowSession::Open(engine, options, &picture.error);
   if (!session) return picture;
   RegisterRunnerScene(engine.scenes());
-  engine.scenes().LoadNow(kRunnerSceneIndex);
+  engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
   Scene* scene = engine.scenes().active();
   if (scene == nullptr || LerpMover::Instance() == nullptr) {
     picture.error = "the runner scene did not load";

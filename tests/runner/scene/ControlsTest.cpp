@@ -4,7 +4,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/GamePrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Toggle.h"
+#include "sound/AudioManager.h"
+#include "state/PrefKeys.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/CountDown.h"
 #include "runner/scene/Goal.h"
@@ -114,6 +122,67 @@ TEST_F(ControlsTest, CountdownStartsThePlayThenResumesAPause) {
   EXPECT_FALSE(input().lockInput) << "RepalyButton unlocked input";
   EXPECT_FALSE(input().firstStart());
   EXPECT_GT(lerp().MAX_VEL, 0);
+}
+
+TEST_F(ControlsTest, PauseButtonWaitsForTheRunThenFadesInOnceAndPauses) {
+  GameObject& pause = *scene().Find("Canvas/HUD/PauseButton");
+  GameObject& panel = *scene().Find("Canvas/PanelPause");
+  auto* button = pause.GetComponent<Button>();
+  auto* image = pause.GetComponent<Image>();
+  const Vector2 centre = pause.GetComponent<RectLayout>()->GetScreenRect().center();
+  auto press = [&] {
+    Input::QueueTouchDown(centre);
+    Step();
+    Input::QueueTouchUp(centre);
+    Step();
+  };
+  // Through the countdown: hidden, and a press there does nothing.
+  for (int i = 0; i < 70 && input().firstStart(); ++i) {
+    EXPECT_FALSE(button->interactable);
+    EXPECT_FALSE(image->enabled());
+    press();
+  }
+  EXPECT_FALSE(input().lockInput);
+  EXPECT_FALSE(panel.activeSelf());
+  StartRun();
+  // Then it fades in once and stays pressable: no flicker.
+  int changes = 0;
+  bool was = button->interactable;
+  for (int frame = 0; frame < 300; ++frame) {
+    if (frame % 100 == 0) lerp().HitSheild();  // no obstacle ends the run meanwhile
+    Step();
+    EXPECT_TRUE(image->enabled()) << "frame " << frame;
+    if (button->interactable != was) ++changes;
+    was = button->interactable;
+  }
+  EXPECT_TRUE(button->interactable);
+  EXPECT_LE(changes, 1);
+  press();
+  EXPECT_TRUE(input().lockInput);
+  EXPECT_TRUE(panel.activeSelf());
+  Step(3);
+  EXPECT_EQ(Time::timeScale, 0) << "the runner paused";
+}
+
+TEST_F(ControlsTest, SoundSwitchesShowWhatIsHeard) {
+  // A first launch: sound and music play, and the switches say so.
+  auto* sound = scene().Find("Canvas/PanelPause/SoundToggle")->GetComponent<Toggle>();
+  auto* music = scene().Find("Canvas/PanelPause/MusicToggle")->GetComponent<Toggle>();
+  auto& audio = *scene().Find("AudioManager")->GetComponent<AudioManager>();
+  Step();
+  EXPECT_TRUE(sound->isOn());
+  EXPECT_TRUE(music->isOn());
+  EXPECT_FALSE(audio.sfxOff());
+  EXPECT_FALSE(audio.musicOff());
+  // The first tap turns each off, audibly.
+  sound->SetIsOn(false);
+  music->SetIsOn(false);
+  EXPECT_TRUE(audio.sfxOff());
+  EXPECT_TRUE(audio.musicOff());
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kPauseSfxOff), 1);
+  sound->SetIsOn(true);
+  EXPECT_FALSE(audio.sfxOff());
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kPauseSfxOff), 0);
 }
 
 TEST_F(ControlsTest, NotificationFadesWhilePaused) {

@@ -9,7 +9,7 @@
 #include "platform/ui/Input.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/InputManager.h"
-#include "scenes/RunnerScene.h"
+#include "scenes/runner/RunnerScene.h"
 #include "state/GameStateStorage.h"
 #include "state/ScoreManager.h"
 
@@ -24,7 +24,7 @@ void RunnerSceneFixture::SetUp() {
   ScoreManager::isReview = true;
   mEngine.AddModule(mInput);
   RegisterRunnerScene(mEngine.scenes());
-  ASSERT_TRUE(mEngine.scenes().LoadNow(kRunnerSceneIndex));
+  ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
 }
 
 void RunnerSceneFixture::TearDown() {

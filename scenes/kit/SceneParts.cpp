@@ -1,0 +1,38 @@
+#include "scenes/kit/SceneParts.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace brisko::scene_parts {
+
+GameObject& Child(Scene& scene, std::string name, Transform* parent, Vector3 localPosition) {
+  GameObject& object = scene.CreateObject(std::move(name), parent);
+  object.transform().SetLocalPosition(localPosition);
+  return object;
+}
+
+MeshRenderer& AddRenderer(GameObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+  auto& renderer = object.AddComponent<MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.material = std::move(material);
+  return renderer;
+}
+
+Collider& AddBox(GameObject& object, Vector3 size, Vector3 centre, bool moving) {
+  auto& collider = object.AddComponent<Collider>();
+  collider.shape = Collider::Shape::kBox;
+  collider.size = size;
+  collider.center = centre;
+  collider.moving = moving;
+  return collider;
+}
+
+void MakeRoomForOneChild(Transform& parent, Transform& spacer) {
+  Transform* home = spacer.parent();
+  spacer.SetParent(&parent, false);
+  spacer.SetParent(home, false);
+}
+
+}  // namespace brisko::scene_parts

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace brisko {
+
+class Collider;
+class GameObject;
+class Material;
+class Mesh;
+class MeshRenderer;
+class Scene;
+class Transform;
+
+// Small helpers every scene builder shares.
+namespace scene_parts {
+
+GameObject& Child(Scene& scene, std::string name, Transform* parent, Vector3 localPosition = {0, 0, 0});
+MeshRenderer& AddRenderer(GameObject& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+Collider& AddBox(GameObject& object, Vector3 size, Vector3 centre = {0, 0, 0}, bool moving = false);
+// Grows `parent`'s child list by one now, so that attaching a pickup or a
+// portal to it during a run allocates nothing. `spacer` (an empty object)
+// visits and goes back to its own parent.
+void MakeRoomForOneChild(Transform& parent, Transform& spacer);
+
+}  // namespace scene_parts
+
+}  // namespace brisko

@@ -1,0 +1,105 @@
+#include "scenes/kit/UiKit.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Toggle.h"
+#include "texts/ShowText.h"
+#include "ui_effects/ButtonEffect.h"
+
+namespace brisko {
+
+Transform& UiKit::AddCanvas(const std::string& name) {
+  mScene.CreateObject("EventSystem").AddComponent<EventSystem>();
+  GameObject& canvas = mScene.CreateObject(name);
+  canvas.AddComponent<Canvas>();
+  return canvas.transform();
+}
+
+GameObject& UiKit::AddGroup(Transform& parent, const std::string& name) {
+  GameObject& group = mScene.CreateObject(name, &parent);
+  group.AddComponent<RectLayout>().Stretch();
+  return group;
+}
+
+GameObject& UiKit::AddElement(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                              Vector2 size) {
+  GameObject& object = mScene.CreateObject(name, &parent);
+  object.AddComponent<RectLayout>().Set(anchor, position, size);
+  return object;
+}
+
+GameObject& UiKit::AddPanel(Transform& parent, const PanelDef& def) {
+  GameObject& panel = AddGroup(parent, def.name);
+  panel.AddComponent<Image>().color = def.background;
+  panel.SetActive(def.shown);
+  return panel;
+}
+
+Label& UiKit::AddLabel(Transform& parent, const LabelDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& label = object.AddComponent<Label>();
+  label.text = def.text;
+  label.fontSize = def.fontSize;
+  label.color = def.color;
+  label.alignment = def.alignment;
+  label.raycastTarget = false;
+  if (def.overScene) {
+    label.outline.width = 4;
+    label.shadow.offset = {3, -5};
+    label.plate.color = {0, 0, 0, 0.35f};
+  }
+  if (def.key) ShowText(label, mFonts, *def.key);
+  if (!def.shown) object.SetActive(false);
+  return label;
+}
+
+void UiKit::Caption(Transform& parent, Vector2 anchor, Vector2 size, TextKey key, int fontSize) {
+  AddLabel(parent, {.name = "Text", .anchor = anchor, .size = size, .key = key, .fontSize = fontSize});
+}
+
+Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& image = object.AddComponent<Image>();
+  image.color = def.colour;
+  image.sprite = def.icon;
+  auto& button = object.AddComponent<Button>();
+  if (def.onClick) button.onClick.AddListener(def.onClick);
+  if (def.caption) Caption(object.transform(), {0.5f, 0.5f}, def.size - Vector2(20, 20), *def.caption, def.captionSize);
+  if (def.fadesIn) {
+    object.AddComponent<ButtonEffect>().SetEnabled(false);
+    image.SetEnabled(false);
+    image.raycastTarget = false;
+    button.interactable = false;
+  }
+  return button;
+}
+
+Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  object.AddComponent<Image>().color = def.colour;
+  auto& toggle = object.AddComponent<Toggle>();
+  GameObject& mark = AddElement(object.transform(), "Checkmark", {0.15f, 0.5f}, {0, 0}, {60, 60});
+  toggle.checkmark = &mark.AddComponent<Image>();
+  toggle.checkmark->raycastTarget = false;
+  toggle.SetIsOnWithoutNotify(def.isOn);
+  if (def.onChange) toggle.onValueChanged.AddListener(def.onChange);
+  if (def.caption) Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);
+  return toggle;
+}
+
+Image& UiKit::AddBar(Transform& parent, const BarDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& image = object.AddComponent<Image>();
+  image.color = def.colour;
+  image.type = Image::Type::kFilled;
+  image.raycastTarget = false;
+  object.SetActive(def.shown);
+  return image;
+}
+
+}  // namespace brisko

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "runner/scene/TextureAnimator.h"
+
+namespace brisko {
+
+class Camera;
+class CameraFog;
+class Collider;
+class CurveDrawer;
+class GameObject;
+class LerpMover;
+class MeshRenderer;
+class ParticleEmitter;
+class SFX_C;
+class Scene;
+class Transform;
+struct RunnerMaterials;
+
+// The runner: the path follower V (which carries the LerpMover), the runner
+// frame under it, and in the frame the character's volume with the six
+// characters, its shadow, the camera with its fog and noise overlay, the
+// magnet's volume and the hit and pick-up effects.
+struct RunnerRig {
+  LerpMover* lerp = nullptr;
+  Transform* follower = nullptr;
+  Transform* frame = nullptr;
+  Transform* runner = nullptr;
+  Collider* runnerVolume = nullptr;
+  Transform* shadow = nullptr;
+  Transform* camera = nullptr;
+  CameraFog* fog = nullptr;
+  GameObject* magnetRoot = nullptr;
+  ParticleEmitter* hitParticle = nullptr;
+  SFX_C* pickupFlash = nullptr;
+  std::array<Transform*, TextureAnimator::kWingCount> wings{};
+  MeshRenderer* headGlow = nullptr;
+  MeshRenderer* headShell = nullptr;
+};
+
+RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m);
+
+// What every character wears: the wings (a reset shows pieces 6 to 11),
+// the head's glow and shell, and the flash shown on a pick-up.
+void AddCharacterEffects(Scene& scene, RunnerRig& rig, const RunnerMaterials& m);
+
+// The loop's control points (PointTree) and the CurveDrawer that makes the
+// loop from them and shows the chosen character.
+CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, const RunnerRig& rig, const RunnerMaterials& m);
+
+}  // namespace brisko

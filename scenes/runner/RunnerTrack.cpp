@@ -1,0 +1,102 @@
+#include "scenes/runner/RunnerTrack.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshShapes.h"
+#include "runner/Coins1.h"
+#include "runner/CoinsRef.h"
+#include "runner/PathPatch.h"
+#include "runner/PowerUpPickup.h"
+#include "runner/scene/HSV.h"
+#include "scenes/kit/SceneParts.h"
+#include "scenes/runner/DecorationChunks.h"
+#include "scenes/runner/RunnerMaterials.h"
+#include "scenes/runner/RunnerObstacles.h"
+#include "scenes/runner/RunnerTuning.h"
+#include "scenes/runner/TrackPieces.h"
+
+namespace brisko {
+
+namespace rt = runner_tuning;
+using namespace scene_parts;
+
+namespace {
+
+constexpr Vector3 kPickupHidden{-1000, -1000, -1000};
+constexpr Vector3 kPatchHidden{-300, 0, 0};
+constexpr Vector3 kGateHidden{-500, 0, 0};
+constexpr float kPickupSize = 0.6f;
+
+// A pickup is a ring of four copies round the path, like an obstacle, so it
+// can be taken on whichever face a turn has put the runner. Its origin is
+// the attach point it takes, at the runner's height above the path's centre
+// line; in world-sized units (it undoes the chunk's scale).
+template <class Kind>
+Transform& AddPickup(Scene& scene, Transform& root, const char* name, std::shared_ptr<Material> material, SFX_C& flash) {
+  GameObject& pickup = Child(scene, name, &root, kPickupHidden);
+  pickup.transform().SetLocalScale(Vector3(1.0f / rt::kPieceScale));
+  pickup.SetLayer(rt::kLayerPickup);
+  const auto mesh = MakeSphereMesh(kPickupSize / 2, 6, 10);
+  const Vector3 axis(0, 0, -rt::kRunnerHeight);
+  for (int face = 0; face < RunnerObstacles::kFaces; ++face) {
+    const Vector3 centre = axis + AngleAxisDegrees(90.0f * static_cast<float>(face), {1, 0, 0}) * -axis;
+    AddRenderer(Child(scene, "Face_" + std::to_string(face), &pickup.transform(), centre), mesh, material);
+    AddBox(pickup, Vector3(kPickupSize), centre);
+  }
+  auto& kind = pickup.AddComponent<Kind>();
+  kind.Flash = &flash;
+  return pickup.transform();
+}
+
+}  // namespace
+
+RunnerTrack AddRunnerTrack(Scene& scene, const RunnerMaterials& m, const ArcPath& quarter, TrackAssetManager& assets,
+                           LerpMover& lerp, Transform& follower, Transform& coinTarget, SFX_C& flash) {
+  RunnerTrack track;
+  // 30 pieces in three groups of ten variants.
+  GameObject& pieces = scene.CreateObject("Track");
+  for (int g = 0; g < TrackPieces::kGroups; ++g) {
+    for (int variant = 0; variant < TrackPieces::kVariants; ++variant) {
+      const int index = g * TrackPieces::kVariants + variant;
+      GameObject& piece = Child(scene, "Piece_" + std::to_string(index), &pieces.transform(), kPatchHidden);
+      piece.transform().SetLocalScale({-rt::kPieceScale, rt::kPieceScale, -rt::kPieceScale});
+      AddRenderer(piece, TrackPieces::MakeMesh(quarter, g, variant), m.track);
+      auto& patch = piece.AddComponent<PathPatch>();
+      patch.ID = index;
+      patch.PathData = g;
+      track.pieces[static_cast<size_t>(index)] = &patch;
+    }
+  }
+  GameObject& decor = scene.CreateObject("Decoration");
+  track.chunks = DecorationChunks::Build(scene, decor.transform(), quarter, m, coinTarget);
+  GameObject& obstacles = scene.CreateObject("Obstacles");
+  track.obstacles = RunnerObstacles::Build(scene, obstacles.transform(), m, assets, lerp);
+  // The turn portal joins the runner's follower once passed.
+  MakeRoomForOneChild(follower, Child(scene, "Spacer", &obstacles.transform()).transform());
+
+  GameObject& pickups = scene.CreateObject("Pickups");
+  track.magnet = &AddPickup<ObMagnet>(scene, pickups.transform(), "Magnet", m.game.magnet, flash);
+  track.shield = &AddPickup<ObShield>(scene, pickups.transform(), "Shield", m.game.shieldPickup, flash);
+  track.boost = &AddPickup<ObBoost>(scene, pickups.transform(), "Boost", m.game.boost, flash);
+  track.cashMachine = &AddPickup<ObATM>(scene, pickups.transform(), "CashMachine", m.game.cashMachine, flash);
+  Child(scene, "CoinReference", nullptr, {0, 0, 1000}).AddComponent<CoinsRef>();
+
+  // The lap gate: two posts and a beam, with a coin flipping above it.
+  GameObject& gate = Child(scene, "Gate", nullptr, kGateHidden);
+  for (float x : {-4.0f, 4.0f}) {
+    AddRenderer(Child(scene, "Post", &gate.transform(), {x, 0, 1.0f}), MakeBoxMesh({0.5f, 0.5f, 8.0f}), m.gate);
+  }
+  AddRenderer(Child(scene, "Beam", &gate.transform(), {0, 0, -3.0f}), MakeBoxMesh({8.5f, 0.6f, 0.6f}), m.gate);
+  GameObject& gateCoin = Child(scene, "GateCoin", &gate.transform(), {0, 0, -4.6f});
+  AddRenderer(gateCoin, MakeBoxMesh({1.4f, 0.2f, 1.4f}), m.game.coin);
+  gateCoin.AddComponent<Coins1>();
+  // Its colour can be tinted by hue; nothing in the run asks for it yet.
+  gate.AddComponent<HSV>().HSV_MAT = m.gate;
+  track.gate = &gate.transform();
+  return track;
+}
+
+}  // namespace brisko

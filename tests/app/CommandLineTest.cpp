@@ -1,0 +1,93 @@
+// The program as a user starts it: every option acts or is refused, with
+// one exit code for a bad start and plain messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace brisko {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string errors;
+};
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("brisko-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs brisko without a display, with its own data folder.
+  Outcome Run(const std::string& args) const {
+    const fs::path err = dir / "stderr.txt";
+    const std::string command = "cd '" + dir.string() + "' && env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY " +
+                                BRISKO_BINARY + " --data-dir data " + args + " >/dev/null 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(err);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+  }
+
+  fs::path dir;
+};
+
+TEST_F(CommandLineTest, BadStartsExitWithTwoAndSayWhy) {
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--seconds 0 --headless --scene 2", "--seconds must be between 0.02 and 86400"},
+      {"--headless --scene 2 --seconds 1e9", "--seconds must be between 0.02 and 86400"},
+      {"--headless --frames 0", "--frames must be between 1 and 100000000"},
+      {"--frames lots", "--frames"},
+      {"--no-such-option", "--no-such-option"},
+      {"--headless --scene 9", "--scene 9: there is no such scene"},
+      {"--headless --scene 1 --report r.json", "--report works only in the runner scene (--scene 2)"},
+      {"--headless --scene 0 --seconds 5", "--seconds works only in the runner scene"},
+      {"--headless --scene 2 --autoplay --replay in.txt", "--autoplay and --replay"},
+      {"--headless --scene 2 --autoplay --frames 10", "use --seconds"},
+      {"--headless --window 100x100", "--window has no effect with --headless"},
+      {"--scene 2 --report r.json", "--report works only with --headless"},
+      {"--scene 2 --seconds 5", "--seconds works only with --headless or --screenshot"},
+      {"--scene 2 --no-service", "no display: use --headless or SDL_VIDEODRIVER=offscreen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
+  }
+  EXPECT_EQ(Run("--help").code, 0);
+}
+
+TEST_F(CommandLineTest, ARunWithoutInputStillWritesItsReportAndTrace) {
+  const Outcome outcome = Run("--headless --scene 2 --seed 3 --seconds 2 --report r.json --trace t.jsonl");
+  ASSERT_EQ(outcome.code, 0) << outcome.errors;
+  ASSERT_TRUE(fs::exists(dir / "t.jsonl"));
+  std::ifstream in(dir / "r.json");
+  const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(report.is_object());
+  // The time played: no more than asked, and what the steps say.
+  EXPECT_EQ(report["seconds_asked"], 2.0);
+  EXPECT_LE(report["seconds"].get<double>(), 2.0);
+  EXPECT_DOUBLE_EQ(report["seconds"].get<double>(), report["fixed_steps"].get<double>() / 50.0);
+  EXPECT_GT(report["fixed_steps"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace brisko

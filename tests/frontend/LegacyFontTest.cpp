@@ -1,0 +1,97 @@
+// The Sinhala and Tamil fonts the build provides, under the names the game's
+// scenes give them: every byte their encoding tables use has a glyph of its
+// own, and a label in either script draws that script, not the Latin
+// letters the same bytes are in the English font.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/text/FontFile.h"
+#include "frontend/text/FontLibrary.h"
+#include "legacy_text/LegacyScripts.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectLayout.h"
+#include "tests/frontend/WindowFixture.h"
+
+namespace brisko::testing {
+namespace {
+
+struct LegacyFont {
+  LegacyScript script;
+  const char* fontFile;
+  const char* sample;  // Unicode; drawn through its legacy bytes
+};
+
+const LegacyFont kFonts[] = {
+    {LegacyScript::kSinhala, FontLibrary::kSinhalaFontFile, "ක්‍රීඩාව කොළඹ"},
+    // TSCII's quotes sit where only Windows-1252 code points reach them.
+    {LegacyScript::kTamil, FontLibrary::kTamilFontFile, "‘விளையாட்டு’ கொடு"},
+};
+
+TEST(LegacyFontTest, EveryByteOfTheTableHasItsOwnGlyph) {
+  SetLogQuiet(true);
+  for (const LegacyFont& legacy : kFonts) {
+    SCOPED_TRACE(legacy.fontFile);
+    std::string error;
+    const auto font = FontFile::Open(FontLibrary::Locate(legacy.fontFile), &error);
+    ASSERT_NE(font, nullptr) << error;
+    const GlyphAtlas atlas = font->BuildAtlas(48);
+    for (const EncodingTable::Glyph& glyph : LegacyCodecFor(legacy.script).table().glyphs()) {
+      if (glyph.byte == '\n') continue;
+      const GlyphAtlas::Glyph& drawn = atlas.glyphs[glyph.byte];
+      EXPECT_TRUE(drawn.present) << "byte " << int(glyph.byte);
+      if (glyph.byte != ' ') {
+        EXPECT_GT(drawn.width * drawn.height, 0) << "byte " << int(glyph.byte);
+      }
+    }
+  }
+}
+
+class LegacyLabelTest : public WindowFixture {};
+
+TEST_F(LegacyLabelTest, ALabelShowsItsScriptOnlyInItsOwnFont) {
+  Label* label = nullptr;
+  ASSERT_TRUE(Open([&label](Scene& s) {
+    GameObject& cameraObject = s.CreateObject("Camera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.clearFlags = Camera::Clear::kSolidColor;
+    camera.backgroundColor = {0.1f, 0.1f, 0.3f, 1};
+    GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& text = s.CreateObject("Text", &canvas.transform());
+    text.AddComponent<RectLayout>().Set({0.5f, 0.5f}, {0, 0}, {1000, 240});
+    label = &text.AddComponent<Label>();
+    label->color = kWhite;
+    label->fontSize = 90;
+    label->wrap = false;
+  }));
+  const ScreenRect rect = mEngine->scenes().active()->Find("Canvas/Text")->GetComponent<RectLayout>()->GetScreenRect();
+  const FramePixels empty = Capture();
+  const auto english = std::make_shared<Font>("EnglishFont", FontLibrary::kDefaultFontFile);
+
+  for (const LegacyFont& legacy : kFonts) {
+    SCOPED_TRACE(legacy.fontFile);
+    const LegacyCodec::Result bytes = LegacyCodecFor(legacy.script).ToLegacy(legacy.sample);
+    ASSERT_TRUE(bytes.ok()) << bytes.error;
+    label->text = bytes.text;
+    label->font = std::make_shared<Font>("LegacyFont", legacy.fontFile);
+    const FramePixels own = Capture();
+    label->font = english;
+    const FramePixels latin = Capture();
+
+    const int ink = own.CountDifferent(empty, rect, 0.3f);
+    EXPECT_GT(ink, 1500);
+    // The same bytes in the English font are other shapes altogether.
+    EXPECT_GT(own.CountDifferent(latin, rect, 0.3f), ink / 2);
+  }
+}
+
+}  // namespace
+}  // namespace brisko::testing

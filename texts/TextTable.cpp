@@ -1,0 +1,84 @@
+#include "texts/TextTable.h"
+
+#include <array>
+
+#include "texts/LanguageId.h"
+
+namespace brisko {
+
+namespace {
+
+using enum TextVariants;
+
+// Sinhala and Tamil variants come with the localisation work; until then
+// they are nullptr and the English text shows.
+constexpr TextRow kRows[] = {
+    {TextKey::kCoinMultiplier, "CoinMultiplier", kEnglishOnly, nullptr, "X {0}", nullptr},
+    {TextKey::kDailyChallengeCompleted, "DailyChallengeCompleted", kTranslated, nullptr,
+     "Daily challenge completed!!", nullptr},
+    {TextKey::kNoGiftsLeft, "NoGiftsLeft", kTranslated, nullptr,
+     "All gifts allocated for daily challenges were redeemed. Try again in next challenge", nullptr},
+    {TextKey::kTutorialSwipeLeft, "TutorialSwipeLeft", kEnglishOnly, nullptr, "SWIPE left to move left!!", nullptr},
+    {TextKey::kTutorialSwipeRight, "TutorialSwipeRight", kEnglishOnly, nullptr, "SWIPE right to move right!!",
+     nullptr},
+    {TextKey::kTutorialSwipeUp, "TutorialSwipeUp", kEnglishOnly, nullptr, "SWIPE up to move jump!!", nullptr},
+    {TextKey::kTutorialSwipeDown, "TutorialSwipeDown", kEnglishOnly, nullptr, "SWIPE down to move slide!!", nullptr},
+    {TextKey::kTutorialCollectCoins, "TutorialCollectCoins", kEnglishOnly, nullptr, "Collect coins!!", nullptr},
+    {TextKey::kResume, "Resume", kTranslated, nullptr, "Resume", nullptr},
+    {TextKey::kRestart, "Restart", kTranslated, nullptr, "Restart", nullptr},
+    {TextKey::kHome, "Home", kTranslated, nullptr, "Home", nullptr},
+    {TextKey::kSoundToggle, "SoundToggle", kTranslated, nullptr, "Sound", nullptr},
+    {TextKey::kMusicToggle, "MusicToggle", kTranslated, nullptr, "Music", nullptr},
+    {TextKey::kHelpToggle, "HelpToggle", kTranslated, nullptr, "Help", nullptr},
+    {TextKey::kGameOver, "GameOver", kTranslated, nullptr, "Game over", nullptr},
+    {TextKey::kReplay, "Replay", kTranslated, nullptr, "Replay", nullptr},
+    {TextKey::kScore, "Score", kTranslated, nullptr, "Score", nullptr},
+    {TextKey::kLivesRemaining, "LivesRemaining", kTranslated, nullptr, "{0} out of {1} lives remaining", nullptr},
+    {TextKey::kWheelContinue, "WheelContinue", kTranslated, nullptr, "Continue", nullptr},
+    {TextKey::kLoading, "Loading", kTranslated, nullptr, "Loading...", nullptr},
+    // Goes out with a shared picture to other apps, which have no legacy fonts.
+    {TextKey::kShareCaption, "ShareCaption", kEnglishOnly, nullptr, "Play Telquor Brisko with me!", nullptr},
+    {TextKey::kStartUpTitle, "StartUpTitle", kEnglishOnly, nullptr, "Telquor Brisko", nullptr},
+    {TextKey::kRunErrorNetwork, "RunErrorNetwork", kTranslated, nullptr,
+     "No Internet Connection! Please enable Data connection on your Phone and try again", nullptr},
+    {TextKey::kRunErrorWrong, "RunErrorWrong", kTranslated, nullptr, "Something went wrong! Please try later.",
+     nullptr},
+    // The typographic apostrophe is byte 0x92, as the texts are 8-bit.
+    {TextKey::kRunErrorNoCoins, "RunErrorNoCoins", kTranslated, nullptr, "sorry, you don\x92t have enough coins",
+     nullptr},
+    {TextKey::kRunErrorNoDrawPoints, "RunErrorNoDrawPoints", kTranslated, nullptr,
+     "Sorry! No Vexa Tolvi Draw numbers to burn at this time", nullptr},
+    {TextKey::kRunErrorNoMoney, "RunErrorNoMoney", kTranslated, nullptr,
+     "Sorry! Insufficient balance to perform this transaction", nullptr},
+    {TextKey::kRunErrorBadPin, "RunErrorBadPin", kTranslated, nullptr, "PIN verification failed!", nullptr},
+    // Meant to be empty in Sinhala and Tamil.
+    {TextKey::kRunErrorMaxRevives, "RunErrorMaxRevives", kTranslated, "",
+     "Maximum Revivals Reached. Please play a new game", ""},
+};
+
+constexpr bool RowsFollowTheKeys() {
+  if (std::size(kRows) != static_cast<size_t>(TextKey::kCount)) return false;
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    if (static_cast<size_t>(kRows[i].key) != i || kRows[i].english == nullptr || kRows[i].name.empty()) return false;
+  }
+  return true;
+}
+static_assert(RowsFollowTheKeys(), "the text table needs one row per TextKey, in order, each with its English text");
+
+}  // namespace
+
+std::span<const TextRow> TextTable() { return kRows; }
+
+const TextRow& TextRowOf(TextKey key) { return kRows[static_cast<size_t>(key)]; }
+
+std::optional<LocalText> LookUpText(TextKey key, int languageId) {
+  if (!LanguageId::Known(languageId)) return std::nullopt;
+  const TextRow& row = TextRowOf(key);
+  const LocalText english{row.english, LanguageId::kEnglish};
+  if (row.variants == TextVariants::kEnglishOnly || languageId == LanguageId::kEnglish) return english;
+  const char* variant = languageId == LanguageId::kSinhala ? row.sinhala : row.tamil;
+  if (variant == nullptr) return english;
+  return LocalText{variant, languageId};
+}
+
+}  // namespace brisko
