@@ -37,19 +37,24 @@ void UseBlending(ShaderKind kind) {
 
 }  // namespace
 
+bool SceneDrawer::SurfaceProgram::Build(GlslDialect dialect, const std::string& before) {
+  using namespace shader_sources;
+  if (!program.Build(dialect, before + kSurfaceVertex, before + kSkyColour + kSurfaceFragment)) return false;
+  const auto at = [this](const char* name) { return program.Uniform(name); };
+  u = {at("uModel"),      at("uView"),        at("uProjection"),    at("uNormalMatrix"), at("uTexTransform"),
+       at("uEye"),        at("uTexture"),     at("uColor"),         at("uLit"),          at("uLightDirection"),
+       at("uLightColor"), at("uAmbient"),     at("uSkyReflection"), at("uFogMode"),      at("uFogParams"),
+       at("uFogColor"),   at("uFogTarget"),   at("uSoftDisc"),      at("uTextured"),     at("uSkyZenith"),
+       at("uSkyHorizon"), at("uUp")};
+  return true;
+}
+
 SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMeshCache& meshes)
     : mTextures(textures), mMeshes(meshes), mBackground(dialect, textures, mScreenTriangle) {
   using namespace shader_sources;
-  const std::string skyColour = kSkyColour;
-  if (mSurface.Build(dialect, kSurfaceVertex, skyColour + kSurfaceFragment)) {
-    const auto u = [this](const char* name) { return mSurface.Uniform(name); };
-    mU = {u("uModel"),         u("uView"),         u("uProjection"),     u("uNormalMatrix"), u("uTexTransform"),
-          u("uEye"),           u("uTexture"),      u("uColor"),          u("uLit"),          u("uLightDirection"),
-          u("uLightColor"),    u("uAmbient"),      u("uSkyReflection"),  u("uFogMode"),      u("uFogParams"),
-          u("uFogColor"),      u("uFogTarget"),    u("uSoftDisc"),       u("uTextured"),     u("uSkyZenith"),
-          u("uSkyHorizon"),    u("uUp")};
-  }
-  if (mSky.Build(dialect, kSkyVertex, skyColour + kSkyFragment)) {
+  mSurface.Build(dialect, "");
+  mMirror.Build(dialect, kMirror);
+  if (mSky.Build(dialect, kSkyVertex, std::string(kSkyColour) + kSkyFragment)) {
     const auto u = [this](const char* name) { return mSky.Uniform(name); };
     mSkyU = {u("uInverseViewProjection"), u("uTexture"),    u("uTextured"), u("uSkyFrame"),
              u("uSkyZenith"),             u("uSkyHorizon"), u("uUp")};
@@ -87,26 +92,36 @@ void SceneDrawer::Clear(const Camera& camera, const SkyLook& sky) {
   glClear(mask);
 }
 
-void SceneDrawer::SetFrameUniforms(const Camera& camera, const SkyLook& sky, const glm::mat4& view,
-                                   const glm::mat4& projection) {
-  glUniformMatrix4fv(mU.view, 1, GL_FALSE, glm::value_ptr(view));
-  glUniformMatrix4fv(mU.projection, 1, GL_FALSE, glm::value_ptr(projection));
+void SceneDrawer::UseSurface(const SurfaceProgram& surface) {
+  if (mInUse == &surface) return;
+  surface.program.Use();
+  mInUse = &surface;
+  mU = &surface.u;
+}
+
+void SceneDrawer::SetFrameUniforms(const SurfaceProgram& surface, const Camera& camera, const SkyLook& sky,
+                                   const glm::mat4& view, const glm::mat4& projection) {
+  UseSurface(surface);
+  const SurfaceUniforms& u = surface.u;
+  glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view));
+  glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(projection));
   const Vector3 eye = camera.transform().position();
-  glUniform3f(mU.eye, eye.x, eye.y, eye.z);
+  glUniform3f(u.eye, eye.x, eye.y, eye.z);
   const DirectionalLight& sun = RenderSettings::sun;
   const Vector3 towardsSun = glm::length(sun.direction) > 0 ? glm::normalize(sun.direction) : Vector3(0, 1, 0);
-  glUniform3f(mU.lightDirection, towardsSun.x, towardsSun.y, towardsSun.z);
-  SetColour3(mU.lightColor, sun.color);
-  SetColour3(mU.ambient, RenderSettings::ambientLight);
-  SetColour3(mU.skyZenith, sky.zenith);
-  SetColour3(mU.skyHorizon, sky.horizon);
+  glUniform3f(u.lightDirection, towardsSun.x, towardsSun.y, towardsSun.z);
+  SetColour3(u.lightColor, sun.color);
+  SetColour3(u.ambient, RenderSettings::ambientLight);
+  SetColour3(u.skyZenith, sky.zenith);
+  SetColour3(u.skyHorizon, sky.horizon);
   const Vector3 up = glm::normalize(RenderSettings::up);
-  glUniform3f(mU.up, up.x, up.y, up.z);
-  glUniform1i(mU.texture, 0);
+  glUniform3f(u.up, up.x, up.y, up.z);
+  glUniform1i(u.texture, 0);
+  glUniform1i(u.softDisc, 0);
   const FogSettings& fog = RenderSettings::fog;
-  glUniform1i(mU.fogMode, fog.enabled ? static_cast<int>(fog.mode) : 0);
-  glUniform4f(mU.fogParams, fog.startDistance, fog.endDistance, fog.density, Clamp01(fog.haze));
-  SetColour3(mU.fogColor, sky.fog);
+  glUniform1i(u.fogMode, fog.enabled ? static_cast<int>(fog.mode) : 0);
+  glUniform4f(u.fogParams, fog.startDistance, fog.endDistance, fog.density, Clamp01(fog.haze));
+  SetColour3(u.fogColor, sky.fog);
 }
 
 void SceneDrawer::DrawSky(const SkyLook& sky, const glm::mat4& view, const glm::mat4& projection) {
@@ -120,6 +135,7 @@ void SceneDrawer::DrawSky(const SkyLook& sky, const glm::mat4& view, const glm::
   const Material* material = RenderSettings::skybox.get();
   const bool textured = material != nullptr && material->mainTexture != nullptr;
   mSky.Use();
+  mInUse = nullptr;
   glUniformMatrix4fv(mSkyU.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
   glUniformMatrix3fv(mSkyU.skyFrame, 1, GL_FALSE, glm::value_ptr(frame));
   SetColour3(mSkyU.skyZenith, sky.zenith);
@@ -141,13 +157,13 @@ void SceneDrawer::DrawSky(const SkyLook& sky, const glm::mat4& view, const glm::
 
 void SceneDrawer::SetMaterial(const Material& material, FogTarget fogTarget) {
   const Color color = material.HasColor("_Tint") ? Multiply(material.color, material.GetColor("_Tint")) : material.color;
-  glUniform4f(mU.color, color.r, color.g, color.b, color.a);
-  glUniform4f(mU.texTransform, material.mainTextureScale.x, material.mainTextureScale.y, material.mainTextureOffset.x,
+  glUniform4f(mU->color, color.r, color.g, color.b, color.a);
+  glUniform4f(mU->texTransform, material.mainTextureScale.x, material.mainTextureScale.y, material.mainTextureOffset.x,
               material.mainTextureOffset.y);
-  glUniform1i(mU.lit, material.shader == ShaderKind::kLit ? 1 : 0);
-  glUniform1f(mU.skyReflection, Clamp01(material.skyReflection));
-  glUniform1i(mU.fogTarget, static_cast<int>(fogTarget));
-  glUniform1i(mU.textured, material.mainTexture ? 1 : 0);
+  glUniform1i(mU->lit, material.shader == ShaderKind::kLit ? 1 : 0);
+  glUniform1f(mU->skyReflection, Clamp01(material.skyReflection));
+  glUniform1i(mU->fogTarget, static_cast<int>(fogTarget));
+  glUniform1i(mU->textured, material.mainTexture ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, mTextures.Get(material.mainTexture));
 }
@@ -156,11 +172,12 @@ void SceneDrawer::DrawRenderer(MeshRenderer& renderer) {
   const GpuMeshCache::GpuMesh* gpu = mMeshes.Get(renderer.mesh);
   if (gpu == nullptr) return;
   const Material& material = *renderer.material;
+  UseSurface(material.skyReflection > 0 ? mMirror : mSurface);
   SetMaterial(material, material.shader == ShaderKind::kAdditive ? FogTarget::kNoLight : FogTarget::kFogColour);
   const glm::mat4 model = renderer.gameObject().transform().localToWorldMatrix();
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  glUniformMatrix4fv(mU.model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(mU.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniformMatrix4fv(mU->model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(mU->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   glBindVertexArray(gpu->vao);
   glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   ++mDrawCalls;
@@ -168,6 +185,7 @@ void SceneDrawer::DrawRenderer(MeshRenderer& renderer) {
 
 void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebufferWidth, int framebufferHeight) {
   mDrawCalls = 0;
+  mInUse = nullptr;  // others drew with their own programs since
   if (!valid()) return;
   const auto vx = static_cast<GLint>(camera.viewport.x * framebufferWidth);
   const auto vy = static_cast<GLint>(camera.viewport.y * framebufferHeight);
@@ -203,9 +221,8 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
     return a.distance > b.distance;
   });
 
-  mSurface.Use();
-  SetFrameUniforms(camera, sky, view, projection);
-  glUniform1i(mU.softDisc, 0);
+  SetFrameUniforms(mMirror, camera, sky, view, projection);
+  SetFrameUniforms(mSurface, camera, sky, view, projection);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -224,7 +241,6 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
   const bool drawnSky = sky.sky && (!sky.plain() || RenderSettings::skybox->mainTexture);
   if (drawnSky) {
     DrawSky(sky, view, projection);
-    mSurface.Use();
     glEnable(GL_BLEND);
   }
   for (const Item& item : mBlended) {
@@ -242,8 +258,8 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
 void SceneDrawer::DrawStream() {
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
-  glUniformMatrix4fv(mU.model, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniformMatrix3fv(mU.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+  glUniformMatrix4fv(mU->model, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(mU->normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
   glBindVertexArray(mStreamVao);
   glBindBuffer(GL_ARRAY_BUFFER, mStreamVbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mStreamVertices.size() * sizeof(Vertex)),
@@ -268,15 +284,16 @@ void SceneDrawer::DrawShadows(RenderRegistry& registry, const Camera& camera) {
     mStreamVertices.insert(mStreamVertices.end(), {a, b, c, a, c, d});
   }
   if (mStreamVertices.empty()) return;
+  UseSurface(mSurface);
   SetMaterial(mShadowMaterial, FogTarget::kNoShade);
-  glUniform1i(mU.softDisc, 1);
+  glUniform1i(mU->softDisc, 1);
   UseBlending(ShaderKind::kTransparent);
   // Lying on the ground: drawn a little nearer than it so the two never fight.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -2);
   DrawStream();
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glUniform1i(mU.softDisc, 0);
+  glUniform1i(mU->softDisc, 0);
 }
 
 void SceneDrawer::DrawParticles(RenderRegistry& registry, const Camera& camera, const glm::mat4& view) {
@@ -297,15 +314,15 @@ void SceneDrawer::DrawParticles(RenderRegistry& registry, const Camera& camera, 
       mStreamVertices.insert(mStreamVertices.end(), {a, b, c, a, c, d});
     }
     const Material& material = emitter->material ? *emitter->material : mPlainParticles;
+    UseSurface(mSurface);
     const bool additive = material.shader == ShaderKind::kAdditive;
     SetMaterial(material, additive ? FogTarget::kNoLight : FogTarget::kFogColour);
-    glUniform1i(mU.lit, 0);
-    glUniform1f(mU.skyReflection, 0);
-    glUniform1i(mU.softDisc, material.mainTexture ? 0 : 1);
+    glUniform1i(mU->lit, 0);
+    glUniform1i(mU->softDisc, material.mainTexture ? 0 : 1);
     UseBlending(additive ? ShaderKind::kAdditive : ShaderKind::kTransparent);
     DrawStream();
   }
-  glUniform1i(mU.softDisc, 0);
+  glUniform1i(mU->softDisc, 0);
 }
 
 }  // namespace brisko

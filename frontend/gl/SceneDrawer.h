@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -32,7 +33,9 @@ class SceneDrawer {
   SceneDrawer& operator=(const SceneDrawer&) = delete;
   ~SceneDrawer();
 
-  [[nodiscard]] bool valid() const { return mSurface.valid() && mSky.valid() && mBackground.valid(); }
+  [[nodiscard]] bool valid() const {
+    return mSurface.program.valid() && mMirror.program.valid() && mSky.valid() && mBackground.valid();
+  }
   void Draw(RenderRegistry& registry, Camera& camera, int framebufferWidth, int framebufferHeight);
 
   // Draw calls of the last Draw, for tests and benchmarks.
@@ -45,10 +48,22 @@ class SceneDrawer {
   };
   // What fogged colour fades to (see the surface shader's uFogTarget).
   enum class FogTarget { kFogColour = 0, kNoLight = 1, kNoShade = 2 };
+  struct SurfaceUniforms {
+    GLint model, view, projection, normalMatrix, texTransform, eye, texture, color, lit, lightDirection, lightColor,
+        ambient, skyReflection, fogMode, fogParams, fogColor, fogTarget, softDisc, textured, skyZenith, skyHorizon,
+        up;
+  };
+  struct SurfaceProgram {
+    ShaderProgram program;
+    SurfaceUniforms u{};
+    bool Build(GlslDialect dialect, const std::string& before);
+  };
 
   void Clear(const Camera& camera, const SkyLook& sky);
-  void SetFrameUniforms(const Camera& camera, const SkyLook& sky, const glm::mat4& view,
-                        const glm::mat4& projection);
+  void SetFrameUniforms(const SurfaceProgram& surface, const Camera& camera, const SkyLook& sky,
+                        const glm::mat4& view, const glm::mat4& projection);
+  // Makes `surface` the program in use (and the one mU names).
+  void UseSurface(const SurfaceProgram& surface);
   void DrawSky(const SkyLook& sky, const glm::mat4& view, const glm::mat4& projection);
   void SetMaterial(const Material& material, FogTarget fogTarget);
   void DrawRenderer(MeshRenderer& renderer);
@@ -59,7 +74,10 @@ class SceneDrawer {
 
   GpuTextureCache& mTextures;
   GpuMeshCache& mMeshes;
-  ShaderProgram mSurface;
+  SurfaceProgram mSurface;  // every surface but mirroring ones
+  SurfaceProgram mMirror;
+  const SurfaceProgram* mInUse = nullptr;
+  const SurfaceUniforms* mU = nullptr;
   ShaderProgram mSky;
   FullScreenTriangle mScreenTriangle;
   CameraBackgroundDrawer mBackground;
@@ -70,11 +88,6 @@ class SceneDrawer {
   std::vector<Item> mOpaque, mBlended;
   int mDrawCalls = 0;
 
-  struct SurfaceUniforms {
-    GLint model, view, projection, normalMatrix, texTransform, eye, texture, color, lit, lightDirection, lightColor,
-        ambient, skyReflection, fogMode, fogParams, fogColor, fogTarget, softDisc, textured, skyZenith, skyHorizon,
-        up;
-  } mU{};
   struct SkyUniforms {
     GLint inverseViewProjection, texture, textured, skyFrame, skyZenith, skyHorizon, up;
   } mSkyU{};

@@ -15,6 +15,8 @@ vec3 SkyColour(vec3 direction) {
 }
 )";
 
+const char* const kMirror = "#define MIRROR\n";
+
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,16 +27,20 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTexTransform;  // scale xy, offset zw
-uniform vec3 uEye;           // the camera, world space
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vToEye;             // world space; the vertex shader's precision keeps the difference exact
 out float vEyeDepth;
+#ifdef MIRROR
+uniform vec3 uEye;           // the camera, world space
+out vec3 vToEye;             // world space; the vertex shader's precision keeps the difference exact
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec4 eye = uView * world;
+#ifdef MIRROR
   vToEye = uEye - world.xyz;
+#endif
   vEyeDepth = -eye.z;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
@@ -47,7 +53,6 @@ const char* const kSurfaceFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vToEye;
 in float vEyeDepth;
 uniform sampler2D uTexture;
 uniform int uTextured;         // 0: no picture, skip the (costly in software) sampling
@@ -56,12 +61,15 @@ uniform int uLit;
 uniform vec3 uLightDirection;  // towards the sun, world space
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uSkyReflection;  // mirrored sky seen straight on; all of it at grazing angles
 uniform int uFogMode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec4 uFogParams;       // start, end, density, haze
 uniform vec3 uFogColor;
 uniform int uFogTarget;        // fog fades to: 0 its colour, 1 no added light, 2 no darkening
 uniform int uSoftDisc;         // a round spot fading to its edge (particles, shadow blobs)
+#ifdef MIRROR
+in vec3 vToEye;
+uniform float uSkyReflection;  // mirrored sky seen straight on; all of it at grazing angles
+#endif
 out vec4 fragColor;
 void main() {
   vec4 c = uColor * vColor;
@@ -71,13 +79,17 @@ void main() {
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
     c.rgb *= uAmbient + uLightColor * diffuse;
   }
-  if (uSkyReflection > 0.0) {
-    vec3 v = normalize(vToEye);
-    vec3 n = normalize(vNormal);
-    float facing = clamp(dot(n, v), 0.0, 1.0);
-    float mirrored = uSkyReflection + (1.0 - uSkyReflection) * pow(1.0 - facing, 5.0);
-    c.rgb = mix(c.rgb, SkyColour(reflect(-v, n)), mirrored);
+#ifdef MIRROR
+  {
+    // On level water the mirrored ray rises as steeply as the view falls:
+    // its height above the horizon is how squarely the surface is seen.
+    float facing = clamp(dot(normalize(vNormal), normalize(vToEye)), 0.0, 1.0);
+    float grazing = 1.0 - facing;
+    float g2 = grazing * grazing;
+    float mirrored = uSkyReflection + (1.0 - uSkyReflection) * g2 * g2 * grazing;
+    c.rgb = mix(c.rgb, mix(uSkyHorizon, uSkyZenith, smoothstep(0.0, 0.3, facing)), mirrored);
   }
+#endif
   if (uFogMode != 0) {
     // By depth, so the mist's edge on flat ground is a straight horizon.
     float d = vEyeDepth;

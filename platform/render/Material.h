@@ -38,7 +38,8 @@ class Material {
   // Draw order among transparent materials; higher draws later.
   int renderQueue = 0;
   // How much of the sky the surface mirrors seen straight on (0: matt);
-  // like water it mirrors more at grazing angles, all of it at the horizon.
+  // like level water it mirrors more at grazing angles, all of it at the
+  // horizon. Meant for level surfaces (a sea, a wet floor).
   float skyReflection = 0;
 
   void SetColor(std::string_view property, Color value);

@@ -1,5 +1,7 @@
 #include "platform/render/SkyLook.h"
 
+#include <cmath>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
@@ -11,6 +13,12 @@ namespace {
 Color Opaque(Color c, Color dim) { return {c.r * dim.r, c.g * dim.g, c.b * dim.b, 1}; }
 
 }  // namespace
+
+bool SkyLook::plain() const {
+  constexpr float kStep = 1.5f / 255.0f;
+  return std::abs(zenith.r - horizon.r) < kStep && std::abs(zenith.g - horizon.g) < kStep &&
+         std::abs(zenith.b - horizon.b) < kStep;
+}
 
 SkyLook SkyLook::Of(const Camera& camera) {
   const FogSettings& fog = RenderSettings::fog;

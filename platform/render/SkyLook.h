@@ -18,7 +18,9 @@ struct SkyLook {
   Color fog;
   bool sky = false;  // the camera clears to the sky (else to its background colour)
 
-  [[nodiscard]] bool plain() const { return zenith == horizon; }
+  // One colour to the eye (under a step of 8-bit colour between its ends):
+  // a clear shows it, with no sky to draw.
+  [[nodiscard]] bool plain() const;
   [[nodiscard]] static SkyLook Of(const Camera& camera);
 };
 
