@@ -14,15 +14,6 @@ constexpr float kSameColour = 0.03f;
 // (an "II") fill little more than this.
 constexpr double kEnds = 0.002;
 
-struct Span {
-  int x0, y0, x1, y1;
-};
-Span Pixels(const FramePixels& f, const ScreenRect& r) {
-  return {std::max(0, static_cast<int>(r.x)), std::max(0, static_cast<int>(r.y)),
-          std::min(f.width, static_cast<int>(std::ceil(r.xMax()))),
-          std::min(f.height, static_cast<int>(std::ceil(r.yMax())))};
-}
-
 float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
 // Relative luminance of an sRGB colour.
@@ -38,7 +29,7 @@ std::string Describe(Color c) {
 }  // namespace
 
 Dominant DominantColour(const FramePixels& frame, const ScreenRect& region) {
-  const Span s = Pixels(frame, region);
+  const FramePixels::Span s = frame.PixelsOf(region);
   const int count = std::max(0, s.x1 - s.x0) * std::max(0, s.y1 - s.y0);
   if (count == 0) return {};
   // The fullest of 16 x 16 x 16 bins, then every pixel near that bin's mean.
@@ -69,7 +60,7 @@ Dominant DominantColour(const FramePixels& frame, const ScreenRect& region) {
 }
 
 float Contrast(const FramePixels& frame, const ScreenRect& region) {
-  const Span s = Pixels(frame, region);
+  const FramePixels::Span s = frame.PixelsOf(region);
   std::vector<float> luminance;
   for (int y = s.y0; y < s.y1; ++y) {
     for (int x = s.x0; x < s.x1; ++x) luminance.push_back(Luminance(frame.At(x, y)));

@@ -20,6 +20,11 @@ struct FramePixels {
   static FramePixels Read(const std::filesystem::path& png);
 
   [[nodiscard]] Color At(int x, int y) const;
+  // The pixels a rectangle covers, clamped to the frame: columns x0..x1-1, rows y0..y1-1.
+  struct Span {
+    int x0, y0, x1, y1;
+  };
+  [[nodiscard]] Span PixelsOf(const ScreenRect& rect) const;
   // The mean colour of a rectangle (clamped to the frame).
   [[nodiscard]] Color Mean(const ScreenRect& rect) const;
   // The spread of brightness in a rectangle: near 0 for a flat colour.
