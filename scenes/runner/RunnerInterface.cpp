@@ -152,23 +152,6 @@ RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& inp
   return parts;
 }
 
-WheelParts AddWheel(UiKit& kit, Transform& canvas, CountDown& countDown) {
-  WheelParts parts;
-  parts.wheel = &kit.AddGroup(canvas, "GameWheel");
-  parts.wheel->SetActive(false);
-  parts.panel = &kit.AddPanel(canvas, {.name = "WheelPanel", .background = {0, 0, 0, 0.5f}});
-  GameObject* wheel = parts.wheel;
-  GameObject* panel = parts.panel;
-  parts.continueButton = &kit.AddButton(panel->transform(), {.name = "ContinueButton", .position = {0, -300},
-                                                             .caption = TextKey::kWheelContinue,
-                                                             .onClick = [wheel, panel, &countDown] {
-                                                               wheel->SetActive(false);
-                                                               panel->SetActive(false);
-                                                               countDown.SetTimer();
-                                                             }});
-  return parts;
-}
-
 ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas) {
   ServicePanelParts parts;
   parts.loading = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}});
