@@ -59,6 +59,9 @@ enum class TextKey {
   kRunErrorNoMoney,
   kRunErrorBadPin,
   kRunErrorMaxRevives,
+  // Every scene's error panel.
+  kRetry,
+  kClose,
   // The score screen.
   kScoreTitle,
   kScoreDistance,

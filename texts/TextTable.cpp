@@ -74,6 +74,8 @@ constexpr TextRow kRows[] = {
     // Meant to be empty in Sinhala and Tamil.
     {TextKey::kRunErrorMaxRevives, "RunErrorMaxRevives", kTranslated, "",
      "Maximum Revivals Reached. Please play a new game", ""},
+    {TextKey::kRetry, "Retry", kTranslated, nullptr, "Retry", nullptr},
+    {TextKey::kClose, "Close", kTranslated, nullptr, "Close", nullptr},
     {TextKey::kScoreTitle, "ScoreTitle", kTranslated, nullptr, "Your run", nullptr},
     {TextKey::kScoreDistance, "ScoreDistance", kTranslated, nullptr, "Score", nullptr},
     {TextKey::kScoreCoins, "ScoreCoins", kTranslated, nullptr, "Coins", nullptr},

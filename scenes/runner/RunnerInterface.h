@@ -68,11 +68,4 @@ struct RevivePanelParts {
 };
 RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& input);
 
-struct ServicePanelParts {
-  GameObject* loading = nullptr;
-  GameObject* errorDialog = nullptr;
-  Label* errorMessage = nullptr;
-};
-ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas);
-
 }  // namespace brisko
