@@ -420,6 +420,7 @@ TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
 
 // Outside review mode the run meets cash machines: at each the autopilot
 // drags the key into the lock and leaves the wheel, and the run goes on.
+// The drags are touches like any other, so a recording replays the run.
 TEST(RunnerHeadless, OutsideReviewModeTheRunGoesOnAfterEachCashMachine) {
   const std::string dir = ::testing::TempDir();
   RunnerHeadlessOptions options;
@@ -428,7 +429,16 @@ TEST(RunnerHeadless, OutsideReviewModeTheRunGoesOnAfterEachCashMachine) {
   options.seconds = 200;
   options.reportPath = dir + "/wheels.json";
   options.tracePath = dir + "/wheels.jsonl";
+  options.recordPath = dir + "/wheels-input.txt";
   ASSERT_EQ(PlayRunnerHeadless(2, options), 0);
+  RunnerHeadlessOptions replay = options;
+  replay.autoplay = false;
+  replay.recordPath.clear();
+  replay.replayPath = options.recordPath;
+  replay.reportPath = dir + "/wheels-replayed.json";
+  replay.tracePath.clear();
+  ASSERT_EQ(PlayRunnerHeadless(2, replay), 0);
+  EXPECT_EQ(ReadAll(replay.reportPath), ReadAll(options.reportPath));
   const nlohmann::json report = nlohmann::json::parse(ReadAll(options.reportPath));
   ASSERT_EQ(report["deaths"], 0) << "this seed's run is meant to survive: every stop is a cash machine";
   EXPECT_GE(report["powerups"]["cash_machine"], 2);
