@@ -26,7 +26,11 @@ void Wheel::Awake() { Required(inputManager, "inputManager"); }
 
 void Wheel::SpinWheel() {
   ShowMessage(TextKey::kWheelLookingForGifts);
-  if (inputManager != nullptr) inputManager->RewardHit();
+  if (inputManager != nullptr) {
+    // Each spin waits for its own answer, not one a wheel left early got late.
+    inputManager->HasAtmGift = -1;
+    inputManager->RewardHit();
+  }
   mI = 0;
   mS = kIdle;
   mSpeedUp = true;

@@ -205,8 +205,10 @@ TEST_F(WheelTest, WithNoAnswerTheWayOutResumesTheRunWithoutAGift) {
   EXPECT_EQ(ScoreManager::CoinCount(), coins);
   EXPECT_FALSE(wheel().enabled());
 
-  // At the next cash machine the key is back, and an answer that comes
-  // after the way out was offered still stops the wheel on its gift.
+  // The answer the player did not wait for comes late; the next spin waits
+  // for its own. At the next cash machine the key is back, and an answer
+  // that comes after the way out was offered still stops the wheel on its gift.
+  ScriptedRewards::GrantData(input());
   MeetCashMachine();
   EXPECT_TRUE(object("Canvas/WheelPanel/Key").GetComponent<Image>()->enabled());
   EXPECT_FALSE(wheel().enabled());
