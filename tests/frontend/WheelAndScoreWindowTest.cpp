@@ -1,9 +1,11 @@
-// The spin wheel and the score screen in a real window: the wheel stopped
-// for a data pack shows a data sector under its pointer, and the score
-// screen draws its counted score.
+// The spin wheel and the score screen in a real window: the key dragged
+// into the lock with the mouse spins the wheel, which stopped for a data
+// pack shows a data sector under its pointer; the score screen draws its
+// counted score.
 #include <algorithm>
 #include <string>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
@@ -42,6 +44,40 @@ class DataPackService : public RunService {
 
 class WheelAndScoreWindowTest : public WindowFixture {
  protected:
+  // The mouse (the first finger, to the game) pressed on one element,
+  // drawn over to another a frame a move, and let go there.
+  void DragWithTheMouse(GameObject& from, GameObject& to) {
+    const auto centreOf = [](GameObject& object) {
+      const auto corners = object.GetComponent<RectLayout>()->ScreenCorners();
+      const Vector2 c = (corners[0] + corners[2]) * 0.5f;
+      return Vector2(c.x, kHeight - c.y);  // SDL counts rows from the top
+    };
+    const Vector2 a = centreOf(from);
+    const Vector2 b = centreOf(to);
+    const auto push = [](Uint32 type, Vector2 at) {
+      SDL_Event e{};
+      e.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        e.motion.x = static_cast<int>(at.x);
+        e.motion.y = static_cast<int>(at.y);
+        e.motion.state = SDL_BUTTON_LMASK;
+      } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+      }
+      SDL_PushEvent(&e);
+    };
+    push(SDL_MOUSEBUTTONDOWN, a);
+    Step();
+    for (int i = 1; i <= 8; ++i) {
+      push(SDL_MOUSEMOTION, a + (b - a) * (static_cast<float>(i) / 8));
+      Step();
+    }
+    push(SDL_MOUSEBUTTONUP, b);
+    Step();
+  }
+
   void SetUp() override {
     WindowFixture::SetUp();
     ScoreManager::isReview = true;
@@ -54,7 +90,7 @@ class WheelAndScoreWindowTest : public WindowFixture {
   }
 };
 
-TEST_F(WheelAndScoreWindowTest, TheWheelStoppedForADataPackShowsADataSectorUnderItsPointer) {
+TEST_F(WheelAndScoreWindowTest, DraggedOpenTheWheelStopsForADataPackWithADataSectorUnderItsPointer) {
   ASSERT_TRUE(Open(BuildRunnerScene, kWidth, kHeight));
   Step(60 * 4);  // past the countdown
   Scene& scene = *mEngine->scenes().active();
@@ -68,7 +104,8 @@ TEST_F(WheelAndScoreWindowTest, TheWheelStoppedForADataPackShowsADataSectorUnder
   Step();
   const FramePixels before = Capture();
   Wheel& wheel = *scene.Find("Canvas/GameWheel/Disc")->GetComponent<Wheel>();
-  wheel.SpinWheel();
+  DragWithTheMouse(*scene.Find("Canvas/WheelPanel/Key"), *scene.Find("Canvas/WheelPanel/Lock"));
+  ASSERT_TRUE(wheel.enabled()) << "the key dragged into the lock did not spin the wheel";
   GameObject& reward = *scene.Find("Canvas/RewardPanel");
   for (int frame = 0; frame < 60 * 10 && !reward.activeSelf(); ++frame) Step();
   ASSERT_TRUE(reward.activeSelf()) << "the wheel never came to rest";
