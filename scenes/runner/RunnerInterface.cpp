@@ -153,31 +153,4 @@ RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& inp
   return parts;
 }
 
-WheelParts AddWheel(UiKit& kit, Transform& canvas, CountDown& countDown) {
-  WheelParts parts;
-  parts.wheel = &kit.AddGroup(canvas, "GameWheel");
-  parts.wheel->SetActive(false);
-  parts.panel = &kit.AddPanel(canvas, {.name = "WheelPanel", .background = {0, 0, 0, 0.5f}});
-  GameObject* wheel = parts.wheel;
-  GameObject* panel = parts.panel;
-  parts.continueButton = &kit.AddButton(panel->transform(), {.name = "ContinueButton", .position = {0, -300},
-                                                             .caption = TextKey::kWheelContinue,
-                                                             .onClick = [wheel, panel, &countDown] {
-                                                               wheel->SetActive(false);
-                                                               panel->SetActive(false);
-                                                               countDown.SetTimer();
-                                                             }});
-  return parts;
-}
-
-ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas) {
-  ServicePanelParts parts;
-  parts.loading = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}});
-  kit.AddLabel(parts.loading->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
-  parts.errorDialog = &kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.3f, 0, 0, 0.8f}});
-  parts.errorMessage = &kit.AddLabel(parts.errorDialog->transform(), {.name = "Message", .size = {900, 400},
-                                                                       .fontSize = 44});
-  return parts;
-}
-
 }  // namespace brisko
