@@ -50,7 +50,7 @@ TextureAnimator& AddRunnerLandscape(Scene& scene, const RunnerMaterials& m, cons
   look.CharacterMat = m.character.body;
   look.noiseMat = m.noise;
   look.HeadGlow = rig.headGlow;
-  look.HeadRender = rig.headShell;
+  look.HeadRender = rig.chosen.head;
   look.ObsMat = m.obstacle;
   look.RewMat = m.reward;
   look.PortalOutlineMat = m.portalOutline;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -16,11 +17,14 @@
 #include "runner/scene/CameraFog.h"
 #include "runner/scene/Glow.h"
 #include "runner/scene/SFX_C.h"
+#include "scenes/characters/CharacterPose.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/kit/MeshBuilder.h"
 #include "scenes/kit/SceneParts.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerMaterials.h"
 #include "scenes/runner/RunnerTuning.h"
+#include "state/ScoreManager.h"
 
 namespace brisko {
 
@@ -53,7 +57,7 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
   rig.runnerVolume = &AddBox(runner, {0.3f, 0.3f, 0.5f}, {0, 0, -0.2f}, true);
   GameObject& shadow = Child(scene, "Shadow", rig.frame, {0, 0, -rt::kTubeApothem});
   auto& blob = shadow.AddComponent<ShadowBlob>();
-  blob.radius = 0.35f;
+  blob.radius = 0.28f;
   blob.normal = {0, 0, -1};  // the track's face, whose up is -z here
   blob.caster = rig.runner;
   rig.shadow = &shadow.transform();
@@ -89,19 +93,27 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
 }
 
 void AddCharacterEffects(Scene& scene, RunnerRig& rig, const RunnerMaterials& m) {
-  const auto wingMesh = MakeBoxMesh({0.05f, 0.25f, 0.08f});
+  // Glowing feathers fanned out from the back, eight a side; the middle
+  // three a side are the ones shown.
+  Transform& back = rig.chosen.back ? *rig.chosen.back : *rig.runner;
   for (int w = 0; w < TextureAnimator::kWingCount; ++w) {
     const float side = w % 2 == 0 ? 1.0f : -1.0f;
-    GameObject& wing = Child(scene, "Wing_" + std::to_string(w), rig.runner,
-                             {-0.05f * static_cast<float>(w / 2), side * 0.2f, -0.35f});
-    AddRenderer(wing, wingMesh, m.game.effects);
+    const int feather = w / 2;
+    const float length = 0.1f + 0.02f * static_cast<float>(feather % 3);
+    GameObject& wing = Child(scene, "Wing_" + std::to_string(w), &back, {0, side * 0.025f, 0});
+    wing.transform().SetLocalRotation(AngleAxisDegrees(side * (-30.0f - 20.0f * static_cast<float>(feather - 3)), {1, 0, 0}) *
+                                      AngleAxisDegrees(-25, {0, 1, 0}));
+    MeshBuilder blade("Feather");
+    blade.Box({0, 0, -length / 2}, {0.008f, 0.028f, length}, kWhite);
+    AddRenderer(wing, blade.Finish(), m.game.effects);
+    const bool shown = w >= 6 && w <= 11;
+    if (!shown) wing.transform().SetLocalScale(Vector3(0));
     rig.wings[static_cast<size_t>(w)] = &wing.transform();
   }
-  GameObject& headGlow = Child(scene, "HeadGlow", rig.runner, {0, 0, -0.5f});
-  rig.headGlow = &AddRenderer(headGlow, MakeQuadMesh({0.5f, 0.5f}), m.character.headGlow);
+  Transform& head = rig.chosen.head ? rig.chosen.head->transform() : *rig.runner;
+  GameObject& headGlow = Child(scene, "HeadGlow", &head, {0, 0, -0.09f});
+  rig.headGlow = &AddRenderer(headGlow, MakeQuadMesh({0.42f, 0.42f}), m.character.headGlow);
   headGlow.AddComponent<Glow>().CamT = rig.camera;
-  rig.headShell = &AddRenderer(Child(scene, "HeadShell", rig.runner, {0, 0, -0.5f}), MakeSphereMesh(0.13f, 6, 10),
-                               m.character.head);
 
   // The flash grows from the runner's middle; parked out of sight between flashes.
   GameObject& holder = Child(scene, "PickupFlashHolder", rig.runner, {0, 0, -0.3f});
@@ -113,7 +125,7 @@ void AddCharacterEffects(Scene& scene, RunnerRig& rig, const RunnerMaterials& m)
   rig.pickupFlash->SetEnabled(false);
 }
 
-CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, const RunnerRig& rig, const RunnerMaterials& m) {
+CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, RunnerRig& rig, const RunnerMaterials& m) {
   GameObject& pointTree = scene.CreateObject("PointTree");
   int pointNumber = 0;
   for (const Vector2 p : RunnerLoop::ControlPoints()) {
@@ -126,10 +138,18 @@ CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, const RunnerRig& r
   curve.Debug_Gap = rt::kDebugGap;
   for (int id = 0; id < kCharacterCount; ++id) {
     const CharacterParts character = AddCharacter(scene, *rig.runner, id, m.character);
-    // The clips' turn hook.
-    character.root->AddComponent<RunEvents>().RunAni = character.animator;
+    // The runner's volume is above the track; its feet are on it.
+    character.root->transform().SetLocalPosition({0, 0, rt::kRunnerHeight - rt::kTubeApothem});
+    // The clips' turn hook, at the end of each move; its parameter exists
+    // from the start so setting it never allocates.
+    auto& events = character.root->AddComponent<RunEvents>();
+    events.RunAni = character.animator;
+    character.animator->AddParameter("turn", Animator::ParameterType::kInt);
+    character.pose->onMoveEnded = [&events] { events.EndTurn(); };
     curve.CharacterAry.push_back(character.root);
     curve.CharacterRendererAry.push_back(character.body);
+    // The same choice as the CurveDrawer makes when it wakes.
+    if (id == ScoreManager::CharacterID) rig.chosen = character;
   }
   return curve;
 }
