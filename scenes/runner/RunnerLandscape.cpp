@@ -22,11 +22,17 @@ TextureAnimator& AddRunnerLandscape(Scene& scene, const RunnerMaterials& m, cons
   GameObject& city = Child(scene, "CityBoard", nullptr, {0, 66, -10});
   auto& villageFace = AddRenderer(Child(scene, "Face", &village.transform()), MakeBoxMesh({0.3f, 10, 6}), m.sigiriya);
   auto& cityFace = AddRenderer(Child(scene, "Face", &city.transform()), MakeBoxMesh({14, 0.3f, 8}), m.colombo);
-  auto& particles = Child(scene, "EnvParticles", rig.frame, {6, 0, -6}).AddComponent<ParticleEmitter>();
-  particles.rate = 6;
+  // Motes in the air ahead that stream past as the runner goes by them
+  // (sent back along the track: an emitter sends along its third axis).
+  GameObject& motes = Child(scene, "EnvParticles", rig.frame, {9, 0, -3.5f});
+  motes.transform().SetLocalRotation(AngleAxisDegrees(-90, {0, 1, 0}));
+  auto& particles = motes.AddComponent<ParticleEmitter>();
+  particles.rate = 10;
   particles.maxParticles = 40;
-  particles.lifetime = 3;
+  particles.lifetime = 2;
   particles.speed = 1;
+  particles.size = 0.09f;
+  particles.spreadAngle = 75;
   particles.material = m.game.effects;
 
   auto& look = scene.CreateObject("TextureAnimator").AddComponent<TextureAnimator>();

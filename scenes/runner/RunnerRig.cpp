@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleEmitter.h"
@@ -36,6 +37,28 @@ namespace {
 // The flash's own frame: its second axis up, facing the camera behind.
 Quaternion FacingTheCamera() {
   return glm::quat_cast(glm::mat3(Vector3(0, -1, 0), Vector3(0, 0, -1), Vector3(1, 0, 0)));
+}
+
+// The overlay's pane one unit in front of the camera: wider than any
+// screen, from below its bottom edge to a little above the horizon, its
+// colours' opacity fading to nothing over the top fifth.
+std::shared_ptr<Mesh> NoisePane() {
+  auto mesh = std::make_shared<Mesh>("NoisePane");
+  constexpr float kHalfWidth = 2.0f;
+  constexpr float kRows[] = {-0.7f, -0.1f, 0.1f};
+  constexpr float kOpacity[] = {1, 1, 0};
+  for (int row = 0; row < 3; ++row) {
+    for (const float x : {-kHalfWidth, kHalfWidth}) {
+      mesh->positions.emplace_back(x, kRows[row], 0);
+      mesh->normals.emplace_back(0, 0, -1);
+      // The speckle as dense as on the half-height pane it replaced.
+      mesh->uvs.emplace_back((x + kHalfWidth) / (2 * kHalfWidth), (kRows[row] + 0.6f) / 0.6f);
+      mesh->colors.push_back({1, 1, 1, kOpacity[row]});
+    }
+  }
+  mesh->indices = {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5};
+  mesh->Apply();
+  return mesh;
 }
 
 }  // namespace
@@ -68,9 +91,10 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
   rig.camera = &camera.transform();
   rig.fog = &camera.AddComponent<CameraFog>();
   // The scrolling noise overlay: a faint speckled pane just in front of the
-  // camera, over the track below the horizon (the score stays crisp above).
-  GameObject& overlay = Child(scene, "NoiseOverlay", rig.camera, {0, -0.3f, 1.0f});
-  AddRenderer(overlay, MakeBoxMesh({4, 0.6f, 0.001f}), m.noise);
+  // camera, over the track below the horizon (the score stays crisp above),
+  // fading out towards its top edge so it has none.
+  GameObject& overlay = Child(scene, "NoiseOverlay", rig.camera, {0, 0, 1.0f});
+  AddRenderer(overlay, NoisePane(), m.noise);
 
   GameObject& magnetRoot = Child(scene, "MagnetRoot", rig.frame, {0, 0, -rt::kRunnerHeight});
   magnetRoot.SetLayer(rt::kLayerMagnet);
@@ -81,12 +105,20 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
   magnetRoot.SetActive(false);
   rig.magnetRoot = &magnetRoot;
 
-  auto& hit = Child(scene, "HitParticle", rig.runner).AddComponent<ParticleEmitter>();
+  // Sparks that jump up from the runner (an emitter sends along its third
+  // axis, which is down here, so it is turned over).
+  GameObject& hitObject = Child(scene, "HitParticle", rig.runner, {0, 0, -0.3f});
+  hitObject.transform().SetLocalRotation(AngleAxisDegrees(180, {1, 0, 0}));
+  auto& hit = hitObject.AddComponent<ParticleEmitter>();
   hit.playOnAwake = false;
   hit.loop = false;
   hit.burst = 12;
   hit.maxParticles = 24;
   hit.lifetime = 0.4f;
+  hit.speed = 2.5f;
+  hit.size = 0.1f;
+  hit.spreadAngle = 55;
+  hit.startColor = {1, 0.9f, 0.55f, 1};
   hit.material = m.game.effects;
   rig.hitParticle = &hit;
   return rig;

@@ -20,7 +20,19 @@ namespace {
 // next 10 and group 2 the rest; pieces overlap their neighbours a little.
 constexpr float kGroupEnds[4] = {0.0f, 9.0f / 28.25f, 19.0f / 28.25f, 1.0f};
 constexpr float kOverlap = 2.5f;
-constexpr float kRingSpacing = 1.0f;
+// Rings of the tube this far apart; the lane marks are one ring long.
+constexpr float kRingSpacing = 1.5f;
+
+// Across a running face, from one edge (-1) to the other (1): the kerbs
+// outside the lanes, and the two lines between the three lanes (at +-0.25
+// of the face's 1.035 half width).
+constexpr float kKerb = 0.84f;
+constexpr float kLineFrom = 0.217f;
+constexpr float kLineTo = 0.266f;
+
+const Color kLine{0.95f, 0.95f, 0.9f, 1};
+const Color kKerbRed{0.85f, 0.18f, 0.14f, 1};
+const Color kKerbWhite{0.92f, 0.92f, 0.9f, 1};
 
 Vector3 Model(Vector2 world, float up) {
   return {-world.x / rt::kPieceScale, world.y / rt::kPieceScale, up / rt::kPieceScale};
@@ -33,23 +45,26 @@ void TrackPieces::GroupArc(const ArcPath& quarter, int group, float& from, float
   to = kGroupEnds[group + 1] * quarter.length();
 }
 
-std::shared_ptr<Mesh> TrackPieces::MakeMesh(const ArcPath& quarter, int group, int variant) {
+TrackPieces::Meshes TrackPieces::MakeMeshes(const ArcPath& quarter, int group, int variant) {
   float from = 0;
   float to = 0;
   GroupArc(quarter, group, from, to);
   from = std::max(0.0f, from - kOverlap);
   to = std::min(quarter.length(), to + kOverlap);
 
-  // Each variant has its own hue, stripe rhythm and, for odd ones, rails.
+  // Each variant has its own hue, and a rhythm of bands on the sloping
+  // faces; odd ones have rails along the running faces' edges.
   const float hue = std::fmod(0.55f + 0.07f * static_cast<float>(variant) + 0.02f * group, 1.0f);
-  const int stripeEvery = 3 + variant % 4;
+  const int bandEvery = 3 + variant % 4;
   const bool rails = variant % 2 == 1;
-  const Color side = ColorFromHSV(hue, 0.35f, 0.45f);
-  const Color top = ColorFromHSV(hue, 0.25f, 0.7f);
-  const Color stripe = ColorFromHSV(std::fmod(hue + 0.5f, 1.0f), 0.7f, 0.9f);
+  // The sloping faces stay quiet, so the running face reads as the road.
+  const Color slope = ColorFromHSV(hue, 0.3f, 0.3f);
+  const Color band = ColorFromHSV(hue, 0.35f, 0.42f);
+  const Color lane = ColorFromHSV(hue, 0.1f, 0.52f);
 
   const std::string name = "TrackPiece_" + std::to_string(group) + "_" + std::to_string(variant);
   MeshBuilder mesh(name.c_str());
+  MeshBuilder marks((name + "_Marks").c_str());
   const float radius = rt::kTubeApothem / std::cos(static_cast<float>(std::numbers::pi / 8));
   const int rings = std::max(2, static_cast<int>((to - from) / kRingSpacing) + 1);
   auto corner = [&](float arc, int j, float grow) {
@@ -64,21 +79,45 @@ std::shared_ptr<Mesh> TrackPieces::MakeMesh(const ArcPath& quarter, int group, i
   for (int ring = 0; ring + 1 < rings; ++ring) {
     const float a0 = from + (to - from) * static_cast<float>(ring) / (rings - 1);
     const float a1 = from + (to - from) * static_cast<float>(ring + 1) / (rings - 1);
+    // The ring's absolute number along the quarter, so marks run on across pieces.
+    const bool even = static_cast<int>(std::lround(a0 / kRingSpacing)) % 2 == 0;
     for (int face = 0; face < 8; ++face) {
       // Face 0 is the top one, between corners 7 and 0.
       const int j0 = (face + 7) % 8;
       const int j1 = face;
-      Color c = face == 0 ? top : side;
-      if (ring % stripeEvery == 0) c = stripe;
-      mesh.Quad(corner(a0, j0, 0), corner(a1, j0, 0), corner(a1, j1, 0), corner(a0, j1, 0), c);
-    }
-    if (rails) {
-      for (int j : {7, 0}) {
-        mesh.Quad(corner(a0, j, 0), corner(a1, j, 0), corner(a1, j, 0.15f), corner(a0, j, 0.15f), stripe);
+      // A strip of the face from u0 to u1 across it.
+      auto strip = [&](float u0, float u1, Color c, MeshBuilder& into) {
+        const auto at = [&](float arc, float u) {
+          return glm::mix(corner(arc, j0, 0), corner(arc, j1, 0), (u + 1) * 0.5f);
+        };
+        // Corners in the order that faces out of the tube.
+        into.Quad(at(a0, u0), at(a0, u1), at(a1, u1), at(a1, u0), c);
+      };
+      // The runner runs on every other face (a turn portal turns it by two).
+      if (face % 2 == 1) {
+        strip(-1, 1, ring % bandEvery == 0 ? band : slope, mesh);
+        continue;
+      }
+      const Color kerb = even ? kKerbRed : kKerbWhite;
+      strip(-1, -kKerb, kerb, marks);
+      if (even) {
+        strip(-kKerb, -kLineTo, lane, mesh);
+        strip(-kLineTo, -kLineFrom, kLine, marks);
+        strip(-kLineFrom, kLineFrom, lane, mesh);
+        strip(kLineFrom, kLineTo, kLine, marks);
+        strip(kLineTo, kKerb, lane, mesh);
+      } else {
+        strip(-kKerb, kKerb, lane, mesh);
+      }
+      strip(kKerb, 1, kerb, marks);
+      if (rails) {
+        for (int j : {j0, j1}) {
+          mesh.Quad(corner(a0, j, 0), corner(a0, j, 0.12f), corner(a1, j, 0.12f), corner(a1, j, 0), slope);
+        }
       }
     }
   }
-  return mesh.Finish();
+  return {mesh.Finish(), marks.Finish()};
 }
 
 }  // namespace brisko
