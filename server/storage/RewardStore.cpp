@@ -19,7 +19,6 @@ constexpr PlayStore::Plausibility kAnyScore{0, 0};
 struct StoredNonce {
   std::string nonce;
   std::int64_t expiresAt = 0;
-  bool spent = false;
 };
 
 // The sizes to try: the one drawn, then each smaller one, largest first.
@@ -54,7 +53,7 @@ RewardStore::RedeemOutcome RewardStore::Redeem(Connection& c, const RedeemInput&
   }
   if (in.nonceDigest) {
     const auto stored = QueryOne(c, q::kNonceOfSession, {in.sessionId}, [](const SqlRow& row) {
-      return StoredNonce{row.Text(0), row.Int(1), row.Int(2) != 0};
+      return StoredNonce{row.Text(0), row.Int(1)};
     });
     // Another session's nonce, or none asked for, does not match.
     if (!stored || !DigestsEqual(*in.nonceDigest, RunnerRedeemNonceDigest(*in.signing, stored->nonce))) {
@@ -62,7 +61,7 @@ RewardStore::RedeemOutcome RewardStore::Redeem(Connection& c, const RedeemInput&
       return outcome;
     }
     if (c.Run(q::kSpendNonce, {in.sessionId, stored->nonce, in.now}) != 1) {
-      outcome.status = stored->spent ? RedeemStatus::NonceSpent : RedeemStatus::NonceExpired;
+      outcome.status = stored->expiresAt <= in.now ? RedeemStatus::NonceExpired : RedeemStatus::NonceSpent;
       return outcome;
     }
   }
