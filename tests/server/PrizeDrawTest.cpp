@@ -38,6 +38,7 @@ class PrizeDraw : public ServiceTest {
     mService = std::make_unique<GameService>(mSettings, "127.0.0.1", 0, gateways);
     mService->Start();
     mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
+    mClient->set_tcp_nodelay(true);
   }
 
   // The player holds these numbers in the draw, as if earned.

@@ -93,6 +93,7 @@ void ServiceTest::StartService(const std::function<void(ServiceSettings&)>& adju
   mService->Start();
   mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
   mClient->set_read_timeout(10, 0);
+  mClient->set_tcp_nodelay(true);
 }
 
 httplib::Result ServiceTest::Post(const std::string& path, const std::string& body, const std::string& token) {
@@ -214,6 +215,7 @@ std::vector<int> AllAtOnce(std::uint16_t port, int count,
     senders.emplace_back([&, i] {
       httplib::Client client("127.0.0.1", port);
       client.set_read_timeout(15, 0);
+      client.set_tcp_nodelay(true);
       client.Get("/v3/v1/xyz");  // connected before the start
       {
         std::unique_lock lock(mutex);

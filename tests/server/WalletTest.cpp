@@ -54,6 +54,7 @@ class Wallet : public ServiceTest {
     mService->Start();
     mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
     mClient->set_read_timeout(10, 0);
+    mClient->set_tcp_nodelay(true);
   }
 
   void Credit(const std::string& mobile, std::int64_t cents) {
