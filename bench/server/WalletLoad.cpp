@@ -7,8 +7,9 @@
 // Modes: redeem (a nonce and its runner redeem, the pair timed), datapack
 // (data-pack purchases, each with a timestamp of its own), earn (start and
 // end of play, each play by a player of its own, so every end earns a
-// draw point), soak (every call of the game in turn, as a player would,
-// with double taps; see soak.sh). Prints one line:
+// draw point), fresh (the same, scoring one below the draw point's score:
+// what earning adds), soak (every call of the game in turn, as a player
+// would, with double taps; see scripts/run-soak). Prints one line:
 //   RESULT rps=... p50_ms=... p99_ms=... errors=... [mode's counts]
 #include <algorithm>
 #include <atomic>
@@ -211,10 +212,11 @@ int Run(const Options& o) {
           player.RedeemPair(session);
         } else if (o.mode == "datapack") {
           player.Activate(session, "29", "bench " + std::to_string(t) + " " + std::to_string(i));
-        } else if (o.mode == "earn") {
+        } else if (o.mode == "earn" || o.mode == "fresh") {
           player.SetToken(tokens[nextPlayer++ % tokens.size()]);
           const std::string play = player.StartPlay();
-          if (!play.empty()) player.EndPlay(play, static_cast<int>(settings.draw.minScore));
+          const auto score = settings.draw.minScore - (o.mode == "fresh" ? 1 : 0);
+          if (!play.empty()) player.EndPlay(play, static_cast<int>(score));
         } else {
           SoakRound(player, t, random, cards, i);
         }
@@ -255,7 +257,7 @@ int main(int argc, char** argv) {
   app.add_option("--config", o.config)->required()->check(CLI::ExistingFile);
   app.add_option("--port", o.port)->required()->check(CLI::Range(1, 65535));
   app.add_option("--tokens", o.tokensFile)->required()->check(CLI::ExistingFile);
-  app.add_option("--mode", o.mode)->required()->check(CLI::IsMember({"redeem", "datapack", "earn", "soak"}));
+  app.add_option("--mode", o.mode)->required()->check(CLI::IsMember({"redeem", "datapack", "earn", "fresh", "soak"}));
   app.add_option("--connections", o.connections)->check(CLI::Range(1, 2000));
   app.add_option("--seconds", o.seconds)->check(CLI::Range(0.1, 86400.0));
   app.add_option("--cards", o.cardsFile);
