@@ -3,6 +3,7 @@
 # make bench  builds and prints the benchmark figures
 # make soak   holds a mixed load of every service call for SOAK_SECONDS
 #             (default 60) on both back ends, then checks the ledger (not in CI)
+# make screenshots  renders and checks the screenshot set, and makes the README's contact sheet
 # make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
 #             each for FUZZ_SECONDS (default 10) on its corpus
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
@@ -13,7 +14,7 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 10
 
-.PHONY: all bootstrap configure build run test bench soak fuzz fuzz-build clean
+.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build clean
 
 all: build
 
@@ -37,6 +38,9 @@ bench: build
 
 soak: build
 	@scripts/run-soak $(BUILD_DIR)
+
+screenshots: build
+	@scripts/make-screenshots $(BUILD_DIR)
 
 fuzz-build: bootstrap
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISKO_FUZZ=ON \

@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/task/Behaviour.h"
+#include "runner/scene/GiftIDs.h"
 #include "runner/scene/RevieType.h"
 #include "state/SceneIndex.h"
 
@@ -26,6 +27,15 @@ class InputManager : public Behaviour {
  public:
   enum class RevType : int { ScratchCard = 0, DataPack = 1, DrawPoints = 2 };
   enum class ServiceNames : int { undefined = 0, StartService = 1 };
+  enum class ErrorCodes : int {
+    Network = 0,
+    Worng = 1,
+    noCoins = 2,
+    noDrawpoints = 3,
+    noMoney = 4,
+    badPin = 5,
+    maxrevives = 6,
+  };
   static constexpr int MaxRevivals = 2;
 
   Goal* GoalTxt = nullptr;
@@ -44,11 +54,15 @@ class InputManager : public Behaviour {
   std::string m_PinNumber;
   GameObject* LoadingAnimation = nullptr;
   GameObject* LoadingPanel = nullptr;
+  // The reward lookup's state: -1 waiting, 0 no gift, 1 a gift (ID_Gift).
   int HasAtmGift = -1;
+  GiftIDs ID_Gift = GiftIDs::DATA;
   CountDown* countDown = nullptr;
   std::string Revivals = "0";
   GameObject* ServiceErrorDialog = nullptr;
   Label* ServiceErrorMsgTXT = nullptr;
+  // The error panel's retry control, shown only for an error it can repeat.
+  GameObject* ServiceRetryButton = nullptr;
   bool lockInput = false;
   Toggle* SFX_BT = nullptr;
   Toggle* MUSIC_BT = nullptr;
@@ -82,8 +96,24 @@ class InputManager : public Behaviour {
 
   // --- called by the runner ---
   void ReviveText(RevieType type);
+
+  // --- the game service's errors (InputManagerService.cpp) ---
+  // Shows the error panel with the message of `er`; its retry repeats `sn`.
+  void CallServiceErrorDialog(ErrorCodes er, ServiceNames sn);
+  // The error panel's retry: repeats the start of play when that failed.
+  void RefreshService();
+  [[nodiscard]] ServiceNames serviceOnShow() const { return mSerNm; }
   void CompleteDailyChallenge();
   void EndgameService(SceneIndex next);
+
+  // --- the spin wheel (InputManagerWheel.cpp) ---
+  // Starts the reward lookup; with no game service, the local draw at once.
+  void RewardHit();
+  // The local gift draw: 1 when it chose a gift (ID_Gift, and the reward
+  // code and text in ScoreManager's TempInt and TempString), else 0.
+  int SelectInAppGifts();
+  // Hands a power-up won on the wheel to the runner.
+  void CallReward();
 
   void Awake() override;
   void Start() override;

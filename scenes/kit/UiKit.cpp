@@ -48,6 +48,11 @@ Label& UiKit::AddLabel(Transform& parent, const LabelDef& def) {
   label.color = def.color;
   label.alignment = def.alignment;
   label.raycastTarget = false;
+  if (def.overScene) {
+    label.outline.width = 4;
+    label.shadow.offset = {3, -5};
+    label.plate.color = {0, 0, 0, 0.35f};
+  }
   if (def.key) ShowText(label, mFonts, *def.key);
   if (!def.shown) object.SetActive(false);
   return label;
@@ -85,6 +90,16 @@ Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
   if (def.onChange) toggle.onValueChanged.AddListener(def.onChange);
   if (def.caption) Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);
   return toggle;
+}
+
+Image& UiKit::AddImage(Transform& parent, const ImageDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& image = object.AddComponent<Image>();
+  image.sprite = def.picture;
+  image.color = def.colour;
+  image.preserveAspect = true;
+  image.raycastTarget = def.takesPresses;
+  return image;
 }
 
 Image& UiKit::AddBar(Transform& parent, const BarDef& def) {

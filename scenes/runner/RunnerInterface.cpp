@@ -24,11 +24,12 @@ HudParts AddHud(UiKit& kit, Transform& canvas) {
   HudParts hud;
   Transform& group = kit.AddGroup(canvas, "HUD").transform();
   hud.score = &kit.AddLabel(group, {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -90}, .text = "0",
-                                    .fontSize = 80});
+                                    .fontSize = 80, .overScene = true});
   hud.coins = &kit.AddLabel(group, {.name = "CoinTXT", .anchor = {1, 1}, .position = {-200, -90},
-                                    .size = {300, 100}, .text = "0"});
+                                    .size = {300, 100}, .text = "0", .overScene = true});
   hud.multiplier = &kit.AddLabel(group, {.name = "MultiplierTXT", .anchor = {1, 1}, .position = {-200, -190},
-                                         .size = {300, 80}, .key = TextKey::kCoinMultiplier, .fontSize = 44});
+                                         .size = {300, 80}, .key = TextKey::kCoinMultiplier, .fontSize = 44,
+                                         .overScene = true});
   hud.magnetBar = &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {190, -200}, .colour = {0.9f, 0.2f, 0.2f, 1}});
   hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {190, -250}, .colour = {0.3f, 1, 0.3f, 1}});
   hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {190, -300}, .colour = {0.2f, 0.6f, 1, 1}});
@@ -149,33 +150,6 @@ RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& inp
                                       .fontSize = 50});
   kit.AddButton(p, {.name = "ScoreButton", .position = {0, -60}, .caption = TextKey::kScore,
                     .onClick = [&input] { input.Click_MainMenu(); }});
-  return parts;
-}
-
-WheelParts AddWheel(UiKit& kit, Transform& canvas, CountDown& countDown) {
-  WheelParts parts;
-  parts.wheel = &kit.AddGroup(canvas, "GameWheel");
-  parts.wheel->SetActive(false);
-  parts.panel = &kit.AddPanel(canvas, {.name = "WheelPanel", .background = {0, 0, 0, 0.5f}});
-  GameObject* wheel = parts.wheel;
-  GameObject* panel = parts.panel;
-  parts.continueButton = &kit.AddButton(panel->transform(), {.name = "ContinueButton", .position = {0, -300},
-                                                             .caption = TextKey::kWheelContinue,
-                                                             .onClick = [wheel, panel, &countDown] {
-                                                               wheel->SetActive(false);
-                                                               panel->SetActive(false);
-                                                               countDown.SetTimer();
-                                                             }});
-  return parts;
-}
-
-ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas) {
-  ServicePanelParts parts;
-  parts.loading = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}});
-  kit.AddLabel(parts.loading->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
-  parts.errorDialog = &kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.3f, 0, 0, 0.8f}});
-  parts.errorMessage = &kit.AddLabel(parts.errorDialog->transform(), {.name = "Message", .size = {900, 400},
-                                                                       .fontSize = 44});
   return parts;
 }
 
