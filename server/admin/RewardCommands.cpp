@@ -1,4 +1,5 @@
 // admin reward budget.
+#include <algorithm>
 #include <ostream>
 
 #include "server/admin/AdminGroups.h"
@@ -6,6 +7,14 @@
 #include "server/storage/RewardStore.h"
 
 namespace brisko {
+namespace {
+
+// The writers of the service's database, one shard of a day's budget each.
+int Writers(const AdminContext& ctx) {
+  return ctx.database.Dialect() == SqlDialect::Postgres ? ctx.settings.postgresWriters : 1;
+}
+
+}  // namespace
 
 int RunRewardCommand(const AdminRequest& r, AdminContext& ctx) {
   const std::string day = r.date.empty() ? ctx.calendar.Day(NowMicros()) : r.date;
@@ -16,7 +25,10 @@ int RunRewardCommand(const AdminRequest& r, AdminContext& ctx) {
   RewardStore rewards(ctx.database);
   if (r.budgetMb) {
     bool set = false;
-    ctx.database.Writes().RunAndWait([&](Connection& c) { set = RewardStore::SetBudget(c, day, *r.budgetMb); });
+    const auto& sizes = ctx.settings.rewards.sizesMb;
+    const std::int64_t largest = *std::max_element(sizes.begin(), sizes.end());
+    ctx.database.Writes().RunAndWait(
+        [&](Connection& c) { set = RewardStore::SetBudget(c, day, *r.budgetMb, largest, Writers(ctx)); });
     if (!set) {
       ctx.err << day << " has given more than " << *r.budgetMb << " MB already\n";
       return kAdminRefused;

@@ -55,6 +55,7 @@ asio::awaitable<HttpReply> Redeem(ServiceContext& ctx, const std::string& userId
   in.perSession = rules.perSession;
   in.perUserPerDay = rules.perUserPerDay;
   in.dailyBudgetMb = rules.dailyBudgetMb;
+  in.writers = ctx.database.Writes().Writers();
   in.rewardType = rules.rewardType;
   const auto redeem = [in, &gifts = ctx.dataBundles](Connection& c) { return RewardStore::Redeem(c, in, gifts); };
   const auto outcome = co_await AwaitWrite<RewardStore::RedeemOutcome>(ctx.database.Writes(), redeem);

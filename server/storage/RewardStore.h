@@ -52,6 +52,7 @@ class RewardStore {
     int perSession = 1;
     int perUserPerDay = 3;
     std::int64_t dailyBudgetMb = 0;  // a day without a budget of its own gets this
+    int writers = 1;                  // the database's writers, one shard of the day's budget each
     std::string rewardType;
   };
   enum class RedeemStatus { Granted, NothingToGive, BadSession, WrongNonce, NonceSpent, NonceExpired };
@@ -64,8 +65,10 @@ class RewardStore {
   // gift or not. A gift is granted through `gifts` in the same transaction.
   static RedeemOutcome Redeem(Connection& c, const RedeemInput& in, DataBundleGateway& gifts);
 
-  // A day's budget; false when the day gave more already.
-  static bool SetBudget(Connection& c, const std::string& day, std::int64_t budgetMb);
+  // A day's budget; false when the day gave more already. The largest gift
+  // and the writers decide the shards of a day not begun.
+  static bool SetBudget(Connection& c, const std::string& day, std::int64_t budgetMb, std::int64_t largestMb,
+                        int writers);
 
  private:
   Database& mDatabase;

@@ -41,6 +41,10 @@ class Reward : public ServiceTest {
     return Get("/v2/reward/redeem/" + session + (digest.empty() ? "" : "/" + digest), mToken);
   }
 
+  int ArRedeemStatus(const std::string& session) {
+    return ArRedeem(session, ArRedeemDigest(mSettings.signing, session))->status;
+  }
+
   std::int64_t Granted() { return Scalar("SELECT COALESCE(SUM(megabytes), 0) FROM data_grants WHERE source = 'reward'"); }
 
   std::string mToken;
@@ -67,7 +71,7 @@ TEST_P(Reward, TheRunnerRedeemsAGiftWithItsNonceOnce) {
   EXPECT_EQ(Count("data_grants", "source = 'reward' AND play_session = '" + session + "' AND megabytes = 100 AND "
                                  "mobile = '771234567'"),
             1);
-  EXPECT_EQ(Scalar("SELECT used_mb FROM reward_budgets"), 100) << "the budget shows what was given";
+  EXPECT_EQ(Scalar("SELECT SUM(used_mb) FROM reward_budgets"), 100) << "the budget shows what was given";
 }
 
 TEST_P(Reward, RefusedRedeemsGiveNothingAndSayWhy) {
@@ -164,13 +168,31 @@ TEST_P(Reward, GiftsStayWithinTheDayAndTheBudget) {
   EXPECT_EQ(redeem(LoginAs("761234567")), first == 200 ? -406 : 100);
   EXPECT_EQ(redeem(LoginAs("741234567")), -406) << "the budget is spent";
   EXPECT_EQ(Granted(), 200);
-  EXPECT_EQ(Scalar("SELECT used_mb FROM reward_budgets"), 200);
+  EXPECT_EQ(Scalar("SELECT SUM(used_mb) FROM reward_budgets"), 200);
 
   EXPECT_EQ(Admin("reward budget --mb 100").first, 1) << "below what the day gave";
   auto [set, shown] = Admin("reward budget --mb 1000");
   EXPECT_EQ(set, 0) << shown;
   EXPECT_NE(shown.find("budget 1000 MB  given 200 MB"), std::string::npos) << shown;
   EXPECT_GT(redeem(LoginAs("772222222")), 0);
+}
+
+TEST_P(Reward, ABudgetSplitIntoShardsGivesAllOfItAndNoMore) {
+  // 1600 MB holds sixteen 100 MB gifts: a shard of eight for each of two
+  // writers on PostgreSQL, one on SQLite.
+  StartService([](ServiceSettings& s) {
+    Generous(s);
+    s.rewards.perUserPerDay = 100;
+    s.rewards.dailyBudgetMb = 1600;
+  });
+  int given = 0;
+  for (int i = 0; i < 17; ++i) {
+    const std::string session = StartPlay(mToken);
+    given += ArRedeemStatus(session) == 200 ? 1 : 0;
+  }
+  EXPECT_EQ(given, 16);
+  EXPECT_EQ(Count("reward_budgets"), mService->database().Writes().Writers());
+  EXPECT_EQ(Scalar("SELECT SUM(used_mb) FROM reward_budgets"), 1600);
 }
 
 TEST_P(Reward, RacingRedeemsKeepToTheNonceAndTheCaps) {

@@ -9,12 +9,15 @@ CREATE TABLE reward_nonces (
   spent INTEGER NOT NULL DEFAULT 0
 );
 
--- Each day's data budget of rewards, in MB: made from the setting at the
--- day's first grant, or set ahead by admin reward budget.
+-- Each day's data budget of rewards, in MB, split into shards so that
+-- grants on several writers do not all wait for one row: made from the
+-- setting at the day's first grant, or set by admin reward budget.
 CREATE TABLE reward_budgets (
-  day TEXT PRIMARY KEY,
+  day TEXT NOT NULL,
+  shard INTEGER NOT NULL,
   budget_mb BIGINT NOT NULL,
   used_mb BIGINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (day, shard),
   CHECK (used_mb >= 0 AND used_mb <= budget_mb)
 );
 

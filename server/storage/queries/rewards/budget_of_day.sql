@@ -1,1 +1,1 @@
-SELECT budget_mb, used_mb FROM reward_budgets WHERE day = $1
+SELECT COALESCE(SUM(budget_mb), 0), COALESCE(SUM(used_mb), 0), COUNT(*) FROM reward_budgets WHERE day = $1
