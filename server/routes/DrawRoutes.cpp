@@ -3,6 +3,7 @@
 #include "server/http/AwaitOffThread.h"
 #include "server/routes/Authenticator.h"
 #include "server/routes/Routes.h"
+#include "server/wallet/PlayerLine.h"
 #include "server/wallet/PrizeClaim.h"
 
 namespace brisko {
@@ -70,9 +71,9 @@ asio::awaitable<HttpReply> Prizes(ServiceContext& ctx, const HttpRequest& reques
     fields.earlierPrizes = static_cast<std::int64_t>(prizes.size()) - 1;
     for (std::size_t i = 1; i < prizes.size(); ++i) fields.earlierWorth += prizes[i].rupees;
     fields.owed = fields.amount + fields.earlierWorth;
-    const auto mobile = ctx.accounts.MobileOf(id);
-    const auto line = mobile ? ctx.directory.Find(*mobile) : std::nullopt;
-    fields.mobileMoney = KindOfPrize(fields.owed, limit, line && line->mobileMoney) == PrizeKind::MobileMoney;
+    const PlayerLine line = LineOfPlayer(ctx.accounts, ctx.directory, id);
+    const bool wallet = line.subscriber && line.subscriber->mobileMoney;
+    fields.mobileMoney = KindOfPrize(fields.owed, limit, wallet) == PrizeKind::MobileMoney;
     return fields;
   };
   const auto prizes = co_await AwaitOffThread<std::optional<DrawPrizeFields>>(ctx.blockingPool, read);

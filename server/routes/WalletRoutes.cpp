@@ -17,6 +17,7 @@
 #include "server/routes/SessionRefusal.h"
 #include "server/storage/Clock.h"
 #include "server/wallet/DataPackPurchase.h"
+#include "server/wallet/PlayerLine.h"
 #include "server/wallet/PurchaseKey.h"
 
 namespace brisko {
@@ -30,24 +31,33 @@ std::int32_t Int32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
-// The fields every revive sends; `refusal` is set when they do not do.
-struct ReviveForm {
+// What every revive sends: the caller's token and a form naming the play
+// session. Without `userId`, `refusal` answers the request.
+struct Revive {
+  std::optional<std::string> userId;
   std::string sessionId;
   std::optional<RequestForm> form;
+  HttpReply refusal;
 };
-std::optional<ReviveForm> ReadReviveForm(const HttpRequest& request, HttpReply& refusal) {
-  auto form = RequestForm::Parse(request, refusal);
-  if (!form) return std::nullopt;
-  const auto session = form->Single(fields::kPlaySession);
+asio::awaitable<Revive> ReadRevive(ServiceContext& ctx, const HttpRequest& request) {
+  Revive revive;
+  auto auth = co_await Authenticate(ctx, request);
+  if (!auth.userId) {
+    revive.refusal = std::move(auth.refusal);
+    co_return revive;
+  }
+  revive.form = RequestForm::Parse(request, revive.refusal);
+  if (!revive.form) co_return revive;
+  const auto session = revive.form->Single(fields::kPlaySession);
   if (!session) {
-    refusal = ErrorReply(400, "play_session is needed once");
-    return std::nullopt;
+    revive.refusal = ErrorReply(400, "play_session is needed once");
+  } else if (!IsSessionId(*session)) {
+    revive.refusal = SessionRefusal(PlayStore::SessionCheck::Unknown);
+  } else {
+    revive.sessionId = *session;
+    revive.userId = std::move(auth.userId);
   }
-  if (!IsSessionId(*session)) {
-    refusal = SessionRefusal(PlayStore::SessionCheck::Unknown);
-    return std::nullopt;
-  }
-  return ReviveForm{*session, std::move(form)};
+  co_return revive;
 }
 
 std::optional<std::string> ReadTimestamp(const RequestForm& form) {
@@ -85,12 +95,9 @@ asio::awaitable<HttpReply> DrawPointBalance(ServiceContext& ctx, const HttpReque
 }
 
 asio::awaitable<HttpReply> CoinRevive(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = co_await Authenticate(ctx, request);
-  if (!auth.userId) co_return auth.refusal;
-  HttpReply refusal;
-  const auto form = ReadReviveForm(request, refusal);
-  if (!form) co_return refusal;
-  const WalletStore::ReviveInput in{form->sessionId, *auth.userId, NowMicros()};
+  const Revive revive = co_await ReadRevive(ctx, request);
+  if (!revive.userId) co_return revive.refusal;
+  const WalletStore::ReviveInput in{revive.sessionId, *revive.userId, NowMicros()};
   const auto record = [in](Connection& c) { return WalletStore::RecordCoinRevive(c, in); };
   const auto check = co_await AwaitWrite<PlayStore::SessionCheck>(ctx.database.Writes(), record);
   if (check != PlayStore::SessionCheck::Open) co_return SessionRefusal(check);
@@ -98,12 +105,9 @@ asio::awaitable<HttpReply> CoinRevive(ServiceContext& ctx, const HttpRequest& re
 }
 
 asio::awaitable<HttpReply> DrawPointRevive(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = co_await Authenticate(ctx, request);
-  if (!auth.userId) co_return auth.refusal;
-  HttpReply refusal;
-  const auto form = ReadReviveForm(request, refusal);
-  if (!form) co_return refusal;
-  const WalletStore::ReviveInput in{form->sessionId, *auth.userId, NowMicros()};
+  const Revive revive = co_await ReadRevive(ctx, request);
+  if (!revive.userId) co_return revive.refusal;
+  const WalletStore::ReviveInput in{revive.sessionId, *revive.userId, NowMicros()};
   const WalletSettings& rules = ctx.settings.wallet;
   const auto spend = [in, cost = rules.drawPointReviveCost, lives = rules.drawPointReviveLives](Connection& c) {
     return WalletStore::DrawPointRevive(c, in, cost, lives);
@@ -121,35 +125,24 @@ asio::awaitable<HttpReply> DrawPointRevive(ServiceContext& ctx, const HttpReques
 }
 
 asio::awaitable<HttpReply> DataPackRevive(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = co_await Authenticate(ctx, request);
-  if (!auth.userId) co_return auth.refusal;
-  HttpReply refusal;
-  const auto form = ReadReviveForm(request, refusal);
-  if (!form) co_return refusal;
-  const auto packageText = form->form->Single(fields::kPackage);
+  const Revive revive = co_await ReadRevive(ctx, request);
+  if (!revive.userId) co_return revive.refusal;
+  const auto packageText = revive.form->Single(fields::kPackage);
   const auto package = packageText ? ParseCount(*packageText) : std::nullopt;
   const auto& packs = ctx.settings.wallet.dataPacks;
   const auto pack = package ? packs.find(static_cast<int>(*package)) : packs.end();
   if (pack == packs.end()) co_return ErrorReply(400, "package must be 29, 49, 99, 199, 449 or 649");
-  const auto timestamp = ReadTimestamp(*form->form);
+  const auto timestamp = ReadTimestamp(*revive.form);
   if (!timestamp) co_return ErrorReply(400, "timestamp is needed once, in 64 characters at most");
 
   // Only a prepaid line has a balance to charge.
-  struct Line {
-    std::string mobile;
-    std::optional<Subscriber> subscriber;
-  };
-  const auto lookUp = [&ctx, id = *auth.userId] {
-    Line line{ctx.accounts.MobileOf(id).value_or("")};
-    if (!line.mobile.empty()) line.subscriber = ctx.directory.Find(line.mobile);
-    return line;
-  };
-  const Line line = co_await AwaitOffThread<Line>(ctx.blockingPool, lookUp);
-  if (!line.subscriber || line.subscriber->postpaid) co_return ErrorReply(400, "data packs are for prepaid lines");
+  const auto lookUp = [&ctx, id = *revive.userId] { return LineOfPlayer(ctx.accounts, ctx.directory, id); };
+  const PlayerLine line = co_await AwaitOffThread<PlayerLine>(ctx.blockingPool, lookUp);
+  if (!line.Prepaid()) co_return ErrorReply(400, "data packs are for prepaid lines");
 
   DataPackOrder order;
-  order.userId = *auth.userId;
-  order.sessionId = form->sessionId;
+  order.userId = *revive.userId;
+  order.sessionId = revive.sessionId;
   order.mobile = line.mobile;
   order.package = pack->first;
   order.pack = pack->second;
@@ -174,21 +167,18 @@ asio::awaitable<HttpReply> DataPackRevive(ServiceContext& ctx, const HttpRequest
 }
 
 asio::awaitable<HttpReply> ScratchCardRevive(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = co_await Authenticate(ctx, request);
-  if (!auth.userId) co_return auth.refusal;
-  HttpReply refusal;
-  const auto form = ReadReviveForm(request, refusal);
-  if (!form) co_return refusal;
-  const auto pin = form->form->Single(fields::kPin);
+  const Revive revive = co_await ReadRevive(ctx, request);
+  if (!revive.userId) co_return revive.refusal;
+  const auto pin = revive.form->Single(fields::kPin);
   if (!pin) co_return ErrorReply(400, "pin is needed once");
-  const auto timestamp = ReadTimestamp(*form->form);
+  const auto timestamp = ReadTimestamp(*revive.form);
   if (!timestamp) co_return ErrorReply(400, "timestamp is needed once, in 64 characters at most");
 
   const WalletSettings& rules = ctx.settings.wallet;
   WalletStore::CardInput in;
   in.pinHash = HashCardPin(rules.cardKey, TypedCardPin(*pin));
-  in.purchase.userId = *auth.userId;
-  in.purchase.sessionId = form->sessionId;
+  in.purchase.userId = *revive.userId;
+  in.purchase.sessionId = revive.sessionId;
   in.purchase.means = "scratch_card";
   in.purchase.key = PurchaseKey(in.purchase.userId, in.purchase.sessionId, *timestamp, "scratch_card", in.pinHash);
   in.purchase.now = NowMicros();
@@ -202,7 +192,7 @@ asio::awaitable<HttpReply> ScratchCardRevive(ServiceContext& ctx, const HttpRequ
   const auto outcome = co_await AwaitWrite<WalletStore::CardOutcome>(ctx.database.Writes(), redeem);
   switch (outcome.status) {
     case WalletStore::CardStatus::Revived:
-      co_return PurchaseReply(ctx, outcome.lives, *timestamp, form->sessionId);
+      co_return PurchaseReply(ctx, outcome.lives, *timestamp, revive.sessionId);
     case WalletStore::CardStatus::Refused:
       co_return ErrorReply(406, "unknown or used card");
     case WalletStore::CardStatus::RateLimited:

@@ -6,6 +6,7 @@
 #include "server/http/AwaitWrite.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
+#include "server/wallet/PlayerLine.h"
 
 namespace brisko {
 namespace {
@@ -30,16 +31,8 @@ std::optional<bool> Pay(WalletServices& s, const DrawStore::Claim& claim) {
 
 asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& s, const std::string& userId, PrizeKind path,
                                         std::int64_t autoPayoutLimit) {
-  struct Line {
-    std::string mobile;
-    std::optional<Subscriber> subscriber;
-  };
-  const auto lookUp = [&s, userId] {
-    Line line{s.accounts.MobileOf(userId).value_or("")};
-    if (!line.mobile.empty()) line.subscriber = s.directory.Find(line.mobile);
-    return line;
-  };
-  const Line line = co_await AwaitOffThread<Line>(s.blocking, lookUp);
+  const auto lookUp = [&s, userId] { return LineOfPlayer(s.accounts, s.directory, userId); };
+  const PlayerLine line = co_await AwaitOffThread<PlayerLine>(s.blocking, lookUp);
 
   DrawStore::ClaimInput in;
   in.userId = userId;
