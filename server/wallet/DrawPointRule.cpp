@@ -25,11 +25,11 @@ std::optional<DrawStore::EarnInput> DrawPointRule::EarningFor(const std::string&
                                                               std::int64_t score, std::int64_t now) {
   if (score < mSettings.minScore) return std::nullopt;
   DrawStore::EarnInput earning;
+  earning.day = mCalendar.Day(now);
   {
     std::lock_guard lock(mMutex);
     if (!mOpenDraw) return std::nullopt;
     earning.drawId = *mOpenDraw;
-    earning.day = mCalendar.Day(now);
     if (earning.drawId == mSeenDraw && earning.day == mDay && mSeen.contains(userId)) return std::nullopt;
   }
   earning.userId = userId;
