@@ -31,14 +31,9 @@ class PrizeDraw : public ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (IsSkipped()) return;
-    mClient.reset();
-    mService.reset();
     GatewayFactories gateways;
     gateways.mobileMoney = [this](Database& db) { return std::make_unique<FlakyMobileMoney>(db, mPayoutsDown); };
-    mService = std::make_unique<GameService>(mSettings, "127.0.0.1", 0, gateways);
-    mService->Start();
-    mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
-    mClient->set_tcp_nodelay(true);
+    StartService({}, gateways);
   }
 
   // The player holds these numbers in the draw, as if earned.

@@ -84,12 +84,12 @@ void ServiceTest::TearDown() {
   if (!mDir.empty()) std::filesystem::remove_all(mDir);
 }
 
-void ServiceTest::StartService(const std::function<void(ServiceSettings&)>& adjust) {
+void ServiceTest::StartService(const std::function<void(ServiceSettings&)>& adjust, const GatewayFactories& gateways) {
   mClient.reset();
   mService.reset();
   mSettings = TestSettings(mDir, mDatabase->Url());
   if (adjust) adjust(mSettings);
-  mService = std::make_unique<GameService>(mSettings, "127.0.0.1", 0);
+  mService = std::make_unique<GameService>(mSettings, "127.0.0.1", 0, gateways);
   mService->Start();
   mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
   mClient->set_read_timeout(10, 0);

@@ -57,8 +57,9 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts (or restarts) the service with adjusted settings.
-  void StartService(const std::function<void(ServiceSettings&)>& adjust = {});
+  // Starts (or restarts) the service with adjusted settings, and other
+  // operator gateways than the built-in ones.
+  void StartService(const std::function<void(ServiceSettings&)>& adjust = {}, const GatewayFactories& gateways = {});
 
   httplib::Result Post(const std::string& path, const std::string& body, const std::string& token = "");
   httplib::Result PostForm(const std::string& path, const Form& form, const std::string& token = "");

@@ -44,17 +44,9 @@ class Wallet : public ServiceTest {
   }
 
   void Restart(const std::function<void(ServiceSettings&)>& adjust = {}) {
-    mClient.reset();
-    mService.reset();
-    mSettings = TestSettings(mDir, mDatabase->Url());
-    if (adjust) adjust(mSettings);
     GatewayFactories gateways;
     gateways.billing = [this](Database& db) { return std::make_unique<FlakyBilling>(db, mBillingMode); };
-    mService = std::make_unique<GameService>(mSettings, "127.0.0.1", 0, gateways);
-    mService->Start();
-    mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
-    mClient->set_read_timeout(10, 0);
-    mClient->set_tcp_nodelay(true);
+    StartService(adjust, gateways);
   }
 
   void Credit(const std::string& mobile, std::int64_t cents) {
