@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   engine.AddModule(httpPolling);
   brisko::RegisterGameScenes(engine.scenes(), *settings.settings);
   if (!engine.scenes().HasScene(options.scene)) {
-    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner)");
+    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 4 AR marker game, 5 AR shooter)");
   }
   // A scene started directly sees the game state the main menu would have loaded.
   if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());

@@ -42,6 +42,22 @@ enum class TextKey {
   kRunErrorNoMoney,
   kRunErrorBadPin,
   kRunErrorMaxRevives,
+  // The AR marker game.
+  kArMarkerNotFound,
+  kArInstructions,
+  kArGotIt,
+  kArStart,
+  kArLowFrameRate,
+  kArSpin,
+  kArPlayOn,
+  kArWheelLooking,
+  kArWheelNoPrize,
+  kArFiveBombs,
+  kArYouWon,
+  // The AR shooter.
+  kArShooterStart,
+  kArShooterHowTo,
+  kArEnergy,
 
   kCount
 };

@@ -54,6 +54,26 @@ constexpr TextRow kRows[] = {
     // Meant to be empty in Sinhala and Tamil.
     {TextKey::kRunErrorMaxRevives, "RunErrorMaxRevives", kTranslated, "",
      "Maximum Revivals Reached. Please play a new game", ""},
+    {TextKey::kArMarkerNotFound, "ArMarkerNotFound", kTranslated, nullptr, "MARKER NOT FOUND!", nullptr},
+    {TextKey::kArInstructions, "ArInstructions", kTranslated, nullptr,
+     "Point the camera at the printed marker. The game board appears on it: tap the lane button to dodge, "
+     "throw bombs at what blocks the way, pick up diamonds and run into a cash machine to spin the wheel.",
+     nullptr},
+    {TextKey::kArGotIt, "ArGotIt", kTranslated, nullptr, "OK", nullptr},
+    {TextKey::kArStart, "ArStart", kTranslated, nullptr, "Start", nullptr},
+    {TextKey::kArLowFrameRate, "ArLowFrameRate", kTranslated, nullptr,
+     "Your phone is running slowly: the marker may be lost. Close other apps.", nullptr},
+    {TextKey::kArSpin, "ArSpin", kTranslated, nullptr, "Spin", nullptr},
+    {TextKey::kArPlayOn, "ArPlayOn", kTranslated, nullptr, "Play on", nullptr},
+    {TextKey::kArWheelLooking, "ArWheelLooking", kTranslated, nullptr, "Looking for Gifts", nullptr},
+    {TextKey::kArWheelNoPrize, "ArWheelNoPrize", kTranslated, nullptr,
+     "Sorry! No prizes to claim. Better luck next time", nullptr},
+    {TextKey::kArFiveBombs, "ArFiveBombs", kTranslated, nullptr, "5 Bombs", nullptr},
+    {TextKey::kArYouWon, "ArYouWon", kTranslated, nullptr, "You won", nullptr},
+    {TextKey::kArShooterStart, "ArShooterStart", kTranslated, nullptr, "Start", nullptr},
+    {TextKey::kArShooterHowTo, "ArShooterHowTo", kTranslated, nullptr,
+     "Tap what falls before it lands. Never shoot a bomb!", nullptr},
+    {TextKey::kArEnergy, "ArEnergy", kTranslated, nullptr, "Energy", nullptr},
 };
 
 constexpr bool RowsFollowTheKeys() {

@@ -232,9 +232,13 @@ void Physics::AfterFixedStep() {
     return !c.seen;
   });
 
-  // Handlers may switch volumes off or on; a contact of a volume switched
-  // off by an earlier handler of this step is not reported.
-  auto live = [](const Contact& c) { return c.a->isActiveAndEnabled() && c.b->isActiveAndEnabled(); };
+  // Handlers may switch volumes off or on, or destroy objects; a contact of
+  // a volume switched off or destroyed by an earlier handler of this step
+  // is not reported.
+  auto live = [](const Contact& c) {
+    return c.a->isActiveAndEnabled() && c.b->isActiveAndEnabled() && !c.a->gameObject().destroyed() &&
+           !c.b->gameObject().destroyed();
+  };
   for (const Contact& c : mEntered) {
     if (live(c)) Report(c, true);
   }
