@@ -54,6 +54,8 @@ constexpr TextRow kRows[] = {
     // Meant to be empty in Sinhala and Tamil.
     {TextKey::kRunErrorMaxRevives, "RunErrorMaxRevives", kTranslated, "",
      "Maximum Revivals Reached. Please play a new game", ""},
+    {TextKey::kRetry, "Retry", kTranslated, nullptr, "Retry", nullptr},
+    {TextKey::kClose, "Close", kTranslated, nullptr, "Close", nullptr},
     {TextKey::kArMarkerNotFound, "ArMarkerNotFound", kTranslated, nullptr, "MARKER NOT FOUND!", nullptr},
     {TextKey::kArInstructions, "ArInstructions", kTranslated, nullptr,
      "Point the camera at the printed marker. The game board appears on it: tap the lane button to dodge, "
