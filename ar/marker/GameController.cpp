@@ -127,47 +127,20 @@ void GameController::OpenDialogLink() {
   if (settings != nullptr && !settings->WebPage.empty()) Browser::Open(settings->WebPage);
 }
 
-int GameController::BankThePlay() {
+int GameController::AddDiamondsToBank() {
   const int played = arController != nullptr ? arController->score : 0;
   const int found = arController != nullptr ? arController->diamonds : 0;
   const int total = GetPref(GamePrefs(), prefs::kDiamondBank) + found;
   SetPref(GamePrefs(), prefs::kDiamondBank, total);
   ScoreManager::SetRemainingDiamonds(total);
   LogInfo("Total Diamonds : {}", total);
-  if (played > ScoreManager::HighScoreAR()) {
-    ScoreManager::SetHighScoreAR(played);
-    SetPref(GamePrefs(), prefs::kHighScoreAR, played);
-  }
   return played;
 }
 
-// --- the service calls (GameControllerCalls.cpp runs them online) --------
-
-void GameController::StartServiceCall() {
-  if (!online()) {
-    PlayStarted();
-    return;
-  }
-  PlayStarted();
-}
-
-void GameController::EndServiceCall(SceneIndex next) {
-  BankThePlay();
-  LoadScene(next);
-}
-
-void GameController::RewardHitServiceCall() {
-  HasAtmGift = 0;
-  selectInAppGift();
-}
-
-void GameController::CallServiceErrorDialog(ErrorCodes er, ServiceNames sn) {
-  mSerNm = sn;
-  (void)er;
-}
-
-void GameController::RefreshService() {
-  if (mSerNm == ServiceNames::StartService) StartServiceCall();
+void GameController::RaiseBestScore(int score) {
+  if (score <= ScoreManager::HighScoreAR()) return;
+  ScoreManager::SetHighScoreAR(score);
+  SetPref(GamePrefs(), prefs::kHighScoreAR, score);
 }
 
 }  // namespace brisko

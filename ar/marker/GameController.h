@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ar/marker/ARStatus.h"
 #include "platform/core/SingleInstance.h"
@@ -12,6 +13,7 @@
 namespace brisko {
 
 class ARCameraView;
+struct HttpResponse;
 class ARGameController;
 class AudioManager;
 class Button;
@@ -101,14 +103,20 @@ class GameController : public SingleInstance<GameController, Behaviour> {
  private:
   // The play may begin: the AR camera on, the loading panel away.
   void PlayStarted();
-  // The play's diamonds go to the bank and its score to the best score;
-  // returns the score.
-  int BankThePlay();
+  // The play's diamonds go to the bank; returns its score.
+  int AddDiamondsToBank();
+  void RaiseBestScore(int score);
+  void NoDataPack();
+  void GrantOrFallBack(const HttpResponse& reply);
   
 
   Task StartCall();
   Task EndCall(SceneIndex next);
   Task RewardCall();
+  Task RewardHitServiceCallNewKey();
+  Task RewardHitServiceCallWithoutValidation();
+  // One redeem request: to the address with `digest`, or without one.
+  Task Redeem(std::string digest, std::string_view startLine, HttpResponse& reply);
 
   std::string mPlay_ID;
   std::string mToken;

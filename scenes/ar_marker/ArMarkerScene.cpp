@@ -6,12 +6,14 @@
 #include "ar/marker/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "runner/EnvManager.h"
 #include "scenes/ar_marker/ArBoard.h"
 #include "scenes/ar_marker/ArMarkerInterface.h"
 #include "scenes/ar_marker/ArMarkerTuning.h"
 #include "scenes/ar_marker/ArTemplates.h"
+#include "scenes/kit/ServicePanels.h"
 #include "scenes/kit/SoundBank.h"
 #include "scenes/kit/SoundPlayer.h"
 #include "scenes/kit/UiKit.h"
@@ -28,18 +30,8 @@ struct ArMarkerInterface {
   GameObject* instructions = nullptr;
   ArWheelParts wheel;
   GameObject* gameOver = nullptr;
-  GameObject* loading = nullptr;
-  GameObject* errorDialog = nullptr;
-  Label* errorMessage = nullptr;
+  ServicePanelParts service;
 };
-
-// The loading cover (up until the start of play succeeds) and the error panel.
-void AddServiceCover(UiKit& kit, Transform& canvas, ArMarkerInterface& ui) {
-  ui.loading = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}, .shown = true});
-  kit.AddLabel(ui.loading->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
-  ui.errorDialog = &kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.3f, 0, 0, 0.85f}});
-  ui.errorMessage = &kit.AddLabel(ui.errorDialog->transform(), {.name = "Message", .size = {900, 400}, .fontSize = 44});
-}
 
 // Back to front: a later panel draws over an earlier one.
 ArMarkerInterface AddInterface(Scene& scene, ARGameController& game, GameController& flow) {
@@ -52,7 +44,11 @@ ArMarkerInterface AddInterface(Scene& scene, ARGameController& game, GameControl
   ui.instructions = &AddArInstructions(kit, canvas, flow);
   ui.wheel = AddArWheel(kit, canvas, flow);
   ui.gameOver = &AddArGameOver(kit, canvas, flow);
-  AddServiceCover(kit, canvas, ui);
+  // The only call that shows an error is the start of play: closing it
+  // leaves the scene, which the loading cover hides until a start succeeds.
+  ui.service = AddServicePanels(kit, canvas,
+                                {.onRetry = [&flow] { flow.RefreshService(); }, .onClose = [&flow] { flow.MainMenu(); }});
+  ui.service.loadingPanel->SetActive(true);
   return ui;
 }
 
@@ -96,10 +92,12 @@ void WireFlow(GameController& flow, ARGameController& game, const ArBoard& board
   flow.GameWheel = ui.wheel.wheel;
   flow.GameWheelPanel = ui.wheel.panel;
   flow.arCamera = board.arCamera;
-  flow.LoadingPanel = ui.loading;
+  flow.LoadingPanel = ui.service.loadingPanel;
+  flow.LoadingAnimation = ui.service.loadingAnimation;
   flow.GameOverPanel = ui.gameOver;
-  flow.ServiceErrorDialog = ui.errorDialog;
-  flow.ServiceErrorMsgTXT = ui.errorMessage;
+  flow.ServiceErrorDialog = ui.service.errorDialog;
+  flow.ServiceErrorMsgTXT = ui.service.errorMessage;
+  flow.ServiceRetryButton = &ui.service.retryButton->gameObject();
   flow.settings = settings;
   const FontSet& fonts = FontSet::Game();
   flow.SinhalaFont = fonts.SinhalaFont;
