@@ -81,8 +81,8 @@ Task GameController::EndCall(SceneIndex next) {
   const int score = AddDiamondsToBank();
   HttpResponse reply;
   const Form form{{std::string(fields::kScore), std::to_string(score)}};
-  co_await SendServiceCall(ServicePost(URL_TXT, std::string(paths::kPlayEndPrefix) + mPlay_ID, form, mToken),
-                           {.startLine = "EndServiceCall(int level)"}, reply);
+  HttpRequest request = ServicePost(URL_TXT, std::string(paths::kPlayEndPrefix) + mPlay_ID, form, mToken);
+  co_await SendServiceCall(std::move(request), {.startLine = "EndServiceCall(int level)"}, reply);
   RaiseBestScore(score);
   LoadScene(next);
 }
@@ -99,14 +99,16 @@ void GameController::RewardHitServiceCall() {
 Task GameController::Redeem(std::string digest, std::string_view startLine, HttpResponse& reply) {
   HasAtmGift = -1;
   LogInfo("AR redeem for play session {} with digest {}", mPlay_ID, digest.empty() ? "(none)" : digest);
-  co_await SendServiceCall(ServiceGet(URL_TXT, RedeemPath(mPlay_ID, digest), mToken), {.startLine = startLine},
-                           reply);
+  HttpRequest request = ServiceGet(URL_TXT, RedeemPath(mPlay_ID, digest), mToken);
+  co_await SendServiceCall(std::move(request), {.startLine = startLine}, reply);
 }
 
 Task GameController::RewardCall() {
   const SigningTexts salts = settings != nullptr ? SigningTextsOf(*settings) : SigningTexts{};
+  // Named, not a temporary in the await: GCC 12 destroys such a temporary twice.
+  std::string digest = validationEnabled ? ArRedeemDigest(salts, mPlay_ID) : std::string();
   HttpResponse reply;
-  co_await Redeem(validationEnabled ? ArRedeemDigest(salts, mPlay_ID) : std::string(), "RewardHitServiceCall()", reply);
+  co_await Redeem(std::move(digest), "RewardHitServiceCall()", reply);
   if (reply.networkFailure || reply.httpError) {
     if (reply.status != kNoSuchValidation) {
       NoDataPack();
@@ -125,15 +127,16 @@ Task GameController::RewardCall() {
 
 Task GameController::RewardHitServiceCallNewKey() {
   const SigningTexts salts = settings != nullptr ? SigningTextsOf(*settings) : SigningTexts{};
+  std::string digest = validationEnabled ? ArRedeemSecondKeyDigest(salts, mPlay_ID) : std::string();
   HttpResponse reply;
-  co_await Redeem(validationEnabled ? ArRedeemSecondKeyDigest(salts, mPlay_ID) : std::string(),
-                  "RewardHitServiceCallNewKey()", reply);
+  co_await Redeem(std::move(digest), "RewardHitServiceCallNewKey()", reply);
   GrantOrFallBack(reply);
 }
 
 Task GameController::RewardHitServiceCallWithoutValidation() {
+  std::string noDigest;
   HttpResponse reply;
-  co_await Redeem(std::string(), "RewardHitServiceCallWithoutValidation()", reply);
+  co_await Redeem(std::move(noDigest), "RewardHitServiceCallWithoutValidation()", reply);
   GrantOrFallBack(reply);
 }
 

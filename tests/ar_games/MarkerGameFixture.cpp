@@ -12,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
+#include "platform/net/GameHttp.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/render/Screen.h"
@@ -37,6 +38,10 @@ void MarkerGameTest::Open(const GameSettings* settings, bool harmless) {
   mMarker = backend.get();
   ARCamera::Install(std::move(backend));
   mDriver = std::make_unique<UiDriver>(mEngine);
+  if (settings != nullptr) {
+    mEngine.AddModule(mPolling);
+    mEngine.AddModule(mSettling);
+  }
   RegisterArMarkerScene(mEngine.scenes(), settings);
   mEngine.scenes().Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& s) { s.CreateObject("UIManager"); });
   ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kArMarkerGame)));
@@ -51,6 +56,7 @@ void MarkerGameTest::Open(const GameSettings* settings, bool harmless) {
 void MarkerGameTest::TearDown() {
   mEngine.Shutdown();
   mDriver.reset();
+  InstallGameHttp(nullptr);
   ARCamera::Reset();
   ARTracker::Reset();
   Physics::ResetLayerMatrix();

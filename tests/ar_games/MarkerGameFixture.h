@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/HttpPolling.h"
+#include "app/HttpSettling.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/UiDriver.h"
@@ -40,6 +42,9 @@ class MarkerGameTest : public ::testing::Test {
   [[nodiscard]] bool StartButtonShown() const;
   [[nodiscard]] std::vector<GameObject*> Spawned(const std::string& tag) const;
 
+  // Service calls: polled each frame, each frame's replies awaited.
+  HttpPolling mPolling;
+  HttpSettling mSettling;
   Engine mEngine;
   std::unique_ptr<UiDriver> mDriver;
   SimulatedARBackend* mMarker = nullptr;
