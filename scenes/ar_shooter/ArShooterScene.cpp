@@ -32,14 +32,20 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
   UiKit kit(scene, FontSet::Game());
   Transform& canvas = kit.AddCanvas();
   ShooterInterface ui;
-  kit.AddLabel(canvas, {.name = "EnergyLBL", .anchor = {0.5f, 1}, .position = {0, -70}, .size = {600, 80},
-                        .key = TextKey::kArEnergy, .fontSize = 48});
-  GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 1}, {0, -140}, {720, 50});
-  back.AddComponent<Image>().color = {0, 0, 0, 0.5f};
-  ui.energy = &kit.AddBar(canvas, {.name = "EnergyValImage", .anchor = {0.5f, 1}, .position = {0, -140},
-                                   .size = {700, 36}, .colour = {0.3f, 0.95f, 0.4f, 1}, .shown = true});
-  kit.AddLabel(canvas, {.name = "HowTo", .anchor = {0.5f, 0}, .position = {0, 420}, .size = {1000, 140},
-                        .key = TextKey::kArShooterHowTo, .fontSize = 44});
+  kit.AddLabel(canvas, {.name = "EnergyLBL", .anchor = {0.5f, 1}, .position = {0, -60}, .size = {560, 70},
+                        .key = TextKey::kArEnergy, .fontSize = 44});
+  GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 1}, {0, -125}, {580, 50});
+  auto& backImage = back.AddComponent<Image>();
+  backImage.color = {0, 0, 0, 0.5f};
+  backImage.raycastTarget = false;
+  ui.energy = &kit.AddBar(canvas, {.name = "EnergyValImage", .anchor = {0.5f, 1}, .position = {0, -125},
+                                   .size = {560, 34}, .colour = {0.3f, 0.95f, 0.4f, 1}, .shown = true});
+  GameObject& strip = kit.AddElement(canvas, "HowToStrip", {0.5f, 0}, {0, 420}, {1080, 130});
+  auto& stripImage = strip.AddComponent<Image>();
+  stripImage.color = {0, 0, 0, 0.55f};
+  stripImage.raycastTarget = false;
+  kit.AddLabel(strip.transform(), {.name = "HowTo", .size = {1020, 120}, .key = TextKey::kArShooterHowTo,
+                                   .fontSize = 42});
 
   Label& digits = kit.AddLabel(canvas, {.name = "Counter", .anchor = {0.5f, 0.55f}, .size = {500, 400},
                                         .fontSize = 260, .color = kClear});

@@ -30,7 +30,7 @@ constexpr float kMarkerScale = 10;  // scene units per marker width
 // fall of 8.5 units ends just above the marker.
 constexpr float kFieldScale = 0.07f;
 constexpr float kSpawnHeight = 9;
-constexpr float kSpawnX[4] = {-4.2f, -1.4f, 1.4f, 4.2f};
+constexpr float kSpawnX[4] = {-3.3f, -1.1f, 1.1f, 3.3f};
 
 // Each group mixes its kinds, so a wave's group is never known from its first member.
 constexpr Kind kGroups[4][4] = {{Kind::type_1, Kind::type_1, Kind::type_2, Kind::type_1},
@@ -119,12 +119,12 @@ ShooterField AddShooterField(Scene& scene, TriGameController& game) {
   // The ground plate and the four hatches over the spawn points.
   GameObject& plate = Child(scene, "Plate", &f, {0, 0, 0});
   MeshBuilder plateMesh("ShooterPlate");
-  plateMesh.Box({0, -0.1f, 0}, {11, 0.2f, 3}, {0.3f, 0.32f, 0.38f, 1});
+  plateMesh.Box({0, -0.1f, 0}, {9, 0.2f, 3}, {0.3f, 0.32f, 0.38f, 1});
   AddRenderer(plate, plateMesh.Finish(), Lit("ShooterPlate", kWhite));
   for (int p = 0; p < 4; ++p) {
     GameObject& hatch = Child(scene, "Hatch_" + std::to_string(p), &f, {kSpawnX[p], kSpawnHeight + 0.9f, 0});
     MeshBuilder hatchMesh("ShooterHatch");
-    hatchMesh.Box({0, 0, 0}, {1.8f, 0.3f, 1.8f}, {0.85f, 0.6f, 0.15f, 1});
+    hatchMesh.Box({0, 0, 0}, {1.6f, 0.3f, 1.6f}, {0.85f, 0.6f, 0.15f, 1});
     hatchMesh.Box({0, -0.2f, 0}, {1.2f, 0.15f, 1.2f}, {0.1f, 0.1f, 0.12f, 1});
     AddRenderer(hatch, hatchMesh.Finish(), Lit("ShooterHatch", kWhite));
     auto& grow = hatch.AddComponent<AR_Obstacle>();
