@@ -4,6 +4,7 @@
 #include "scenes/ar_marker/ArMarkerScene.h"
 #include "scenes/ar_shooter/ArShooterScene.h"
 #include "scenes/runner/RunnerScene.h"
+#include "scenes/score/ScoreScene.h"
 #include "state/SceneIndex.h"
 
 namespace brisko {
@@ -13,6 +14,7 @@ void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings) {
   scenes.Register(ToInt(SceneIndex::kStartUp), "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
   scenes.Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
   RegisterRunnerScene(scenes, &settings);
+  RegisterScoreScene(scenes, &settings);
   RegisterArMarkerScene(scenes, &settings);
   RegisterArShooterScene(scenes);
 }
