@@ -12,9 +12,6 @@
 namespace brisko {
 
 namespace {
-constexpr int kDataPackExtraSteps = 6;
-constexpr int kBombsExtraSteps = 8;
-constexpr int kNothingExtraSteps = 3;
 constexpr int kFiveBombs = 3;  // ID_Gift
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace brisko {
 
@@ -20,6 +21,23 @@ class ARWheel : public Component {
   static constexpr int kStepsPerPhase = 50;
   static constexpr float kFullSpeedDegrees = 36;  // per fixed step
   static constexpr int kStepsToRewardPanel = 20;
+  // Full-speed steps after the answer, before slowing down, by the gift.
+  static constexpr int kDataPackExtraSteps = 6;
+  static constexpr int kBombsExtraSteps = 8;
+  static constexpr int kNothingExtraSteps = 3;
+
+  // Where the wheel rests, in degrees from its zero turn, after `extraSteps`
+  // (every whole phase before them brings it back to zero): 18 a data pack,
+  // 90 bombs, 270 nothing.
+  [[nodiscard]] static constexpr float RestDegrees(int extraSteps) {
+    float degrees = kFullSpeedDegrees * static_cast<float>(extraSteps);
+    for (int i = 1; i <= kStepsPerPhase; ++i) {
+      const float t = static_cast<float>(i) / kStepsPerPhase;
+      degrees += (1 - Smooth(t)) * kFullSpeedDegrees;
+    }
+    while (degrees >= 360) degrees -= 360;
+    return degrees;
+  }
 
   Label* WheelTXT = nullptr;
   Animator* RewardAni = nullptr;

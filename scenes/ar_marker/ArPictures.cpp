@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ar/marker/ARWheel.h"
 #include "platform/render/Texture.h"
 
 namespace brisko {
@@ -25,6 +26,16 @@ enum class Prize { kData, kBombs, kNothing };
 // after 270.
 constexpr Prize kSectors[10] = {Prize::kBombs, Prize::kNothing, Prize::kData,    Prize::kNothing, Prize::kBombs,
                                 Prize::kNothing, Prize::kData,  Prize::kNothing, Prize::kBombs,   Prize::kData};
+
+// The sector under the pointer when the wheel rests at `degrees`.
+constexpr Prize ShownAt(float degrees) {
+  float at = 90 - degrees;
+  while (at < 0) at += 360;
+  return kSectors[static_cast<int>(at / 36 + 0.5f) % 10];
+}
+static_assert(ShownAt(ARWheel::RestDegrees(ARWheel::kDataPackExtraSteps)) == Prize::kData);
+static_assert(ShownAt(ARWheel::RestDegrees(ARWheel::kBombsExtraSteps)) == Prize::kBombs);
+static_assert(ShownAt(ARWheel::RestDegrees(ARWheel::kNothingExtraSteps)) == Prize::kNothing);
 
 Color Of(Prize p) {
   switch (p) {

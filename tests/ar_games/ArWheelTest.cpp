@@ -59,6 +59,9 @@ TEST_P(ArWheelTest, RestsOnTheAnswerAfterItsPhases) {
   ASSERT_EQ(restedAt, c.stepsToRest);
   EXPECT_NEAR(TurnDegrees(wheel->transform()), c.restDegrees, 0.05f);
   EXPECT_EQ(flow->HasAtmGift, -1) << "ready for the next spin";
+  const int extra = c.gift == 1 ? ARWheel::kDataPackExtraSteps : c.gift == 2 ? ARWheel::kBombsExtraSteps
+                                                                              : ARWheel::kNothingExtraSteps;
+  EXPECT_NEAR(ARWheel::RestDegrees(extra), c.restDegrees, 0.05f) << "the artwork's check counts the same";
   Step(ARWheel::kStepsToRewardPanel + 2);
   EXPECT_NEAR(TurnDegrees(wheel->transform()), c.restDegrees, 0.05f) << "it stands still";
   EXPECT_FALSE(wheel->enabled());
