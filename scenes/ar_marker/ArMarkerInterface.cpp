@@ -114,8 +114,9 @@ ArWheelParts AddArWheel(UiKit& kit, Transform& canvas, GameController& flow) {
   ArWheelParts parts;
   parts.panel = &kit.AddPanel(canvas, {.name = "GameWheelPanel", .background = {0, 0, 0, 0.55f}});
   Transform& p = parts.panel->transform();
-  // In the backdrop, under its pointer.
-  GameObject& wheel = kit.AddElement(p, "GameWheel", {0.5f, 0.55f}, {0, 0}, {820, 820});
+  // In the backdrop, under its pointer; its pivot is its centre, which it turns about.
+  constexpr float kWheelY = 100;
+  GameObject& wheel = kit.AddElement(p, "GameWheel", {0.5f, 0.5f}, {0, kWheelY}, {820, 820});
   auto& picture = wheel.AddComponent<Image>();
   picture.sprite = ArPictures::Wheel();
   picture.raycastTarget = false;
@@ -124,7 +125,7 @@ ArWheelParts AddArWheel(UiKit& kit, Transform& canvas, GameController& flow) {
   parts.spinner->SetEnabled(false);  // the spin button starts it
   wheel.SetActive(false);
   parts.wheel = &wheel;
-  auto& pointer = kit.AddElement(p, "Pointer", {0.5f, 0.55f}, {0, 440}, {110, 110}).AddComponent<Image>();
+  auto& pointer = kit.AddElement(p, "Pointer", {0.5f, 0.5f}, {0, kWheelY + 440}, {110, 110}).AddComponent<Image>();
   pointer.sprite = ArPictures::WheelPointer();
   pointer.raycastTarget = false;
   parts.wheelText = &kit.AddLabel(p, {.name = "WheelTXT", .anchor = {0.5f, 0.2f}, .size = {960, 200}, .fontSize = 54});
