@@ -3,31 +3,52 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Label.h"
 
 namespace brisko {
 
-void FadingCount::Arm(Label* label) {
+void FadingCount::Arm() {
   mCount = kArmed;
   mSmoothStep = 0;
   mTm = 3;
-  if (label == nullptr) return;
-  label->color = {1, 1, 1, 0};
-  label->text = "3";
+  if (CounterLBL == nullptr) return;
+  CounterLBL->color = {1, 1, 1, 0};
+  CounterLBL->text = "3";
 }
 
-bool FadingCount::Step(Label* label) {
-  if (mCount >= kStepsPerDigit) return false;
+void FadingCount::StartCount() {
+  Arm();
+  SetEnabled(true);
+}
+
+void FadingCount::SetTimer() {
+  StartCount();
+  Time::timeScale = 1;
+}
+
+void FadingCount::StopCount() {
+  if (CounterLBL != nullptr) CounterLBL->text.clear();
+  SetEnabled(false);
+}
+
+void FadingCount::LateUpdate() {
+  if (mCount == kArmed) mCount = 0;
+}
+
+void FadingCount::FixedUpdate() {
+  if (mCount >= kStepsPerDigit) return;
   ++mCount;
   const float t = static_cast<float>(mCount) / kStepsPerDigit;
   mSmoothStep = 1 - Smooth(t);
-  if (label != nullptr) label->color = {1, 1, 1, mSmoothStep};
-  if (mCount < kStepsPerDigit) return false;
+  if (CounterLBL != nullptr) CounterLBL->color = {1, 1, 1, mSmoothStep};
+  if (mCount < kStepsPerDigit) return;
   mCount = 0;
   --mTm;
-  if (label != nullptr) label->text = mTm > 0 ? std::to_string(mTm) : std::string();
-  // At 0 the owner switches itself off.
-  return mTm <= 0;
+  if (CounterLBL != nullptr) CounterLBL->text = mTm > 0 ? std::to_string(mTm) : std::string();
+  if (mTm > 0) return;
+  SetEnabled(false);
+  CountEnded();
 }
 
 }  // namespace brisko

@@ -6,31 +6,21 @@
 namespace brisko {
 
 void CountDownAR::Awake() {
-  mCounter = FadingCount();
+  mCount = kArmed;
+  mSmoothStep = 0;
+  mTm = 3;
   if (CounterLBL != nullptr) CounterLBL->text = "3";
   mPlay = true;
 }
 
 void CountDownAR::StartCount() {
-  mCounter.Arm(CounterLBL);
+  FadingCount::StartCount();
   mPlay = false;
-  SetEnabled(true);
 }
 
 void CountDownAR::SetTimer() {
   StartCount();
   Time::timeScale = 1;
-}
-
-void CountDownAR::StopCount() {
-  if (CounterLBL != nullptr) CounterLBL->text.clear();
-  SetEnabled(false);
-}
-
-void CountDownAR::LateUpdate() { mCounter.AfterFrame(); }
-
-void CountDownAR::FixedUpdate() {
-  if (mCounter.Step(CounterLBL)) SetEnabled(false);
 }
 
 }  // namespace brisko

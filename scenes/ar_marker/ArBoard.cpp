@@ -21,6 +21,7 @@
 #include "scenes/ar_marker/ArPictures.h"
 #include "scenes/characters/CharacterLooks.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/kit/ArCameraRig.h"
 #include "scenes/kit/MeshBuilder.h"
 #include "scenes/kit/SceneParts.h"
 
@@ -173,26 +174,6 @@ void AddSideRoad(Scene& scene, Transform& board, ArBoard& out) {
   out.sideRoad = &env;
 }
 
-void AddCamera(Scene& scene, Transform& marker, ArBoard& out) {
-  GameObject& object = scene.CreateObject("ARCamera");
-  // Before the AR camera runs it stands where a player would hold the
-  // phone: 1.7 marker widths off, looking down at 45 degrees.
-  const Vector3 eye = Vector3(0, 1.2f, -1.2f) * at::kMarkerScale;
-  object.transform().SetPosition(eye);
-  object.transform().SetLocalEulerAngles({45, 0, 0});
-  auto& camera = object.AddComponent<Camera>();
-  camera.nearClipPlane = 0.5f;
-  camera.farClipPlane = 300;
-  camera.clearFlags = Camera::Clear::kSolidColor;
-  camera.backgroundColor = {0.12f, 0.12f, 0.14f, 1};
-  auto& view = object.AddComponent<ARCameraView>();
-  view.marker = &marker;
-  view.SetEnabled(false);  // the start of play switches it on
-  object.AddComponent<CameraBehaviour>();
-  out.camera = &camera;
-  out.arCamera = &view;
-}
-
 }  // namespace
 
 void SetUpArMarkerLayers() {
@@ -233,7 +214,12 @@ ArBoard AddArBoard(Scene& scene, ARGameController& game) {
   AddCharacterRoot(scene, b, game, board);
   AddCleanUp(scene, b);
   AddSideRoad(scene, b, board);
-  AddCamera(scene, *board.marker, board);
+  // Off until the start of play switches it on.
+  const ArCameraRig rig = AddArCamera(scene, *board.marker, at::kMarkerScale);
+  rig.view->SetEnabled(false);
+  rig.view->gameObject().AddComponent<CameraBehaviour>();
+  board.camera = rig.camera;
+  board.arCamera = rig.view;
   return board;
 }
 

@@ -149,25 +149,22 @@ std::shared_ptr<Texture> ArPictures::WheelPointer() {
   });
 }
 
-std::shared_ptr<Texture> ArPictures::DataPack() {
+namespace {
+// A prize's disc in its sector's colour with its sign.
+std::shared_ptr<Texture> PrizeDisc(const char* name, Prize prize) {
   constexpr int kSize = 128;
-  return Painted("ArDataPack", kSize, kClear, [](float x, float y, Color& c) {
+  return Painted(name, kSize, kClear, [prize](float x, float y, Color& c) {
     if (Distance(x, y, kSize / 2.0f, kSize / 2.0f) > kSize / 2.0f - 1) return;
-    c = kDataBlue;
+    c = Of(prize);
     Color sign;
-    if (SignAt(Prize::kData, x, y, kSize / 2.0f, kSize / 2.0f, kSize * 0.3f, sign)) c = sign;
+    if (SignAt(prize, x, y, kSize / 2.0f, kSize / 2.0f, kSize * 0.3f, sign)) c = sign;
   });
 }
+}  // namespace
 
-std::shared_ptr<Texture> ArPictures::Bombs() {
-  constexpr int kSize = 128;
-  return Painted("ArBombs", kSize, kClear, [](float x, float y, Color& c) {
-    if (Distance(x, y, kSize / 2.0f, kSize / 2.0f) > kSize / 2.0f - 1) return;
-    c = kBombRed;
-    Color sign;
-    if (SignAt(Prize::kBombs, x, y, kSize / 2.0f, kSize / 2.0f, kSize * 0.3f, sign)) c = sign;
-  });
-}
+std::shared_ptr<Texture> ArPictures::DataPack() { return PrizeDisc("ArDataPack", Prize::kData); }
+
+std::shared_ptr<Texture> ArPictures::Bombs() { return PrizeDisc("ArBombs", Prize::kBombs); }
 
 std::shared_ptr<Texture> ArPictures::LaneSign() {
   // Two arrows, up and down: from one lane to the other.

@@ -126,20 +126,11 @@ GameObject& AddThrownBomb(Scene& scene, Transform& holder) {
   mover.direction = {1, 0, 0};
   GameObject& look = Child(scene, "Look", &root.transform(), {0, 0.5f / kThrownBombScale.x, 0});
   AddRenderer(look, MakeSphereMesh(0.4f / kThrownBombScale.x, 6, 10), Coloured("ArThrownBomb", {0.1f, 0.1f, 0.12f, 1}));
-  GameObject& explosion = Child(scene, "Explosion", &root.transform(), {0, 0.5f / kThrownBombScale.x, 0});
-  explosion.transform().SetLocalEulerAngles({-90, 0, 0});
-  auto& burst = explosion.AddComponent<ParticleEmitter>();
-  burst.maxParticles = 48;
-  burst.burst = 48;
-  burst.rate = 0;
-  burst.loop = false;
-  burst.duration = 0.5f;
-  burst.lifetime = 0.5f;
-  burst.speed = 6;
-  burst.spreadAngle = 80;
-  burst.size = 0.5f;
-  burst.startColor = {1, 0.6f, 0.15f, 1};
-  burst.material = Coloured("ArExplosion", kWhite, ShaderKind::kAdditive);
+  ParticleEmitter& burst = AddBurst(scene, root.transform(),
+                                    {.name = "Explosion", .localPosition = {0, 0.5f / kThrownBombScale.x, 0},
+                                     .count = 48, .speed = 6, .spreadAngle = 80, .size = 0.5f,
+                                     .colour = {1, 0.6f, 0.15f, 1}, .playOnAwake = true});
+  GameObject& explosion = burst.gameObject();
   explosion.SetActive(false);
   auto& bomb = root.AddComponent<Bomb>();
   bomb.particle = &explosion;

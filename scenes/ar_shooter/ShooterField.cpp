@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/kit/ArCameraRig.h"
 #include "scenes/kit/MeshBuilder.h"
 #include "scenes/kit/SceneParts.h"
 
@@ -71,41 +72,6 @@ std::shared_ptr<Material> LookOf(Kind kind) {
   return Lit("ShooterFaller", kWhite);
 }
 
-ParticleEmitter& AddBurst(Scene& scene, Transform& parent, const std::string& name, Color colour, float speed) {
-  GameObject& object = Child(scene, name, &parent);
-  object.transform().SetLocalEulerAngles({-90, 0, 0});
-  auto& burst = object.AddComponent<ParticleEmitter>();
-  burst.maxParticles = 32;
-  burst.burst = 32;
-  burst.rate = 0;
-  burst.loop = false;
-  burst.playOnAwake = false;
-  burst.duration = 0.4f;
-  burst.lifetime = 0.5f;
-  burst.speed = speed;
-  burst.spreadAngle = 85;
-  burst.size = 0.35f;
-  burst.gravity = {0, -6, 0};
-  burst.startColor = colour;
-  burst.material = std::make_shared<Material>("ShooterEffect", ShaderKind::kAdditive, kWhite);
-  return burst;
-}
-
-void AddCamera(Scene& scene, Transform& marker, ShooterField& out) {
-  GameObject& object = scene.CreateObject("ARCamera");
-  object.transform().SetPosition(Vector3(0, 1.2f, -1.2f) * kMarkerScale);
-  object.transform().SetLocalEulerAngles({45, 0, 0});
-  auto& camera = object.AddComponent<Camera>();
-  camera.nearClipPlane = 0.5f;
-  camera.farClipPlane = 300;
-  camera.clearFlags = Camera::Clear::kSolidColor;
-  camera.backgroundColor = {0.12f, 0.12f, 0.14f, 1};
-  auto& view = object.AddComponent<ARCameraView>();
-  view.marker = &marker;
-  out.camera = &camera;
-  out.arCamera = &view;
-}
-
 }  // namespace
 
 ShooterField AddShooterField(Scene& scene, TriGameController& game) {
@@ -150,27 +116,19 @@ ShooterField AddShooterField(Scene& scene, TriGameController& game) {
     }
   }
 
-  GameObject& warningObject = Child(scene, "SpawnParticleSystem", &f, {0, kSpawnHeight + 1.5f, 0});
-  auto& warning = warningObject.AddComponent<ParticleEmitter>();
-  warning.maxParticles = 60;
-  warning.burst = 60;
-  warning.rate = 0;
-  warning.loop = false;
-  warning.playOnAwake = false;
-  warning.lifetime = 0.6f;
-  warning.speed = 4;
-  warning.spreadAngle = 180;
-  warning.size = 0.3f;
-  warning.startColor = {1, 0.9f, 0.4f, 1};
-  warning.material = std::make_shared<Material>("ShooterWarning", ShaderKind::kAdditive, kWhite);
-  field.warning = &warning;
-  for (int i = 0; i < 4; ++i) {
-    field.effects[static_cast<size_t>(i)] = &AddBurst(scene, f, "Hit_" + std::to_string(i), {1, 0.95f, 0.6f, 1}, 7);
+  field.warning = &AddBurst(scene, f, {.name = "SpawnParticleSystem", .localPosition = {0, kSpawnHeight + 1.5f, 0},
+                                       .count = 60, .speed = 4, .spreadAngle = 180, .size = 0.3f, .lifetime = 0.6f,
+                                       .colour = {1, 0.9f, 0.4f, 1}});
+  for (int i = 0; i < 8; ++i) {
+    const bool hit = i < 4;
+    const std::string name = (hit ? "Hit_" : "Landing_") + std::to_string(i);
+    field.effects[static_cast<size_t>(i)] =
+        &AddBurst(scene, f, {.name = name.c_str(), .speed = hit ? 7.0f : 4.0f, .gravity = {0, -6, 0},
+                             .colour = hit ? Color{1, 0.95f, 0.6f, 1} : Color{0.8f, 0.4f, 0.2f, 1}});
   }
-  for (int i = 4; i < 8; ++i) {
-    field.effects[static_cast<size_t>(i)] = &AddBurst(scene, f, "Landing_" + std::to_string(i), {0.8f, 0.4f, 0.2f, 1}, 4);
-  }
-  AddCamera(scene, marker.transform(), field);
+  const ArCameraRig rig = AddArCamera(scene, marker.transform(), kMarkerScale);
+  field.camera = rig.camera;
+  field.arCamera = rig.view;
   return field;
 }
 

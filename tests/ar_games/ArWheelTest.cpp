@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/ScoreManager.h"
+#include "texts/TextTable.h"
 #include "tests/ar_games/MarkerGameFixture.h"
 
 namespace brisko {
@@ -69,7 +70,8 @@ TEST_P(ArWheelTest, RestsOnTheAnswerAfterItsPhases) {
   if (c.gift == 0) {
     EXPECT_FALSE(reward->activeInHierarchy());
     EXPECT_TRUE(wheel->SkipButton->activeInHierarchy());
-    EXPECT_EQ(wheel->WheelTXT->text, "Sorry! No prizes to claim. Better luck next time");
+    EXPECT_EQ(wheel->WheelTXT->text, LookUpText(TextKey::kArWheelNoPrize, 2)->text) << "in the player's Tamil";
+    EXPECT_EQ(wheel->WheelTXT->font, flow->TamilFont);
     return;
   }
   ASSERT_TRUE(reward->activeInHierarchy());
