@@ -17,6 +17,7 @@
 
 #include "app/autopilot/ArAutopilot.h"
 #include "ar/marker/ARGameController.h"
+#include "bench/support/SoftwareGl.h"
 #include "frontend/WindowSession.h"
 #include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlRenderer.h"
@@ -40,12 +41,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kPictures = 240;
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const auto i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-  return v[std::min(i, v.size() - 1)];
-}
 
 void BM_ArMarkerGameFrame1280x720(benchmark::State& state) {
   SetLogQuiet(true);
@@ -97,9 +92,9 @@ void BM_ArMarkerGameFrame1280x720(benchmark::State& state) {
     for (double m : ms) total += m;
     state.SetIterationTime(total / 1000.0);
   }
-  state.counters["median_ms"] = Percentile(ms, 0.5);
-  state.counters["p95_ms"] = Percentile(ms, 0.95);
-  state.counters["max_ms"] = Percentile(ms, 1.0);
+  state.counters["median_ms"] = bench::Percentile(ms, 0.5);
+  state.counters["p95_ms"] = bench::Percentile(ms, 0.95);
+  state.counters["max_ms"] = bench::Percentile(ms, 1.0);
   state.counters["found_share"] = found / 600.0;
   state.counters["playing_share"] = playing / 600.0;
   state.counters["draw_calls"] = session->renderer().lastDrawCalls();
@@ -112,12 +107,4 @@ BENCHMARK(BM_ArMarkerGameFrame1280x720)->Iterations(1)->UseManualTime()->Unit(be
 }  // namespace
 }  // namespace brisko
 
-int main(int argc, char** argv) {
-  // Software OpenGL without a display, unless the caller chose otherwise.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return brisko::bench::RunOnSoftwareGl(argc, argv); }
