@@ -80,6 +80,7 @@ enum class TextKey {
   kArMarkerNotFound,
   kArInstructions,
   kArGotIt,
+  kArMoreAbout,
   kArStart,
   kArLowFrameRate,
   kArSpin,

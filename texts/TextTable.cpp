@@ -97,6 +97,7 @@ constexpr TextRow kRows[] = {
      "throw bombs at what blocks the way, pick up diamonds and run into a cash machine to spin the wheel.",
      nullptr},
     {TextKey::kArGotIt, "ArGotIt", kTranslated, "mg\x8A", "OK", "\xBA\xC3\xA2"},
+    {TextKey::kArMoreAbout, "ArMoreAbout", kTranslated, nullptr, "More about the game", nullptr},
     {TextKey::kArStart, "ArStart", kTranslated, "qgd\x86" "c AgX\x86X", "Start", "\xA6\xBE\xA1\xBC\xED\xCC"},
     {TextKey::kArLowFrameRate, "ArLowFrameRate", kTranslated, nullptr,
      "Your phone is running slowly: the marker may be lost. Close other apps.", nullptr},

@@ -107,6 +107,9 @@ GameObject& AddArInstructions(UiKit& kit, Transform& canvas, GameController& flo
   local.controller = &flow;
   kit.AddButton(d, {.name = "CloseButton", .anchor = {0.5f, 0.3f}, .caption = TextKey::kArGotIt,
                     .onClick = [&flow] { flow.CloseInstructionsDialog(); }});
+  kit.AddButton(d, {.name = "LinkButton", .anchor = {0.5f, 0.18f}, .size = {560, 110},
+                    .caption = TextKey::kArMoreAbout, .colour = {0.3f, 0.3f, 0.35f, 1}, .captionSize = 40,
+                    .onClick = [&flow] { flow.OpenDialogLink(); }});
   return dialog;
 }
 

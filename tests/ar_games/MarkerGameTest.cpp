@@ -9,8 +9,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/device/Browser.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/GamePrefs.h"
+#include "platform/settings/GameSettings.h"
 #include "platform/ui/Label.h"
 #include "scenes/ar_marker/ArMarkerTuning.h"
 #include "state/PrefKeys.h"
@@ -222,6 +224,27 @@ TEST_F(MarkerGameTest, GameOverPanelBanksTheDiamondsAndTheBestScoreThenLeaves) {
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDiamondBank), 9);
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kHighScoreAR), 12);
   EXPECT_EQ(ScoreManager::HighScoreAR(), 12);
+}
+
+class MarkerGameWithItsPageTest : public MarkerGameTest {
+ protected:
+  void SetUp() override {}
+  GameSettings settings;  // no service base: offline, but with the game's page
+};
+
+TEST_F(MarkerGameWithItsPageTest, InstructionsCloseToTheStatusLineAndLinkToTheGamesPage) {
+  settings.WebPage = "https://brisko.example/ar";
+  auto browser = std::make_unique<RecordingBrowser>();
+  RecordingBrowser& opened = *browser;
+  Browser::Install(std::move(browser));
+  Open(&settings);
+  ASSERT_TRUE(mDriver->Find("Canvas/InstructionsDialog")->activeInHierarchy()) << "a first visit shows them";
+  ASSERT_TRUE(mDriver->Press("Canvas/InstructionsDialog/LinkButton")) << mDriver->lastError();
+  EXPECT_EQ(opened.opened(), std::vector<std::string>{"https://brisko.example/ar"});
+  ASSERT_TRUE(mDriver->Press("Canvas/InstructionsDialog/CloseButton")) << mDriver->lastError();
+  EXPECT_FALSE(mDriver->Find("Canvas/InstructionsDialog")->activeInHierarchy());
+  EXPECT_EQ(mDriver->ReadLabel("Canvas/HUD/ArStatusText"), "MARKER NOT FOUND!");
+  Browser::Install(nullptr);
 }
 
 }  // namespace
