@@ -2,6 +2,7 @@
 // chooses, seen by a camera taps are cast through.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -78,7 +79,11 @@ class ShooterTest : public ::testing::Test {
     ASSERT_TRUE(mEngine.scenes().LoadNow(5));
     mDriver->Step();
   }
-  void Step(int steps = 1) { mDriver->Step(steps); }
+  // `steps` fixed steps, however the frames' time adds up.
+  void Step(int steps = 1) {
+    const std::int64_t until = Time::fixedStepCount + steps;
+    while (Time::fixedStepCount < until) mDriver->Step();
+  }
   // The fallers on their way.
   [[nodiscard]] std::vector<Faller*> Falling() const {
     std::vector<Faller*> falling;
@@ -114,7 +119,7 @@ TEST_F(ShooterTest, NothingFallsUntilTheCountdownHasRunThenTheFirstWaveComes30St
   Step(149);
   EXPECT_FALSE(game->Playing);
   Step(1);
-  ASSERT_TRUE(game->Playing);
+  ASSERT_TRUE(game->Playing) << "150 fixed steps after it was armed";
   EXPECT_EQ(game->waveClock(), 20);
   Step(29);
   EXPECT_TRUE(Falling().empty());
