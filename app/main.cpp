@@ -12,6 +12,7 @@
 
 #include "app/ARSetup.h"
 #include "app/AppOptions.h"
+#include "app/DirectStart.h"
 #include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
 #include "app/HttpPolling.h"
@@ -28,7 +29,6 @@
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
 #include "platform/settings/SettingsFile.h"
-#include "state/GameStateStorage.h"
 
 namespace {
 
@@ -172,8 +172,7 @@ int main(int argc, char** argv) {
   if (!engine.scenes().HasScene(options.scene)) {
     return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen, 4 AR marker game, 5 AR shooter)");
   }
-  // A scene started directly sees the game state the main menu would have loaded.
-  if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());
+  brisko::LoadStateForDirectStart(options.scene);
   // A window unless asked to run headless (a frame count alone still means headless).
   if (windowRun) {
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/DirectStart.h"
 #include "app/RunnerHeadless.h"
 #include "app/autopilot/Autopilot.h"
 #include "frontend/WindowSession.h"
@@ -48,6 +49,7 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   ShotPicture picture;
   SetLogQuiet(true);  // what goes wrong comes back as the shot's error
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  LoadStateForDirectStart(ToInt(SceneIndex::kRunner));
   PrepareRunnerHeadless();
   Random::InitState(shot.seed);
   Engine engine;
