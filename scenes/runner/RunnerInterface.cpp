@@ -42,7 +42,7 @@ HudParts AddHud(UiKit& kit, Transform& canvas) {
 
 CountDown& AddCountDown(UiKit& kit, Transform& canvas, InputManager& input) {
   Label& counter = kit.AddLabel(canvas, {.name = "CountDown", .anchor = {0.5f, 0.6f}, .size = {400, 400},
-                                         .text = "3", .fontSize = 240});
+                                         .text = "3", .fontSize = 240, .overScene = true});
   auto& countDown = counter.gameObject().AddComponent<CountDown>();
   countDown.CounterLBL = &counter;
   countDown.inputManager = &input;
@@ -68,7 +68,7 @@ Goal& AddNotification(UiKit& kit, Transform& canvas, AudioManager& audio) {
 
 GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp) {
   Label& prompt = kit.AddLabel(canvas, {.name = "Tutorial", .anchor = {0.5f, 0.4f}, .size = {1000, 160},
-                                        .fontSize = 56});
+                                        .fontSize = 56, .overScene = true});
   auto& tute = prompt.gameObject().AddComponent<TuteManager>();
   tute.lerp = &lerp;
   tute.Tute_TXT = &prompt;
@@ -79,6 +79,9 @@ TextEffect& AddStartUpText(UiKit& kit, Transform& canvas) {
   Label& title = kit.AddLabel(canvas, {.name = "StartUpText", .anchor = {0.5f, 0}, .position = {0, 80},
                                        .size = {800, 70}, .key = TextKey::kStartUpTitle, .fontSize = 44,
                                        .color = kClear});
+  // The title fades in to black: a light plate, fading with it, keeps it
+  // legible over a dark track.
+  title.plate.color = {1, 1, 1, 0.7f};
   auto& effect = title.gameObject().AddComponent<TextEffect>();
   effect.text = &title;
   effect.SetEnabled(false);
@@ -129,10 +132,10 @@ PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton
 }
 
 GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input) {
-  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelGameOver", .background = {0, 0, 0, 0.7f}});
+  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelGameOver"});
   Transform& p = panel.transform();
   kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.7f}, .size = {900, 200}, .key = TextKey::kGameOver,
-                   .fontSize = 100});
+                   .fontSize = 100, .color = kTitleGold, .raised = true});
   kit.AddButton(p, {.name = "ReplayButton", .position = {0, 100}, .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});
   kit.AddButton(p, {.name = "ScoreButton", .position = {0, -60}, .caption = TextKey::kScore,
@@ -144,7 +147,7 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
 
 RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& input) {
   RevivePanelParts parts;
-  parts.panel = &kit.AddPanel(canvas, {.name = "PanelGameOverRevive", .background = {0, 0, 0.1f, 0.7f}});
+  parts.panel = &kit.AddPanel(canvas, {.name = "PanelGameOverRevive"});
   Transform& p = parts.panel->transform();
   parts.livesLeft = &kit.AddLabel(p, {.name = "RevivePointsTxt", .anchor = {0.5f, 0.65f}, .size = {900, 120},
                                       .fontSize = 50});

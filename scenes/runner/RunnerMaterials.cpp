@@ -20,7 +20,7 @@ std::shared_ptr<Material> Make(const char* name, Color c, ShaderKind shader = Sh
 // a landmark silhouette, in colours of its own so each place is
 // recognisable. The picture has the board face's 5:3 shape.
 std::shared_ptr<Material> Board(const char* name, Color sky, Color land, Color mark, int shape) {
-  constexpr int kCell = 3;  // the landmark is drawn on a 40 x 24 grid of 3-pixel cells
+  constexpr int kCell = 4;  // the landmark is drawn on a 40 x 24 grid of 4-pixel cells
   constexpr int kWidth = 40 * kCell;
   constexpr int kHeight = 24 * kCell;
   auto texture = std::make_shared<Texture>(name, kWidth, kHeight, sky);

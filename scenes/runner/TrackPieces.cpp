@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/render/Mesh.h"
-#include "runner/scene/ColorHSV.h"
 #include "scenes/kit/MeshBuilder.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerTuning.h"
@@ -52,21 +51,22 @@ TrackPieces::Meshes TrackPieces::MakeMeshes(const ArcPath& quarter, int group, i
   from = std::max(0.0f, from - kOverlap);
   to = std::min(quarter.length(), to + kOverlap);
 
-  // Each variant has its own hue, and a rhythm of bands on the sloping
-  // faces; odd ones have rails along the running faces' edges.
-  const float hue = std::fmod(0.55f + 0.07f * static_cast<float>(variant) + 0.02f * group, 1.0f);
-  const int bandEvery = 3 + variant % 4;
+  // Neighbouring pieces overlap, so every piece draws the same road on the
+  // same rings there (a grid along the whole quarter) and in the same
+  // colours; odd variants add rails along the running faces' edges, on
+  // their own stretch only.
   const bool rails = variant % 2 == 1;
-  // The sloping faces stay quiet, so the running face reads as the road.
-  const Color slope = ColorFromHSV(hue, 0.3f, 0.3f);
-  const Color band = ColorFromHSV(hue, 0.35f, 0.42f);
-  const Color lane = ColorFromHSV(hue, 0.1f, 0.52f);
+  float ownFrom = 0;
+  float ownTo = 0;
+  GroupArc(quarter, group, ownFrom, ownTo);
+  const Color slope{0.19f, 0.22f, 0.3f, 1};
+  const Color band{0.26f, 0.3f, 0.4f, 1};
+  const Color lane{0.47f, 0.49f, 0.53f, 1};
 
   const std::string name = "TrackPiece_" + std::to_string(group) + "_" + std::to_string(variant);
   MeshBuilder mesh(name.c_str());
   MeshBuilder marks((name + "_Marks").c_str());
   const float radius = rt::kTubeApothem / std::cos(static_cast<float>(std::numbers::pi / 8));
-  const int rings = std::max(2, static_cast<int>((to - from) / kRingSpacing) + 1);
   auto corner = [&](float arc, int j, float grow) {
     const Vector2 p = quarter.PointAt(arc);
     const Vector2 tangent = quarter.TangentAt(arc);
@@ -76,11 +76,13 @@ TrackPieces::Meshes TrackPieces::MakeMeshes(const ArcPath& quarter, int group, i
     const Vector2 across = normal * (std::sin(th) * r);
     return Model(p + across, std::cos(th) * r);
   };
-  for (int ring = 0; ring + 1 < rings; ++ring) {
-    const float a0 = from + (to - from) * static_cast<float>(ring) / (rings - 1);
-    const float a1 = from + (to - from) * static_cast<float>(ring + 1) / (rings - 1);
-    // The ring's absolute number along the quarter, so marks run on across pieces.
-    const bool even = static_cast<int>(std::lround(a0 / kRingSpacing)) % 2 == 0;
+  const int firstRing = static_cast<int>(std::floor(from / kRingSpacing));
+  const int lastRing = static_cast<int>(std::ceil(to / kRingSpacing));
+  for (int ring = firstRing; ring < lastRing; ++ring) {
+    const float a0 = std::max(from, kRingSpacing * static_cast<float>(ring));
+    const float a1 = std::min(to, kRingSpacing * static_cast<float>(ring + 1));
+    if (a1 <= a0) continue;
+    const bool even = ring % 2 == 0;
     for (int face = 0; face < 8; ++face) {
       // Face 0 is the top one, between corners 7 and 0.
       const int j0 = (face + 7) % 8;
@@ -95,7 +97,7 @@ TrackPieces::Meshes TrackPieces::MakeMeshes(const ArcPath& quarter, int group, i
       };
       // The runner runs on every other face (a turn portal turns it by two).
       if (face % 2 == 1) {
-        strip(-1, 1, ring % bandEvery == 0 ? band : slope, mesh);
+        strip(-1, 1, ring % 4 == 0 ? band : slope, mesh);
         continue;
       }
       const Color kerb = even ? kKerbRed : kKerbWhite;
@@ -110,7 +112,7 @@ TrackPieces::Meshes TrackPieces::MakeMeshes(const ArcPath& quarter, int group, i
         strip(-kKerb, kKerb, lane, mesh);
       }
       strip(kKerb, 1, kerb, marks);
-      if (rails) {
+      if (rails && a0 >= ownFrom && a1 <= ownTo) {
         for (int j : {j0, j1}) {
           mesh.Quad(corner(a0, j, 0), corner(a0, j, 0.12f), corner(a1, j, 0.12f), corner(a1, j, 0), slope);
         }

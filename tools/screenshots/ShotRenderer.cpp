@@ -21,10 +21,12 @@
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/TextureAnimator.h"
+#include "ui_effects/ButtonEffect.h"
 #include "scenes/runner/RunnerScene.h"
 
 namespace brisko {
@@ -70,18 +72,27 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
     return picture;
   }
   std::optional<Autopilot> pilot;
-  if (shot.autoplay) {
-    pilot.emplace(*scene);
-    session->SetBeforeFrame([&pilot](std::int64_t frame) { pilot->Frame(frame, nullptr); });
-  }
+  if (shot.autoplay) pilot.emplace(*scene);
+  Button* pause = LerpMover::Instance()->PauseButtonEffect != nullptr
+                      ? LerpMover::Instance()->PauseButtonEffect->gameObject().GetComponent<Button>()
+                      : nullptr;
+  const auto pauseFrame =
+      shot.pauseAt >= 0 ? static_cast<std::int64_t>(std::lround(shot.pauseAt / WindowSession::kFrameSeconds)) : -1;
+  session->SetBeforeFrame([&pilot, pause, pauseFrame](std::int64_t frame) {
+    if (pilot) pilot->Frame(frame, nullptr);
+    if (frame == pauseFrame && pause != nullptr) pause->onClick.Invoke();
+  });
   if (session->RunScreenshot() != 0) {
     picture.error = "the screenshot was not written";
     return picture;
   }
 
   const LerpMover& lerp = *LerpMover::Instance();
+  const GameObject* pausePanel = scene->Find("Canvas/PanelPause");
   if (lerp.GameOverPanel != nullptr && lerp.GameOverPanel->activeInHierarchy()) {
     ShownTexts(*lerp.GameOverPanel, picture.texts);
+  } else if (pausePanel != nullptr && pausePanel->activeInHierarchy()) {
+    ShownTexts(*pausePanel, picture.texts);
   } else if (lerp.ScoreTXT != nullptr && lerp.ScoreTXT->transform().parent() != nullptr) {
     // The score's group: score, coins, multiplier and whatever else the display shows.
     ShownTexts(lerp.ScoreTXT->transform().parent()->gameObject(), picture.texts);
