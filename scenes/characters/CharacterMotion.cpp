@@ -39,6 +39,36 @@ CharacterMotion::Inputs CharacterMotion::Inputs::From(const Animator& animator) 
   return in;
 }
 
+CharacterMotion::Inputs CharacterMotion::Reader::Read(const Animator& animator) {
+  const auto& parameters = animator.parameters();
+  if (mFor != &animator) {
+    const auto slot = [&](const char* name) {
+      for (size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].name == name) return static_cast<int>(i);
+      }
+      return -1;
+    };
+    mSpeed = slot("Speed");
+    mTurn = slot("Turn");
+    mFallen = slot("End");
+    mStopped = slot("X_end");
+    mFor = &animator;
+  }
+  // A slot not found (a parameter never set) reads as From would, by name.
+  if (mSpeed < 0 || mTurn < 0 || mFallen < 0 || mStopped < 0) {
+    mFor = nullptr;
+    return Inputs::From(animator);
+  }
+  using Type = Animator::ParameterType;
+  const auto& at = [&](int i) -> const Animator::Parameter& { return parameters[static_cast<size_t>(i)]; };
+  Inputs in;
+  in.speed = at(mSpeed).type == Type::kFloat ? at(mSpeed).floatValue : 0;
+  in.turn = at(mTurn).type == Type::kInt ? at(mTurn).intValue : 0;
+  in.fallen = at(mFallen).type == Type::kBool && at(mFallen).boolValue;
+  in.stopped = at(mStopped).type == Type::kBool && at(mStopped).boolValue;
+  return in;
+}
+
 float CharacterMotion::MoveLength() const {
   switch (mMove) {
     case Move::kJump: return clips::kJumpSeconds;

@@ -24,6 +24,16 @@ class CharacterMotion {
 
     [[nodiscard]] static Inputs From(const Animator& animator);
   };
+  // Reads a controller's parameters where they sit, found by name once (a
+  // read by name each frame would compare every name).
+  class Reader {
+   public:
+    [[nodiscard]] Inputs Read(const Animator& animator);
+
+   private:
+    int mSpeed = -1, mTurn = -1, mFallen = -1, mStopped = -1;
+    const Animator* mFor = nullptr;
+  };
 
   // True when a move came to its end in these seconds.
   bool Advance(const Inputs& inputs, float seconds);

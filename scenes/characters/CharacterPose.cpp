@@ -17,7 +17,7 @@ void CharacterPose::Awake() {
 
 void CharacterPose::LateUpdate() {
   if (animator == nullptr) return;
-  const bool ended = mMotion.Advance(CharacterMotion::Inputs::From(*animator), Time::deltaTime * animator->speed);
+  const bool ended = mMotion.Advance(mReader.Read(*animator), Time::deltaTime * animator->speed);
   if (ended && onMoveEnded) onMoveEnded();
 }
 

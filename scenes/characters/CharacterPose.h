@@ -40,6 +40,7 @@ class CharacterPose : public DrawPreparer {
 
  private:
   CharacterMotion mMotion;
+  CharacterMotion::Reader mReader;
   std::shared_ptr<Mesh> mPosed;
   BoneMatrices mBones{};
 };

@@ -66,7 +66,7 @@ TextureAnimator& AddRunnerLandscape(Scene& scene, const RunnerMaterials& m, cons
   GameObject& motes = Child(scene, "EnvParticles", rig.frame, {9, 0, -3.5f});
   motes.transform().SetLocalRotation(AngleAxisDegrees(-90, {0, 1, 0}));
   auto& particles = motes.AddComponent<ParticleEmitter>();
-  particles.rate = 10;
+  particles.rate = 8;
   particles.maxParticles = 40;
   particles.lifetime = 2;
   particles.speed = 1;

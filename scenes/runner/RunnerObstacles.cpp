@@ -1,7 +1,9 @@
 #include "scenes/runner/RunnerObstacles.h"
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -253,13 +255,20 @@ class ObstacleMaker {
       (k % 2 == 0 ? bladeLook.body : bladeLook.marks)
           .Box({0, y, 0.45f}, {blade.x, blade.y / kStripes, 0.9f}, k % 2 == 0 ? kSpinnerMagenta : kWhite9);
     }
-    parts.push_back(&AddRenderer(turning, bladeLook.body.Finish(), mMaterials.painted));
-    parts.push_back(&AddRenderer(Child(mScene, "Marks", &turning.transform()), bladeLook.marks.Finish(), mMaterials.marks));
+    if (!mSpinnerBlade) {
+      mSpinnerBlade = bladeLook.body.Finish();
+      mSpinnerMarks = bladeLook.marks.Finish();
+    }
+    parts.push_back(&AddRenderer(turning, mSpinnerBlade, mMaterials.painted));
+    parts.push_back(&AddRenderer(Child(mScene, "Marks", &turning.transform()), mSpinnerMarks, mMaterials.marks));
     turning.AddComponent<StartRot>();
     GameObject& disc = Child(mScene, "RotatingPit", &face, {0, 0, kSurface + 0.03f});
-    MeshBuilder discLook("RotatingPitDisc");
-    discLook.Ellipsoid({0, 0, 0}, {blade.y / 2, blade.y / 2, 0.05f}, kWhite, 2, 16);
-    parts.push_back(&AddRenderer(disc, discLook.Finish(), mMaterials.rotatingPit));
+    if (!mSpinnerPit) {
+      MeshBuilder discLook("RotatingPitDisc");
+      discLook.Ellipsoid({0, 0, 0}, {blade.y / 2, blade.y / 2, 0.05f}, kWhite, 2, 16);
+      mSpinnerPit = discLook.Finish();
+    }
+    parts.push_back(&AddRenderer(disc, mSpinnerPit, mMaterials.rotatingPit));
   }
 
   // The moving kinds put their pieces at third coordinate 0 (or hide them far
@@ -349,13 +358,14 @@ class ObstacleMaker {
       }
       case Recipe::kPortal: break;
     }
-    // The face's still parts in two meshes, drawn in two calls.
-    if (look.body.vertexCount() > 0) {
-      parts.push_back(&AddRenderer(Child(mScene, "Look", &face), look.body.Finish(), mMaterials.painted));
-    }
-    if (look.marks.vertexCount() > 0) {
-      parts.push_back(&AddRenderer(Child(mScene, "Marks", &face), look.marks.Finish(), mMaterials.marks));
-    }
+    // The face's still parts in two meshes, drawn in two calls; every face
+    // of an obstacle of the same kind looks the same in its own frame, so
+    // they share the meshes.
+    FaceMeshes& shared = mFaceMeshes[{static_cast<int>(def.recipe), def.laneA, def.laneB}];
+    if (!shared.body && look.body.vertexCount() > 0) shared.body = look.body.Finish();
+    if (!shared.marks && look.marks.vertexCount() > 0) shared.marks = look.marks.Finish();
+    if (shared.body) parts.push_back(&AddRenderer(Child(mScene, "Look", &face), shared.body, mMaterials.painted));
+    if (shared.marks) parts.push_back(&AddRenderer(Child(mScene, "Marks", &face), shared.marks, mMaterials.marks));
     if (!parts.empty()) mSight.Add(face, kUp, kSightReach, std::move(parts));
   }
 
@@ -365,6 +375,11 @@ class ObstacleMaker {
   TrackAssetManager& mAssets;
   SightCulling& mSight;
   BlockMeshes mShuffleBlock, mRhythmBlock, mIllusionBlock;
+  struct FaceMeshes {
+    std::shared_ptr<Mesh> body, marks;
+  };
+  std::map<std::tuple<int, float, float>, FaceMeshes> mFaceMeshes;
+  std::shared_ptr<Mesh> mSpinnerBlade, mSpinnerMarks, mSpinnerPit;
 };
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "runner/CoinsRef.h"
 #include "runner/PathPatch.h"
 #include "runner/PowerUpPickup.h"
-#include "runner/StartRot.h"
 #include "runner/scene/HSV.h"
+#include "scenes/kit/DrawnSpin.h"
 #include "scenes/kit/SceneParts.h"
 #include "scenes/runner/DecorationChunks.h"
 #include "scenes/runner/RunnerMaterials.h"
@@ -59,7 +59,7 @@ Transform& AddPickup(Scene& scene, Transform& root, const char* name, std::share
     copy.transform().SetLocalRotation(turn);
     GameObject& spin = Child(scene, "Shape", &copy.transform());
     MeshRenderer& body = AddRenderer(spin, shape, m.painted);
-    spin.AddComponent<StartRot>();
+    spin.AddComponent<DrawnSpin>();
     // The halo faces back along the track, where the camera is.
     GameObject& haloObject = Child(scene, "Halo", &copy.transform());
     haloObject.transform().SetLocalRotation(AngleAxisDegrees(90, {0, 1, 0}));
@@ -85,11 +85,15 @@ RunnerTrack AddRunnerTrack(Scene& scene, const RunnerMaterials& m, const ArcPath
   // 30 pieces in three groups of ten variants.
   GameObject& pieces = scene.CreateObject("Track");
   for (int g = 0; g < TrackPieces::kGroups; ++g) {
+    TrackPieces::Meshes looks[2];
     for (int variant = 0; variant < TrackPieces::kVariants; ++variant) {
       const int index = g * TrackPieces::kVariants + variant;
       GameObject& piece = Child(scene, "Piece_" + std::to_string(index), &pieces.transform(), kPatchHidden);
       piece.transform().SetLocalScale({-rt::kPieceScale, rt::kPieceScale, -rt::kPieceScale});
-      const TrackPieces::Meshes meshes = TrackPieces::MakeMeshes(quarter, g, variant);
+      // Variants of a group look alike but for their rails: odd and even
+      // ones share their meshes.
+      if (variant < 2) looks[variant % 2] = TrackPieces::MakeMeshes(quarter, g, variant);
+      const TrackPieces::Meshes& meshes = looks[variant % 2];
       MeshRenderer& road = AddRenderer(piece, meshes.road, m.track);
       MeshRenderer& marks = AddRenderer(Child(scene, "Marks", &piece.transform()), meshes.marks, m.marks);
       // Placed at the origin, parked far off: only the placed ones are drawn.
