@@ -37,6 +37,9 @@ constexpr float kCoinRadius = 0.17f;
 constexpr float kCoinSpacing = 1.6f;
 // Beyond the mist and the screen's widest reach, nothing is seen.
 constexpr float kSightReach = 70.0f;
+// The sea below the path's centre line, and the lamp posts standing in it.
+constexpr float kSeaLevel = -3.25f;
+constexpr float kPoleHeight = 7.0f;
 
 // A coin: a gold disc facing along its first axis with a raised middle
 // and a darker rim, spinning about its second.
@@ -114,7 +117,13 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
                                                                         Transform& coinTarget, SightCulling& sight) {
   std::array<Transform*, kCount> chunks{};
   const auto coinMesh = CoinMesh();
-  const auto propMesh = MakeBoxMesh({0.4f, 0.4f, 3.0f});
+  MeshBuilder poleLook("LampPole");
+  poleLook.Box({0, 0, kPoleHeight / 2}, {0.25f, 0.25f, kPoleHeight}, kWhite);
+  poleLook.Box({0, 0, kPoleHeight - 0.1f}, {0.7f, 0.18f, 0.18f}, kWhite);
+  const auto poleMesh = poleLook.Finish();
+  MeshBuilder lampLook("Lamp");
+  for (const float side : {-1.0f, 1.0f}) lampLook.Box({0, side * 0.32f, kPoleHeight - 0.28f}, {0.34f, 0.3f, 0.22f}, {1, 0.85f, 0.55f, 1});
+  const auto lampMesh = lampLook.Finish();
   const float unit = 1.0f / rt::kPieceScale;
   Transform& spacer = Child(scene, "Spacer", &root).transform();
   for (int n = 0; n < kCount; ++n) {
@@ -176,17 +185,19 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
       }
     }
 
-    // Props beside the tube at both ends of the stretch.
+    // Lamp posts standing in the sea beside the tube at both ends of the
+    // stretch, their poles in the ground's colours, their lamps alight.
     for (int p = 0; p < 2; ++p) {
       const float arc = p == 0 ? from + 2 : to - 2;
       const Vector2 point = quarter.PointAt(arc);
       const Vector2 tangent = quarter.TangentAt(arc);
       const Vector2 normal(-tangent.y, tangent.x);
-      const float side = (p == 0 ? 1.0f : -1.0f) * (look == 0 ? 6.0f : 8.0f);
-      GameObject& prop = Child(scene, "Prop", &chunk.transform(), Model(point + normal * side, 0.5f));
-      MeshRenderer& propRenderer = AddRenderer(prop, propMesh, m.groundDecoration[static_cast<size_t>((slot + look) % 6)]);
+      const float side = (p == 0 ? 1.0f : -1.0f) * (look == 0 ? 9.0f : 11.0f);
+      GameObject& prop = Child(scene, "Prop", &chunk.transform(), Model(point + normal * side, kSeaLevel));
+      MeshRenderer& pole = AddRenderer(prop, poleMesh, m.groundDecoration[static_cast<size_t>((slot + look) % 6)]);
+      MeshRenderer& lamp = AddRenderer(Child(scene, "Lamp", &prop.transform()), lampMesh, m.marks);
       prop.transform().SetLocalScale(Vector3(unit));
-      sight.Add(prop.transform(), {0, 0, 0}, kSightReach, {&propRenderer});
+      sight.Add(prop.transform(), {0, 0, 0}, kSightReach, {&pole, &lamp});
     }
     chunks[static_cast<size_t>(n)] = &chunk.transform();
   }

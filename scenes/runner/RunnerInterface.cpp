@@ -30,9 +30,10 @@ HudParts AddHud(UiKit& kit, Transform& canvas) {
   hud.multiplier = &kit.AddLabel(group, {.name = "MultiplierTXT", .anchor = {1, 1}, .position = {-200, -190},
                                          .size = {300, 80}, .key = TextKey::kCoinMultiplier, .fontSize = 44,
                                          .overScene = true});
-  hud.magnetBar = &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {190, -200}, .colour = {0.9f, 0.2f, 0.2f, 1}});
-  hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {190, -250}, .colour = {0.3f, 1, 0.3f, 1}});
-  hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {190, -300}, .colour = {0.2f, 0.6f, 1, 1}});
+  // Under the pause button, clear of it.
+  hud.magnetBar = &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {110, -275}, .colour = {0.9f, 0.2f, 0.2f, 1}});
+  hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {110, -325}, .colour = {0.3f, 1, 0.3f, 1}});
+  hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {110, -375}, .colour = {0.2f, 0.6f, 1, 1}});
   hud.pauseButton = &kit.AddButton(group, {.name = "PauseButton", .anchor = {0, 1}, .position = {110, -110},
                                            .size = {140, 140}, .icon = Icons::Pause(), .colour = kWhite,
                                            .fadesIn = true});
