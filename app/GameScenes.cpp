@@ -1,15 +1,15 @@
 #include "app/GameScenes.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/runner/RunnerScene.h"
-#include "state/SceneIndex.h"
+#include "scenes/startup/StartUpScene.h"
 
 namespace brisko {
 
 void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings) {
-  // Start-up and main menu are placeholders until their controllers exist.
-  scenes.Register(ToInt(SceneIndex::kStartUp), "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
-  scenes.Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
+  RegisterStartUpScene(scenes, &settings);
+  RegisterMenuScene(scenes, {.settings = &settings});
   RegisterRunnerScene(scenes, &settings);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Toggle.h"
 #include "texts/ShowText.h"
@@ -48,7 +49,10 @@ Label& UiKit::AddLabel(Transform& parent, const LabelDef& def) {
   label.color = def.color;
   label.alignment = def.alignment;
   label.raycastTarget = false;
-  if (def.key) ShowText(label, mFonts, *def.key);
+  if (def.key) {
+    ShowText(label, mFonts, *def.key);
+    if (mKeyedLabel) mKeyedLabel(label, *def.key);
+  }
   if (!def.shown) object.SetActive(false);
   return label;
 }
@@ -85,6 +89,25 @@ Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
   if (def.onChange) toggle.onValueChanged.AddListener(def.onChange);
   if (def.caption) Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);
   return toggle;
+}
+
+InputField& UiKit::AddInputField(Transform& parent, const InputFieldDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  object.AddComponent<Image>().color = def.colour;
+  auto& field = object.AddComponent<InputField>();
+  field.contentType = def.contentType;
+  field.characterLimit = def.characterLimit;
+  const Vector2 inner = def.size - Vector2(40, 20);
+  field.textComponent = &AddLabel(object.transform(), {.name = "Text", .size = inner, .fontSize = def.fontSize,
+                                                       .color = {0.1f, 0.1f, 0.1f, 1},
+                                                       .alignment = TextAnchor::kMiddleLeft});
+  if (def.placeholder) {
+    field.placeholder = &AddLabel(object.transform(), {.name = "Placeholder", .size = inner, .key = def.placeholder,
+                                                       .fontSize = def.fontSize, .color = {0.5f, 0.5f, 0.5f, 1},
+                                                       .alignment = TextAnchor::kMiddleLeft});
+  }
+  if (def.onValueChanged) field.onValueChanged.AddListener(def.onValueChanged);
+  return field;
 }
 
 Image& UiKit::AddBar(Transform& parent, const BarDef& def) {
