@@ -3,12 +3,14 @@
 #include <exception>
 #include <regex>
 
+#include "platform/settings/GameSettings.h"
 #include "server/GameService.h"
 #include "server/config/ServiceSettingsLoader.h"
 
 namespace brisko {
 
-EmbeddedService::EmbeddedService(std::unique_ptr<GameService> service) : mService(std::move(service)) {}
+EmbeddedService::EmbeddedService(std::unique_ptr<GameService> service, std::filesystem::path outbox)
+    : mService(std::move(service)), mOutbox(std::move(outbox)) {}
 
 EmbeddedService::~EmbeddedService() {
   if (mService) mService->Stop();
@@ -16,15 +18,15 @@ EmbeddedService::~EmbeddedService() {
 
 std::uint16_t EmbeddedService::port() const { return mService->Port(); }
 
+std::string EmbeddedService::base() const { return "http://127.0.0.1:" + std::to_string(port()); }
+
+bool EmbeddedService::Wanted(const GameSettings& settings) {
+  static const std::regex kLoopbackBase(R"(^http://(127\.0\.0\.1|localhost)(:[0-9]{1,5})?$)");
+  return std::regex_match(settings.URL_TXT, kLoopbackBase);
+}
+
 std::unique_ptr<EmbeddedService> EmbeddedService::Start(const std::filesystem::path& configPath,
-                                                        const std::filesystem::path& dataDir,
-                                                        const std::string& serviceBase, std::string& note) {
-  static const std::regex kLoopbackBase(R"(^http://(127\.0\.0\.1|localhost):([0-9]{1,5})$)");
-  std::smatch match;
-  if (!std::regex_match(serviceBase, match, kLoopbackBase)) {
-    note = "the service base is not a loopback address; no embedded game service";
-    return nullptr;
-  }
+                                                        const std::filesystem::path& dataDir, std::string& note) {
   auto loaded = LoadServiceSettings(configPath);
   if (!loaded) {
     note = "embedded game service: " + loaded.error;
@@ -38,17 +40,20 @@ std::unique_ptr<EmbeddedService> EmbeddedService::Start(const std::filesystem::p
   settings.db.clear();
   settings.smsOutbox = (folder / "sms-outbox.jsonl").string();
   settings.accessLog = (folder / "access.log").string();
-  const auto port = static_cast<std::uint16_t>(std::stoi(match[2].str()));
+  // One player: one I/O thread is plenty, and leaves the cores to the game.
+  settings.threads = 1;
   try {
-    auto service = std::make_unique<GameService>(std::move(settings), "127.0.0.1", port);
+    // Port 0: a free one, so a second game or a service of its own never clashes.
+    auto service = std::make_unique<GameService>(std::move(settings), "127.0.0.1", 0);
     service->Start();
-    note = "embedded game service on http://127.0.0.1:" + std::to_string(service->Port()) + " (PINs go to " +
-           (folder / "sms-outbox.jsonl").string() + ")";
-    return std::unique_ptr<EmbeddedService>(new EmbeddedService(std::move(service)));
+    std::unique_ptr<EmbeddedService> embedded(new EmbeddedService(std::move(service), folder / "sms-outbox.jsonl"));
+    note = "embedded game service on " + embedded->base() + " (PINs go to " + embedded->smsOutbox().string() + ")";
+    return embedded;
   } catch (const std::exception& e) {
     note = std::string("no embedded game service: ") + e.what();
     return nullptr;
   }
 }
+
 
 }  // namespace brisko

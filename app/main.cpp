@@ -17,6 +17,7 @@
 #include "app/HttpPolling.h"
 #include "app/PrefsFlushing.h"
 #include "app/RunnerHeadless.h"
+#include "app/ServiceBase.h"
 #include "app/WindowRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -140,25 +141,32 @@ int main(int argc, char** argv) {
   const bool liveWindow = !options.headless && window.screenshot.empty() && options.frames == 0;
   if (!brisko::InstallARCamera(ar, liveWindow, &arError)) return BadStart(arError);
 
+  // The settings the scenes copy, with the service bases pointed at the
+  // service this run talks to. A window runs the game service in-process
+  // when the settings ask for one on this machine.
+  brisko::GameSettings gameSettings = *settings.settings;
+  const bool windowRun = !options.headless && (!window.screenshot.empty() || options.frames == 0);
+  std::unique_ptr<brisko::EmbeddedService> service;
+  if (windowRun && !noService && window.screenshot.empty() && brisko::EmbeddedService::Wanted(gameSettings)) {
+    std::string note;
+    service = brisko::EmbeddedService::Start(configPath, dataDir, note);
+    brisko::LogInfo(note);
+    if (service) brisko::UseServiceBase(gameSettings, service->base());
+  }
+
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;
   engine.AddModule(prefsFlushing);
   brisko::HttpPolling httpPolling;
   engine.AddModule(httpPolling);
-  brisko::RegisterGameScenes(engine.scenes(), *settings.settings);
+  brisko::RegisterGameScenes(engine.scenes(), gameSettings);
   if (!engine.scenes().HasScene(options.scene)) {
     return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner)");
   }
   // A scene started directly sees the game state the main menu would have loaded.
   if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());
   // A window unless asked to run headless (a frame count alone still means headless).
-  if (!options.headless && (!window.screenshot.empty() || options.frames == 0)) {
-    std::unique_ptr<brisko::EmbeddedService> service;
-    if (!noService && window.screenshot.empty()) {
-      std::string note;
-      service = brisko::EmbeddedService::Start(configPath, dataDir, settings.settings->URL_TXT, note);
-      brisko::LogInfo(note);
-    }
+  if (windowRun) {
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;
     return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay);
   }

@@ -42,6 +42,9 @@ enum class TextKey {
   kRunErrorNoMoney,
   kRunErrorBadPin,
   kRunErrorMaxRevives,
+  // Every scene's error panel.
+  kRetry,
+  kClose,
 
   // The start-up scene.
   kReviewCheckFailed,

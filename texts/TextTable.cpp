@@ -54,6 +54,8 @@ constexpr TextRow kRows[] = {
     // Meant to be empty in Sinhala and Tamil.
     {TextKey::kRunErrorMaxRevives, "RunErrorMaxRevives", kTranslated, "",
      "Maximum Revivals Reached. Please play a new game", ""},
+    {TextKey::kRetry, "Retry", kTranslated, nullptr, "Retry", nullptr},
+    {TextKey::kClose, "Close", kTranslated, nullptr, "Close", nullptr},
     // The start-up scene.
     {TextKey::kReviewCheckFailed, "ReviewCheckFailed", kTranslated, nullptr,
      "The game service cannot be reached. Check your connection.", nullptr},

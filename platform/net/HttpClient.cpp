@@ -159,6 +159,17 @@ void HttpClient::Poll() {
   }
 }
 
+void HttpClient::AwaitAll(std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  Poll();
+  while (!mTransfers.empty()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    curl_multi_poll(Multi(mMulti), nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 100)), nullptr);
+    Poll();
+  }
+}
+
 void HttpClient::Finish(Transfer& transfer, int curlResult) {
   HttpResponse response;
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(

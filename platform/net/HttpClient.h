@@ -34,6 +34,10 @@ class HttpClient {
   // network failure.
   [[nodiscard]] std::shared_ptr<PendingRequest> Send(const HttpRequest& request);
   void Poll();
+  // Polls, blocking, until no request is in flight or `bound` has passed.
+  // For headless runs, which take every reply in the frame that sent its
+  // request so that a run replays exactly; never for a played frame.
+  void AwaitAll(std::chrono::milliseconds bound);
 
   [[nodiscard]] std::size_t ActiveCount() const noexcept { return mTransfers.size(); }
 

@@ -26,6 +26,15 @@ class InputManager : public Behaviour {
  public:
   enum class RevType : int { ScratchCard = 0, DataPack = 1, DrawPoints = 2 };
   enum class ServiceNames : int { undefined = 0, StartService = 1 };
+  enum class ErrorCodes : int {
+    Network = 0,
+    Worng = 1,
+    noCoins = 2,
+    noDrawpoints = 3,
+    noMoney = 4,
+    badPin = 5,
+    maxrevives = 6,
+  };
   static constexpr int MaxRevivals = 2;
 
   Goal* GoalTxt = nullptr;
@@ -49,6 +58,8 @@ class InputManager : public Behaviour {
   std::string Revivals = "0";
   GameObject* ServiceErrorDialog = nullptr;
   Label* ServiceErrorMsgTXT = nullptr;
+  // The error panel's retry control, shown only for an error it can repeat.
+  GameObject* ServiceRetryButton = nullptr;
   bool lockInput = false;
   Toggle* SFX_BT = nullptr;
   Toggle* MUSIC_BT = nullptr;
@@ -82,6 +93,13 @@ class InputManager : public Behaviour {
 
   // --- called by the runner ---
   void ReviveText(RevieType type);
+
+  // --- the game service's errors (InputManagerService.cpp) ---
+  // Shows the error panel with the message of `er`; its retry repeats `sn`.
+  void CallServiceErrorDialog(ErrorCodes er, ServiceNames sn);
+  // The error panel's retry: repeats the start of play when that failed.
+  void RefreshService();
+  [[nodiscard]] ServiceNames serviceOnShow() const { return mSerNm; }
   void CompleteDailyChallenge();
   void EndgameService(SceneIndex next);
 

@@ -169,14 +169,4 @@ WheelParts AddWheel(UiKit& kit, Transform& canvas, CountDown& countDown) {
   return parts;
 }
 
-ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas) {
-  ServicePanelParts parts;
-  parts.loading = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}});
-  kit.AddLabel(parts.loading->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
-  parts.errorDialog = &kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.3f, 0, 0, 0.8f}});
-  parts.errorMessage = &kit.AddLabel(parts.errorDialog->transform(), {.name = "Message", .size = {900, 400},
-                                                                       .fontSize = 44});
-  return parts;
-}
-
 }  // namespace brisko

@@ -77,11 +77,4 @@ struct WheelParts {
 // there, its panel offers to go on: the run resumes through the countdown.
 WheelParts AddWheel(UiKit& kit, Transform& canvas, CountDown& countDown);
 
-struct ServicePanelParts {
-  GameObject* loading = nullptr;
-  GameObject* errorDialog = nullptr;
-  Label* errorMessage = nullptr;
-};
-ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas);
-
 }  // namespace brisko

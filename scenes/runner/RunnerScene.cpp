@@ -13,6 +13,7 @@
 #include "runner/scene/TextureAnimator.h"
 #include "scenes/kit/SoundBank.h"
 #include "scenes/kit/SoundPlayer.h"
+#include "scenes/kit/ServicePanels.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/runner/RunnerInterface.h"
 #include "scenes/runner/RunnerLandscape.h"
@@ -84,7 +85,7 @@ RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp,
   ui.gameOver = &AddGameOverPanel(kit, canvas, input);
   ui.revive = AddRevivePanel(kit, canvas, input);
   ui.wheel = AddWheel(kit, canvas, *ui.countDown);
-  ui.service = AddServicePanels(kit, canvas);
+  ui.service = AddServicePanels(kit, canvas, {.onRetry = [&input] { input.RefreshService(); }});
   return ui;
 }
 
@@ -100,9 +101,11 @@ void WireControls(InputManager& input, LerpMover& lerp, AudioManager& audio, con
   input.RevivePanel = ui.revive.panel;
   input.RevivePointsTxt = ui.revive.livesLeft;
   input.ReveivTxt = ui.revive.livesLeft;
-  input.LoadingPanel = ui.service.loading;
+  input.LoadingPanel = ui.service.loadingPanel;
+  input.LoadingAnimation = ui.service.loadingAnimation;
   input.ServiceErrorDialog = ui.service.errorDialog;
   input.ServiceErrorMsgTXT = ui.service.errorMessage;
+  input.ServiceRetryButton = &ui.service.retryButton->gameObject();
 }
 
 void WireRunner(LerpMover& lerp, const RunnerRig& rig, const RunnerTrack& track, const RunnerMaterials& m,

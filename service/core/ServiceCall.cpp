@@ -1,0 +1,33 @@
+#include "service/core/ServiceCall.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/net/GameHttp.h"
+#include "platform/task/Waits.h"
+
+namespace brisko {
+
+Task SendServiceCall(HttpRequest request, CallShape shape, HttpResponse& reply) {
+  LogInfo(shape.startLine);
+  std::shared_ptr<PendingRequest> pending = GameHttp().Send(request);
+  reply = co_await WaitFor(pending);
+  if (shape.settle) {
+    LogInfo(kWaitingLine);
+    co_await WaitSeconds(kSettleSeconds);
+    LogInfo(kReceivedLine);
+  }
+  switch (shape.replyLog) {
+    case ReplyLog::kBody:
+      LogInfo(reply.body);
+      break;
+    case ReplyLog::kStatusAndBody:
+      LogInfo(std::to_string(reply.status) + " " + reply.body);
+      break;
+    case ReplyLog::kNothing:
+      break;
+  }
+}
+
+}  // namespace brisko

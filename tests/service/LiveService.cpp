@@ -1,0 +1,75 @@
+#include "tests/service/LiveService.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/DevLogin.h"
+#include "platform/core/Time.h"
+#include "platform/log/Log.h"
+#include "platform/net/GameHttp.h"
+#include "platform/prefs/GamePrefs.h"
+
+namespace brisko::testing {
+
+void LiveServiceTest::SetUp() {
+  SetLogQuiet(true);
+  std::random_device random;
+  mDir = std::filesystem::temp_directory_path() / ("brisko-client-" + std::to_string(random()));
+  std::filesystem::create_directories(mDir);
+  std::string note;
+  mService = EmbeddedService::Start(BRISKO_CONFIG_FILE, mDir, note);
+  ASSERT_NE(mService, nullptr) << note;
+  InstallGamePrefs(nullptr);
+  InstallGameHttp(nullptr);
+  Time::Reset();
+  mEngine.AddModule(mPolling);
+  mEngine.AddModule(mSettling);
+}
+
+void LiveServiceTest::TearDown() {
+  mEngine.Shutdown();
+  InstallGameHttp(nullptr);  // closes its connections before the service stops
+  mService.reset();
+  InstallGamePrefs(nullptr);
+  std::error_code ec;
+  std::filesystem::remove_all(mDir, ec);
+}
+
+void LiveServiceTest::LogIn(const std::string& mobile) {
+  std::string error;
+  ASSERT_TRUE(DevLogin(Base(), mService->smsOutbox(), mobile, GamePrefs(), error)) << error;
+}
+
+std::string LiveServiceTest::DeadBase() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+void LiveServiceTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) mEngine.Frame(1.0f / 60);
+}
+
+bool LiveServiceTest::StepUntil(const std::function<bool()>& done, double seconds) {
+  const auto frames = static_cast<int>(seconds * 60);
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    mEngine.Frame(1.0f / 60);
+    // Frames of game time go faster than the network: give replies a moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
+}
+
+}  // namespace brisko::testing
