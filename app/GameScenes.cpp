@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/DevLogin.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/runner/RunnerScene.h"
@@ -7,9 +8,13 @@
 
 namespace brisko {
 
-void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings) {
+void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings, const std::filesystem::path& devSmsOutbox) {
   RegisterStartUpScene(scenes, &settings);
-  RegisterMenuScene(scenes, {.settings = &settings});
+  MenuSceneOptions menu{.settings = &settings};
+  if (!devSmsOutbox.empty()) {
+    menu.devPinFor = [devSmsOutbox](const std::string& nineDigits) { return DevOutboxPin(devSmsOutbox, nineDigits); };
+  }
+  RegisterMenuScene(scenes, std::move(menu));
   RegisterRunnerScene(scenes, &settings);
 }
 

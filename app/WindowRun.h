@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "frontend/WindowSession.h"
@@ -12,10 +13,14 @@ namespace brisko {
 
 class Engine;
 
-// The window half of the command line: --window WxH and --screenshot FILE.
+// The window half of the command line: --window WxH, --screenshot FILE and
+// --ui-report FILE.
 struct WindowCommandLine {
   std::string size;        // "WxH"; empty: phone-shaped portrait
   std::string screenshot;  // render headless, save the last frame here, exit
+  std::string uiReport;    // write what can be pressed, and where, to this file (app/UiReport.h)
+  // When the program started, for the report's times.
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 void AddWindowOptions(CLI::App& cli, WindowCommandLine& options);

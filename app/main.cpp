@@ -21,7 +21,10 @@
 #include "app/WindowRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/device/AnalyticsSdk.h"
+#include "platform/device/DeviceIntegrity.h"
 #include "platform/device/Files.h"
+#include "platform/device/JsonLinesAnalytics.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
@@ -59,7 +62,7 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
     if (given(name) && !runnerScene) return std::string(name) + " works only in the runner scene (--scene 2)";
   }
   if (options.headless) {
-    for (const char* name : {"--window", "--screenshot", "--no-service"}) {
+    for (const char* name : {"--window", "--screenshot", "--no-service", "--ui-report"}) {
       if (given(name)) return std::string(name) + " has no effect with --headless";
     }
     if (given("--seconds") && !runnerScene) return "--seconds works only in the runner scene (--scene 2) when headless";
@@ -99,6 +102,9 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
   bool noService = false;
   cli.add_flag("--no-service", noService, "Window: do not run the embedded game service");
+  bool simulateRooted = false;
+  cli.add_flag("--simulate-rooted", simulateRooted,
+               "Answer the start-up's rooted-device test with yes, as a rooted phone would");
   brisko::RunnerHeadlessOptions runner;
   brisko::AddRunnerHeadlessFlags(cli, runner);
   brisko::WindowCommandLine window;
@@ -129,6 +135,10 @@ int main(int argc, char** argv) {
   // Screenshots and shared pictures go to the same folder as the preferences.
   brisko::Files::SetPersistentDataPath(dataDir);
   brisko::InstallGamePrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
+  // A desktop has neither analytics SDK: events become lines of a file in the data folder.
+  auto analytics = std::make_shared<brisko::JsonLinesAnalytics>(dataDir / "analytics.jsonl");
+  brisko::Sdks::Install(analytics, analytics);
+  if (simulateRooted) brisko::DeviceIntegrity::Install(std::make_unique<brisko::FixedRootCheck>(true));
 
   // A run without --seed still has a seed, and reports it, so it can be replayed.
   if (!options.seedGiven) {
@@ -159,12 +169,12 @@ int main(int argc, char** argv) {
   engine.AddModule(prefsFlushing);
   brisko::HttpPolling httpPolling;
   engine.AddModule(httpPolling);
-  brisko::RegisterGameScenes(engine.scenes(), gameSettings);
+  brisko::RegisterGameScenes(engine.scenes(), gameSettings, service ? service->smsOutbox() : std::filesystem::path());
   if (!engine.scenes().HasScene(options.scene)) {
     return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner)");
   }
-  // A scene started directly sees the game state the main menu would have loaded.
-  if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());
+  // Every scene, the start-up's texts too, sees the game state the main menu would have loaded.
+  brisko::LoadGameState(brisko::GamePrefs());
   // A window unless asked to run headless (a frame count alone still means headless).
   if (windowRun) {
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;

@@ -102,8 +102,9 @@ void ServicesManagerClient::UserLogin(const std::string& mobile) { StartTask(Use
 Task ServicesManagerClient::UserLoginServiceCall(std::string mobile) {
   ShowLoading(true);
   mMobileNumber = mobile;
+  const Form form{{std::string(fields::kMobile), mobile}};
   HttpResponse reply;
-  co_await SendServiceCall(ServicePost(URL_TXT, paths::kLogin, {{std::string(fields::kMobile), mobile}}, kNoToken),
+  co_await SendServiceCall(ServicePost(URL_TXT, paths::kLogin, form, kNoToken),
                            {.startLine = "UserLoginServiceCall", .replyLog = ReplyLog::kStatusAndBody}, reply);
   OnLoginReply(reply);
   ShowLoading(false);
@@ -185,9 +186,9 @@ void ServicesManagerClient::UserName(const std::string& name) { StartTask(UserNa
 
 Task ServicesManagerClient::UserNameServiceCall(std::string name) {
   ShowLoading(true);
+  const Form form{{std::string(fields::kName), name}};
   HttpResponse reply;
-  co_await SendServiceCall(ServicePost(URL_TXT, paths::kNickname, {{std::string(fields::kName), name}}, mToken),
-                           {.startLine = "UserNameServiceCall"}, reply);
+  co_await SendServiceCall(ServicePost(URL_TXT, paths::kNickname, form, mToken), {.startLine = "UserNameServiceCall"}, reply);
   OnNameReply(reply, name);
   ShowLoading(false);
 }
@@ -220,9 +221,9 @@ void ServicesManagerClient::UserReName(const std::string& name) { StartTask(User
 
 Task ServicesManagerClient::UserReNameServiceCall(std::string name) {
   ShowLoading(true);
+  const Form form{{std::string(fields::kName), name}};
   HttpResponse reply;
-  co_await SendServiceCall(ServicePost(URL_TXT, paths::kNickname, {{std::string(fields::kName), name}}, mToken),
-                           {.startLine = "UserReNameServiceCall"}, reply);
+  co_await SendServiceCall(ServicePost(URL_TXT, paths::kNickname, form, mToken), {.startLine = "UserReNameServiceCall"}, reply);
   OnReNameReply(reply, name);
   ShowLoading(false);
 }

@@ -1,0 +1,102 @@
+#include "tests/menu/MenuFixture.h"
+
+#include "app/DevLogin.h"
+#include "app/ServiceBase.h"
+#include "menu/LoginInputRules.h"
+#include "menu/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/settings/GameSettingsLoader.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+#include "scenes/menu/MenuScene.h"
+#include "service/menu/ServicesManagerClient.h"
+#include "state/SceneIndex.h"
+#include "state/ScoreManager.h"
+
+namespace brisko::testing {
+
+void MenuFixture::SetUp() {
+  LiveServiceTest::SetUp();
+  const GameSettingsResult loaded = LoadGameSettings(BRISKO_CONFIG_FILE);
+  ASSERT_TRUE(loaded) << loaded.error;
+  mSettings = *loaded.settings;
+  UseServiceBase(mSettings, Base());
+  ScoreManager::isReview = false;
+  UIManager::GameMode = "normal";
+  mDriver = std::make_unique<UiDriver>(mEngine);
+}
+
+void MenuFixture::TearDown() {
+  mDriver.reset();
+  ScoreManager::isReview = false;
+  LiveServiceTest::TearDown();
+}
+
+void MenuFixture::OpenMenu() {
+  const std::filesystem::path outbox = mService->smsOutbox();
+  RegisterMenuScene(mEngine.scenes(),
+                    {.settings = &mSettings,
+                     .devPinFor = [outbox](const std::string& digits) { return DevOutboxPin(outbox, digits); }});
+  ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kMainMenu)));
+  Settle();
+}
+
+void MenuFixture::Settle(double seconds) { mDriver->Step(static_cast<int>(seconds * 50)); }
+
+void MenuFixture::Press(const std::string& path) {
+  // As a player would, wait for a button that is still fading in.
+  GameObject* object = mDriver->Find("Canvas/" + path);
+  const Selectable* widget = object != nullptr ? object->GetComponent<Selectable>() : nullptr;
+  for (int frame = 0; widget != nullptr && !widget->IsInteractable() && frame < 50; ++frame) mDriver->Step();
+  EXPECT_TRUE(mDriver->Press("Canvas/" + path)) << mDriver->lastError();
+}
+
+void MenuFixture::Key(const std::string& keypad, const std::string& text) {
+  for (char c : text) {
+    const std::string key = c == ' ' ? "Space" : std::string(1, c);
+    Press(keypad + "/Key_" + key);
+  }
+}
+
+bool MenuFixture::Shown(const std::string& path) const {
+  GameObject* object = mDriver->Find("Canvas/" + path);
+  return object != nullptr && object->activeInHierarchy();
+}
+
+std::string MenuFixture::Text(const std::string& path) const {
+  return mDriver->ReadLabel("Canvas/" + path).value_or("<no label at " + path + ">");
+}
+
+std::string MenuFixture::LastPin(const std::string& nineDigits) const {
+  return DevOutboxPin(mService->smsOutbox(), nineDigits);
+}
+
+void MenuFixture::LogInThroughTheMenu(const std::string& typedNumber, const std::string& nickname) {
+  Press("PanelLanguage/ContinueButton");
+  Key("PanelInit/Keypad", typedNumber);
+  Press("PanelInit/OkButton");
+  Settle();
+  ASSERT_TRUE(Shown("PanelEnterPin"));
+  const std::string pin = LastPin(TelquorNumberIn(typedNumber));
+  ASSERT_FALSE(pin.empty()) << "no PIN was sent";
+  Settle(0.6);  // the submit button fades in
+  Key("PanelEnterPin/Keypad", pin);
+  Press("PanelEnterPin/PinSubmitButton");
+  Settle();
+  if (Shown("PanelEnterName")) {
+    Key("PanelEnterName/Keypad", nickname);
+    Press("PanelEnterName/OkButton");
+    Settle();
+  }
+  ASSERT_TRUE(Shown("PanelLanguage"));
+  Settle(0.6);
+}
+
+UIManager& MenuFixture::menu() const { return *UIManager::Instance(); }
+
+ServicesManagerClient& MenuFixture::services() const {
+  return *static_cast<ServicesManagerClient*>(ServicesManager::Instance());
+}
+
+}  // namespace brisko::testing
