@@ -61,7 +61,7 @@ Task InitLoader::ReviewCheck() {
     mReview = ReviewOutcome::kFailed;
     Show(ServicesPanel);
   }
-  TryHandOver();
+  // The hand-over is a fixed step's: the panel of a failure is seen at least once.
 }
 
 void InitLoader::FixedUpdate() {
@@ -77,8 +77,8 @@ void InitLoader::FixedUpdate() {
     mStepsDone = true;
   }
   if (i == kHandOverStep + kReviewWaitSteps && mReview == ReviewOutcome::kRunning) {
-    LogWarn("start-up: no review answer after {} s; opening the menu without it",
-            (kHandOverStep + kReviewWaitSteps) / 50);
+    LogWarn("start-up: no review answer {} s after the hand-over was due; opening the menu without it",
+            kReviewWaitSteps / 50);
     mReview = ReviewOutcome::kFailed;
   }
   TryHandOver();
