@@ -4,6 +4,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/runner/RunnerScene.h"
+#include "scenes/score/ScoreScene.h"
 #include "scenes/startup/StartUpScene.h"
 
 namespace brisko {
@@ -16,6 +17,7 @@ void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings, cons
   }
   RegisterMenuScene(scenes, std::move(menu));
   RegisterRunnerScene(scenes, &settings);
+  RegisterScoreScene(scenes, &settings);
 }
 
 }  // namespace brisko

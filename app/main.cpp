@@ -22,9 +22,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/device/AnalyticsSdk.h"
+#include "platform/device/DesktopShareSheet.h"
 #include "platform/device/DeviceIntegrity.h"
 #include "platform/device/Files.h"
 #include "platform/device/JsonLinesAnalytics.h"
+#include "platform/device/ShareSheet.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
@@ -134,6 +136,8 @@ int main(int argc, char** argv) {
   if (ec) return BadStart("cannot create the data folder " + dataDir.string() + ": " + ec.message());
   // Screenshots and shared pictures go to the same folder as the preferences.
   brisko::Files::SetPersistentDataPath(dataDir);
+  // A desktop has no share sheet: shared pictures are kept in the data folder.
+  brisko::ShareSheet::Install(std::make_unique<brisko::DesktopShareSheet>(dataDir / "Shared"));
   brisko::InstallGamePrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
   // A desktop has neither analytics SDK: events become lines of a file in the data folder.
   auto analytics = std::make_shared<brisko::JsonLinesAnalytics>(dataDir / "analytics.jsonl");
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
   engine.AddModule(httpPolling);
   brisko::RegisterGameScenes(engine.scenes(), gameSettings, service ? service->smsOutbox() : std::filesystem::path());
   if (!engine.scenes().HasScene(options.scene)) {
-    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner)");
+    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen)");
   }
   // Every scene, the start-up's texts too, sees the game state the main menu would have loaded.
   brisko::LoadGameState(brisko::GamePrefs());

@@ -28,11 +28,28 @@ enum class TextKey {
   kReplay,
   kScore,
   kLivesRemaining,  // {0} lives left, {1} lives bought
-  // The cash machine's stop, until the wheel flow runs there.
+  // The spin wheel at a cash machine.
+  kWheelGuide,
+  kWheelLookingForGifts,
+  kWheelNoPrize,
+  kWheelNoAnswer,
   kWheelContinue,
+  kWheelRewardTitle,
+  kWheelCollect,
+  // The gifts drawn on the phone, by reward code (1 to 7).
+  kGift1000Coins,
+  kGift500Coins,
+  kGift300Coins,
+  kGift100Coins,
+  kGiftMagnet,
+  kGiftShield,
+  kGiftSpeedRun,
   // Service panels and sharing.
   kLoading,
   kShareCaption,
+  kShareScoredCaption,
+  kSharedTo,    // {0} where the picture was put
+  kShareFailed, // {0} why
   kStartUpTitle,
   // The runner's error panel (its error codes in order).
   kRunErrorNetwork,
@@ -45,6 +62,20 @@ enum class TextKey {
   // Every scene's error panel.
   kRetry,
   kClose,
+  // The score screen.
+  kScoreTitle,
+  kScoreDistance,
+  kScoreCoins,
+  kScoreBalance,
+  kScoreBest,
+  kScoreNewBest,
+  kScorePlayAgain,
+  kScoreSkip,
+  kScoreMenu,
+  kScoreShare,
+  kScoreShareGame,
+  kScoreRewardTitle,
+  kScoreShowScore,
 
   // The start-up scene.
   kReviewCheckFailed,

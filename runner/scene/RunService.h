@@ -17,6 +17,10 @@ class RunService {
   virtual void CompleteDailyChallenge(InputManager& input) = 0;
   // Closes the run, then loads `next` whatever the outcome.
   virtual void EndgameService(InputManager& input, SceneIndex next) = 0;
+  // The spin wheel's reward lookup: leaves the result in input.HasAtmGift
+  // (with ID_Gift and the reward text), falling back to
+  // input.SelectInAppGifts() when the service grants nothing.
+  virtual void RewardHit(InputManager& input) = 0;
 };
 
 }  // namespace brisko

@@ -91,6 +91,16 @@ Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
   return toggle;
 }
 
+Image& UiKit::AddImage(Transform& parent, const ImageDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& image = object.AddComponent<Image>();
+  image.sprite = def.picture;
+  image.color = def.colour;
+  image.preserveAspect = true;
+  image.raycastTarget = def.takesPresses;
+  return image;
+}
+
 InputField& UiKit::AddInputField(Transform& parent, const InputFieldDef& def) {
   GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
   object.AddComponent<Image>().color = def.colour;

@@ -24,7 +24,10 @@ class CountingRunService : public RunService {
   void StartServiceCall(InputManager&) override {}
   void CompleteDailyChallenge(InputManager&) override { ++challengesCompleted; }
   void EndgameService(InputManager&, SceneIndex) override {}
+  // Leaves the lookup waiting, as a reply still on its way does.
+  void RewardHit(InputManager&) override { ++rewardLookups; }
   int challengesCompleted = 0;
+  int rewardLookups = 0;
 };
 
 // A small runner scene: a loop of 113 points, the runner frame, 30 track
