@@ -1,6 +1,6 @@
 #include "app/GameScenes.h"
 
-#include "app/DevLogin.h"
+
 #include "platform/core/SceneManager.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/runner/RunnerScene.h"
@@ -9,13 +9,9 @@
 
 namespace brisko {
 
-void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings, const std::filesystem::path& devSmsOutbox) {
+void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings, DevPinSource devPinFor) {
   RegisterStartUpScene(scenes, &settings);
-  MenuSceneOptions menu{.settings = &settings};
-  if (!devSmsOutbox.empty()) {
-    menu.devPinFor = [devSmsOutbox](const std::string& nineDigits) { return DevOutboxPin(devSmsOutbox, nineDigits); };
-  }
-  RegisterMenuScene(scenes, std::move(menu));
+  RegisterMenuScene(scenes, {.settings = &settings, .devPinFor = std::move(devPinFor)});
   RegisterRunnerScene(scenes, &settings);
   RegisterScoreScene(scenes, &settings);
 }

@@ -47,7 +47,7 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options) {
 }
 
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay) {
+                bool autoplay, const std::function<void()>& beforeFirstScene) {
   WindowSession::Options session;
   if (!options.size.empty()) ParseSize(options.size, session.width, session.height);
   if (!options.screenshot.empty()) {
@@ -83,6 +83,7 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   }
   // The autopilot plays as the headless runner does: offline, no tutorial.
   if (autoplay) PrepareRunnerHeadless();
+  if (beforeFirstScene) beforeFirstScene();
   engine.scenes().LoadNow(scene);
   std::optional<Autopilot> pilot;
   if (autoplay && engine.scenes().active() != nullptr && LerpMover::Instance() != nullptr) {

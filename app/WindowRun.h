@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "frontend/WindowSession.h"
@@ -28,8 +29,9 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options);
 // Opens the window, loads `scene`, and plays until the window closes, or,
 // with a screenshot, renders `frames` frames (or `seconds` of game time)
 // and saves the last. With `autoplay` the runner's autopilot plays (for
-// pictures of a run in progress). Returns the process exit code.
+// pictures of a run in progress). `beforeFirstScene` runs once the window is
+// open, before the scene loads. Returns the process exit code.
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay);
+                bool autoplay, const std::function<void()>& beforeFirstScene = {});
 
 }  // namespace brisko

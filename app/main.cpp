@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <system_error>
 
@@ -12,6 +13,7 @@
 
 #include "app/ARSetup.h"
 #include "app/AppOptions.h"
+#include "app/DevLogin.h"
 #include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
 #include "app/HttpPolling.h"
@@ -160,20 +162,33 @@ int main(int argc, char** argv) {
   // when the settings ask for one on this machine.
   brisko::GameSettings gameSettings = *settings.settings;
   const bool windowRun = !options.headless && (!window.screenshot.empty() || options.frames == 0);
+  // It starts while the window opens; the first scene waits for it.
   std::unique_ptr<brisko::EmbeddedService> service;
+  std::future<std::unique_ptr<brisko::EmbeddedService>> starting;
   if (windowRun && !noService && window.screenshot.empty() && brisko::EmbeddedService::Wanted(gameSettings)) {
-    std::string note;
-    service = brisko::EmbeddedService::Start(configPath, dataDir, note);
-    brisko::LogInfo(note);
-    if (service) brisko::UseServiceBase(gameSettings, service->base());
+    starting = std::async(std::launch::async, [&configPath, &dataDir] {
+      std::string note;
+      auto started = brisko::EmbeddedService::Start(configPath, dataDir, note);
+      brisko::LogInfo(note);
+      return started;
+    });
   }
+  const auto useStartedService = [&] {
+    if (!starting.valid()) return;
+    service = starting.get();
+    if (service) brisko::UseServiceBase(gameSettings, service->base());
+  };
+  // The menu shows the PINs our own service sends, for a player with no phone to receive them.
+  const auto devPinFor = [&service](const std::string& nineDigits) {
+    return service ? brisko::DevOutboxPin(service->smsOutbox(), nineDigits) : std::string();
+  };
 
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;
   engine.AddModule(prefsFlushing);
   brisko::HttpPolling httpPolling;
   engine.AddModule(httpPolling);
-  brisko::RegisterGameScenes(engine.scenes(), gameSettings, service ? service->smsOutbox() : std::filesystem::path());
+  brisko::RegisterGameScenes(engine.scenes(), gameSettings, starting.valid() ? devPinFor : brisko::DevPinSource());
   if (!engine.scenes().HasScene(options.scene)) {
     return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen)");
   }
@@ -182,7 +197,8 @@ int main(int argc, char** argv) {
   // A window unless asked to run headless (a frame count alone still means headless).
   if (windowRun) {
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;
-    return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay);
+    return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay,
+                               useStartedService);
   }
   // Any of the runner's play options asks for a headless run of the runner.
   const bool runnerPlay = options.headless && brisko::RunnerPlayWanted(runner, cli.count("--seconds") > 0);

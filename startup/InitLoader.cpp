@@ -60,8 +60,10 @@ Task InitLoader::ReviewCheck() {
   } else {
     mReview = ReviewOutcome::kFailed;
     Show(ServicesPanel);
+    // The next fixed step hands over, so the panel is seen at least once.
+    co_return;
   }
-  // The hand-over is a fixed step's: the panel of a failure is seen at least once.
+  TryHandOver();
 }
 
 void InitLoader::FixedUpdate() {
