@@ -20,7 +20,7 @@ enum class KeypadKeys {
 
 struct KeypadDef {
   const char* name = "Keypad";
-  Vector2 anchor{0.5f, 0.3f};
+  Vector2 anchor{0.5f, 0.5f};
   Vector2 position{0, 0};
   KeypadKeys keys = KeypadKeys::kDigits;
 };

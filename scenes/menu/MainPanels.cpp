@@ -75,8 +75,8 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
     button.gameObject().SetActive(false);
     return &button;
   };
-  parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-130, -130},
-                                                     .size = {200, 110}, .caption = TextKey::kQuit,
+  parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-95, -110},
+                                                     .size = {160, 100}, .caption = TextKey::kQuit,
                                                      .colour = {0.6f, 0.15f, 0.15f, 1}, .captionSize = 40,
                                                      .onClick = [&menu] { menu.AppClose(); }}));
   struct Item {

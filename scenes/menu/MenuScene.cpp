@@ -8,6 +8,7 @@
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectLayout.h"
 #include "scenes/kit/ServicePanels.h"
 #include "scenes/kit/SoundBank.h"
 #include "scenes/kit/SoundPlayer.h"
@@ -85,6 +86,8 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
   // The menu stays live while a call's spinner turns: the calls at its
   // start must not hold the player's first press back.
   ui.service = AddServicePanels(kit, canvas, {.onRetry = [&services] { services.RefreshService(); }});
+  // In a corner, over the menu it leaves live.
+  ui.service.loadingAnimation->GetComponent<RectLayout>()->Set({1, 0}, {-110, 330}, {120, 120});
 
   OpenOnClick(ui.buttons.settings, ui.settings.dialog);
   OpenOnClick(ui.buttons.leaderboard, ui.leaderboard.dialog);

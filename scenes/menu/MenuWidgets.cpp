@@ -10,16 +10,16 @@
 namespace brisko {
 
 GameObject& AddDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const DialogDef& def) {
-  GameObject& dialog = kit.AddPanel(canvas, {.name = def.name, .background = {0.08f, 0.1f, 0.22f, 0.97f}});
+  GameObject& dialog = kit.AddPanel(canvas, {.name = def.name, .background = {0.08f, 0.1f, 0.22f, 1}});
   dialog.AddComponent<DialogManager>();
   Transform& d = dialog.transform();
   if (def.title) {
-    kit.AddLabel(d, {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -120}, .size = {900, 120},
-                     .key = def.title, .fontSize = 72});
+    kit.AddLabel(d, {.name = "Title", .anchor = {0.5f, 1}, .position = {80, -120}, .size = {760, 120},
+                     .key = def.title, .fontSize = 68});
   }
   GameObject* self = &dialog;
   GameObject* backdrop = &blackPanel;
-  kit.AddButton(d, {.name = "BackButton", .anchor = {0, 1}, .position = {150, -120}, .size = {220, 110},
+  kit.AddButton(d, {.name = "BackButton", .anchor = {0, 1}, .position = {130, -120}, .size = {200, 110},
                     .caption = TextKey::kBack, .colour = {0.35f, 0.35f, 0.45f, 1},
                     .onClick = [self, backdrop, onClose = def.onClose] {
                       if (onClose) onClose();

@@ -85,9 +85,9 @@ PrizeDrawParts AddPrizeDrawDialog(UiKit& kit, Transform& canvas, GameObject& bla
   draw.weeklabel = &kit.AddLabel(d, {.name = "WeekLabel", .anchor = {0.5f, 1}, .position = {0, -350},
                                      .size = {900, 70}, .fontSize = 44});
 
-  draw.currentNumbers = AddNumberRow(kit, d, "Current", TextKey::kDrawYourNumbers, 560, kDrawNumbersOfPlayer, 6);
-  draw.winningNumbers = AddNumberRow(kit, d, "Winning", TextKey::kDrawWinningNumbers, 200, kDrawWinningNumbers, 6);
-  draw.lastWeekNumbers = AddNumberRow(kit, d, "LastWeek", TextKey::kDrawLastWeekNumbers, -30, kDrawWinningNumbers, 6);
+  draw.currentNumbers = AddNumberRow(kit, d, "Current", TextKey::kDrawYourNumbers, 470, kDrawNumbersOfPlayer, 6);
+  draw.winningNumbers = AddNumberRow(kit, d, "Winning", TextKey::kDrawWinningNumbers, 120, kDrawWinningNumbers, 6);
+  draw.lastWeekNumbers = AddNumberRow(kit, d, "LastWeek", TextKey::kDrawLastWeekNumbers, -110, kDrawWinningNumbers, 6);
 
   const auto line = [&](const char* name, float y, Color colour, int size, std::optional<TextKey> key = {}) {
     Label& text = kit.AddLabel(d, {.name = name, .position = {0, y}, .size = {980, 110}, .key = key, .fontSize = size,
@@ -95,11 +95,11 @@ PrizeDrawParts AddPrizeDrawDialog(UiKit& kit, Transform& canvas, GameObject& bla
     text.gameObject().SetActive(false);
     return &text.gameObject();
   };
-  draw.txt_Congratulations = line("txt_Congratulations", -250, kGold, 64, TextKey::kDrawCongratulations);
-  draw.txt_winning1 = line("txt_winning1", -370, kWhite, 44);
-  draw.txt_winning2 = line("txt_winning2", -470, kWhite, 40);
+  draw.txt_Congratulations = line("txt_Congratulations", -330, kGold, 64, TextKey::kDrawCongratulations);
+  draw.txt_winning1 = line("txt_winning1", -430, kWhite, 44);
+  draw.txt_winning2 = line("txt_winning2", -520, kWhite, 40);
   VexaTolvi* owner = &draw;
-  Button& claim = AddFadingButton(kit, d, {.name = "RedeemPrizesButton", .position = {0, -620}, .size = {560, 150},
+  Button& claim = AddFadingButton(kit, d, {.name = "RedeemPrizesButton", .position = {0, -660}, .size = {560, 150},
                                            .caption = TextKey::kDrawClaimPrize, .colour = {0.1f, 0.6f, 0.3f, 1},
                                            .onClick = [owner] { owner->redeemPrizes(); }});
   draw.redeemPrizesButton = &claim.gameObject();
