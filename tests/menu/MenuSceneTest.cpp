@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -47,7 +48,13 @@ class MenuSceneTest : public MenuFixture {
 
 TEST_F(MenuSceneTest, AFirstOpenLogsInByNumberAndPinAndChoosesANickname) {
   Sdks::Reset();
+  std::optional<LogCapture> opening(std::in_place);
   OpenMenu();
+  // The version check passed; a player never logged in has no balance to read.
+  EXPECT_TRUE(opening->Contains("UserHealthServiceCall"));
+  EXPECT_FALSE(opening->Contains("GetDrawVexaPointsServiceCall"));
+  EXPECT_FALSE(opening->Contains("DailyChallengeServiceCall"));
+  opening.reset();
   ASSERT_TRUE(Shown("PanelLanguage"));
   EXPECT_FALSE(Shown("Panelpaly"));
   EXPECT_TRUE(ScoreManager::tuteOn) << "a first open turns the runner tutorial on";
