@@ -7,11 +7,11 @@
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "protocol/DrawReplies.h"
 #include "service/analytics/AnalyticsTool.h"
 #include "service/core/ServiceCall.h"
 #include "service/core/ServiceRequest.h"
 #include "service/core/StoredAccessToken.h"
-#include "service/prize_draw/DrawReplies.h"
 #include "state/ScoreManager.h"
 #include "texts/LanguageId.h"
 #include "texts/ShowText.h"
@@ -103,7 +103,7 @@ bool VexaTolvi::ShowUserDetails(const HttpResponse& reply) {
     LogInfo("User data retrieval error");
     return false;
   }
-  isPrepaid = details->isPrepaid;
+  isPrepaid = details->prepaid;
   const bool prepaid = isPrepaid == "1";
   if (reloadBillButtonText != nullptr) {
     setText(*reloadBillButtonText, prepaid ? TextKey::kDrawReloadButton : TextKey::kDrawBillButton);
@@ -113,7 +113,7 @@ bool VexaTolvi::ShowUserDetails(const HttpResponse& reply) {
 }
 
 bool VexaTolvi::ShowNumbers(const HttpResponse& reply) {
-  const std::optional<DrawNumbersReply> numbers = ReadDrawNumbers(reply.body);
+  const std::optional<DrawNumbers> numbers = ReadDrawNumbers(reply.body);
   const bool fits = numbers && FillNumbers(winningNumbers, numbers->winning) &&
                     FillNumbers(lastWeekNumbers, numbers->lastWeek) && FillNumbers(currentNumbers, numbers->current);
   if (!fits) {
@@ -128,34 +128,32 @@ bool VexaTolvi::ShowNumbers(const HttpResponse& reply) {
 void VexaTolvi::ShowPrizes(const HttpResponse& reply) {
   const DrawPrizes prizes = ReadDrawPrizes(reply.body);
   switch (prizes.kind) {
-    case DrawPrizes::Kind::kNoPrize:
+    case DrawPrizes::Kind::NoPrize:
       Show(txt_Congratulations, false);
       Show(txt_winning2, false);
       setText(txt_winning1, TextKey::kDrawNoPrizes);
       Show(redeemPrizesButton, false);
       break;
-    case DrawPrizes::Kind::kPrize:
+    case DrawPrizes::Kind::Prize:
       Show(txt_Congratulations);
       Show(txt_winning2, false);
       Show(redeemPrizesButton);
-      if (prizes.pockra) {
-        isPockra = *prizes.pockra;
-        LogInfo(isPockra ? "Pockra!" : "No Pockra!");
-      }
-      isLargePrize = prizes.largePrize;
-      isSmallPrize = !prizes.largePrize;
+      isPockra = prizes.mobileMoney;
+      LogInfo(isPockra ? "Pockra!" : "No Pockra!");
+      isLargePrize = prizes.large;
+      isSmallPrize = !prizes.large;
       setText(txt_winning1, TextKey::kDrawWon, {std::to_string(prizes.amount), std::to_string(prizes.matched)});
-      if (prizes.earlierWaiting > 0) setText(txt_winning2, TextKey::kDrawEarlierPrizes, {std::to_string(prizes.earlierAmount)});
+      if (prizes.earlierPrizes > 0) setText(txt_winning2, TextKey::kDrawEarlierPrizes, {std::to_string(prizes.earlierWorth)});
       break;
-    case DrawPrizes::Kind::kUnreadablePrize:
+    case DrawPrizes::Kind::Unreadable:
       // Nothing can be claimed on a prize that could not be read.
       Show(txt_Congratulations, false);
       Show(txt_winning2, false);
       Show(redeemPrizesButton, false);
       setText(txt_winning1, TextKey::kDrawWrong);
-      LogError("prize draw: " + prizes.error);
+      LogError("prize draw: a prize whose fields 1 to 7 are not all whole numbers");
       break;
-    case DrawPrizes::Kind::kNothingSaid:
+    case DrawPrizes::Kind::Other:
       break;
   }
   Show(loadingPanel, false);
@@ -196,7 +194,7 @@ Task VexaTolvi::Claim(std::string path, GameObject* success, const char* success
   Show(loadingPanel, false);
   if (Failed(reply)) {
     Show(errorPanel);
-  } else if (DrawClaimSucceeded(reply.body)) {
+  } else if (IsDrawClaimSuccess(reply.body)) {
     Show(success);
     LogInfo(successLine);
   } else {

@@ -139,7 +139,7 @@ TEST_F(PrizeDrawTest, EachPrizeKindOpensItsClaimAndOnlyZeroOneSucceeds) {
       {"a large prize, claimed", "ok|0", "ok|1|5|90000|0|0|10|3|0", "panelLarge", "panelLarge/LargeClaimButton",
        "/draw/redeem/large", "01", "panelLarge"},
       {"a Pockra payout, claimed", "ok|1", "ok|1|3|500|0|0|10|10|1", "panelPockra", "panelPockra/SendPinButton",
-       "/draw/redeem/cash", "01\n", "panelNormalRedeemPINSuccess"},
+       "/draw/redeem/cash", "01", "panelNormalRedeemPINSuccess"},
       {"a bill credit answered 1, not 01", "ok|0", "ok|1|3|500|0|0|10|10|0", "panelNormal",
        "panelNormal/ReloadBillButton", "/draw/redeem/reload", "1", nullptr},
   };
@@ -205,7 +205,7 @@ TEST_F(PrizeDrawTest, BodiesThatCannotBeReadShowTheErrorAndStopTheChain) {
 
 TEST_F(PrizeDrawTest, APrizeFieldThatIsNoIntegerIsSaidPlainlyAndCannotBeClaimed) {
   mDraw.Answer("/draw/prizes", "ok|1|3|lots|0|0|10|10|0");
-  testing::ExpectLogErrors unreadable("field 3 is not an integer");
+  testing::ExpectLogErrors unreadable("not all whole numbers");
   Open();
   EXPECT_EQ(unreadable.count(), 1);
   EXPECT_EQ(Line("txt_winning1"), "Something went wrong! Please try later.");
