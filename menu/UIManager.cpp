@@ -29,10 +29,6 @@ constexpr int kLastPlayableCharacter = 5;
 constexpr Vector3 kModelPlace{0, -0.1f, -514.67f};
 constexpr Vector3 kOutOfView{1000, 1000, 1000};
 
-void Show(GameObject* object, bool shown = true) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
 // A menu button whose picture is off takes no presses and is not seen.
 void SwitchOffImage(GameObject* button) {
   if (button == nullptr) return;

@@ -16,14 +16,6 @@
 
 namespace brisko {
 
-namespace {
-
-void Show(GameObject* object, bool shown = true) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
-}  // namespace
-
 void InitLoader::Start() {
   Show(rootPanel, false);
   // The window paces frames at 60 a second already.

@@ -46,10 +46,6 @@ TextKey ErrorText(ErrorCodes er) {
   return static_cast<TextKey>(static_cast<int>(TextKey::kMenuErrorNetwork) + static_cast<int>(er));
 }
 
-void Show(GameObject* object, bool shown = true) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
 void SetInteractable(Button* button, bool on) {
   if (button != nullptr) button->interactable = on;
 }

@@ -22,10 +22,6 @@ namespace {
 
 constexpr long kNotAvailable = 404;
 
-void Show(GameObject* object, bool shown = true) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
 // The draw answers its reads with 2xx or 3xx; no reply, or 400 and above, failed.
 bool Failed(const HttpResponse& reply) { return reply.networkFailure || reply.httpError || reply.status >= 400; }
 

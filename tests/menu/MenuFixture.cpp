@@ -1,12 +1,10 @@
 #include "tests/menu/MenuFixture.h"
 
 #include "app/DevLogin.h"
-#include "app/ServiceBase.h"
 #include "menu/LoginInputRules.h"
 #include "menu/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/settings/GameSettingsLoader.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/menu/MenuScene.h"
@@ -18,10 +16,7 @@ namespace brisko::testing {
 
 void MenuFixture::SetUp() {
   LiveServiceTest::SetUp();
-  const GameSettingsResult loaded = LoadGameSettings(BRISKO_CONFIG_FILE);
-  ASSERT_TRUE(loaded) << loaded.error;
-  mSettings = *loaded.settings;
-  UseServiceBase(mSettings, Base());
+  mSettings = SettingsForThisService();
   ScoreManager::isReview = false;
   UIManager::GameMode = "normal";
   mDriver = std::make_unique<UiDriver>(mEngine);

@@ -10,12 +10,10 @@
 
 #include "app/DevLogin.h"
 #include "app/GameScenes.h"
-#include "app/ServiceBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/GamePrefs.h"
-#include "platform/settings/GameSettingsLoader.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDriver.h"
 #include "state/GameStateStorage.h"
@@ -31,10 +29,7 @@ class FirstRunScenario : public testing::LiveServiceTest {
  protected:
   void SetUp() override {
     LiveServiceTest::SetUp();
-    const GameSettingsResult loaded = LoadGameSettings(BRISKO_CONFIG_FILE);
-    ASSERT_TRUE(loaded) << loaded.error;
-    mSettings = *loaded.settings;
-    UseServiceBase(mSettings, Base());
+    mSettings = SettingsForThisService();
     ScoreManager::isReview = false;
   }
   void TearDown() override {

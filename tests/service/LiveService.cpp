@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "app/DevLogin.h"
+#include "app/ServiceBase.h"
+#include "platform/settings/GameSettingsLoader.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "platform/net/GameHttp.h"
@@ -43,6 +45,14 @@ void LiveServiceTest::TearDown() {
 void LiveServiceTest::LogIn(const std::string& mobile) {
   std::string error;
   ASSERT_TRUE(DevLogin(Base(), mService->smsOutbox(), mobile, GamePrefs(), error)) << error;
+}
+
+GameSettings LiveServiceTest::SettingsForThisService() const {
+  const GameSettingsResult loaded = LoadGameSettings(BRISKO_CONFIG_FILE);
+  EXPECT_TRUE(loaded) << loaded.error;
+  GameSettings settings = loaded ? *loaded.settings : GameSettings{};
+  UseServiceBase(settings, Base());
+  return settings;
 }
 
 std::string LiveServiceTest::DeadBase() {

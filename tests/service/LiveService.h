@@ -11,6 +11,7 @@
 #include "app/HttpPolling.h"
 #include "app/HttpSettling.h"
 #include "platform/core/Engine.h"
+#include "platform/settings/GameSettings.h"
 
 namespace brisko::testing {
 
@@ -28,6 +29,8 @@ class LiveServiceTest : public ::testing::Test {
   // the player's keys.
   void LogIn(const std::string& mobile = "771234567");
   [[nodiscard]] std::string Base() const { return mService->base(); }
+  // The repository's game settings with every service base pointed at this service.
+  [[nodiscard]] GameSettings SettingsForThisService() const;
   // A loopback address nothing listens on.
   [[nodiscard]] static std::string DeadBase();
 
