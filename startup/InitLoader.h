@@ -14,11 +14,11 @@ struct GameSettings;
 // app runs in review mode, refuses to go on on a rooted device, and hands
 // over to the main menu on the 50th fixed step (one second).
 //
-// The hand-over waits for the review check's answer, so that whether the
-// menu opens in review mode never depends on how frames fell: once the
-// check has an outcome (an answer, or a failure, which shows the services
-// panel), or has run kReviewWaitSteps past the 50th step without one, the
-// menu opens. A rooted device stays here whatever the check answers.
+// The hand-over takes the review check's answer, so that whether the menu
+// opens in review mode never depends on how frames fell: at the 50th step
+// when the answer (or a failure, which shows the services panel) has come
+// by then, else as soon as it comes, or kReviewWaitSteps past the 50th step
+// without one. A rooted device stays here whatever the check answers.
 class InitLoader : public Behaviour {
  public:
   static constexpr int kHandOverStep = 50;

@@ -94,10 +94,8 @@ class InitLoaderTest : public LiveServiceTest {
 TEST_F(InitLoaderTest, A202OpensTheMenuAfterFiftyStepsOutOfReviewMode) {
   Start();
   ScoreManager::isReview = true;  // a review answer of another start
-  const int steps = StepsToMenu(1.0f / 60);
-  EXPECT_GE(steps, InitLoader::kHandOverStep);
-  // The check's second of settling ends with the fiftieth step; the menu follows within frames.
-  EXPECT_LT(steps, InitLoader::kHandOverStep + 10);
+  // The answer came long before: the fiftieth step hands over.
+  EXPECT_EQ(StepsToMenu(1.0f / 60), InitLoader::kHandOverStep);
   EXPECT_FALSE(ScoreManager::isReview);
 }
 
