@@ -35,10 +35,11 @@ void AnalyticsTool::Start() {
   ActivateSocialApp();
 }
 
-void AnalyticsTool::CallAnalyticsEvent(const std::string& category, const std::string& eventname) {
-  const std::map<std::string, std::string> values{{category, eventname}};
-  const bool tracked = Sdks::Attribution().TrackEvent(category, values);
-  const bool logged = Sdks::Social().LogAppEvent(category + " : " + eventname);
+void AnalyticsTool::CallAnalyticsEvent(std::string_view category, std::string_view eventname) {
+  const std::string name(category);
+  const std::map<std::string, std::string> values{{name, std::string(eventname)}};
+  const bool tracked = Sdks::Attribution().TrackEvent(name, values);
+  const bool logged = Sdks::Social().LogAppEvent(name + " : " + std::string(eventname));
   if (!tracked || !logged) LogError(kAnalyticsError);
 }
 

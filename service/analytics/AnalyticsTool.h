@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 
@@ -21,7 +22,7 @@ class AnalyticsTool : public Component {
 
   // One event: the attribution SDK tracks `category` with the single value
   // category -> eventname, the social SDK logs "category : eventname".
-  static void CallAnalyticsEvent(const std::string& category, const std::string& eventname);
+  static void CallAnalyticsEvent(std::string_view category, std::string_view eventname);
 };
 
 }  // namespace brisko
