@@ -66,21 +66,21 @@ bool UIManager::AbsentLogin() const {
 void UIManager::ChooseMenu() {
   if (ScoreManager::isReview) {
     ScoreManager::tuteOn = false;
-    Show(Panelpaly);
-    Show(SettingsBtn);
-    Show(CloseButton);
+    ShowIfWired(Panelpaly);
+    ShowIfWired(SettingsBtn);
+    ShowIfWired(CloseButton);
     for (GameObject* online : {LeaderboardBtn, DailyLeaderboardBtn, ProfileBtn, ARGameButton, VexatolviButton}) {
       SwitchOffImage(online);
     }
     return;
   }
   if (AbsentLogin()) {
-    Show(PanelLanguage);
+    ShowIfWired(PanelLanguage);
     ScoreManager::tuteOn = true;
     return;
   }
   for (GameObject* shown : {CloseButton, Panelpaly, SettingsBtn, LeaderboardBtn, DailyLeaderboardBtn, ProfileBtn}) {
-    Show(shown);
+    ShowIfWired(shown);
   }
 }
 
@@ -116,8 +116,8 @@ void UIManager::InitialOpenOK() {
   }
   Clear(invaliedMobile);
   if (PinText != nullptr) ShowText(*PinText, Fonts(), TextKey::kPinPrompt, {mMobileNumber});
-  Show(PanelEnterPin);
-  Show(PanelInit, false);
+  ShowIfWired(PanelEnterPin);
+  ShowIfWired(PanelInit, false);
   if (mOTPManager != nullptr) mOTPManager->startTimer();
   if (mServicesmanager != nullptr) mServicesmanager->UserLogin(mMobileNumber);
 }
@@ -173,37 +173,37 @@ void UIManager::Rename_Click() {
 }
 
 void UIManager::ContinueFromLanguage() {
-  Show(PanelLanguage, false);
+  ShowIfWired(PanelLanguage, false);
   if (AbsentLogin()) {
-    Show(PanelInit);
+    ShowIfWired(PanelInit);
     return;
   }
-  Show(Panelpaly);
-  Show(CloseButton);
+  ShowIfWired(Panelpaly);
+  ShowIfWired(CloseButton);
 }
 
 // --- the play path ---------------------------------------------------------
 
 void UIManager::PlayMain() {
-  Show(PanelLoading);
+  ShowIfWired(PanelLoading);
   LoadScene(SceneIndex::kRunner);
 }
 
 bool UIManager::ShowComingPanel() {
   if (ARComingPanel == nullptr) return false;
-  Show(ARComingPanel);
+  ShowIfWired(ARComingPanel);
   return true;
 }
 
 void UIManager::PlayAR_0() {
   if (ShowComingPanel()) return;
-  Show(PanelLoading);
+  ShowIfWired(PanelLoading);
   LoadScene(SceneIndex::kArMarkerGame);
 }
 
 void UIManager::PlayAR_1() {
   if (ShowComingPanel()) return;
-  Show(PanelLoading);
+  ShowIfWired(PanelLoading);
   LoadScene(SceneIndex::kArShooter);
 }
 
@@ -248,8 +248,8 @@ void UIManager::SelectCharacterPanelButton(int AR) {
 
 void UIManager::SelectCharacterPanelButtonAR() {
   ShowModel();
-  Show(PanelLanguage, false);
-  Show(PanelCharacterSelect);
+  ShowIfWired(PanelLanguage, false);
+  ShowIfWired(PanelCharacterSelect);
 }
 
 // --- languages -------------------------------------------------------------
@@ -310,7 +310,7 @@ void UIManager::OnApplicationPause(bool paused) {
 // --- reported by the menu's components ------------------------------------
 
 void UIManager::CallDialog(GameObject* dialog) {
-  Show(BlackPanel);
+  ShowIfWired(BlackPanel);
   if (dialog == mCurrentDialog) return;
   if (mCurrentDialog != nullptr) mCurrentDialog->SetActive(false);
   mCurrentDialog = dialog;
@@ -318,15 +318,15 @@ void UIManager::CallDialog(GameObject* dialog) {
 
 void UIManager::CallPanel(GameObject* panel) { mCurrentPanel = panel; }
 
-void UIManager::CallBlock() { Show(BlackPanel); }
+void UIManager::CallBlock() { ShowIfWired(BlackPanel); }
 
 void UIManager::CallBlockker(const std::string& Msg) {
-  Show(EventSystemOB, false);
+  ShowIfWired(EventSystemOB, false);
   if (BlockkerTXT != nullptr) {
     BlockkerTXT->text = Msg;
     BlockkerTXT->font = EnglishFont;
   }
-  Show(BlockkerDialog);
+  ShowIfWired(BlockkerDialog);
 }
 
 }  // namespace brisko

@@ -17,7 +17,7 @@
 namespace brisko {
 
 void InitLoader::Start() {
-  Show(rootPanel, false);
+  ShowIfWired(rootPanel, false);
   // The window paces frames at 60 a second already.
   SendFirstLaunchEvent();
   CallService();
@@ -35,7 +35,7 @@ void InitLoader::SendFirstLaunchEvent() {
 void InitLoader::CallService() {
   if (mHandedOver) return;
   if (mReviewTask.valid()) StopTask(mReviewTask);
-  Show(ServicesPanel, false);
+  ShowIfWired(ServicesPanel, false);
   mReview = ReviewOutcome::kRunning;
   mReviewTask = StartTask(ReviewCheck());
 }
@@ -54,7 +54,7 @@ Task InitLoader::ReviewCheck() {
     mReview = ReviewOutcome::kNormal;
   } else {
     mReview = ReviewOutcome::kFailed;
-    Show(ServicesPanel);
+    ShowIfWired(ServicesPanel);
     // The next fixed step hands over, so the panel is seen at least once.
     co_return;
   }
@@ -67,7 +67,7 @@ void InitLoader::FixedUpdate() {
   if (i == kHandOverStep) {
     if (DeviceIntegrity::IsDeviceRooted()) {
       mBlocked = true;
-      Show(rootPanel);
+      ShowIfWired(rootPanel);
       if (mReviewTask.valid()) StopTask(mReviewTask);
       return;
     }

@@ -115,7 +115,7 @@ class GameObject {
 
 // Shows or hides an object that a scene may have left unwired (a
 // controller's optional panel); nothing for none.
-inline void Show(GameObject* object, bool shown = true) {
+inline void ShowIfWired(GameObject* object, bool shown = true) {
   if (object != nullptr) object->SetActive(shown);
 }
 

@@ -89,7 +89,7 @@ void ServicesManagerClient::Awake() {
   mToken = RebuildAccessToken(store);
 }
 
-void ServicesManagerClient::ShowLoading(bool shown) { Show(LoadingAnimation, shown); }
+void ServicesManagerClient::ShowLoading(bool shown) { ShowIfWired(LoadingAnimation, shown); }
 
 // --- login and profile -------------------------------------------------------
 
@@ -170,9 +170,9 @@ void ServicesManagerClient::OnPinReply(const HttpResponse& reply) {
   // A player without a nickname still has the number as the name: as typed,
   // or as the service keeps it (without a leading 0 or 94).
   const bool noNickname = account->name == mMobileNumber || (!account->mobile.empty() && account->name == account->mobile);
-  Show(PanelEnterPin, false);
+  ShowIfWired(PanelEnterPin, false);
   if (noNickname) {
-    Show(PanelEnterName);
+    ShowIfWired(PanelEnterName);
   } else {
     CompleteLogin(account->name);
   }
@@ -209,7 +209,7 @@ void ServicesManagerClient::OnNameReply(const HttpResponse& reply, const std::st
     return;
   }
   CompleteLogin(name);
-  Show(PanelEnterName, false);
+  ShowIfWired(PanelEnterName, false);
   AnalyticsTool::CallAnalyticsEvent("Registration", "Successful Registration");
 }
 
@@ -231,7 +231,7 @@ void ServicesManagerClient::OnReNameReply(const HttpResponse& reply, const std::
   }
   mNickName = name;
   SetPref(GamePrefs(), prefs::kNickName, name);
-  Show(ProfilePanel);
+  ShowIfWired(ProfilePanel);
 }
 
 void ServicesManagerClient::CompleteLogin(const std::string& name) {
@@ -242,7 +242,7 @@ void ServicesManagerClient::CompleteLogin(const std::string& name) {
   SetPref(store, prefs::kFirstLogin, 1);
   SetPref(store, prefs::kFirstLoginX, 1);
   SetPref(store, prefs::kFirstLoginXX, 1);
-  for (GameObject* shown : {PanelLanguage, ProfileBtn, LeaderBoardBtn, SettingsBtn, DailyLeaderBoardBtn}) Show(shown);
+  for (GameObject* shown : {PanelLanguage, ProfileBtn, LeaderBoardBtn, SettingsBtn, DailyLeaderBoardBtn}) ShowIfWired(shown);
   GetDrawVexaPointsServiceCall();
   DailyChallengeServiceCall();
 }
@@ -413,7 +413,7 @@ void ServicesManagerClient::OnDailyChallengeReply(const HttpResponse& reply) {
       ShowText(*DailyChallengeTXT, MenuFonts(), TextKey::kDailyChallengeCoins, {goal});
     }
   }
-  Show(DailyChallengePanel);
+  ShowIfWired(DailyChallengePanel);
 }
 
 void ServicesManagerClient::GetDrawVexaPointsServiceCall() { StartTask(DrawVexaPointsCall()); }

@@ -52,11 +52,11 @@ void VexaTolvi::Awake() { mToken = RebuildAccessToken(GamePrefs()); }
 // --- opening ---------------------------------------------------------------
 
 void VexaTolvi::populateContentStart() {
-  Show(ComingSoonPanel, false);
-  Show(errorPanel, false);
+  ShowIfWired(ComingSoonPanel, false);
+  ShowIfWired(errorPanel, false);
   if (logo != nullptr) logo->sprite = ScoreManager::LanID == LanguageId::kTamil ? tamillogo : sinhalalogo;
   clearNumbers();
-  Show(loadingPanel);
+  ShowIfWired(loadingPanel);
   StartTask(ReadDraw());
   AnalyticsTool::CallAnalyticsEvent("Vexa Tolvi", "Query VT details");
 }
@@ -71,21 +71,21 @@ Task VexaTolvi::ReadDraw() {
   co_await Read(getInfo, "Start User data", reply);
   LogInfo("End User data " + reply.body);
   if (Failed(reply)) {
-    Show(reply.status == kNotAvailable ? ComingSoonPanel : errorPanel);
+    ShowIfWired(reply.status == kNotAvailable ? ComingSoonPanel : errorPanel);
     co_return;
   }
   if (!ShowUserDetails(reply)) co_return;
 
   co_await Read(getNumbers, "Start Number data", reply);
   if (Failed(reply)) {
-    Show(errorPanel);
+    ShowIfWired(errorPanel);
     co_return;
   }
   if (!ShowNumbers(reply)) co_return;
 
   co_await Read(checkPrizes, "Start Prize data", reply);
   if (Failed(reply)) {
-    Show(errorPanel);
+    ShowIfWired(errorPanel);
     LogInfo("Prize retrieval failure");
     co_return;
   }
@@ -125,15 +125,15 @@ void VexaTolvi::ShowPrizes(const HttpResponse& reply) {
   const DrawPrizes prizes = ReadDrawPrizes(reply.body);
   switch (prizes.kind) {
     case DrawPrizes::Kind::NoPrize:
-      Show(txt_Congratulations, false);
-      Show(txt_winning2, false);
+      ShowIfWired(txt_Congratulations, false);
+      ShowIfWired(txt_winning2, false);
       setText(txt_winning1, TextKey::kDrawNoPrizes);
-      Show(redeemPrizesButton, false);
+      ShowIfWired(redeemPrizesButton, false);
       break;
     case DrawPrizes::Kind::Prize:
-      Show(txt_Congratulations);
-      Show(txt_winning2, false);
-      Show(redeemPrizesButton);
+      ShowIfWired(txt_Congratulations);
+      ShowIfWired(txt_winning2, false);
+      ShowIfWired(redeemPrizesButton);
       isPockra = prizes.mobileMoney;
       LogInfo(isPockra ? "Pockra!" : "No Pockra!");
       isLargePrize = prizes.large;
@@ -143,16 +143,16 @@ void VexaTolvi::ShowPrizes(const HttpResponse& reply) {
       break;
     case DrawPrizes::Kind::Unreadable:
       // Nothing can be claimed on a prize that could not be read.
-      Show(txt_Congratulations, false);
-      Show(txt_winning2, false);
-      Show(redeemPrizesButton, false);
+      ShowIfWired(txt_Congratulations, false);
+      ShowIfWired(txt_winning2, false);
+      ShowIfWired(redeemPrizesButton, false);
       setText(txt_winning1, TextKey::kDrawWrong);
       LogError("prize draw: a prize whose fields 1 to 7 are not all whole numbers");
       break;
     case DrawPrizes::Kind::Other:
       break;
   }
-  Show(loadingPanel, false);
+  ShowIfWired(loadingPanel, false);
 }
 
 // --- claims ----------------------------------------------------------------
@@ -168,7 +168,7 @@ void VexaTolvi::redeemPrizes() {
   } else {
     return;
   }
-  for (GameObject* panel : {panelPockra, panelLarge, panelNormal}) Show(panel, panel == open);
+  for (GameObject* panel : {panelPockra, panelLarge, panelNormal}) ShowIfWired(panel, panel == open);
 }
 
 void VexaTolvi::largePrize() {
@@ -184,17 +184,17 @@ void VexaTolvi::sendPin() {
 }
 
 Task VexaTolvi::Claim(std::string path, GameObject* success, const char* successLine, const char* failureLine) {
-  Show(loadingPanel);
+  ShowIfWired(loadingPanel);
   HttpResponse reply;
   co_await Read(path, "Start prize claim", reply);
-  Show(loadingPanel, false);
+  ShowIfWired(loadingPanel, false);
   if (Failed(reply)) {
-    Show(errorPanel);
+    ShowIfWired(errorPanel);
   } else if (IsDrawClaimSuccess(reply.body)) {
-    Show(success);
+    ShowIfWired(success);
     LogInfo(successLine);
   } else {
-    Show(errorPanel);
+    ShowIfWired(errorPanel);
     LogInfo(failureLine);
   }
 }
@@ -222,8 +222,8 @@ void VexaTolvi::clearNumbers() {
 }
 
 void VexaTolvi::ShowError() {
-  Show(loadingPanel, false);
-  Show(errorPanel);
+  ShowIfWired(loadingPanel, false);
+  ShowIfWired(errorPanel);
 }
 
 }  // namespace brisko
