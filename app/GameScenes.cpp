@@ -2,6 +2,8 @@
 
 
 #include "platform/core/SceneManager.h"
+#include "scenes/ar_marker/ArMarkerScene.h"
+#include "scenes/ar_shooter/ArShooterScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/score/ScoreScene.h"
@@ -14,6 +16,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings, DevP
   RegisterMenuScene(scenes, {.settings = &settings, .devPinFor = std::move(devPinFor)});
   RegisterRunnerScene(scenes, &settings);
   RegisterScoreScene(scenes, &settings);
+  RegisterArMarkerScene(scenes, &settings);
+  RegisterArShooterScene(scenes);
 }
 
 }  // namespace brisko

@@ -41,7 +41,8 @@ bool RunnerPlayWanted(const RunnerHeadlessOptions& options, bool secondsGiven) {
 }
 
 void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options) {
-  cli.add_flag("--autoplay", options.autoplay, "Headless runner: let the autopilot play");
+  cli.add_flag("--autoplay", options.autoplay,
+               "Let the autopilot play: the headless runner, or a window (or screenshot) of any game");
   cli.add_flag("--no-review{false}", options.review,
                "Headless runner: play outside review mode, so the run meets cash machines");
   cli.add_option("--seconds", options.seconds,

@@ -11,6 +11,7 @@
 #include "app/RunnerHeadless.h"
 #include "app/UiReport.h"
 #include "frontend/window/AppWindow.h"
+#include "app/autopilot/ArAutopilot.h"
 #include "app/autopilot/Autopilot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -86,9 +87,14 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   if (beforeFirstScene) beforeFirstScene();
   engine.scenes().LoadNow(scene);
   std::optional<Autopilot> pilot;
-  if (autoplay && engine.scenes().active() != nullptr && LerpMover::Instance() != nullptr) {
-    pilot.emplace(*engine.scenes().active());
+  std::optional<ArAutopilot> arPilot;
+  Scene* active = engine.scenes().active();
+  if (autoplay && active != nullptr && LerpMover::Instance() != nullptr) {
+    pilot.emplace(*active);
     window->SetBeforeFrame([&pilot](std::int64_t frame) { pilot->Frame(frame, nullptr); });
+  } else if (autoplay && active != nullptr && ArAutopilot::Plays(*active)) {
+    arPilot.emplace(*active);
+    window->SetBeforeFrame([&arPilot](std::int64_t frame) { arPilot->Frame(frame); });
   }
   const int code = window->Run();
   if (report) engine.RemoveModule(*report);
