@@ -189,20 +189,12 @@ void UIManager::PlayMain() {
   LoadScene(SceneIndex::kRunner);
 }
 
-bool UIManager::ShowComingPanel() {
-  if (ARComingPanel == nullptr) return false;
-  ShowIfWired(ARComingPanel);
-  return true;
-}
-
 void UIManager::PlayAR_0() {
-  if (ShowComingPanel()) return;
   ShowIfWired(PanelLoading);
   LoadScene(SceneIndex::kArMarkerGame);
 }
 
 void UIManager::PlayAR_1() {
-  if (ShowComingPanel()) return;
   ShowIfWired(PanelLoading);
   LoadScene(SceneIndex::kArShooter);
 }

@@ -53,8 +53,6 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   // Opens the shop's purchase dialog for a purchase id; none until the
   // menu has a shop, when a character not yet bought cannot be played.
   std::function<void(int)> OpenBuyDialog;
-  // Shown in place of an AR game while this build has no scene for it.
-  GameObject* ARComingPanel = nullptr;
   // --- menu buttons ---
   GameObject* CloseButton = nullptr;
   GameObject* SettingsBtn = nullptr;
@@ -147,7 +145,6 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   void MoveModelOutOfView();
   void ShowModel();
   [[nodiscard]] bool AbsentLogin() const;
-  [[nodiscard]] bool ShowComingPanel();
 
   std::string mMobileNumber;
   std::string mNickName;

@@ -128,7 +128,6 @@ enum class TextKey {
   kBack,
   kLives,
   kDiamonds,
-  kArComingSoon,
   kChooseRunner,
   kPleaseUpdate,
   // The settings dialog (sound and music reuse the runner's captions).

@@ -165,8 +165,6 @@ constexpr TextRow kRows[] = {
     {TextKey::kBack, "Back", kTranslated, nullptr, "Back", nullptr},
     {TextKey::kLives, "Lives", kTranslated, nullptr, "Lives", nullptr},
     {TextKey::kDiamonds, "Diamonds", kTranslated, nullptr, "Diamonds", nullptr},
-    {TextKey::kArComingSoon, "ArComingSoon", kTranslated, nullptr,
-     "This game is coming soon! Play the runner meanwhile.", nullptr},
     {TextKey::kChooseRunner, "ChooseRunner", kTranslated, nullptr, "Choose your runner", nullptr},
     {TextKey::kPleaseUpdate, "PleaseUpdate", kEnglishOnly, nullptr, "Please Update the Game", nullptr},
     // The settings dialog.

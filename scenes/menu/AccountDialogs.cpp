@@ -119,13 +119,6 @@ ProfileParts AddProfileDialog(UiKit& kit, Transform& canvas, GameObject& blackPa
   return parts;
 }
 
-GameObject& AddArComingDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel) {
-  GameObject& dialog = AddDialog(kit, canvas, blackPanel, {.name = "ARComingPanel", .title = TextKey::kArGame});
-  kit.AddLabel(dialog.transform(), {.name = "Message", .size = {900, 400}, .key = TextKey::kArComingSoon,
-                                    .fontSize = 56});
-  return dialog;
-}
-
 BlockerParts AddBlockerDialog(UiKit& kit, Transform& canvas) {
   BlockerParts parts;
   GameObject& dialog = kit.AddPanel(canvas, {.name = "BlockkerDialog", .background = {0, 0, 0, 0.85f}});

@@ -12,7 +12,7 @@ class UIManager;
 class UiKit;
 
 // The menu's dialogs about the player: settings, the profile with its
-// rename, the AR games' "coming soon", and the blocking dialog.
+// rename, and the blocking dialog.
 
 struct SettingsParts {
   GameObject* dialog = nullptr;
@@ -29,8 +29,6 @@ struct ProfileParts {
   Label* renameMessage = nullptr;
 };
 ProfileParts AddProfileDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, UIManager& menu);
-
-GameObject& AddArComingDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel);
 
 struct BlockerParts {
   GameObject* dialog = nullptr;

@@ -43,7 +43,6 @@ struct MenuInterface {
   DailyLeaderboardParts dailyLeaderboard;
   ProfileParts profile;
   PrizeDrawParts prizeDraw;
-  GameObject* arComing = nullptr;
   BlockerParts blocker;
   ServicePanelParts service;
   GameObject* eventSystem = nullptr;
@@ -81,7 +80,6 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
   ui.dailyLeaderboard = AddDailyLeaderboardDialog(kit, canvas, *ui.blackPanel);
   ui.profile = AddProfileDialog(kit, canvas, *ui.blackPanel, menu);
   ui.prizeDraw = AddPrizeDrawDialog(kit, canvas, *ui.blackPanel, options.settings ? &options.settings->prizeDraw : nullptr);
-  ui.arComing = &AddArComingDialog(kit, canvas, *ui.blackPanel);
   ui.blocker = AddBlockerDialog(kit, canvas);
   // The menu stays live while a call's spinner turns: the calls at its
   // start must not hold the player's first press back.
@@ -120,7 +118,6 @@ void WireMenu(UIManager& menu, OTPManager& otp, const MenuInterface& ui, const M
   menu.BlockkerDialog = ui.blocker.dialog;
   menu.BlockkerTXT = ui.blocker.message;
   menu.EventSystemOB = ui.eventSystem;
-  menu.ARComingPanel = ui.arComing;
   menu.CloseButton = &ui.buttons.close->gameObject();
   menu.SettingsBtn = &ui.buttons.settings->gameObject();
   menu.LeaderboardBtn = &ui.buttons.leaderboard->gameObject();

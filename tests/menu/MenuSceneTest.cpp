@@ -373,28 +373,33 @@ TEST_F(MenuSceneTest, TheDailyBoardOpensOnTodayAndItsButtonsFollowTheDay) {
   EXPECT_TRUE(interactable("NxtDateBtn"));
 }
 
-TEST_F(MenuSceneTest, ThePlayPathOpensTheRunnerAndTheArGamesAreComing) {
+TEST_F(MenuSceneTest, ThePlayPathOpensEachGame) {
   KnownPlayer();
-  mEngine.scenes().Register(ToInt(SceneIndex::kRunner), "Runner", [](Scene& scene) { scene.CreateObject("Runner"); });
-  OpenMenu();
-  Press("Panelpaly/ARGameButton");
-  EXPECT_EQ(UIManager::GameMode, "ar");
-  EXPECT_TRUE(Shown("PanelCharacterSelect"));
-  Settle(0.6);
-  Press("PanelCharacterSelect/PlayButton");
-  EXPECT_TRUE(Shown("ARComingPanel")) << "no AR scene yet: a coming-soon dialog, never an empty scene";
-  Press("ARComingPanel/BackButton");
-  Press("PanelCharacterSelect/BackButton");
-  Press("Panelpaly/ARShooterButton");
-  EXPECT_TRUE(Shown("ARComingPanel"));
-  Press("ARComingPanel/BackButton");
-
-  Press("Panelpaly/PlayButton");
-  EXPECT_EQ(UIManager::GameMode, "normal");
-  Settle(0.6);
-  Press("PanelCharacterSelect/PlayButton");
-  mDriver->Step();
-  EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), ToInt(SceneIndex::kRunner));
+  for (SceneIndex game : {SceneIndex::kRunner, SceneIndex::kArMarkerGame, SceneIndex::kArShooter}) {
+    mEngine.scenes().Register(ToInt(game), "Game", [](Scene& scene) { scene.CreateObject("Game"); });
+  }
+  struct Case {
+    const char* button;
+    const char* gameMode;
+    bool throughTheCharacters;
+    SceneIndex opens;
+  };
+  const Case cases[] = {{"Panelpaly/PlayButton", "normal", true, SceneIndex::kRunner},
+                        {"Panelpaly/ARGameButton", "ar", true, SceneIndex::kArMarkerGame},
+                        // The shooter leaves the mode as it was.
+                        {"Panelpaly/ARShooterButton", "ar", false, SceneIndex::kArShooter}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    OpenMenu();
+    Press(c.button);
+    if (c.throughTheCharacters) {
+      EXPECT_TRUE(Shown("PanelCharacterSelect"));
+      Press("PanelCharacterSelect/PlayButton");
+    }
+    EXPECT_EQ(UIManager::GameMode, c.gameMode);
+    mDriver->Step();
+    EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), ToInt(c.opens));
+  }
 }
 
 }  // namespace
