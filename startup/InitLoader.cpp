@@ -20,6 +20,12 @@ void InitLoader::Start() {
   ShowIfWired(rootPanel, false);
   // The window paces frames at 60 a second already.
   SendFirstLaunchEvent();
+  // Review mode chosen before the game started (the command line's --review)
+  // stands, and nothing is asked.
+  if (ScoreManager::isReview) {
+    mReview = ReviewOutcome::kReview;
+    return;
+  }
   CallService();
 }
 

@@ -27,6 +27,7 @@
 #include "state/ScoreManager.h"
 #include "tests/service/LiveService.h"
 #include "platform/core/Time.h"
+#include "tests/support/LogCapture.h"
 
 namespace brisko {
 namespace {
@@ -93,7 +94,6 @@ class InitLoaderTest : public LiveServiceTest {
 
 TEST_F(InitLoaderTest, A202OpensTheMenuAfterFiftyStepsOutOfReviewMode) {
   Start();
-  ScoreManager::isReview = true;  // a review answer of another start
   // The answer came long before: the fiftieth step hands over.
   EXPECT_EQ(StepsToMenu(1.0f / 60), InitLoader::kHandOverStep);
   EXPECT_FALSE(ScoreManager::isReview);
@@ -111,6 +111,15 @@ TEST_F(InitLoaderTest, ReviewModeDoesNotDependOnHowFramesFall) {
     EXPECT_GE(StepsToMenu(frame), InitLoader::kHandOverStep);
     EXPECT_TRUE(ScoreManager::isReview);
   }
+}
+
+TEST_F(InitLoaderTest, AReviewModeChosenBeforeTheStartStandsAndNothingIsAsked) {
+  ScoreManager::isReview = true;
+  testing::LogCapture log;
+  Start();
+  EXPECT_EQ(StepsToMenu(1.0f / 60), InitLoader::kHandOverStep);
+  EXPECT_TRUE(ScoreManager::isReview);
+  EXPECT_FALSE(log.Contains("iOS Call review"));
 }
 
 TEST_F(InitLoaderTest, AFailedCheckShowsTheServicesPanelAndTheMenuStillOpens) {
