@@ -1,19 +1,26 @@
-// The prize-draw panel against a draw service that answers as the
-// operator's does: its "|" replies, each prize kind's claim, and the bodies
-// it cannot read. Our own service has no draw yet; it answers 404, which is
-// the draw not being available.
+// The prize-draw panel against our own service's draw, from a week's
+// opening to a prize paid, and against a draw service that gives what ours
+// never does: each prize kind on demand, bodies that cannot be read.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
+#include <regex>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsSdk.h"
+#include "platform/net/HttpClient.h"
 #include "platform/prefs/GamePrefs.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
+#include "service/core/ServiceRequest.h"
+#include "service/core/SigningTextsOf.h"
 #include "service/core/StoredAccessToken.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/LogErrors.h"
@@ -71,6 +78,8 @@ class DrawService {
   std::vector<std::string> mTokens;
   std::atomic<int> mUserStatus{200};
 };
+
+class OwnServiceDraw : public MenuFixture {};
 
 class PrizeDrawTest : public MenuFixture {
  protected:
@@ -219,7 +228,7 @@ TEST_F(PrizeDrawTest, ADrawNotAvailableIsComingSoonAndNothingMoreIsRead) {
   EXPECT_EQ(mDraw.Asked(), std::vector<std::string>{"/draw/user"});
   EXPECT_TRUE(Shown("VexaTolviDialog/ComingSoonPanel"));
   EXPECT_FALSE(Shown("VexaTolviDialog/errorPanel"));
-  // Our own service has no draw yet, and says so the same way.
+  // Our own service before its first draw says so the same way.
   mDriver->Find("Canvas/VexaTolviDialog")->SetActive(false);
   mSettings.prizeDraw.host = Base();
   Open();
@@ -231,6 +240,51 @@ TEST_F(PrizeDrawTest, ADrawNotAvailableIsComingSoonAndNothingMoreIsRead) {
   Open();
   EXPECT_TRUE(Shown("VexaTolviDialog/errorPanel"));
   EXPECT_FALSE(Shown("VexaTolviDialog/ComingSoonPanel"));
+}
+
+// Our own service's draw, from a week's opening to a prize paid as a reload.
+TEST_F(OwnServiceDraw, APrizeWonInTheServicesDrawIsShownAndClaimed) {
+  // A draw in which every number wins, and a low score earns one.
+  RestartServiceWith([](std::string settings) {
+    settings = std::regex_replace(settings, std::regex("\nmin_score = [0-9]+"), "\nmin_score = 10");
+    settings = std::regex_replace(settings, std::regex("\nhighest_number = [0-9]+"), "\nhighest_number = 6");
+    return std::regex_replace(settings, std::regex("\nprizes_by_matches = \\[[^\\]]*\\]"),
+                              "\nprizes_by_matches = [0, 100, 200, 300, 400, 500, 600]");
+  });
+  mSettings = SettingsForThisService();
+  LogIn("771234595");
+  ASSERT_EQ(Admin("draw open --label 'Week 1'"), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the service looks for the open draw each second
+  const std::string token = RebuildAccessToken(GamePrefs());
+  HttpClient client;
+  auto send = [&](const HttpRequest& request) {
+    auto pending = client.Send(request);
+    client.AwaitAll(std::chrono::seconds(5));
+    return pending->Response();
+  };
+  const HttpResponse start = send(ServicePost(Base(), paths::kPlayStart, {}, token));
+  ASSERT_EQ(start.status, 201);
+  const std::string session = ReadReply<FromJsonOBStart>(start.body).record->play_session;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::string hash = EndOfPlayHash(SigningTextsOf(mSettings), session, 20);
+  ASSERT_EQ(send(ServicePost(Base(), std::string(paths::kPlayEndPrefix) + session, {{"score", "20"}, {"hash", hash}},
+                             token)).status, 200);
+  ASSERT_EQ(Admin("draw run"), 0);
+
+  OpenMenu();
+  Press("Panelpaly/VexatolviButton");
+  Settle(0.3);
+  EXPECT_FALSE(Shown("VexaTolviDialog/errorPanel"));
+  EXPECT_FALSE(Shown("VexaTolviDialog/ComingSoonPanel"));
+  EXPECT_EQ(Text("VexaTolviDialog/WeekLabel"), "Week 1");
+  EXPECT_FALSE(Text("VexaTolviDialog/Current0/Number").empty()) << "the number the run earned";
+  EXPECT_EQ(Text("VexaTolviDialog/txt_winning1"), "You have won Rs.100 by matching 1 number (s).");
+  Press("VexaTolviDialog/RedeemPrizesButton");
+  ASSERT_TRUE(Shown("VexaTolviDialog/panelNormal")) << "a prepaid line's normal prize";
+  Press("VexaTolviDialog/panelNormal/ReloadBillButton");
+  Settle(0.3);
+  EXPECT_TRUE(Shown("VexaTolviDialog/panelNormalRedeemBill"));
+  EXPECT_FALSE(Shown("VexaTolviDialog/errorPanel"));
 }
 
 }  // namespace

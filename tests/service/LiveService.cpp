@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
 #include <random>
 #include <thread>
 
@@ -24,7 +28,8 @@ void LiveServiceTest::SetUp() {
   mDir = std::filesystem::temp_directory_path() / ("brisko-client-" + std::to_string(random()));
   std::filesystem::create_directories(mDir);
   std::string note;
-  mService = EmbeddedService::Start(BRISKO_CONFIG_FILE, mDir, note);
+  mServiceDir = mDir;
+  mService = EmbeddedService::Start(mConfig, mServiceDir, note);
   ASSERT_NE(mService, nullptr) << note;
   InstallGamePrefs(nullptr);
   InstallGameHttp(nullptr);
@@ -45,6 +50,27 @@ void LiveServiceTest::TearDown() {
 void LiveServiceTest::LogIn(const std::string& mobile) {
   std::string error;
   ASSERT_TRUE(DevLogin(Base(), mService->smsOutbox(), mobile, GamePrefs(), error)) << error;
+}
+
+void LiveServiceTest::RestartServiceWith(const std::function<std::string(std::string)>& edit) {
+  std::ifstream in(BRISKO_CONFIG_FILE);
+  std::stringstream text;
+  text << in.rdbuf();
+  mConfig = mDir / ("settings-" + std::to_string(++mRestarts) + ".toml");
+  std::ofstream(mConfig) << edit(text.str());
+  InstallGameHttp(nullptr);  // its connections go with the old service
+  mService.reset();
+  mServiceDir = mDir / ("service-" + std::to_string(mRestarts));
+  std::string note;
+  mService = EmbeddedService::Start(mConfig, mServiceDir, note);
+  ASSERT_NE(mService, nullptr) << note;
+}
+
+int LiveServiceTest::Admin(const std::string& args) {
+  const std::string command = "'" BRISKO_SERVICE_EXE "' --config '" + mConfig.string() + "' --db 'sqlite:" +
+                              (mServiceDir / "service" / "brisko.db").string() + "' admin " + args + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 GameSettings LiveServiceTest::SettingsForThisService() const {

@@ -31,6 +31,12 @@ class LiveServiceTest : public ::testing::Test {
   [[nodiscard]] std::string Base() const { return mService->base(); }
   // The repository's game settings with every service base pointed at this service.
   [[nodiscard]] GameSettings SettingsForThisService() const;
+  // Restarts the service on its own folder with its settings file edited
+  // by `edit` (the repository's text in, the text to use out).
+  void RestartServiceWith(const std::function<std::string(std::string)>& edit);
+  // `brisko-service admin ARGS` on the service's database, as an operator
+  // would run it; the exit code.
+  int Admin(const std::string& args);
   // A loopback address nothing listens on.
   [[nodiscard]] static std::string DeadBase();
 
@@ -40,10 +46,15 @@ class LiveServiceTest : public ::testing::Test {
   void Step(int frames = 1);
 
   std::filesystem::path mDir;
+  std::filesystem::path mConfig = BRISKO_CONFIG_FILE;
+  std::filesystem::path mServiceDir;  // the folder the service keeps its database in
   std::unique_ptr<EmbeddedService> mService;
   Engine mEngine;
   HttpPolling mPolling;
   HttpSettling mSettling;
+
+ private:
+  int mRestarts = 0;
 };
 
 }  // namespace brisko::testing

@@ -8,9 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "app/EmbeddedService.h"
 #include "platform/core/GameObject.h"
@@ -71,18 +69,9 @@ class InitLoaderTest : public LiveServiceTest {
   }
   // The real service, answering the review check with `status`.
   void RestartServiceAnswering(int status) {
-    std::ifstream in(BRISKO_CONFIG_FILE);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string config =
-        std::regex_replace(text.str(), std::regex("review_status = [0-9]+"), "review_status = " + std::to_string(status));
-    const std::filesystem::path file = mDir / "review.toml";
-    std::ofstream(file) << config;
-    InstallGameHttp(nullptr);
-    mService.reset();
-    std::string note;
-    mService = EmbeddedService::Start(file, mDir / "review", note);
-    ASSERT_NE(mService, nullptr) << note;
+    RestartServiceWith([status](std::string settings) {
+      return std::regex_replace(settings, std::regex("review_status = [0-9]+"), "review_status = " + std::to_string(status));
+    });
     mSettings.URL_TXT_Review = Base();
   }
 
