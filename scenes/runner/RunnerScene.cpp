@@ -14,6 +14,10 @@
 #include "scenes/kit/SoundBank.h"
 #include "scenes/kit/SoundPlayer.h"
 #include "scenes/kit/ServicePanels.h"
+#include "scenes/runner/RevivePanels.h"
+#include "service/core/SigningTextsOf.h"
+#include "service/runner/RunServiceClient.h"
+#include "runner/scene/InGameSettingsEnable.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/runner/RunnerInterface.h"
 #include "scenes/runner/RunnerLandscape.h"
@@ -66,7 +70,9 @@ struct RunnerInterface {
   TextEffect* startUpText = nullptr;
   PausePanelParts pause;
   GameObject* gameOver = nullptr;
+  ReviveMeansParts reviveMeans;
   RevivePanelParts revive;
+  RevivePaymentParts payments;
   WheelParts wheel;
   ServicePanelParts service;
 };
@@ -83,7 +89,10 @@ RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp,
   ui.startUpText = &AddStartUpText(kit, canvas);
   ui.pause = AddPausePanel(kit, canvas, *ui.hud.pauseButton, input, audio, *ui.countDown, *ui.tutorial);
   ui.gameOver = &AddGameOverPanel(kit, canvas, input);
+  ui.reviveMeans = AddReviveMeans(kit, *ui.gameOver, input);
   ui.revive = AddRevivePanel(kit, canvas, input);
+  AddStoredLifeButton(kit, *ui.revive.panel, input);
+  ui.payments = AddRevivePayments(kit, canvas, input);
   ui.wheel = AddWheel(kit, canvas, *ui.countDown);
   ui.service = AddServicePanels(kit, canvas, {.onRetry = [&input] { input.RefreshService(); }});
   return ui;
@@ -101,6 +110,15 @@ void WireControls(InputManager& input, LerpMover& lerp, AudioManager& audio, con
   input.RevivePanel = ui.revive.panel;
   input.RevivePointsTxt = ui.revive.livesLeft;
   input.ReveivTxt = ui.revive.livesLeft;
+  input.PackageButton = ui.reviveMeans.dataPackButton->GetComponent<Button>();
+  input.ScratchCardButton = ui.reviveMeans.scratchCardButton->GetComponent<Button>();
+  input.PanelDrawpointDialog = ui.payments.drawPointDialog;
+  input.PanelEnterPackDialog = ui.payments.packDialog;
+  input.PanelEnterPinDialog = ui.payments.pinDialog;
+  input.reviveCoutShowTxt = ui.payments.purchaseMessage;
+  input.reviveLBL = ui.payments.notice;
+  auto& settingsShown = ui.pause.panel->AddComponent<InGameSettingsEnable>();
+  settingsShown.ToggleAry = {ui.pause.sound, ui.pause.music};
   input.LoadingPanel = ui.service.loadingPanel;
   input.LoadingAnimation = ui.service.loadingAnimation;
   input.ServiceErrorDialog = ui.service.errorDialog;
@@ -175,6 +193,13 @@ void Build(Scene& scene, const GameSettings* settings) {
   TextureAnimator& look = AddRunnerLandscape(scene, m, rig);
 
   auto& input = scene.CreateObject("InputManager").AddComponent<InputManager>();
+  // The game's service, unless it plays offline (no settings, or no service base).
+  if (settings != nullptr && !settings->URL_TXT.empty()) {
+    auto& client = input.gameObject().AddComponent<RunServiceClient>();
+    client.URL_TXT = settings->URL_TXT;
+    client.signing = SigningTextsOf(*settings);
+    input.runService = &client;
+  }
   const RunnerInterface ui = AddInterface(scene, input, *rig.lerp, audio);
   curve.MultiplierTXT = ui.hud.multiplier;
   curve.TutorialObject = ui.tutorial;

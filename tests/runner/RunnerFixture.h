@@ -24,6 +24,10 @@ class CountingRunService : public RunService {
   void StartServiceCall(InputManager&) override {}
   void CompleteDailyChallenge(InputManager&) override { ++challengesCompleted; }
   void EndgameService(InputManager&, SceneIndex) override {}
+  void BurnCoinsService(InputManager&) override {}
+  void BurnVexaDrawPointService(InputManager&) override {}
+  void AddPackServiceCall(InputManager&, int) override {}
+  void RechargeServiceCall(InputManager&, const std::string&) override {}
   int challengesCompleted = 0;
 };
 

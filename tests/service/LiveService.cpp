@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "platform/net/GameHttp.h"
+#include "platform/net/HttpClient.h"
 #include "platform/prefs/GamePrefs.h"
 
 namespace brisko::testing {
@@ -55,6 +56,21 @@ std::string LiveServiceTest::DeadBase() {
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
   ::close(fd);
   return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+HttpResponse LiveServiceTest::Fetch(const HttpRequest& request) {
+  HttpClient client;
+  auto pending = client.Send(request);
+  client.AwaitAll(std::chrono::seconds(10));
+  return pending->Done() ? pending->Response() : HttpResponse{};
+}
+
+void LiveServiceTest::RestartServiceOn(std::uint16_t port) {
+  InstallGameHttp(nullptr);
+  mService.reset();
+  std::string note;
+  mService = EmbeddedService::Start(BRISKO_CONFIG_FILE, mDir, note, port);
+  ASSERT_NE(mService, nullptr) << note;
 }
 
 void LiveServiceTest::Step(int frames) {

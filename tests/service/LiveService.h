@@ -11,6 +11,8 @@
 #include "app/HttpPolling.h"
 #include "app/HttpSettling.h"
 #include "platform/core/Engine.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
 
 namespace brisko::testing {
 
@@ -35,6 +37,10 @@ class LiveServiceTest : public ::testing::Test {
   // whether it held.
   bool StepUntil(const std::function<bool()>& done, double seconds = 5);
   void Step(int frames = 1);
+  // A request of the test's own, answered before it returns (not through the game's client).
+  [[nodiscard]] static HttpResponse Fetch(const HttpRequest& request);
+  // Restarts the service on `port` with the same database.
+  void RestartServiceOn(std::uint16_t port);
 
   std::filesystem::path mDir;
   std::unique_ptr<EmbeddedService> mService;
