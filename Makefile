@@ -1,13 +1,17 @@
 # make run    builds and plays the game (with the embedded game service)
 # make test   builds and runs every test
 # make bench  builds and prints the benchmark figures
+# make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
+#             each for FUZZ_SECONDS (default 10) on its corpus
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 10
 
-.PHONY: all bootstrap configure build run test bench clean
+.PHONY: all bootstrap configure build run test bench fuzz fuzz-build clean
 
 all: build
 
@@ -29,5 +33,13 @@ test: build
 bench: build
 	@scripts/run-bench $(BUILD_DIR)
 
+fuzz-build: bootstrap
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISKO_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+fuzz: fuzz-build
+	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

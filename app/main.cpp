@@ -25,17 +25,12 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
+#include "platform/settings/SettingsFile.h"
 #include "state/GameStateStorage.h"
 
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
-
-std::filesystem::path DefaultConfigPath() {
-  const std::filesystem::path local = "config/brisko.toml";
-  if (std::filesystem::exists(local)) return local;
-  return std::filesystem::path(BRISKO_SOURCE_DIR) / "config" / "brisko.toml";
-}
 
 // Exit codes: 0 done, 1 a failure while running (a file not written),
 // 2 the program cannot start as asked: a bad command line, settings or
@@ -123,7 +118,7 @@ int main(int argc, char** argv) {
     return BadStart(problem);
   }
 
-  const std::filesystem::path configPath = options.configPath.empty() ? DefaultConfigPath() : std::filesystem::path(options.configPath);
+  const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile() : std::filesystem::path(options.configPath);
   const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
   if (!settings) return BadStart(settings.error);
 

@@ -35,12 +35,14 @@ std::string UrlEncode(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> UrlDecode(std::string_view text) {
+namespace {
+
+std::optional<std::string> PercentDecode(std::string_view text, bool plusIsBlank) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
-    if (c == '+') {
+    if (c == '+' && plusIsBlank) {
       out += ' ';
     } else if (c == '%') {
       if (i + 2 >= text.size()) return std::nullopt;
@@ -55,6 +57,12 @@ std::optional<std::string> UrlDecode(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::optional<std::string> UrlDecode(std::string_view text) { return PercentDecode(text, true); }
+
+std::optional<std::string> PathSegmentDecode(std::string_view text) { return PercentDecode(text, false); }
 
 std::string EncodeForm(const Form& form) {
   std::string body;

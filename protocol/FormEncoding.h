@@ -25,5 +25,7 @@ using Form = std::vector<FormField>;
 // Percent-decoding of one piece ("+" is a blank); nothing when malformed.
 [[nodiscard]] std::optional<std::string> UrlDecode(std::string_view text);
 [[nodiscard]] std::string UrlEncode(std::string_view text);
+// Percent-decoding of a path segment, where "+" is itself.
+[[nodiscard]] std::optional<std::string> PathSegmentDecode(std::string_view text);
 
 }  // namespace brisko

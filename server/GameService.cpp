@@ -8,17 +8,15 @@
 #include "server/gateways/LedgerDataBundleGateway.h"
 #include "server/gateways/OutboxSmsSender.h"
 #include "server/routes/Routes.h"
+#include "server/storage/PrivateFiles.h"
 
 namespace brisko {
 namespace {
 
 std::unique_ptr<Database> OpenDatabase(const ServiceSettings& settings) {
-  const std::string url = settings.DatabaseUrl();
-  if (url.starts_with("sqlite:")) {
-    const std::filesystem::path file = url.substr(7);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  }
-  return Database::Open(url, {settings.groupCommitMax, settings.postgresWriters});
+  // The data folder holds the SMS outbox (PINs) and the default database.
+  MakePrivateFolder(settings.dataDir);
+  return Database::Open(settings.DatabaseUrl(), {settings.groupCommitMax, settings.postgresWriters});
 }
 
 }  // namespace
@@ -27,21 +25,25 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
     : mSettings(std::move(settings)),
       mCalendar(mSettings.timeZone),
       mDatabase(OpenDatabase(mSettings)),
-      mRepository(std::make_unique<Repository>(*mDatabase)),
-      mDirectory(std::make_unique<DatabaseSubscriberDirectory>(*mRepository)),
+      mAccounts(std::make_unique<AccountStore>(*mDatabase)),
+      mPlay(std::make_unique<PlayStore>(*mDatabase)),
+      mChallenges(std::make_unique<ChallengeStore>(*mDatabase)),
+      mPlayerStore(std::make_unique<PlayerStore>(*mDatabase)),
+      mDirectory(std::make_unique<DatabaseSubscriberDirectory>(*mAccounts)),
       mDataBundles(std::make_unique<LedgerDataBundleGateway>()),
       mJwt(mSettings.jwtSecret),
       mAddressLimiter(mSettings.loginsPerAddressPerMinute),
-      mLeaderboard(std::make_unique<LeaderboardCache>(*mRepository, mSettings.leaderboardSize,
-                                                      std::chrono::milliseconds(mSettings.topRefreshMillis),
-                                                      std::chrono::milliseconds(mSettings.rankRefreshMillis))) {
+      mPlayers(mSettings.leaderboardSize),
+      mChangeFeed(std::make_unique<ChangeFeed>(*mPlayerStore, mPlayers, mDatabase->Writes(),
+                                               std::chrono::milliseconds(mSettings.changePollMillis))) {
   if (mSettings.smsSender == "http") {
     mSms = std::make_unique<HttpSmsSender>(mSettings.smsGatewayUrl);
   } else {
     mSms = std::make_unique<OutboxSmsSender>(mSettings.smsOutbox);
   }
-  mContext.reset(new ServiceContext{mSettings, *mDatabase, *mRepository, *mDirectory, *mSms, *mDataBundles, mJwt,
-                                    mCalendar, mAddressLimiter, *mLeaderboard, mBlockingPool});
+  mContext.reset(new ServiceContext{mSettings, *mDatabase, *mAccounts, *mPlay, *mChallenges, *mPlayerStore, mPlayers,
+                                    *mDirectory, *mSms, *mDataBundles, mJwt, mCalendar, mAddressLimiter, mReadPool,
+                                    mBlockingPool});
   AddStartupRoutes(mRouter, *mContext);
   AddAccountRoutes(mRouter, *mContext);
   AddPlayRoutes(mRouter, *mContext);
@@ -58,6 +60,8 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   options.readTimeoutSeconds = mSettings.readTimeoutSeconds;
   options.idleTimeoutSeconds = mSettings.idleTimeoutSeconds;
   options.shutdownGraceSeconds = mSettings.shutdownGraceSeconds;
+  options.maxConnections = mSettings.maxConnections;
+  options.maxConnectionsPerAddress = mSettings.maxConnectionsPerAddress;
   options.accessLog = mSettings.accessLog;
   mServer = std::make_unique<HttpServer>(options, mRouter);
 }
@@ -65,12 +69,14 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
 GameService::~GameService() { Stop(); }
 
 void GameService::Start() {
-  mLeaderboard->Start();
+  mChangeFeed->Start();
   mServer->Start();
 }
 
 void GameService::Stop() {
   mServer->Stop();
+  mChangeFeed->Stop();
+  mReadPool.join();
   mBlockingPool.join();
   // Answers of writes still queued go to the stopped server loops; they
   // must arrive before those loops are destroyed.

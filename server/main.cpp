@@ -1,9 +1,11 @@
 // brisko-service: the game service (serve) and its operator commands (admin).
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/settings/SettingsFile.h"
 #include "server/GameService.h"
 #include "server/admin/AdminCommands.h"
 #include "server/config/ServiceSettingsLoader.h"
@@ -12,10 +14,11 @@ int main(int argc, char** argv) {
   using namespace brisko;
   CLI::App app{"Brisko game service"};
   app.require_subcommand(1);
-  std::string configFile = "config/brisko.toml";
+  std::string configFile;
   std::string db;
   std::string listen;
-  app.add_option("--config", configFile, "settings file")->check(CLI::ExistingFile);
+  app.add_option("--config", configFile, "settings file (default: config/brisko.toml, here or in the source tree)")
+      ->check(CLI::ExistingFile);
   app.add_option("--db", db, "sqlite:PATH or postgresql://... (default: the data folder's SQLite file)");
   auto* serve = app.add_subcommand("serve", "answer the game's calls over HTTP");
   serve->add_option("--listen", listen, "HOST:PORT (default: the settings' listen)");
@@ -33,9 +36,19 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
 
+  if (configFile.empty()) {
+    const auto found = DefaultSettingsFile();
+    if (!std::filesystem::exists(found)) {
+      std::cerr << "brisko-service: no settings file; looked for";
+      for (const auto& candidate : SettingsFileCandidates()) std::cerr << " " << candidate;
+      std::cerr << "; give one with --config\n";
+      return 2;
+    }
+    configFile = found.string();
+  }
   auto loaded = LoadServiceSettings(configFile);
   if (!loaded) {
-    std::cerr << loaded.error << "\n";
+    std::cerr << "brisko-service: " << loaded.error << "\n";
     return 2;
   }
   ServiceSettings settings = std::move(*loaded.settings);
@@ -47,7 +60,7 @@ int main(int argc, char** argv) {
   std::string host;
   std::uint16_t port = 0;
   if (!ParseListenAddress(settings.listen, host, port)) {
-    std::cerr << "--listen must be HOST:PORT\n";
+    std::cerr << "brisko-service: --listen must be HOST:PORT\n";
     return 2;
   }
   try {

@@ -1,7 +1,9 @@
-// seed-players --config FILE --db URL --players N
+// seed-players --config FILE --db URL --players N [--tokens FILE --token-players K]
 // Adds N players with random best scores in one statement (so a million
 // take seconds), plus one known player in the middle of the board, and
-// prints an access token of that player for the load runs.
+// prints an access token of that player for the load runs. With --tokens,
+// K more players who play in the load runs, one token of each a line.
+#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -11,7 +13,6 @@
 #include "server/storage/Clock.h"
 #include "server/storage/Database.h"
 #include "server/storage/PostgresConnection.h"
-#include "server/storage/Repository.h"
 
 int main(int argc, char** argv) {
   using namespace brisko;
@@ -19,9 +20,13 @@ int main(int argc, char** argv) {
   std::string config = "config/brisko.toml";
   std::string db;
   std::int64_t players = 10000;
+  std::string tokensFile;
+  std::int64_t tokenPlayers = 1000;
   app.add_option("--config", config)->check(CLI::ExistingFile);
   app.add_option("--db", db)->required();
   app.add_option("--players", players)->check(CLI::Range(1, 100000000));
+  app.add_option("--tokens", tokensFile);
+  app.add_option("--token-players", tokenPlayers)->check(CLI::Range(1, 100000));
   CLI11_PARSE(app, argc, argv);
   auto settings = LoadServiceSettings(config);
   if (!settings) {
@@ -44,6 +49,14 @@ int main(int argc, char** argv) {
       c.Run("INSERT INTO users (id, mobile, name, location, is_prepaid, is_postpaid, best_score, best_at, created_at) "
             "VALUES ('bench-player', '770000000', 'Bench Player', 'Kandy', 1, 0, 50000, $1, 0)",
             {NowMicros()});
+      if (!tokensFile.empty()) {
+        c.Run("INSERT INTO users (id, mobile, name, location, is_prepaid, is_postpaid, created_at) "
+              "SELECT 'bench-' || i, 'bench-' || i, 'Bench ' || i, 'Galle', 1, 0, 0 FROM " +
+                  std::string(sqlite ? "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) "
+                                       "SELECT i FROM n)"
+                                     : "generate_series(1, $1) AS i"),
+              {tokenPlayers});
+      }
       c.RunScript(sqlite ? "ANALYZE" : "ANALYZE users");
     });
     // What autovacuum does to a table that settled: the visibility map lets
@@ -51,7 +64,12 @@ int main(int argc, char** argv) {
     // transaction, so it goes on a connection of its own.
     if (!sqlite) PostgresConnection(db).RunScript("VACUUM users");
     const std::int64_t now = NowMicros() / 1'000'000;
-    std::cout << Jwt(settings.settings->jwtSecret).Sign("bench-player", now, now + 3600) << "\n";
+    const Jwt jwt(settings.settings->jwtSecret);
+    if (!tokensFile.empty()) {
+      std::ofstream tokens(tokensFile);
+      for (std::int64_t i = 1; i <= tokenPlayers; ++i) tokens << jwt.Sign("bench-" + std::to_string(i), 0, now) << "\n";
+    }
+    std::cout << jwt.Sign("bench-player", 0, now) << "\n";
   } catch (const std::exception& e) {
     std::cerr << "seed-players: " << e.what() << "\n";
     return 1;

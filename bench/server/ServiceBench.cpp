@@ -6,7 +6,7 @@
 #include "protocol/FormEncoding.h"
 #include "protocol/Signatures.h"
 #include "server/auth/Jwt.h"
-#include "server/leaderboard/LeaderboardCache.h"
+#include "server/leaderboard/PlayerIndex.h"
 
 namespace brisko {
 namespace {
@@ -16,7 +16,7 @@ const SigningTexts kTexts{"rmrmleg2173qm11", "hm7tn8gxb9nod", "l1peogws3vt", "ja
 
 void BM_VerifyAccessToken(benchmark::State& state) {
   const Jwt jwt("bench-secret-of-thirty-two-characters");
-  const std::string token = jwt.Sign("69948eb7131cede24edb9776", 1000, 4000000000);
+  const std::string token = jwt.Sign("69948eb7131cede24edb9776", 1, 1000);
   for (auto _ : state) benchmark::DoNotOptimize(jwt.Verify(token, 2000));
 }
 BENCHMARK(BM_VerifyAccessToken);
@@ -34,17 +34,38 @@ void BM_ParseEndOfPlayForm(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseEndOfPlayForm);
 
-// The rank lookup of the leaderboard reply, over N ranked players.
-void BM_RankAmongPlayers(benchmark::State& state) {
-  std::vector<RankKey> ranks(static_cast<std::size_t>(state.range(0)));
+// N ranked players in the index, as the service holds them.
+void FillIndex(PlayerIndex& index, std::int64_t players) {
   std::mt19937_64 random(7);
-  for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = {static_cast<std::int64_t>(random() % 100000), static_cast<std::int64_t>(i)};
-  std::sort(ranks.begin(), ranks.end());
-  const RankKey mine{50000, 12345};
-  for (auto _ : state) benchmark::DoNotOptimize(std::lower_bound(ranks.begin(), ranks.end(), mine) - ranks.begin());
-  state.counters["players"] = static_cast<double>(ranks.size());
+  for (std::int64_t i = 0; i < players; ++i) {
+    const std::string id = "seed" + std::to_string(i);
+    index.Apply({0, {id, id, "Player " + std::to_string(i), "Colombo 07", false,
+                     static_cast<std::int64_t>(random() % 100000) + 1, i, 0}});
+  }
 }
-BENCHMARK(BM_RankAmongPlayers)->Arg(10000)->Arg(100000)->Arg(1000000);
+
+// The leaderboard reply: the caller's rank and the top list, among N players.
+void BM_LeaderboardReply(benchmark::State& state) {
+  PlayerIndex index(50);
+  FillIndex(index, state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(index.ReplyFor("seed12345"));
+  state.counters["players"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_LeaderboardReply)->Arg(10000)->Arg(100000)->Arg(1000000);
+
+// A new best score put on the board (outside the top list, as most are).
+void BM_NewBestOnTheBoard(benchmark::State& state) {
+  PlayerIndex index(50);
+  FillIndex(index, state.range(0));
+  std::int64_t seq = 1;
+  std::int64_t score = 1;
+  for (auto _ : state) {
+    score = score % 50000 + 1;
+    index.Apply({seq++, {"seed777", "seed777", "Player 777", "Kandy", false, score, seq, 0}});
+  }
+  state.counters["players"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_NewBestOnTheBoard)->Arg(10000)->Arg(1000000);
 
 }  // namespace
 }  // namespace brisko

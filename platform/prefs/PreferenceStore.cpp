@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceText.h"
 
 namespace brisko {
 namespace fs = std::filesystem;
@@ -205,24 +206,18 @@ void PreferenceStore::Load() {
   if (in) text << in.rdbuf();
   if (!in || in.bad()) return MoveAside("cannot be read");
 
-  // The file holds token pieces: report where it broke, never what it says.
-  nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, false);
-  if (object.is_discarded()) return MoveAside("is not valid JSON");
-  if (!object.is_object()) return MoveAside("is not a JSON object");
-
-  for (const auto& [key, value] : object.items()) {
-    if (value.is_string()) {
-      mValues.emplace(key, value.get<std::string>());
-    } else if (value.is_number_unsigned() && value.get<std::uint64_t>() <= INT_MAX) {
-      mValues.emplace(key, static_cast<int>(value.get<std::uint64_t>()));
-    } else if (value.is_number_integer() && !value.is_number_unsigned() &&
-               value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX) {
-      mValues.emplace(key, static_cast<int>(value.get<std::int64_t>()));
+  auto values = ReadPreferenceText(text.str());
+  if (!values.error.empty()) return MoveAside(values.error);
+  for (auto& [key, value] : values.values) {
+    if (auto* number = std::get_if<int>(&value)) {
+      mValues.emplace(key, *number);
     } else {
-      // One odd value costs that key, not the token and the nickname beside it.
-      LogWarn("Preferences: " + mFile.string() + ": the value of \"" + key +
-              "\" is neither a 32-bit integer nor a text; that key is dropped");
+      mValues.emplace(key, std::move(std::get<std::string>(value)));
     }
+  }
+  for (const std::string& key : values.dropped) {
+    LogWarn("Preferences: " + mFile.string() + ": the value of \"" + key +
+            "\" is neither a 32-bit integer nor a text; that key is dropped");
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/settings/GameSettingsLoader.h"
 
+#include "platform/settings/KnownSettings.h"
+
 #include <toml++/toml.h>
 
 #include <fstream>
@@ -33,9 +35,16 @@ class SettingsReader {
   bool Failed() const { return !mError.empty(); }
   const std::string& Error() const { return mError; }
 
+  // After every key is read: a key of [game] that none of them named fails.
+  void RefuseUnknownKeys() {
+    if (Failed()) return;
+    if (auto problem = mKnown.FindUnknown(mRoot, "game")) mError = mSource + ": " + *problem;
+  }
+
   // A text that passes `check`; `expected` says what a valid one looks like.
   void Text(std::string_view key, std::string& out,
             const std::function<bool(std::string_view)>& check, std::string_view expected) {
+    mKnown.Add(key);
     if (Failed()) return;
     auto node = mRoot.at_path(key);
     if (!node) return Fail(key, "is missing");
@@ -46,6 +55,7 @@ class SettingsReader {
   }
 
   void Flag(std::string_view key, bool& out) {
+    mKnown.Add(key);
     if (Failed()) return;
     auto node = mRoot.at_path(key);
     if (!node) return Fail(key, "is missing");
@@ -87,6 +97,7 @@ class SettingsReader {
   const toml::table& mRoot;
   std::string mSource;
   std::string mError;
+  KnownSettings mKnown;
 };
 
 bool IsTwoSegmentPath(std::string_view t) {
@@ -146,6 +157,7 @@ GameSettingsResult Read(const toml::table& root, std::string_view source) {
   r.NonEmpty("game.sdk.AppId", s.AppId);
   r.NonEmpty("game.sdk.AttributionCallbackReceiver", s.AttributionCallbackReceiver);
 
+  r.RefuseUnknownKeys();
   if (r.Failed()) return {std::nullopt, r.Error()};
   return {std::move(s), {}};
 }

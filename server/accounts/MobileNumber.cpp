@@ -5,19 +5,36 @@
 namespace brisko {
 
 std::optional<std::string> NormaliseMobile(std::string_view input) {
-  if (!std::all_of(input.begin(), input.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  std::string digits;
+  digits.reserve(input.size());
+  for (char c : input) {
+    if (c == ' ' || c == '\t') continue;
+    if (c == '+' && digits.empty() && input.find('+') == input.rfind('+')) continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    digits += c;
+  }
+  std::string_view number = digits;
+  if (number.size() == 10 && number.starts_with('0')) {
+    number.remove_prefix(1);
+  } else if (number.size() == 11 && number.starts_with("94")) {
+    number.remove_prefix(2);
+  }
+  if (number.size() != 9) return std::nullopt;
+  if (!number.starts_with("77") && !number.starts_with("76") && !number.starts_with("74")) return std::nullopt;
+  // A "+" goes only before the country code.
+  if (input.find('+') != std::string_view::npos && !(digits.size() == 11 && digits.starts_with("94"))) {
     return std::nullopt;
   }
-  if (input.size() == 10 && input.starts_with('0')) {
-    input.remove_prefix(1);
-  } else if (input.size() == 11 && input.starts_with("94")) {
-    input.remove_prefix(2);
-  }
-  if (input.size() != 9) return std::nullopt;
-  if (!input.starts_with("77") && !input.starts_with("76") && !input.starts_with("74")) return std::nullopt;
-  return std::string(input);
+  return std::string(number);
 }
 
 std::string InternationalMobile(std::string_view normalised) { return "94" + std::string(normalised); }
+
+std::string MaskedMobile(std::string_view number) {
+  std::string masked(number);
+  const std::size_t kept = masked.size() > 4 ? 2 : 0;
+  std::fill(masked.begin() + static_cast<std::ptrdiff_t>(kept), masked.end() - static_cast<std::ptrdiff_t>(kept), '*');
+  return masked;
+}
 
 }  // namespace brisko

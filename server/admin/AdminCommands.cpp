@@ -8,7 +8,8 @@
 #include "server/auth/SecureRandom.h"
 #include "server/storage/Clock.h"
 #include "server/storage/Database.h"
-#include "server/storage/Repository.h"
+#include "server/storage/AccountStore.h"
+#include "server/storage/ChallengeStore.h"
 
 namespace brisko {
 namespace {
@@ -21,7 +22,7 @@ void PrintChallenge(std::ostream& out, const ChallengeRecord& c) {
       << " gifts of " << c.amount << " MB (" << c.rewardType << ")\n";
 }
 
-int Challenge(const AdminRequest& r, Database& db, Repository& repo, const OperatorCalendar& calendar,
+int Challenge(const AdminRequest& r, Database& db, ChallengeStore& repo, const OperatorCalendar& calendar,
               std::ostream& out, std::ostream& err) {
   if (r.action == "list") {
     const std::string from = r.fromDate.empty() ? calendar.Day(NowMicros(), 2) : r.fromDate;
@@ -45,12 +46,12 @@ int Challenge(const AdminRequest& r, Database& db, Repository& repo, const Opera
     return kRefused;
   }
   ChallengeRecord c{RandomHex(12), r.date, r.type, r.goal, r.gifts, r.gifts, r.amount, r.rewardType};
-  db.Writes().RunAndWait([&](Connection& connection) { Repository::AddChallenge(connection, c, NowMicros()); });
+  db.Writes().RunAndWait([&](Connection& connection) { ChallengeStore::AddChallenge(connection, c, NowMicros()); });
   PrintChallenge(out, c);
   return 0;
 }
 
-int SubscriberCommand(const AdminRequest& r, Database& db, Repository& repo, std::ostream& out, std::ostream& err) {
+int SubscriberCommand(const AdminRequest& r, Database& db, AccountStore& repo, std::ostream& out, std::ostream& err) {
   const auto mobile = NormaliseMobile(r.mobile);
   if (!mobile) {
     err << "--mobile is not a valid number\n";
@@ -62,7 +63,7 @@ int SubscriberCommand(const AdminRequest& r, Database& db, Repository& repo, std
       return kRefused;
     }
     const Subscriber s{*mobile, r.line == "postpaid", r.corporate, r.location};
-    db.Writes().RunAndWait([&](Connection& c) { Repository::PutSubscriber(c, s, NowMicros()); });
+    db.Writes().RunAndWait([&](Connection& c) { AccountStore::PutSubscriber(c, s, NowMicros()); });
   }
   const auto s = repo.FindSubscriber(*mobile);
   if (!s) {
@@ -74,7 +75,7 @@ int SubscriberCommand(const AdminRequest& r, Database& db, Repository& repo, std
   return 0;
 }
 
-int UserCommand(const AdminRequest& r, Database& db, Repository& repo, std::ostream& out, std::ostream& err) {
+int UserCommand(const AdminRequest& r, Database& db, AccountStore& repo, std::ostream& out, std::ostream& err) {
   const auto mobile = NormaliseMobile(r.mobile);
   if (!mobile) {
     err << "--mobile is not a valid number\n";
@@ -82,7 +83,7 @@ int UserCommand(const AdminRequest& r, Database& db, Repository& repo, std::ostr
   }
   if (r.action == "block" || r.action == "unblock") {
     bool found = false;
-    db.Writes().RunAndWait([&](Connection& c) { found = Repository::SetBlocked(c, *mobile, r.action == "block"); });
+    db.Writes().RunAndWait([&](Connection& c) { found = AccountStore::SetBlocked(c, *mobile, r.action == "block").has_value(); });
     if (!found) {
       err << "no player with number " << *mobile << "\n";
       return kRefused;
@@ -139,16 +140,12 @@ int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings
                     std::ostream& err) {
   try {
     const OperatorCalendar calendar(settings.timeZone);
-    const std::string url = settings.DatabaseUrl();
-    if (url.starts_with("sqlite:")) {
-      const std::filesystem::path file = url.substr(7);
-      if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    }
-    auto db = Database::Open(url, {settings.groupCommitMax, 1});
-    Repository repo(*db);
-    if (request.group == "challenge") return Challenge(request, *db, repo, calendar, out, err);
-    if (request.group == "subscriber") return SubscriberCommand(request, *db, repo, out, err);
-    return UserCommand(request, *db, repo, out, err);
+    auto db = Database::Open(settings.DatabaseUrl(), {settings.groupCommitMax, 1});
+    AccountStore accounts(*db);
+    ChallengeStore challenges(*db);
+    if (request.group == "challenge") return Challenge(request, *db, challenges, calendar, out, err);
+    if (request.group == "subscriber") return SubscriberCommand(request, *db, accounts, out, err);
+    return UserCommand(request, *db, accounts, out, err);
   } catch (const std::invalid_argument& e) {
     err << e.what() << "\n";
     return kRefused;

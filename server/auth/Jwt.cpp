@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "protocol/Signatures.h"
-#include "server/auth/TokenClaims.h"
 
 namespace brisko {
 namespace {
@@ -66,13 +65,13 @@ bool NamesHs256(std::string_view encodedHeader) {
 
 Jwt::Jwt(std::string_view secret) : mKey(secret), mEncodedHeader(Base64Url(kHeader)) {}
 
-std::string Jwt::Sign(std::string_view subject, std::int64_t issuedAt, std::int64_t expiresAt) const {
-  const nlohmann::json claims = {{"sub", subject}, {"iat", issuedAt}, {"exp", expiresAt}};
+std::string Jwt::Sign(std::string_view subject, std::int64_t generation, std::int64_t issuedAt) const {
+  const nlohmann::json claims = {{"sub", subject}, {"gen", generation}, {"iat", issuedAt}};
   std::string signingInput = mEncodedHeader + "." + Base64Url(claims.dump());
   return signingInput + "." + Base64Url(mKey.Sign(signingInput));
 }
 
-std::optional<std::string> Jwt::Verify(std::string_view token, std::int64_t now) const {
+std::optional<TokenClaims> Jwt::Verify(std::string_view token, std::int64_t now) const {
   const std::size_t first = token.find('.');
   const std::size_t second = first == std::string_view::npos ? first : token.find('.', first + 1);
   if (second == std::string_view::npos || token.find('.', second + 1) != std::string_view::npos) {
@@ -87,8 +86,8 @@ std::optional<std::string> Jwt::Verify(std::string_view token, std::int64_t now)
   const auto payload = FromBase64Url(token.substr(first + 1, second - first - 1));
   if (!payload) return std::nullopt;
   auto claims = ReadTokenClaims(*payload);
-  if (!claims || claims->expiresAt <= now) return std::nullopt;
-  return std::move(claims->subject);
+  if (!claims || (claims->expiresAt && *claims->expiresAt <= now)) return std::nullopt;
+  return claims;
 }
 
 }  // namespace brisko

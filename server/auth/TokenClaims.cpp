@@ -9,7 +9,9 @@ namespace {
 class ClaimsReader : public nlohmann::json_sax<nlohmann::json> {
  public:
   std::optional<std::string> subject;
+  std::optional<std::int64_t> generation;
   std::optional<std::int64_t> expiresAt;
+  bool badExpiry = false;  // "exp" of another type
   bool isObject = false;
 
   bool null() override { return OtherValue(); }
@@ -34,19 +36,22 @@ class ClaimsReader : public nlohmann::json_sax<nlohmann::json> {
   bool start_array(std::size_t) override { return Open(); }
   bool end_array() override { return Close(); }
   bool key(string_t& name) override {
-    if (mDepth == 1) mKey = name == "sub" ? Key::Subject : name == "exp" ? Key::Expiry : Key::None;
+    if (mDepth == 1) {
+      mKey = name == "sub" ? Key::Subject : name == "gen" ? Key::Generation : name == "exp" ? Key::Expiry : Key::None;
+    }
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
  private:
-  enum class Key { None, Subject, Expiry };
+  enum class Key { None, Subject, Generation, Expiry };
 
   [[nodiscard]] bool AtTop() const { return mDepth == 1; }
 
   bool Integer(std::int64_t value) {
-    if (AtTop() && mKey == Key::Expiry) {
-      expiresAt = value;
+    if (AtTop() && (mKey == Key::Expiry || mKey == Key::Generation)) {
+      (mKey == Key::Expiry ? expiresAt : generation) = value;
+      if (mKey == Key::Expiry) badExpiry = false;
       mKey = Key::None;
       return true;
     }
@@ -58,7 +63,11 @@ class ClaimsReader : public nlohmann::json_sax<nlohmann::json> {
   bool OtherValue() {
     if (AtTop()) {
       if (mKey == Key::Subject) subject.reset();
-      if (mKey == Key::Expiry) expiresAt.reset();
+      if (mKey == Key::Generation) generation.reset();
+      if (mKey == Key::Expiry) {
+        expiresAt.reset();
+        badExpiry = true;
+      }
       mKey = Key::None;
     }
     return true;
@@ -82,10 +91,11 @@ class ClaimsReader : public nlohmann::json_sax<nlohmann::json> {
 
 std::optional<TokenClaims> ReadTokenClaims(std::string_view json) {
   ClaimsReader reader;
-  if (!nlohmann::json::sax_parse(json, &reader) || !reader.isObject || !reader.subject || !reader.expiresAt) {
+  if (!nlohmann::json::sax_parse(json, &reader) || !reader.isObject || !reader.subject || !reader.generation ||
+      reader.badExpiry) {
     return std::nullopt;
   }
-  return TokenClaims{std::move(*reader.subject), *reader.expiresAt};
+  return TokenClaims{std::move(*reader.subject), *reader.generation, reader.expiresAt};
 }
 
 }  // namespace brisko

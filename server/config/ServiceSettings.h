@@ -27,13 +27,16 @@ struct ServiceSettings {
   int readTimeoutSeconds = 10;
   int idleTimeoutSeconds = 30;
   int shutdownGraceSeconds = 5;
+  int maxConnections = 10000;           // open connections in all
+  int maxConnectionsPerAddress = 500;   // from one client address
 
-  // [service.auth]
+  // [service.auth]; the two keys may also come from the environment or a
+  // secrets file (see the loader).
   std::string jwtSecret;
-  std::int64_t tokenLifetimeSeconds = 30LL * 24 * 3600;
+  std::string pinKey;
+  std::string secretsFile;
   std::int64_t pinLifetimeSeconds = 120;
   int pinTries = 3;
-  std::string pinKey;
 
   // [service.rate_limits]
   int loginsPerNumber = 3;
@@ -47,12 +50,15 @@ struct ServiceSettings {
 
   // [service.leaderboard]
   int leaderboardSize = 50;
-  int topRefreshMillis = 1000;
-  int rankRefreshMillis = 5000;
+  int changePollMillis = 100;  // how often other nodes' changes are read
 
   // [service.play]
   double maxPointsPerSecond = 100;
   std::int64_t scoreSlack = 50;
+  double maxArPointsPerSecond = 2;
+  std::int64_t arScoreSlack = 5;
+  double maxCoinsPerSecond = 500;  // the floor of a coin challenge's play time
+  int maxOpenSessions = 10;        // per player; a new one ends the oldest beyond
 
   // [service.sms]
   std::string smsSender = "outbox";  // "outbox" | "http"

@@ -1,8 +1,13 @@
 #include "server/config/ServiceSettingsLoader.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+
 #include <toml++/toml.h>
 
 #include "platform/settings/GameSettingsLoader.h"
+#include "platform/settings/KnownSettings.h"
 
 namespace brisko {
 namespace {
@@ -60,8 +65,15 @@ class Reader {
     if (mError.empty()) mError = mSource + ": setting \"" + std::string(key) + "\" " + problem;
   }
 
+  // After every key is read: a key of [service] that none of them named fails.
+  void RefuseUnknownKeys() {
+    if (!mError.empty()) return;
+    if (auto problem = mKnown.FindUnknown(mRoot, "service")) mError = mSource + ": " + *problem;
+  }
+
  private:
   toml::node_view<const toml::node> Find(std::string_view key, bool required) {
+    mKnown.Add(key);
     auto node = mRoot.at_path(key);
     if (!node && required) Fail(key, "is missing");
     return node;
@@ -70,7 +82,42 @@ class Reader {
   const toml::table& mRoot;
   std::string mSource;
   std::string mError;
+  KnownSettings mKnown;
 };
+
+// The two keys may stay out of the settings file: an owner-only secrets
+// file named by service.auth.secrets_file, then the environment, override it.
+void ReadSecrets(Reader& r, const std::filesystem::path& settingsFile, ServiceSettings& s) {
+  if (!s.secretsFile.empty()) {
+    std::filesystem::path file = s.secretsFile;
+    if (file.is_relative()) file = settingsFile.parent_path() / file;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+      r.Fail("service.auth.secrets_file", "names a file that cannot be read");
+      return;
+    }
+    if ((info.st_mode & 077) != 0) {
+      r.Fail("service.auth.secrets_file", "must be readable by its owner only (chmod 600)");
+      return;
+    }
+    try {
+      const toml::table secrets = toml::parse_file(file.string());
+      for (const auto& [key, node] : secrets) {
+        std::string* target = key == "jwt_secret" ? &s.jwtSecret : key == "pin_key" ? &s.pinKey : nullptr;
+        if (target == nullptr || !node.is_string()) {
+          r.Fail("service.auth.secrets_file", "may hold only the texts jwt_secret and pin_key");
+          return;
+        }
+        *target = node.as_string()->get();
+      }
+    } catch (const toml::parse_error&) {
+      r.Fail("service.auth.secrets_file", "is not a readable settings file");
+      return;
+    }
+  }
+  if (const char* value = std::getenv("BRISKO_JWT_SECRET"); value != nullptr && *value != '\0') s.jwtSecret = value;
+  if (const char* value = std::getenv("BRISKO_PIN_KEY"); value != nullptr && *value != '\0') s.pinKey = value;
+}
 
 }  // namespace
 
@@ -111,12 +158,14 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Integer("service.http.read_timeout_seconds", s.readTimeoutSeconds, 1, 3600);
   r.Integer("service.http.idle_timeout_seconds", s.idleTimeoutSeconds, 1, 3600);
   r.Integer("service.http.shutdown_grace_seconds", s.shutdownGraceSeconds, 0, 600);
+  r.Integer("service.http.max_connections", s.maxConnections, 1, 1000000);
+  r.Integer("service.http.max_connections_per_address", s.maxConnectionsPerAddress, 1, 1000000);
 
-  r.Text("service.auth.jwt_secret", s.jwtSecret, true);
-  r.Integer("service.auth.token_lifetime_seconds", s.tokenLifetimeSeconds, 60, 10LL * 365 * 24 * 3600);
+  r.Text("service.auth.jwt_secret", s.jwtSecret);
+  r.Text("service.auth.pin_key", s.pinKey);
+  r.Text("service.auth.secrets_file", s.secretsFile);
   r.Integer("service.auth.pin_lifetime_seconds", s.pinLifetimeSeconds, 10, 3600);
   r.Integer("service.auth.pin_tries", s.pinTries, 1, 10);
-  r.Text("service.auth.pin_key", s.pinKey, true);
 
   r.Integer("service.rate_limits.logins_per_number", s.loginsPerNumber, 1, 1000);
   r.Integer("service.rate_limits.number_window_seconds", s.numberWindowSeconds, 1, 24 * 3600);
@@ -127,11 +176,14 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Flag("service.versions.force_update", s.forceUpdate);
 
   r.Integer("service.leaderboard.size", s.leaderboardSize, 1, 1000);
-  r.Integer("service.leaderboard.top_refresh_ms", s.topRefreshMillis, 10, 600000);
-  r.Integer("service.leaderboard.rank_refresh_ms", s.rankRefreshMillis, 10, 3600000);
+  r.Integer("service.leaderboard.change_poll_ms", s.changePollMillis, 5, 60000);
 
   r.Real("service.play.max_points_per_second", s.maxPointsPerSecond, 0);
   r.Integer("service.play.score_slack", s.scoreSlack, 0, 1000000);
+  r.Real("service.play.max_ar_points_per_second", s.maxArPointsPerSecond, 0);
+  r.Integer("service.play.ar_score_slack", s.arScoreSlack, 0, 1000000);
+  r.Real("service.play.max_coins_per_second", s.maxCoinsPerSecond, 0.001);
+  r.Integer("service.play.max_open_sessions", s.maxOpenSessions, 1, 10000);
 
   r.Text("service.sms.sender", s.smsSender);
   r.Text("service.sms.outbox", s.smsOutbox);
@@ -140,13 +192,20 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Integer("service.storage.group_commit_max", s.groupCommitMax, 1, 100000);
   r.Integer("service.storage.postgres_writers", s.postgresWriters, 1, 64);
 
+  r.RefuseUnknownKeys();
+  ReadSecrets(r, file, s);
+
   if (mode == "production") {
     s.production = true;
   } else if (mode != "dev") {
     r.Fail("service.mode", "must be \"dev\" or \"production\"");
   }
-  if (s.jwtSecret.size() < 32) r.Fail("service.auth.jwt_secret", "must be at least 32 characters");
-  if (s.pinKey.size() < 16) r.Fail("service.auth.pin_key", "must be at least 16 characters");
+  if (s.jwtSecret.size() < 32) {
+    r.Fail("service.auth.jwt_secret", "must be at least 32 characters (the file, the secrets file or BRISKO_JWT_SECRET)");
+  }
+  if (s.pinKey.size() < 16) {
+    r.Fail("service.auth.pin_key", "must be at least 16 characters (the file, the secrets file or BRISKO_PIN_KEY)");
+  }
   if (s.smsSender != "outbox" && s.smsSender != "http") r.Fail("service.sms.sender", "must be \"outbox\" or \"http\"");
   if (s.smsSender == "http" && s.smsGatewayUrl.empty()) r.Fail("service.sms.gateway_url", "is needed by the http sender");
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/gateways/SubscriberDirectory.h"
-#include "server/storage/Repository.h"
+#include "server/storage/AccountStore.h"
 
 namespace brisko {
 
@@ -9,13 +9,13 @@ namespace brisko {
 // `brisko-service admin subscriber add`.
 class DatabaseSubscriberDirectory final : public SubscriberDirectory {
  public:
-  explicit DatabaseSubscriberDirectory(Repository& repository) : mRepository(repository) {}
+  explicit DatabaseSubscriberDirectory(AccountStore& accounts) : mAccounts(accounts) {}
   [[nodiscard]] std::optional<Subscriber> Find(const std::string& mobile) override {
-    return mRepository.FindSubscriber(mobile);
+    return mAccounts.FindSubscriber(mobile);
   }
 
  private:
-  Repository& mRepository;
+  AccountStore& mAccounts;
 };
 
 }  // namespace brisko

@@ -1,11 +1,11 @@
 #include "server/gateways/LedgerDataBundleGateway.h"
 
-#include "server/storage/Repository.h"
+#include "server/storage/ChallengeStore.h"
 
 namespace brisko {
 
 void LedgerDataBundleGateway::Grant(Connection& transaction, const DataGrant& grant) {
-  Repository::RecordGrant(transaction, grant);
+  ChallengeStore::RecordGrant(transaction, grant);
 }
 
 }  // namespace brisko

@@ -1,17 +1,15 @@
 #include "server/http/HttpServer.h"
 
-#include <spdlog/async.h>
-#include <spdlog/sinks/basic_file_sink.h>
-#include <spdlog/sinks/stdout_sinks.h>
-#include <spdlog/spdlog.h>
-
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <list>
+#include <set>
+#include <stdexcept>
 
 #include "platform/log/Log.h"
-#include "protocol/Headers.h"
+#include "server/http/ListeningPort.h"
+#include "server/request/RequestHead.h"
 
 namespace brisko {
 namespace {
@@ -21,19 +19,23 @@ using asio::ip::tcp;
 std::string_view ToStd(beast::string_view text) { return {text.data(), text.size()}; }
 using ReusePort = asio::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
 
-std::shared_ptr<spdlog::logger> MakeAccessLog(const std::string& target) {
-  static std::once_flag pool;
-  std::call_once(pool, [] { spdlog::init_thread_pool(65536, 1); });
-  std::shared_ptr<spdlog::sinks::sink> sink;
-  if (target == "-") {
-    sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
-  } else {
-    sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(target);
+// Descriptors kept free of connections, beyond those open at start: more
+// database connections and files opened later.
+constexpr std::uint64_t kReservedFiles = 64;
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+
+bool OutOfDescriptors(const beast::error_code& error) {
+  return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+         error == asio::error::no_memory || error.value() == ENFILE;
+}
+
+std::string TableAddress(const asio::ip::address& address) {
+  if (address.is_v4()) {
+    const auto bytes = address.to_v4().to_bytes();
+    return SocketTableAddress(bytes.data(), bytes.size());
   }
-  auto logger = std::make_shared<spdlog::async_logger>("access", sink, spdlog::thread_pool(),
-                                                       spdlog::async_overflow_policy::block);
-  logger->set_pattern("%Y-%m-%dT%H:%M:%S.%e %v");
-  return logger;
+  const auto bytes = address.to_v6().to_bytes();
+  return SocketTableAddress(bytes.data(), bytes.size());
 }
 
 }  // namespace
@@ -43,7 +45,9 @@ std::shared_ptr<spdlog::logger> MakeAccessLog(const std::string& target) {
 struct HttpServer::Worker {
   struct Connection {
     beast::tcp_stream* stream;
-    bool busy = false;
+    bool busy = false;     // a request is being read or answered
+    bool closing = false;  // cancelled to make room, or on stop
+    std::chrono::steady_clock::time_point idleSince;
   };
   asio::io_context context{1};
   tcp::acceptor acceptor{context};
@@ -51,15 +55,17 @@ struct HttpServer::Worker {
 };
 
 HttpServer::HttpServer(const HttpServerOptions& options, const Router& router)
-    : mOptions(options), mRouter(router), mAccessLog(MakeAccessLog(options.accessLog)) {}
+    : mOptions(options), mRouter(router), mAccessLog(std::make_unique<AccessLog>(options.accessLog)) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Start() {
   int threads = mOptions.threads > 0 ? mOptions.threads : static_cast<int>(std::thread::hardware_concurrency());
   if (threads < 1) threads = 1;
+  const std::uint64_t files = RaiseOpenFileLimit();
   const auto address = asio::ip::make_address(mOptions.host);
   std::uint16_t port = mOptions.port;
+  std::set<ino_t> ours;
   for (int i = 0; i < threads; ++i) {
     auto worker = std::make_unique<Worker>();
     tcp::endpoint endpoint(address, port);
@@ -70,7 +76,22 @@ void HttpServer::Start() {
     worker->acceptor.listen(asio::socket_base::max_listen_connections);
     // The first acceptor settles a free port; the others share it.
     port = worker->acceptor.local_endpoint().port();
+    ours.insert(SocketInode(worker->acceptor.native_handle()));
     mWorkers.push_back(std::move(worker));
+  }
+  if (PortHasOtherListeners(TableAddress(address), port, ours)) {
+    mWorkers.clear();
+    throw std::runtime_error("port " + std::to_string(port) + " on " + mOptions.host +
+                             " is already served by another process");
+  }
+  // Each connection is a descriptor: the cap leaves room for those open now
+  // (the database, the loops, the acceptors) and some to spare.
+  const std::uint64_t taken = OpenFileCount() + kReservedFiles;
+  const std::uint64_t room = files > taken + 8 ? files - taken : 8;
+  mConnectionCap = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(mOptions.maxConnections), room));
+  if (mConnectionCap < mOptions.maxConnections) {
+    LogWarn("open file limit " + std::to_string(files) + ": at most " + std::to_string(mConnectionCap) +
+            " connections, not " + std::to_string(mOptions.maxConnections));
   }
   mPort = port;
   for (auto& worker : mWorkers) {
@@ -79,24 +100,76 @@ void HttpServer::Start() {
   }
 }
 
+bool HttpServer::Admit(Worker& worker, const std::string& remote) {
+  {
+    std::lock_guard lock(mAddressMutex);
+    int& count = mPerAddress[remote];
+    if (count >= mOptions.maxConnectionsPerAddress) {
+      if (count == 0) mPerAddress.erase(remote);
+      return false;
+    }
+    ++count;
+  }
+  // At the cap: the connection of this thread idle the longest makes room,
+  // or, when this thread has none, one of another thread's (the newcomer is
+  // served meanwhile: the reserve of descriptors covers the overlap).
+  if (mOpenConnections.fetch_add(1) < mConnectionCap || CloseLongestIdle(worker)) return true;
+  Worker& other = *mWorkers[mNextEvictor.fetch_add(1) % mWorkers.size()];
+  asio::post(other.context, [this, &other] { CloseLongestIdle(other); });
+  return true;
+}
+
+bool HttpServer::CloseLongestIdle(Worker& worker) {
+  Worker::Connection* oldest = nullptr;
+  for (auto& connection : worker.connections) {
+    if (!connection.busy && !connection.closing && (oldest == nullptr || connection.idleSince < oldest->idleSince)) {
+      oldest = &connection;
+    }
+  }
+  if (oldest == nullptr) return false;
+  oldest->closing = true;
+  oldest->stream->cancel();
+  return true;
+}
+
+void HttpServer::Release(const std::string& remote) {
+  std::lock_guard lock(mAddressMutex);
+  auto it = mPerAddress.find(remote);
+  if (it != mPerAddress.end() && --it->second <= 0) mPerAddress.erase(it);
+}
+
 asio::awaitable<void> HttpServer::Accept(Worker& worker) {
+  asio::steady_timer pause(worker.context);
   while (!mStopping) {
     beast::error_code ec;
     auto socket = co_await worker.acceptor.async_accept(asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
       if (ec == asio::error::operation_aborted || mStopping) break;
-      continue;  // e.g. out of file descriptors: keep serving the others
+      if (OutOfDescriptors(ec)) {
+        // Retrying at once would spin. The connection idle the longest
+        // gives its descriptor back for the one waiting.
+        CloseLongestIdle(worker);
+        pause.expires_after(kAcceptPause);
+        co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+      }
+      continue;
     }
-    asio::co_spawn(worker.context, Serve(worker, std::move(socket)), asio::detached);
+    beast::error_code ignored;
+    std::string remote = socket.remote_endpoint(ignored).address().to_string();
+    if (!Admit(worker, remote)) {
+      socket.close(ignored);
+      continue;
+    }
+    asio::co_spawn(worker.context, Serve(worker, std::move(socket), std::move(remote)), asio::detached);
   }
 }
 
-asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
+asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std::string remote) {
   beast::error_code ignored;
   socket.set_option(tcp::no_delay(true), ignored);
-  const std::string remote = socket.remote_endpoint(ignored).address().to_string();
   beast::tcp_stream stream(std::move(socket));
-  auto self = worker.connections.insert(worker.connections.end(), {&stream, false});
+  auto self = worker.connections.insert(worker.connections.end(),
+                                       {&stream, false, false, std::chrono::steady_clock::now()});
   beast::flat_buffer buffer(mOptions.maxHeaderBytes + mOptions.maxBodyBytes);
   bool refusedUnread = false;  // closing on a request we did not read whole
 
@@ -105,10 +178,12 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
     parser.header_limit(static_cast<std::uint32_t>(mOptions.maxHeaderBytes));
     parser.body_limit(mOptions.maxBodyBytes);
     self->busy = false;
-    if (mStopping) break;
+    self->idleSince = std::chrono::steady_clock::now();
+    if (mStopping || self->closing) break;
     stream.expires_after(std::chrono::seconds(mOptions.idleTimeoutSeconds));
     beast::error_code error;
     co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+    if (self->closing) break;
     self->busy = true;
     // A request without a body is whole once its header is read.
     if (!error && !parser.is_done()) {
@@ -121,32 +196,17 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
     bool keepAlive = false;
     std::string_view method = "-";
     std::string_view path = "-";
-    if (error == http::error::body_limit) {
-      reply = ErrorReply(413, "request body too large");
-    } else if (error == http::error::header_limit) {
-      reply = ErrorReply(431, "request header too large");
-    } else if (error == http::error::bad_target || error == http::error::bad_method ||
-               error == http::error::bad_version || error == http::error::bad_field ||
-               error == http::error::bad_value || error == http::error::bad_content_length ||
-               error == http::error::bad_line_ending || error == http::error::bad_chunk ||
-               error == http::error::bad_chunk_extension || error == http::error::bad_transfer_encoding) {
-      reply = ErrorReply(400, "malformed request");
-    } else if (error) {
-      break;  // closed, reset or timed out: nobody to answer
+    if (error) {
+      const auto status = StatusOfReadError(error);
+      if (!status) break;  // closed, reset or timed out: nobody to answer
+      reply = ErrorReply(*status, *status == 413   ? "request body too large"
+                                  : *status == 431 ? "request header too large"
+                                                   : "malformed request");
     } else {
       const auto& request = parser.get();
       method = ToStd(request.method_string());
-      const std::string_view target = ToStd(request.target());
-      const std::size_t question = target.find('?');
-      path = target.substr(0, question);
-      HttpRequest view;
-      view.method = request.method();
-      view.path = path;
-      view.query = question == std::string_view::npos ? std::string_view{} : target.substr(question + 1);
-      if (request.count(http::field::authorization) == 1) view.authorization = ToStd(request[http::field::authorization]);
-      view.contentType = ToStd(request[http::field::content_type]);
-      view.body = request.body();
-      view.remoteAddress = remote;
+      const HttpRequest view = ViewOf(request, remote);
+      path = view.path;
       reply = co_await mRouter.Dispatch(view);
       keepAlive = request.keep_alive() && !mStopping;
     }
@@ -160,9 +220,9 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
     response.prepare_payload();
     const auto micros =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-    // The path never holds a secret (tokens travel in a header, PINs in the
-    // body); headers and bodies are never logged.
-    mAccessLog->info("{} {} {} {} {}us", remote, method, path, reply.status, micros);
+    // Tokens travel in a header and PINs in the body, neither logged; the
+    // only number in a path, the PIN call's, is masked.
+    mAccessLog->Request(remote, method, path, reply.status, micros);
 
     stream.expires_after(std::chrono::seconds(mOptions.readTimeoutSeconds));
     beast::error_code writeError;
@@ -185,6 +245,8 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket) {
   }
   stream.close();
   worker.connections.erase(self);
+  mOpenConnections.fetch_sub(1);
+  Release(remote);
 }
 
 void HttpServer::Stop() {
@@ -200,7 +262,10 @@ void HttpServer::Stop() {
       beast::error_code ignored;
       w->acceptor.close(ignored);
       for (auto& connection : w->connections) {
-        if (!connection.busy) connection.stream->cancel();
+        if (!connection.busy) {
+          connection.closing = true;
+          connection.stream->cancel();
+        }
       }
     });
   }
@@ -227,7 +292,7 @@ void HttpServer::Stop() {
   for (auto& worker : mWorkers) worker->context.stop();
   for (auto& joiner : joiners) joiner.join();
   mThreads.clear();
-  mAccessLog->flush();
+  mAccessLog->Flush();
 }
 
 void HttpServer::RunUntilSignalled() {

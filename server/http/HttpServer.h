@@ -7,14 +7,12 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "server/http/AccessLog.h"
 #include "server/http/Asio.h"
 #include "server/http/Router.h"
-
-namespace spdlog {
-class logger;
-}
 
 namespace brisko {
 
@@ -28,11 +26,19 @@ struct HttpServerOptions {
   int idleTimeoutSeconds = 30;
   int shutdownGraceSeconds = 5;
   std::string accessLog = "-";  // "-" is standard error
+  int maxConnections = 10000;
+  int maxConnectionsPerAddress = 500;
 };
 
 // HTTP/1.1 with keep-alive on Boost.Beast: one io_context and one acceptor
 // (SO_REUSEPORT) per thread, one coroutine per connection. Requests with a
 // header or body over the limits get 431 or 413 and the connection closes.
+//
+// Connections are capped: one more from an address at its cap is closed
+// at once; at the overall cap the connection idle the longest (waiting for
+// a request) is closed to make room, so idle floods cannot lock players
+// out. The open file limit is raised to fit. Accepting pauses briefly when
+// the system is out of descriptors, instead of spinning.
 class HttpServer {
  public:
   HttpServer(const HttpServerOptions& options, const Router& router);
@@ -40,7 +46,8 @@ class HttpServer {
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
-  // Binds and starts the threads; throws std::system_error when it cannot bind.
+  // Binds and starts the threads; throws when it cannot bind or the port is
+  // already served by another process.
   void Start();
   [[nodiscard]] std::uint16_t Port() const noexcept { return mPort; }
   // Stops accepting, lets requests in progress finish (up to the grace
@@ -52,11 +59,21 @@ class HttpServer {
  private:
   struct Worker;
   asio::awaitable<void> Accept(Worker& worker);
-  asio::awaitable<void> Serve(Worker& worker, asio::ip::tcp::socket socket);
+  asio::awaitable<void> Serve(Worker& worker, asio::ip::tcp::socket socket, std::string remote);
+  // Whether a new connection from `remote` may stay; counts it if so.
+  bool Admit(Worker& worker, const std::string& remote);
+  void Release(const std::string& remote);
+  // Closes this thread's connection idle the longest; false without one.
+  bool CloseLongestIdle(Worker& worker);
 
   HttpServerOptions mOptions;
   const Router& mRouter;
-  std::shared_ptr<spdlog::logger> mAccessLog;
+  std::unique_ptr<AccessLog> mAccessLog;
+  int mConnectionCap = 0;
+  std::atomic<int> mOpenConnections{0};
+  std::atomic<std::size_t> mNextEvictor{0};
+  std::mutex mAddressMutex;
+  std::unordered_map<std::string, int> mPerAddress;
   std::vector<std::unique_ptr<Worker>> mWorkers;
   std::vector<std::thread> mThreads;
   std::uint16_t mPort = 0;

@@ -3,6 +3,8 @@
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
+#include "server/accounts/MobileNumber.h"
+#include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"
 #include "server/routes/Authenticator.h"
 #include "server/routes/RequestForm.h"
@@ -18,9 +20,12 @@ constexpr int kDailyPage = 20;
 std::int32_t Int32(std::int64_t value) { return static_cast<std::int32_t>(value); }
 
 asio::awaitable<HttpReply> TodaysChallenge(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = Authenticate(ctx, request);
-  if (!auth.user) co_return auth.refusal;
-  const auto challenge = ctx.repository.ChallengeForDay(ctx.calendar.Day(NowMicros()));
+  auto auth = co_await Authenticate(ctx, request);
+  if (!auth.userId) co_return auth.refusal;
+  const auto read = [&store = ctx.challenges, day = ctx.calendar.Day(NowMicros())] {
+    return store.ChallengeForDay(day);
+  };
+  const auto challenge = co_await AwaitOffThread<std::optional<ChallengeRecord>>(ctx.readPool, read);
   if (!challenge) co_return ErrorReply(404, "no challenge today");
   FromJsonOBDaily reply;
   reply.challenge = {challenge->id,           challenge->type,         Int32(challenge->goal),
@@ -30,8 +35,8 @@ asio::awaitable<HttpReply> TodaysChallenge(ServiceContext& ctx, const HttpReques
 }
 
 asio::awaitable<HttpReply> ReachGoal(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = Authenticate(ctx, request);
-  if (!auth.user) co_return auth.refusal;
+  auto auth = co_await Authenticate(ctx, request);
+  if (!auth.userId) co_return auth.refusal;
   HttpReply refusal;
   const auto form = RequestForm::Parse(request, refusal);
   if (!form) co_return refusal;
@@ -47,20 +52,20 @@ asio::awaitable<HttpReply> ReachGoal(ServiceContext& ctx, const HttpRequest& req
     co_return ErrorReply(400, "the digest does not match the score");
   }
 
-  Repository::GoalInput in;
+  ChallengeStore::GoalInput in;
   in.sessionId = *session;
-  in.userId = auth.user->id;
-  in.mobile = auth.user->mobile;
+  in.userId = *auth.userId;
   in.challengeId = *challengeId;
   in.score = *score;
   in.now = NowMicros();
   in.today = ctx.calendar.Day(in.now);
   in.plausibility = {ctx.settings.maxPointsPerSecond, ctx.settings.scoreSlack};
+  in.maxCoinsPerSecond = ctx.settings.maxCoinsPerSecond;
   const auto complete = [in, &gifts = ctx.dataBundles](Connection& c) {
-    return Repository::CompleteChallenge(c, in, gifts);
+    return ChallengeStore::CompleteChallenge(c, in, gifts);
   };
-  const auto outcome = co_await AwaitWrite<Repository::GoalOutcome>(ctx.database.Writes(), complete);
-  using Status = Repository::GoalStatus;
+  const auto outcome = co_await AwaitWrite<ChallengeStore::GoalOutcome>(ctx.database.Writes(), complete);
+  using Status = ChallengeStore::GoalStatus;
   switch (outcome.status) {
     case Status::GiftGranted:
       co_return HttpReply{201, WriteReply(FromJsonOBRewardHit{outcome.challenge.rewardType,
@@ -99,22 +104,27 @@ std::optional<std::int64_t> SkipOf(std::string_view query) {
 }
 
 asio::awaitable<HttpReply> DailyLeaderboard(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = Authenticate(ctx, request);
-  if (!auth.user) co_return auth.refusal;
+  auto auth = co_await Authenticate(ctx, request);
+  if (!auth.userId) co_return auth.refusal;
   const std::string_view day = request.pathTail;
   if (day != "1" && day != "2" && day != "3") co_return ErrorReply(400, "day must be 1, 2 or 3");
   const auto skip = SkipOf(request.query);
   if (!skip) co_return ErrorReply(400, "skip must be a whole number");
 
-  FromJsonOBDailyLeaderBoard reply;
-  const std::string date = ctx.calendar.Day(NowMicros(), day[0] - '1');
-  if (const auto challenge = ctx.repository.ChallengeForDay(date)) {
-    reply.challenge = {challenge->type, challenge->rewardType, Int32(challenge->amount), challenge->day};
-    reply.count = Int32(ctx.repository.CompletionCount(challenge->id));
-    for (const CompletionEntry& entry : ctx.repository.Completions(challenge->id, *skip, kDailyPage)) {
-      reply.dailyLeaderBoard.push_back({{entry.name, entry.location}, ctx.calendar.TimeOfDay(entry.completedAt)});
+  const auto read = [&ctx, date = ctx.calendar.Day(NowMicros(), day[0] - '1'), from = *skip] {
+    FromJsonOBDailyLeaderBoard reply;
+    if (const auto challenge = ctx.challenges.ChallengeForDay(date)) {
+      reply.challenge = {challenge->type, challenge->rewardType, Int32(challenge->amount), challenge->day};
+      reply.count = Int32(ctx.challenges.CompletionCount(challenge->id));
+      for (const CompletionEntry& entry : ctx.challenges.Completions(challenge->id, from, kDailyPage)) {
+        // Players without a nickname are shown by a masked number.
+        const std::string name = entry.name == entry.mobile ? MaskedMobile(entry.mobile) : entry.name;
+        reply.dailyLeaderBoard.push_back({{name, entry.location}, ctx.calendar.TimeOfDay(entry.completedAt)});
+      }
     }
-  }
+    return reply;
+  };
+  const auto reply = co_await AwaitOffThread<FromJsonOBDailyLeaderBoard>(ctx.readPool, read);
   co_return HttpReply{200, WriteReply(reply)};
 }
 

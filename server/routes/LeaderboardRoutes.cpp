@@ -7,9 +7,9 @@ namespace brisko {
 void AddLeaderboardRoutes(Router& router, ServiceContext& context) {
   router.Exact(http::verb::get, std::string(paths::kLeaderboard),
                [&context](const HttpRequest& request) -> asio::awaitable<HttpReply> {
-                 auto auth = Authenticate(context, request);
-                 if (!auth.user) co_return auth.refusal;
-                 co_return HttpReply{200, context.leaderboard.ReplyFor(*auth.user)};
+                 auto auth = co_await Authenticate(context, request);
+                 if (!auth.userId) co_return auth.refusal;
+                 co_return HttpReply{200, context.players.ReplyFor(*auth.userId)};
                });
 }
 

@@ -23,25 +23,27 @@ bool IsSessionId(std::string_view text) {
 }
 
 asio::awaitable<HttpReply> StartPlay(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = Authenticate(ctx, request);
-  if (!auth.user) co_return auth.refusal;
+  auto auth = co_await Authenticate(ctx, request);
+  if (!auth.userId) co_return auth.refusal;
   HttpReply refusal;
   if (!RequestForm::Parse(request, refusal)) co_return refusal;
-  const std::string sessionId = RandomHex(kSessionIdBytes);
-  const std::string userId = auth.user->id;
-  const std::int64_t now = NowMicros();
-  const auto start = [=](Connection& c) {
-    Repository::StartPlay(c, sessionId, userId, now);
+  PlayStore::StartInput in;
+  in.sessionId = RandomHex(kSessionIdBytes);
+  in.userId = *auth.userId;
+  in.now = NowMicros();
+  in.maxOpen = ctx.settings.maxOpenSessions;
+  const auto start = [in](Connection& c) {
+    PlayStore::StartPlay(c, in);
     return true;
   };
   co_await AwaitWrite<bool>(ctx.database.Writes(), start);
-  co_return HttpReply{201, WriteReply(FromJsonOBStart{sessionId})};
+  co_return HttpReply{201, WriteReply(FromJsonOBStart{in.sessionId})};
 }
 
 asio::awaitable<HttpReply> EndPlay(ServiceContext& ctx, const HttpRequest& request) {
-  auto auth = Authenticate(ctx, request);
-  if (!auth.user) co_return auth.refusal;
-  if (!IsSessionId(request.pathTail)) co_return SessionRefusal(Repository::SessionCheck::Unknown);
+  auto auth = co_await Authenticate(ctx, request);
+  if (!auth.userId) co_return auth.refusal;
+  if (!IsSessionId(request.pathTail)) co_return SessionRefusal(PlayStore::SessionCheck::Unknown);
   HttpReply refusal;
   const auto form = RequestForm::Parse(request, refusal);
   if (!form) co_return refusal;
@@ -58,16 +60,19 @@ asio::awaitable<HttpReply> EndPlay(ServiceContext& ctx, const HttpRequest& reque
     co_return ErrorReply(400, "the hash does not match the score");
   }
 
-  Repository::EndPlayInput in;
+  PlayStore::EndPlayInput in;
   in.sessionId = sessionId;
-  in.userId = auth.user->id;
+  in.userId = *auth.userId;
   in.score = *score;
   in.runner = hash.has_value();
   in.now = NowMicros();
-  in.plausibility = {ctx.settings.maxPointsPerSecond, ctx.settings.scoreSlack};
-  const auto end = [in](Connection& c) { return Repository::EndPlay(c, in); };
-  const auto check = co_await AwaitWrite<Repository::SessionCheck>(ctx.database.Writes(), end);
-  if (check != Repository::SessionCheck::Open) co_return SessionRefusal(check);
+  in.plausibility = in.runner ? PlayStore::Plausibility{ctx.settings.maxPointsPerSecond, ctx.settings.scoreSlack}
+                              : PlayStore::Plausibility{ctx.settings.maxArPointsPerSecond, ctx.settings.arScoreSlack};
+  const auto end = [in](Connection& c) { return PlayStore::EndPlay(c, in); };
+  const auto outcome = co_await AwaitWrite<PlayStore::EndPlayOutcome>(ctx.database.Writes(), end);
+  if (outcome.check != PlayStore::SessionCheck::Open) co_return SessionRefusal(outcome.check);
+  // On the board before the answer: the player's next read shows it.
+  if (outcome.newBest) ctx.players.Apply(*outcome.newBest);
   co_return HttpReply{200, "{}"};
 }
 

@@ -2,16 +2,14 @@
 
 #include <limits>
 
-#include "protocol/Headers.h"
+#include "server/request/RequestHead.h"
 #include "server/http/Router.h"
 
 namespace brisko {
 
 std::optional<RequestForm> RequestForm::Parse(const HttpRequest& request, HttpReply& error) {
   if (!request.body.empty()) {
-    std::string_view type = request.contentType.substr(0, request.contentType.find(';'));
-    while (!type.empty() && type.back() == ' ') type.remove_suffix(1);
-    if (type != headers::kFormContentType) {
+    if (!IsFormContentType(request.contentType)) {
       error = ErrorReply(400, "the body must be a URL-encoded form");
       return std::nullopt;
     }

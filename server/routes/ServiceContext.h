@@ -10,9 +10,12 @@
 #include "server/gateways/SmsSender.h"
 #include "server/gateways/SubscriberDirectory.h"
 #include "server/http/Asio.h"
-#include "server/leaderboard/LeaderboardCache.h"
+#include "server/leaderboard/PlayerIndex.h"
+#include "server/storage/AccountStore.h"
+#include "server/storage/ChallengeStore.h"
 #include "server/storage/Database.h"
-#include "server/storage/Repository.h"
+#include "server/storage/PlayStore.h"
+#include "server/storage/PlayerStore.h"
 
 namespace brisko {
 
@@ -20,15 +23,21 @@ namespace brisko {
 struct ServiceContext {
   const ServiceSettings& settings;
   Database& database;
-  Repository& repository;
+  AccountStore& accounts;
+  PlayStore& play;
+  ChallengeStore& challenges;
+  PlayerStore& playerStore;
+  // Every player in memory: token checks and the overall board.
+  PlayerIndex& players;
   SubscriberDirectory& directory;
   SmsSender& sms;
   DataBundleGateway& dataBundles;
   const Jwt& jwt;
   const OperatorCalendar& calendar;
   AddressRateLimiter& addressLimiter;
-  LeaderboardCache& leaderboard;
-  // For calls that may block (an SMS gateway), away from the server threads.
+  // Database reads, away from the server threads (AwaitOffThread).
+  asio::thread_pool& readPool;
+  // Calls that may block for long (an SMS gateway).
   asio::thread_pool& blockingPool;
 };
 

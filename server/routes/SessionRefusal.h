@@ -1,22 +1,22 @@
 #pragma once
 
 #include "server/http/Router.h"
-#include "server/storage/Repository.h"
+#include "server/storage/PlayStore.h"
 
 namespace brisko {
 
 // How a play session that cannot take a score is answered.
-[[nodiscard]] inline HttpReply SessionRefusal(Repository::SessionCheck check) {
+[[nodiscard]] inline HttpReply SessionRefusal(PlayStore::SessionCheck check) {
   switch (check) {
-    case Repository::SessionCheck::Unknown:
+    case PlayStore::SessionCheck::Unknown:
       return ErrorReply(404, "no such play session");
-    case Repository::SessionCheck::NotYours:
+    case PlayStore::SessionCheck::NotYours:
       return ErrorReply(403, "the play session belongs to another player");
-    case Repository::SessionCheck::Ended:
+    case PlayStore::SessionCheck::Ended:
       return ErrorReply(409, "the play session has ended");
-    case Repository::SessionCheck::Implausible:
+    case PlayStore::SessionCheck::Implausible:
       return ErrorReply(422, "the score cannot be reached in the time played");
-    case Repository::SessionCheck::Open:
+    case PlayStore::SessionCheck::Open:
       break;
   }
   return ErrorReply(500, "internal error");

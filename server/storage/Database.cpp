@@ -4,6 +4,7 @@
 
 #include "server/storage/Migrations.h"
 #include "server/storage/PostgresConnection.h"
+#include "server/storage/PrivateFiles.h"
 #include "server/storage/SqliteConnection.h"
 
 namespace brisko {
@@ -19,6 +20,7 @@ std::unique_ptr<Database> Database::Open(const std::string& url, const DatabaseO
   if (url.starts_with(kSqlite)) {
     const std::string path = url.substr(kSqlite.size());
     if (path.empty()) throw std::invalid_argument("sqlite: needs a file path");
+    MakePrivateDatabaseFile(path);
     writerFactory = [path] { return std::make_unique<SqliteConnection>(path, SqliteConnection::Role::Writer); };
     // The writer creates the file and the schema before any reader opens.
     RunMigrations(*writerFactory());

@@ -6,6 +6,7 @@ namespace brisko {
 
 void RunMigrations(Connection& connection) {
   for (const Migration& migration : AllMigrations()) {
+    if (migration.dialect && *migration.dialect != connection.Dialect()) continue;
     connection.Begin();
     try {
       if (connection.Dialect() == SqlDialect::Postgres) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace brisko {
 
 struct Migration {
   int version;
+  std::optional<SqlDialect> dialect;  // nothing: the same text on both back ends
   std::string_view script;
 };
 

@@ -25,6 +25,27 @@ struct UserRecord {
   std::int64_t bestAt = 0;  // when the best runner score was reached
   std::int64_t bestArScore = 0;
   std::int64_t drawPoints = 0;  // prize-draw points
+  std::int64_t tokenGeneration = 0;  // tokens carrying another are refused
+};
+
+// What every node keeps of a player in memory: enough to check a token,
+// rank a best score and show the player on the board.
+struct PlayerRecord {
+  std::string id;
+  std::string mobile;
+  std::string name;  // the mobile number until a nickname is set
+  std::string location;
+  bool blocked = false;
+  std::int64_t bestScore = 0;
+  std::int64_t bestAt = 0;
+  std::int64_t tokenGeneration = 0;
+};
+
+// A player's row as a write left it, with the number of that change in
+// `player_changes` (later changes have higher numbers).
+struct PlayerChange {
+  std::int64_t seq = 0;
+  PlayerRecord player;
 };
 
 struct ChallengeRecord {
@@ -47,25 +68,11 @@ struct PlaySessionRecord {
   std::int64_t score = 0;
 };
 
-struct LeaderboardEntry {
-  std::string name;
-  std::string location;
-  std::int64_t score = 0;
-};
-
 struct CompletionEntry {
   std::string name;
+  std::string mobile;
   std::string location;
   std::int64_t completedAt = 0;
-};
-
-// Where a best score stands: higher scores first, then the earlier one.
-struct RankKey {
-  std::int64_t score = 0;
-  std::int64_t at = 0;
-  friend bool operator<(const RankKey& a, const RankKey& b) {
-    return a.score != b.score ? a.score > b.score : a.at < b.at;
-  }
 };
 
 }  // namespace brisko

@@ -1,5 +1,10 @@
 #include "ServiceFixture.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
 #include "protocol/Replies.h"
 #include "protocol/TokenLayout.h"
 #include "server/auth/Jwt.h"
@@ -34,7 +39,6 @@ TEST_P(Accounts, BadLoginFormsGet400AndWriteNothing) {
     ASSERT_TRUE(reply) << body;
     EXPECT_EQ(reply->status, 400) << body;
   }
-  EXPECT_EQ(Count("login_attempts"), 0);
   EXPECT_EQ(Count("pins"), 0);
   EXPECT_EQ(Count("subscribers"), 0);
 }
@@ -86,7 +90,7 @@ TEST_P(Accounts, TooManyLoginsAreAnswered500With429) {
   const auto body = ReadReply<RateLimitCheck>(limited->body);
   ASSERT_TRUE(body);
   EXPECT_EQ(body.record->status, 429);
-  EXPECT_EQ(Count("login_attempts"), 3);
+  EXPECT_EQ(Count("pins", "window_logins = 3"), 1);
 
   StartService([](ServiceSettings& s) { s.loginsPerAddressPerMinute = 2; });
   EXPECT_EQ(PostForm("/v2/user", {{"mobile", "761111111"}})->status, 201);
@@ -96,8 +100,8 @@ TEST_P(Accounts, TooManyLoginsAreAnswered500With429) {
 
 TEST_P(Accounts, DirectoryDecidesCorporateBlockedAndUnknownLines) {
   mService->database().Writes().RunAndWait([](Connection& c) {
-    Repository::PutSubscriber(c, {"771111111", true, true, ""}, 0);
-    Repository::PutSubscriber(c, {"772222222", true, false, "Kandy"}, 0);
+    AccountStore::PutSubscriber(c, {"771111111", true, true, ""}, 0);
+    AccountStore::PutSubscriber(c, {"772222222", true, false, "Kandy"}, 0);
   });
   EXPECT_EQ(PostForm("/v2/user", {{"mobile", "771111111"}})->status, 451);
   auto postpaid = PostForm("/v2/user", {{"mobile", "772222222"}});
@@ -107,8 +111,9 @@ TEST_P(Accounts, DirectoryDecidesCorporateBlockedAndUnknownLines) {
   auto balance = Get("/v2/reviev/drawpoints", token);
   ASSERT_EQ(balance->status, 200);
   EXPECT_EQ(ReadReply<FromJsonOBVexaPoints>(balance->body).record->drawpoints, 0);
-  mService->database().Writes().RunAndWait([](Connection& c) { Repository::SetBlocked(c, "773333333", true); });
+  SetBlockedElsewhere("773333333", true);
   EXPECT_EQ(PostForm("/v2/user", {{"mobile", "773333333"}})->status, 403);
+  WaitUntil([&] { return Post("/v2/play", "", token)->status != 201; });
   EXPECT_EQ(Post("/v2/play", "", token)->status, 403);
   // The balance call answers a blocked player 401: the game shows that as "blocked".
   EXPECT_EQ(Get("/v2/reviev/drawpoints", token)->status, 401);
@@ -135,12 +140,12 @@ TEST_P(Accounts, NicknamesFollowTheRuleAndAreUniqueIgnoringCase) {
 TEST_P(Accounts, TokenCallsRefuseMissingForgedTruncatedExpiredAndUnknownTokens) {
   const std::string token = LoginAs("771234567");
   const Jwt jwt(mSettings.jwtSecret);
-  const auto user = mService->repository().FindUserByMobile("771234567");
+  const auto user = mService->accounts().FindUserByMobile("771234567");
   const std::int64_t now = NowMicros() / 1'000'000;
   std::string forged = token;
   forged[forged.size() - 3] = forged[forged.size() - 3] == 'A' ? 'B' : 'A';
   for (const std::string& bad : {std::string(), forged, token.substr(0, token.size() / 2),
-                                 jwt.Sign(user->id, now - 100, now - 1), jwt.Sign("nobody", now, now + 100),
+                                 jwt.Sign(user->id, user->tokenGeneration + 1, now), jwt.Sign("nobody", 1, now),
                                  std::string("Bearer ") + token}) {
     auto reply = Post("/v2/play", "", bad);
     ASSERT_TRUE(reply);
@@ -148,6 +153,89 @@ TEST_P(Accounts, TokenCallsRefuseMissingForgedTruncatedExpiredAndUnknownTokens) 
   }
   EXPECT_EQ(Count("play_sessions"), 0);
   EXPECT_EQ(Post("/v2/play", "", token)->status, 201);
+}
+
+TEST_P(Accounts, ATokenLastsUntilTheNextPinLogin) {
+  const std::string first = LoginAs("771234567");
+  const auto claims = Jwt(mSettings.jwtSecret).Verify(first, 4'102'444'800);  // in 2100
+  ASSERT_TRUE(claims) << "no expiry";
+  EXPECT_EQ(Post("/v2/play", "", first)->status, 201);
+  const std::string second = LoginAs("771234567");
+  EXPECT_EQ(Post("/v2/play", "", first)->status, 401) << "replaced by the new login";
+  EXPECT_EQ(Post("/v2/play", "", second)->status, 201);
+  SetBlockedElsewhere("771234567", true);
+  EXPECT_TRUE(WaitUntil([&] { return Post("/v2/play", "", second)->status == 403; }));
+}
+
+TEST_P(Accounts, PinReplyNamesTheNumberAsTypedUntilANicknameIsSet) {
+  // The game opens its nickname panel when `name` equals what was typed.
+  for (const std::string typed : {"0761111111", "+94762222222", "741111111"}) {
+    ASSERT_EQ(PostForm("/v2/user", {{"mobile", typed}})->status, 201) << typed;
+    const std::string nine = typed.substr(typed.size() - 9);
+    auto pin = PostForm("/v2/user/login/" + typed, {{"code", LastPin("94" + nine)}});
+    ASSERT_EQ(pin->status, 200) << typed;
+    const auto reply = ReadReply<FromJsonOBtoken>(pin->body);
+    EXPECT_EQ(reply.record->name, typed);
+    EXPECT_EQ(reply.record->mobile, typed);
+  }
+  PostForm("/v2/user", {{"mobile", "077 333 3333"}});
+  auto spaced = PostForm("/v2/user/login/077%20333%203333", {{"code", LastPin("94773333333")}});
+  ASSERT_EQ(spaced->status, 200);
+  EXPECT_EQ(ReadReply<FromJsonOBtoken>(spaced->body).record->name, "077 333 3333");
+
+  const std::string token = LoginAs("0761111111");
+  ASSERT_EQ(PostForm("/v2/user/name", {{"name", "Ann_76"}}, token)->status, 202);
+  PostForm("/v2/user", {{"mobile", "0761111111"}});
+  const auto named = ReadReply<FromJsonOBtoken>(
+      PostForm("/v2/user/login/0761111111", {{"code", LastPin("94761111111")}})->body);
+  EXPECT_EQ(named.record->name, "Ann_76");
+  EXPECT_EQ(named.record->mobile, "761111111");
+}
+
+// Many requests of one number at once, each on a connection of its own;
+// the statuses.
+std::vector<int> AllAtOnce(std::uint16_t port, const std::vector<std::pair<std::string, std::string>>& requests) {
+  std::vector<int> statuses(requests.size());
+  std::vector<std::thread> senders;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    senders.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      auto reply = client.Post(requests[i].first, requests[i].second, "application/x-www-form-urlencoded");
+      statuses[i] = reply ? reply->status : 0;
+    });
+  }
+  for (auto& sender : senders) sender.join();
+  return statuses;
+}
+
+TEST_P(Accounts, ParallelLoginsAndPinTriesStayWithinTheirLimits) {
+  StartService([](ServiceSettings& s) { s.postgresWriters = 8; });
+  const std::vector<std::pair<std::string, std::string>> logins(50, {"/v2/user", "mobile=771234567"});
+  const auto loginStatuses = AllAtOnce(mService->Port(), logins);
+  EXPECT_EQ(std::count(loginStatuses.begin(), loginStatuses.end(), 201), mSettings.loginsPerNumber);
+  std::ifstream outbox(mSettings.smsOutbox);
+  const auto sent = std::count(std::istreambuf_iterator<char>(outbox), {}, '\n');
+  EXPECT_EQ(sent, mSettings.loginsPerNumber) << "one SMS per login let through";
+
+  for (int run = 0; run < 3; ++run) {
+    const std::string mobile = "76123456" + std::to_string(run);
+    ASSERT_EQ(PostForm("/v2/user", {{"mobile", mobile}})->status, 201);
+    const std::string pin = LastPin("94" + mobile);
+    const std::string wrong = pin == "000000" ? "111111" : "000000";
+    std::vector<std::pair<std::string, std::string>> tries(12, {"/v2/user/login/" + mobile, "code=" + wrong});
+    tries.insert(tries.begin() + 6, {"/v2/user/login/" + mobile, "code=" + pin});
+    const auto statuses = AllAtOnce(mService->Port(), tries);
+    const bool accepted = statuses[6] == 200;
+    const std::int64_t left =
+        mService->database().Read()->QueryInt("SELECT tries_left FROM pins WHERE mobile = $1", {mobile}).value_or(-1);
+    // The right PIN counts only while a try is left; tries never go below none.
+    if (accepted) {
+      EXPECT_GE(left, 1) << "run " << run;
+    } else {
+      EXPECT_EQ(left, 0) << "run " << run;
+    }
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 401), accepted ? 12 : 13) << "run " << run;
+  }
 }
 
 }  // namespace

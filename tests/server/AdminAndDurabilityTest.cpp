@@ -1,4 +1,5 @@
 #include "ServiceFixture.h"
+#include "ServiceProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,56 +17,10 @@
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 #include "server/storage/Database.h"
-#include "server/storage/Repository.h"
+#include "server/storage/PlayStore.h"
 
 namespace brisko::testing {
 namespace {
-
-// `brisko-service` as its own process, working in a folder of its own.
-class ServiceProcess {
- public:
-  ServiceProcess(const std::filesystem::path& dir, const std::string& dbUrl) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe");
-    mPid = fork();
-    if (mPid == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(120);
-      dup2(out[1], 1);
-      const int err = open("service.log", O_WRONLY | O_CREAT | O_APPEND, 0600);
-      dup2(err, 2);
-      close(out[0]);
-      execl(BRISKO_SERVICE_EXE, "brisko-service", "--config", BRISKO_CONFIG_FILE, "--db", dbUrl.c_str(), "serve",
-            "--listen", "127.0.0.1:0", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(out[1]);
-    // The service prints its address once it listens.
-    std::string line;
-    pollfd wait{out[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&wait, 1, 20000) > 0 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    std::smatch match;
-    if (!std::regex_search(line, match, std::regex(":([0-9]+)$"))) throw std::runtime_error("no port: " + line);
-    port = static_cast<std::uint16_t>(std::stoi(match[1]));
-  }
-  ~ServiceProcess() {
-    if (mPid > 0) Signal(SIGKILL);
-  }
-  // Sends a signal and waits for the process; its exit status.
-  int Signal(int signal) {
-    kill(mPid, signal);
-    int status = 0;
-    waitpid(mPid, &status, 0);
-    mPid = -1;
-    return status;
-  }
-
-  std::uint16_t port = 0;
-
- private:
-  pid_t mPid = -1;
-};
 
 std::string PinFromOutbox(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -167,9 +122,9 @@ TEST_P(Durability, EveryAnsweredEndSurvivesKillNine) {
 
   service = std::make_unique<ServiceProcess>(mDir, mDatabase->Url());
   auto db = Database::Open(mDatabase->Url());
-  Repository repository(*db);
+  PlayStore play(*db);
   for (const auto& [session, score] : answered) {
-    const auto stored = repository.FindPlaySession(session);
+    const auto stored = play.FindPlaySession(session);
     ASSERT_TRUE(stored && stored->ended) << session;
     EXPECT_EQ(stored->score, score);
   }

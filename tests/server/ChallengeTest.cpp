@@ -14,7 +14,7 @@ class Challenge : public ServiceTest {
     const OperatorCalendar calendar(mSettings.timeZone);
     const ChallengeRecord c{"c" + std::to_string(daysBack) + type, calendar.Day(NowMicros(), daysBack), type, goal,
                             gifts, gifts, 500, "data"};
-    mService->database().Writes().RunAndWait([&](Connection& conn) { Repository::AddChallenge(conn, c, 0); });
+    mService->database().Writes().RunAndWait([&](Connection& conn) { ChallengeStore::AddChallenge(conn, c, 0); });
     return c.id;
   }
 
@@ -75,16 +75,15 @@ TEST_P(Challenge, AGrantThatFailsKeepsNeitherCompletionNorGift) {
   } failing;
   const std::string id = AddChallenge(0, "coins", 5, 1);
   const std::string ann = LoginAs("771111111");
-  Repository::GoalInput in;
-  in.sessionId = StartPlay(ann);
-  in.userId = mService->repository().FindUserByMobile("771111111")->id;
-  in.mobile = "771111111";
+  ChallengeStore::GoalInput in;
+  in.sessionId = StartPlayAgo(ann, 60);
+  in.userId = mService->accounts().FindUserByMobile("771111111")->id;
   in.challengeId = id;
   in.score = 10;
   in.now = NowMicros();
   in.today = OperatorCalendar(mSettings.timeZone).Day(in.now);
   EXPECT_THROW(mService->database().Writes().RunAndWait(
-                   [&](Connection& c) { Repository::CompleteChallenge(c, in, failing); }),
+                   [&](Connection& c) { ChallengeStore::CompleteChallenge(c, in, failing); }),
                std::runtime_error);
   EXPECT_EQ(Count("challenge_completions"), 0);
   EXPECT_EQ(Count("challenges", "gifts_left = 1"), 1);
@@ -93,12 +92,21 @@ TEST_P(Challenge, AGrantThatFailsKeepsNeitherCompletionNorGift) {
   EXPECT_EQ(Count("data_grants", "megabytes = 500 AND mobile = '771111111'"), 1);
 }
 
+TEST_P(Challenge, ACoinGoalNeedsTheTimeToCollectTheCoins) {
+  // 500 coins at the fastest rate take a second.
+  const std::string id = AddChallenge(0, "coins", static_cast<std::int64_t>(mSettings.maxCoinsPerSecond), 5);
+  const std::string ann = LoginAs("771111111");
+  EXPECT_EQ(ReachGoal(ann, StartPlay(ann), id, 0), 422) << "claimed right after the start";
+  EXPECT_EQ(Count("challenge_completions"), 0);
+  EXPECT_EQ(ReachGoal(ann, StartPlayAgo(ann, 2), id, 0), 201);
+}
+
 TEST_P(Challenge, RefusedGoalsRecordNothing) {
   const std::string today = AddChallenge(0, "coins", 5, 5);
   const std::string yesterday = AddChallenge(1, "coins", 5, 5);
   const std::string ann = LoginAs("771111111");
   const std::string bob = LoginAs("772222222");
-  const std::string session = StartPlay(ann);
+  const std::string session = StartPlayAgo(ann, 1);
   EXPECT_EQ(ReachGoal(ann, session, yesterday, 10), 409) << "not today's";
   EXPECT_EQ(ReachGoal(ann, session, "nope", 10), 404);
   EXPECT_EQ(ReachGoal(ann, session, "'; DROP TABLE challenges; --", 10), 404);
@@ -122,19 +130,24 @@ TEST_P(Challenge, DailyBoardPagesCompletionsInOrder) {
   std::string token;
   for (int i = 0; i < 23; ++i) {
     token = LoginAs("7700000" + std::to_string(10 + i));
-    EXPECT_EQ(ReachGoal(token, StartPlay(token), id, 5), i < 2 ? 201 : 204);
+    EXPECT_EQ(ReachGoal(token, StartPlayAgo(token, 1), id, 5), i < 2 ? 201 : 204);
   }
   const auto first = Daily(token, "1?skip=0");
   EXPECT_EQ(first.count, 23);
   ASSERT_EQ(first.dailyLeaderBoard.size(), 20u);
-  EXPECT_EQ(first.dailyLeaderBoard[0].user.name, "770000010");
+  EXPECT_EQ(first.dailyLeaderBoard[0].user.name, "77*****10") << "numbers are masked on the board";
   EXPECT_EQ(first.dailyLeaderBoard[0].time.size(), 8u);
   EXPECT_EQ(first.challenge.type, "coins");
   EXPECT_EQ(first.challenge.amount, 500);
   EXPECT_FALSE(first.challenge.date.empty());
   const auto second = Daily(token, "1?skip=20");
   ASSERT_EQ(second.dailyLeaderBoard.size(), 3u);
-  EXPECT_EQ(second.dailyLeaderBoard[2].user.name, "770000032");
+  EXPECT_EQ(second.dailyLeaderBoard[2].user.name, "77*****32");
+
+  SetBlockedElsewhere("770000010", true);
+  const auto withoutBlocked = Daily(token, "1?skip=0");
+  EXPECT_EQ(withoutBlocked.count, 22) << "a blocked player leaves the board";
+  EXPECT_EQ(withoutBlocked.dailyLeaderBoard[0].user.name, "77*****11");
 
   const auto dayBefore = Daily(token, "3?skip=0");
   EXPECT_EQ(dayBefore.challenge.date, "");

@@ -69,5 +69,53 @@ TEST_P(Leaderboard, OnlyTheTopNAreListedButEveryoneHasARank) {
   EXPECT_EQ(empty.record->currentRank, 0);
 }
 
+TEST_P(Leaderboard, ANewBestIsOnTheBoardAtOnceAtTheRankTheReplyStates) {
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 4; ++i) tokens.push_back(LoginAs("77100000" + std::to_string(i), "Runner" + std::to_string(i)));
+  // Each end is read back at once, with no wait: the board, the score and
+  // the rank of one reply agree with each other and with the end.
+  const int scores[] = {20, 35, 10, 35, 48};
+  for (int round = 0; round < 5; ++round) {
+    const std::size_t who = static_cast<std::size_t>(round) % tokens.size();
+    ASSERT_EQ(EndRun(tokens[who], StartPlay(tokens[who]), scores[round]), 200);
+    auto reply = Get("/v2/play/leaderboard", tokens[who]);
+    ASSERT_EQ(reply->status, 200);
+    const auto board = ReadReply<FromJsonOBLeaderBoard>(reply->body);
+    ASSERT_TRUE(board);
+    ASSERT_GE(board.record->currentRank, 1) << reply->body;
+    ASSERT_LE(static_cast<std::size_t>(board.record->currentRank), board.record->leaderboard.size()) << reply->body;
+    const auto& listed = board.record->leaderboard[static_cast<std::size_t>(board.record->currentRank - 1)];
+    EXPECT_EQ(listed.user.name, "Runner" + std::to_string(who)) << reply->body;
+    EXPECT_EQ(listed.score, board.record->currentScore);
+    EXPECT_GE(board.record->currentScore, scores[round]);
+  }
+}
+
+TEST_P(Leaderboard, NumbersAreMaskedAndBlockedPlayersLeaveTheBoard) {
+  const std::string ann = LoginAs("771111152");
+  const std::string bob = LoginAs("772222222", "Bob2");
+  ASSERT_EQ(EndRun(ann, StartPlay(ann), 40), 200);
+  ASSERT_EQ(EndRun(bob, StartPlay(bob), 30), 200);
+  auto board = ReadReply<FromJsonOBLeaderBoard>(Get("/v2/play/leaderboard", bob)->body).record;
+  ASSERT_EQ(board->leaderboard.size(), 2u);
+  EXPECT_EQ(board->leaderboard[0].user.name, "77*****52") << "a player without a nickname";
+  EXPECT_EQ(board->currentRank, 2);
+
+  // As the admin command does it, from another process: the change feed
+  // brings it to this node.
+  SetBlockedElsewhere("771111152", true);
+  const auto shownTo = [&](const std::string& token) {
+    return ReadReply<FromJsonOBLeaderBoard>(Get("/v2/play/leaderboard", token)->body).record.value_or(*board);
+  };
+  ASSERT_TRUE(WaitUntil([&] { return shownTo(bob).leaderboard.size() == 1; }, std::chrono::milliseconds(250)));
+  EXPECT_EQ(shownTo(bob).leaderboard[0].user.name, "Bob2");
+  EXPECT_EQ(shownTo(bob).currentRank, 1);
+  EXPECT_EQ(Get("/v2/play/leaderboard", ann)->status, 403);
+
+  SetBlockedElsewhere("771111152", false);
+  ASSERT_TRUE(WaitUntil([&] { return shownTo(bob).leaderboard.size() == 2; }, std::chrono::milliseconds(250)));
+  EXPECT_EQ(shownTo(bob).currentRank, 2);
+}
+
 }  // namespace
 }  // namespace brisko::testing

@@ -1,5 +1,6 @@
 #include "ServiceFixture.h"
 
+#include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 
 namespace brisko::testing {
@@ -14,22 +15,22 @@ TEST_P(Play, ARunnerEndRecordsTheScoreOnce) {
   EXPECT_EQ(session.size(), 32u);
   EXPECT_EQ(EndRun(token, session, 42), 200);
   EXPECT_EQ(EndRun(token, session, 45), 409);
-  const auto stored = mService->repository().FindPlaySession(session);
+  const auto stored = mService->play().FindPlaySession(session);
   ASSERT_TRUE(stored);
   EXPECT_TRUE(stored->ended);
   EXPECT_EQ(stored->kind, "runner");
   EXPECT_EQ(stored->score, 42);
-  EXPECT_EQ(mService->repository().FindUserByMobile("771234567")->bestScore, 42);
+  EXPECT_EQ(mService->accounts().FindUserByMobile("771234567")->bestScore, 42);
 }
 
 TEST_P(Play, AnArEndWithoutHashNeverReachesTheRunnerBoard) {
   const std::string token = LoginAs("771234567");
-  const std::string session = StartPlay(token);
+  const std::string session = StartPlayAgo(token, 30);
   EXPECT_EQ(PostForm("/v2/play/end/" + session, {{"score", "30"}}, token)->status, 200);
-  const auto user = mService->repository().FindUserByMobile("771234567");
+  const auto user = mService->accounts().FindUserByMobile("771234567");
   EXPECT_EQ(user->bestScore, 0);
   EXPECT_EQ(user->bestArScore, 30);
-  EXPECT_EQ(mService->repository().FindPlaySession(session)->kind, "ar");
+  EXPECT_EQ(mService->play().FindPlaySession(session)->kind, "ar");
 }
 
 TEST_P(Play, RefusedEndsLeaveTheSessionOpen) {
@@ -62,7 +63,7 @@ TEST_P(Play, RefusedEndsLeaveTheSessionOpen) {
   }
   EXPECT_EQ(EndRun(token, std::string(32, 'a'), 40), 404) << "unknown session";
   EXPECT_EQ(EndRun(token, "x'; DELETE FROM users; --", 40), 404);
-  EXPECT_FALSE(mService->repository().FindPlaySession(session)->ended);
+  EXPECT_FALSE(mService->play().FindPlaySession(session)->ended);
   EXPECT_EQ(Count("users", "best_score > 0"), 0);
   EXPECT_EQ(EndRun(token, session, 40), 200) << "still open after all refusals";
 }
@@ -72,8 +73,31 @@ TEST_P(Play, ScoresFasterThanTheRunnerCanRunAreRefused) {
   const std::string session = StartPlay(token);
   const std::int64_t reachableNow = mSettings.scoreSlack;
   EXPECT_EQ(EndRun(token, session, reachableNow + 1000), 422);
-  EXPECT_FALSE(mService->repository().FindPlaySession(session)->ended);
+  EXPECT_FALSE(mService->play().FindPlaySession(session)->ended);
   EXPECT_EQ(EndRun(token, session, reachableNow), 200);
+}
+
+TEST_P(Play, ArScoresMustBePlausibleToo) {
+  const std::string token = LoginAs("771234567");
+  const std::string session = StartPlay(token);
+  for (const char* implausible : {"2147483647", "1000"}) {
+    EXPECT_EQ(PostForm("/v2/play/end/" + session, {{"score", implausible}}, token)->status, 422) << implausible;
+  }
+  EXPECT_EQ(PostForm("/v2/play/end/" + session, {{"score", std::to_string(mSettings.arScoreSlack)}}, token)->status,
+            200);
+  EXPECT_EQ(mService->accounts().FindUserByMobile("771234567")->bestArScore, mSettings.arScoreSlack);
+}
+
+TEST_P(Play, APlayerHasAFewOpenSessionsAtMost) {
+  StartService([](ServiceSettings& s) { s.maxOpenSessions = 3; });
+  const std::string token = LoginAs("771234567");
+  std::vector<std::string> sessions;
+  for (int i = 0; i < 20; ++i) sessions.push_back(StartPlay(token));
+  EXPECT_EQ(Count("play_sessions", "ended_at IS NULL"), 3);
+  EXPECT_EQ(EndRun(token, sessions[0], 10), 409) << "ended, unscored, to make room";
+  EXPECT_EQ(Count("play_sessions", "score IS NOT NULL"), 0);
+  EXPECT_EQ(EndRun(token, sessions[19], 10), 200);
+  EXPECT_EQ(EndRun(token, sessions[17], 10), 200);
 }
 
 }  // namespace

@@ -13,19 +13,27 @@
 namespace brisko {
 namespace {
 
-TEST(MobileNumber, AcceptsTheOperatorsNumbersInThreeForms) {
+TEST(MobileNumber, AcceptsTheOperatorsNumbersAsPlayersTypeThem) {
   const struct {
     const char* input;
     const char* stored;
-  } cases[] = {{"771234567", "771234567"}, {"0761234567", "761234567"}, {"94741234567", "741234567"}};
+  } cases[] = {{"771234567", "771234567"},     {"0761234567", "761234567"},    {"94741234567", "741234567"},
+               {"+94771234567", "771234567"},  {"077 123 4567", "771234567"}, {" +94 77 1234567 ", "771234567"}};
   for (const auto& c : cases) EXPECT_EQ(NormaliseMobile(c.input).value_or("-"), c.stored) << c.input;
 }
 
 TEST(MobileNumber, RefusesEverythingElse) {
-  for (const char* input : {"", "781234567", "77123456", "7712345678", "00771234567", "+94771234567",
-                            "077 1234567", "077123456x", "9477123456", "95771234567", "0771234567' OR 1=1"}) {
+  for (const char* input : {"", "781234567", "77123456", "7712345678", "00771234567", "+0771234567", "94+771234567",
+                            "++94771234567", "077-1234567", "077123456x", "9477123456", "95771234567",
+                            "0771234567' OR 1=1"}) {
     EXPECT_FALSE(NormaliseMobile(input)) << input;
   }
+}
+
+TEST(MobileNumber, MaskedForOthersToSee) {
+  EXPECT_EQ(MaskedMobile("771234552"), "77*****52");
+  EXPECT_EQ(MaskedMobile("+94771234552"), "+9********52");
+  EXPECT_EQ(MaskedMobile("1234"), "****");
 }
 
 TEST(NicknameRule, LengthCharactersBlanksAndDigits) {
@@ -38,26 +46,28 @@ TEST(NicknameRule, LengthCharactersBlanksAndDigits) {
   }
 }
 
-TEST(Jwt, SignedTokensVerifyUntilTheyExpire) {
+TEST(Jwt, TokensNameThePlayerAndGenerationAndNeverExpire) {
   const Jwt jwt("a-secret-of-thirty-two-characters!!");
-  const std::string token = jwt.Sign("user-1", 1000, 2000);
+  const std::string token = jwt.Sign("user-1", 3, 1000);
   EXPECT_TRUE(token.starts_with(kTokenFiller));
-  EXPECT_EQ(jwt.Verify(token, 1999).value_or(""), "user-1");
-  EXPECT_FALSE(jwt.Verify(token, 2000));
+  const auto claims = jwt.Verify(token, 4'000'000'000);
+  ASSERT_TRUE(claims);
+  EXPECT_EQ(claims->subject, "user-1");
+  EXPECT_EQ(claims->generation, 3);
 }
 
 TEST(Jwt, RefusesForgedTruncatedAndOtherKeysTokens) {
   const Jwt jwt("a-secret-of-thirty-two-characters!!");
-  const std::string token = jwt.Sign("user-1", 1000, 2000);
+  const std::string token = jwt.Sign("user-1", 1, 1000);
   std::string forged = token;
   forged[token.find('.') + 3] ^= 1;  // change the claims, keep the signature
   const std::string unsigned_ = token.substr(0, token.rfind('.') + 1);
   for (const std::string& bad : {forged, token.substr(0, token.size() - 2), unsigned_, token + ".x",
-                                 Jwt("another-secret-of-thirty-two-chars").Sign("user-1", 1000, 2000), std::string()}) {
+                                 Jwt("another-secret-of-thirty-two-chars").Sign("user-1", 1, 1000), std::string()}) {
     EXPECT_FALSE(jwt.Verify(bad, 1500)) << bad;
   }
   // A token claiming "alg":"none" carries no signature of ours.
-  EXPECT_FALSE(jwt.Verify("eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1c2VyLTEiLCJleHAiOjk5OTk5OTk5OTl9.", 1500));
+  EXPECT_FALSE(jwt.Verify("eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1c2VyLTEiLCJnZW4iOjF9.", 1500));
 }
 
 std::string Base64Url(std::string_view data) {
@@ -89,32 +99,34 @@ TEST(Jwt, ChecksHeaderAndClaimsOfWellSignedTokens) {
     std::string_view claims;
     const char* subject;  // nullptr: refused
   } cases[] = {
-      {kOurs, R"({"exp":2000,"iat":1000,"sub":"user-1"})", "user-1"},
-      {R"({"typ":"JWT", "alg":"HS256"})", R"({"sub":"user-1","exp":2000})", "user-1"},
-      {R"({"alg":"none"})", R"({"sub":"user-1","exp":2000})", nullptr},
-      {R"({"alg":"HS512"})", R"({"sub":"user-1","exp":2000})", nullptr},
-      {R"({"alg":256})", R"({"sub":"user-1","exp":2000})", nullptr},
-      {R"(["alg","HS256"])", R"({"sub":"user-1","exp":2000})", nullptr},
-      {"not json", R"({"sub":"user-1","exp":2000})", nullptr},
-      {kOurs, R"({"sub":"user-1"})", nullptr},
-      {kOurs, R"({"exp":2000})", nullptr},
-      {kOurs, R"({"sub":"user-1","exp":"2000"})", nullptr},
-      {kOurs, R"({"sub":"user-1","exp":2000.5})", nullptr},
-      {kOurs, R"({"sub":7,"exp":2000})", nullptr},
-      {kOurs, R"({"sub":"user-1","exp":1500})", nullptr},  // expired
-      {kOurs, R"({"inner":{"sub":"user-1","exp":2000}})", nullptr},
-      {kOurs, R"({"sub":"user-1","exp":2000,"sub":"user-2"})", "user-2"},
-      {kOurs, R"({"sub":"user-1","exp":2000,"exp":null})", nullptr},
-      {kOurs, R"([{"sub":"user-1","exp":2000}])", nullptr},
-      {kOurs, R"({"sub":"user-1","exp":2000} x)", nullptr},
-      {kOurs, R"({"sub":"user-1","exp":2000)", nullptr},
+      {kOurs, R"({"sub":"user-1","gen":2,"iat":1000})", "user-1"},
+      {R"({"typ":"JWT", "alg":"HS256"})", R"({"sub":"user-1","gen":2})", "user-1"},
+      {R"({"alg":"none"})", R"({"sub":"user-1","gen":2})", nullptr},
+      {R"({"alg":"HS512"})", R"({"sub":"user-1","gen":2})", nullptr},
+      {R"({"alg":256})", R"({"sub":"user-1","gen":2})", nullptr},
+      {R"(["alg","HS256"])", R"({"sub":"user-1","gen":2})", nullptr},
+      {"not json", R"({"sub":"user-1","gen":2})", nullptr},
+      {kOurs, R"({"sub":"user-1"})", nullptr},  // no generation
+      {kOurs, R"({"gen":2})", nullptr},
+      {kOurs, R"({"sub":"user-1","gen":"2"})", nullptr},
+      {kOurs, R"({"sub":"user-1","gen":2.5})", nullptr},
+      {kOurs, R"({"sub":7,"gen":2})", nullptr},
+      {kOurs, R"({"sub":"user-1","gen":2,"exp":2000})", "user-1"},  // an expiry, if any, still counts
+      {kOurs, R"({"sub":"user-1","gen":2,"exp":1500})", nullptr},
+      {kOurs, R"({"sub":"user-1","gen":2,"exp":"2000"})", nullptr},
+      {kOurs, R"({"inner":{"sub":"user-1","gen":2}})", nullptr},
+      {kOurs, R"({"sub":"user-1","gen":2,"sub":"user-2"})", "user-2"},
+      {kOurs, R"({"sub":"user-1","gen":2,"gen":null})", nullptr},
+      {kOurs, R"([{"sub":"user-1","gen":2}])", nullptr},
+      {kOurs, R"({"sub":"user-1","gen":2} x)", nullptr},
+      {kOurs, R"({"sub":"user-1","gen":2)", nullptr},
   };
   for (const auto& c : cases) {
-    const auto subject = jwt.Verify(SignedToken(secret, c.header, c.claims), 1500);
+    const auto claims = jwt.Verify(SignedToken(secret, c.header, c.claims), 1500);
     if (c.subject == nullptr) {
-      EXPECT_FALSE(subject) << c.header << " " << c.claims;
+      EXPECT_FALSE(claims) << c.header << " " << c.claims;
     } else {
-      EXPECT_EQ(subject.value_or("-"), c.subject) << c.header << " " << c.claims;
+      EXPECT_EQ(claims ? claims->subject : "-", c.subject) << c.header << " " << c.claims;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include "platform/log/Log.h"
 #include "protocol/Headers.h"
@@ -54,8 +55,7 @@ ServiceSettings TestSettings(const std::filesystem::path& dir, const std::string
   s.threads = 2;
   s.accessLog = (dir / "access.log").string();
   s.smsOutbox = (dir / "outbox.jsonl").string();
-  s.topRefreshMillis = 10;
-  s.rankRefreshMillis = 10;
+  s.changePollMillis = 10;
   s.loginsPerAddressPerMinute = 1000;
   s.postgresWriters = 2;
   return s;
@@ -143,11 +143,33 @@ std::string ServiceTest::StartPlay(const std::string& token) {
   return read ? read.record->play_session : "";
 }
 
+std::string ServiceTest::StartPlayAgo(const std::string& token, int seconds) {
+  const std::string session = StartPlay(token);
+  mService->database().Writes().RunAndWait([&](Connection& c) {
+    c.Run("UPDATE play_sessions SET started_at = started_at - $1 WHERE id = $2",
+          {std::int64_t{seconds} * 1'000'000, session});
+  });
+  return session;
+}
+
+void ServiceTest::SetBlockedElsewhere(const std::string& mobile, bool blocked) {
+  mService->database().Writes().RunAndWait([&](Connection& c) { AccountStore::SetBlocked(c, mobile, blocked); });
+}
+
 int ServiceTest::EndRun(const std::string& token, const std::string& session, std::int64_t score) {
   auto end = PostForm("/v2/play/end/" + session,
                       {{"score", std::to_string(score)}, {"hash", EndOfPlayHash(mSettings.signing, session, score)}},
                       token);
   return end ? end->status : 0;
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 std::int64_t ServiceTest::Count(const std::string& table, const std::string& where) {

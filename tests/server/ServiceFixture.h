@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,9 @@ class TestDatabase {
 // The repository's settings with test paths: quick caches, files in `dir`.
 [[nodiscard]] ServiceSettings TestSettings(const std::filesystem::path& dir, const std::string& dbUrl);
 
+// Polls `done` every few milliseconds for up to `limit`; whether it came true.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+
 // The real service on a free loopback port, over real HTTP, on each back end.
 class ServiceTest : public ::testing::TestWithParam<Backend> {
  protected:
@@ -54,6 +58,11 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   // Logs a number in (login, PIN, and a nickname if given); the token.
   std::string LoginAs(const std::string& mobile, const std::string& nickname = "");
   std::string StartPlay(const std::string& token);
+  // A session started `seconds` ago, as if the player had been playing.
+  std::string StartPlayAgo(const std::string& token, int seconds);
+  // Blocks or unblocks a player as another process would (the admin
+  // command): in the database, seen by the service through its change feed.
+  void SetBlockedElsewhere(const std::string& mobile, bool blocked);
   // Ends a runner session with a correct hash; the status.
   int EndRun(const std::string& token, const std::string& session, std::int64_t score);
   // COUNT(*) of a table, optionally with a WHERE clause of fixed text.

@@ -79,10 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"game.URL_TXT_Debug\" must be an http"},
         BadSetting{"host", "host = \"127.0.0.1\"", "\"game.prize_draw.host\" must be an http"},
         BadSetting{"AttributionDevKey", "AttributionDevKey = \"abc\"",
-                   "\"game.sdk.AttributionDevKey\" must be 22 letters"}),
+                   "\"game.sdk.AttributionDevKey\" must be 22 letters"},
+        // Keys nobody reads are typos: refused, with the key meant.
+        BadSetting{"validationEnabled", "validationEnabled = true\nvalidationenabled = false",
+                   "unknown setting \"game.validationenabled\" (the nearest known one is \"game.validationEnabled\")"},
+        BadSetting{"SaltA", "SaltA = \"rmrmleg2173qm11\"\nSalt_B = \"x\"",
+                   "unknown setting \"game.signing.Salt_B\" (the nearest known one is \"game.signing.SaltB\")"},
+        BadSetting{"AttributionCallbackReceiver",
+                   "AttributionCallbackReceiver = \"AnalyticsTool\"\n[game.sdk.more]\nx = 1",
+                   "unknown setting \"game.sdk.more\""}),
     [](const auto& info) {
       return info.param.key + std::string("_") + std::to_string(info.index);
     });
+
+TEST(GameSettingsLoader, UnknownKeysAndTablesAtTheTopAreRefused) {
+  for (const auto& [text, expected] :
+       {std::pair{"FooBar = 1\n" + DevSettingsText(), "unknown setting \"FooBar\""},
+        std::pair{DevSettingsText() + "\n[gaem]\nURL_TXT = \"x\"\n",
+                  "unknown setting \"gaem\" (the nearest known one is \"game\")"}}) {
+    GameSettingsResult result = ParseGameSettings(text, "test.toml");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error.find(expected), std::string::npos) << result.error;
+  }
+}
 
 TEST(GameSettingsLoader, ErrorsNeverQuoteTheValue) {
   GameSettingsResult result =

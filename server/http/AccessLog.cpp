@@ -1,0 +1,134 @@
+#include "server/http/AccessLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+namespace brisko {
+namespace {
+
+constexpr std::size_t kNumberRun = 7;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "2025-01-31T23:59:59.123" in local time; the formatted second is kept
+// per thread, since localtime_r takes a lock.
+void AppendTime(std::string& line) {
+  thread_local std::time_t lastSecond = -1;
+  thread_local char secondText[32];
+  const auto now = std::chrono::system_clock::now();
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  const std::time_t second = static_cast<std::time_t>(millis / 1000);
+  if (second != lastSecond) {
+    std::tm local{};
+    localtime_r(&second, &local);
+    std::strftime(secondText, sizeof secondText, "%Y-%m-%dT%H:%M:%S", &local);
+    lastSecond = second;
+  }
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, ".%03d", static_cast<int>(millis % 1000));
+  line += secondText;
+  line += fraction;
+}
+
+}  // namespace
+
+std::string MaskNumbersInPath(std::string_view path) {
+  std::string masked(path);
+  std::size_t i = 0;
+  while (i < masked.size()) {
+    if (!IsDigit(masked[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < masked.size() && IsDigit(masked[end])) ++end;
+    if (end - i >= kNumberRun) {
+      for (std::size_t k = i + 2; k < end - 2; ++k) masked[k] = '*';
+    }
+    i = end;
+  }
+  return masked;
+}
+
+AccessLog::AccessLog(const std::string& target) {
+  if (target != "-") {
+    mFd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (mFd < 0) throw std::runtime_error("cannot open the access log " + target + ": " + std::strerror(errno));
+    mOwnFd = true;
+  }
+  mThread = std::thread([this] { WriteLoop(); });
+}
+
+AccessLog::~AccessLog() {
+  {
+    std::lock_guard lock(mMutex);
+    mStopping = true;
+  }
+  mWake.notify_all();
+  mThread.join();
+  if (mOwnFd) ::close(mFd);
+}
+
+void AccessLog::Request(std::string_view remote, std::string_view method, std::string_view path, unsigned status,
+                        long long micros) {
+  std::string line;
+  line.reserve(96 + path.size());
+  AppendTime(line);
+  line += ' ';
+  line += remote;
+  line += ' ';
+  line += method;
+  line += ' ';
+  line += MaskNumbersInPath(path);
+  line += ' ';
+  line += std::to_string(status);
+  line += ' ';
+  line += std::to_string(micros);
+  line += "us\n";
+  bool wake = false;
+  {
+    std::lock_guard lock(mMutex);
+    wake = mQueued.empty();
+    mQueued += line;
+  }
+  if (wake) mWake.notify_one();
+}
+
+void AccessLog::Flush() {
+  std::unique_lock lock(mMutex);
+  mWritten.wait(lock, [this] { return mQueued.empty() && !mWriting; });
+}
+
+void AccessLog::WriteLoop() {
+  std::string batch;
+  std::unique_lock lock(mMutex);
+  for (;;) {
+    mWake.wait(lock, [this] { return mStopping || !mQueued.empty(); });
+    if (mQueued.empty()) return;
+    batch.swap(mQueued);
+    mWriting = true;
+    lock.unlock();
+    // The batch holds whole lines only; a short write goes on where it stopped.
+    std::string_view rest = batch;
+    while (!rest.empty()) {
+      const ssize_t written = ::write(mFd, rest.data(), rest.size());
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        break;  // nowhere to report it: the log itself is what failed
+      }
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    batch.clear();
+    lock.lock();
+    mWriting = false;
+    mWritten.notify_all();
+  }
+}
+
+}  // namespace brisko

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/storage/Connection.h"
+#include "server/storage/Database.h"
+#include "server/storage/Records.h"
+
+namespace brisko {
+
+// Play sessions and the best scores they leave. Reads borrow a connection;
+// writes are transaction bodies for the write queue.
+class PlayStore {
+ public:
+  explicit PlayStore(Database& database) : mDatabase(database) {}
+
+  [[nodiscard]] std::optional<PlaySessionRecord> FindPlaySession(const std::string& id);
+
+  struct StartInput {
+    std::string sessionId;
+    std::string userId;
+    std::int64_t now = 0;
+    int maxOpen = 10;  // the oldest open sessions beyond are ended, unscored
+  };
+  // On PostgreSQL, starts of one player racing on several writers each see
+  // only the others' committed sessions, so up to one more per writer may
+  // stay open until that player's next start trims them; locking the
+  // player for each start would cost far more than the bound is worth.
+  static void StartPlay(Connection& c, const StartInput& in);
+
+  // A score is plausible when it is at most `pointsPerSecond` times the
+  // session's age in seconds plus `slack`.
+  struct Plausibility {
+    double pointsPerSecond = 100;
+    std::int64_t slack = 50;
+  };
+
+  enum class SessionCheck { Open, Unknown, NotYours, Ended, Implausible };
+
+  struct EndPlayInput {
+    std::string sessionId;
+    std::string userId;
+    std::int64_t score = 0;
+    bool runner = true;  // runner scores count for the leaderboard, AR ones do not
+    std::int64_t now = 0;
+    Plausibility plausibility;  // the runner's or the AR game's
+  };
+  struct EndPlayOutcome {
+    SessionCheck check = SessionCheck::Open;  // Open: recorded
+    std::optional<PlayerChange> newBest;      // a runner best raised
+  };
+  static EndPlayOutcome EndPlay(Connection& c, const EndPlayInput& in);
+
+  // Whether the session can take the score: it exists, is the caller's, is
+  // still open, and the score is reachable in the time since it started.
+  // The session, when there is one.
+  static SessionCheck CheckSession(Connection& c, const std::string& sessionId, const std::string& userId,
+                                   std::int64_t score, std::int64_t now, const Plausibility& plausibility,
+                                   std::optional<PlaySessionRecord>* session = nullptr);
+
+ private:
+  Database& mDatabase;
+};
+
+}  // namespace brisko

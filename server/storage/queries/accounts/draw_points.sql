@@ -1,0 +1,1 @@
+SELECT draw_points FROM users WHERE id = $1

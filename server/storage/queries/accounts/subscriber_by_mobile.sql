@@ -1,0 +1,1 @@
+SELECT mobile, line_type, corporate, location FROM subscribers WHERE mobile = $1

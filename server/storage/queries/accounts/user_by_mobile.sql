@@ -1,0 +1,3 @@
+SELECT id, mobile, name, location, is_prepaid, is_postpaid, blocked, best_score, best_at, best_ar_score, draw_points,
+       token_generation
+FROM users WHERE mobile = $1

@@ -1,0 +1,1 @@
+SELECT mobile FROM users WHERE id = $1

@@ -1,0 +1,1 @@
+DELETE FROM player_changes WHERE changed_at < $1

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "server/auth/SecureRandom.h"
+#include "server/config/ServiceSettingsLoader.h"
+
+namespace brisko {
+namespace {
+
+std::string DevText() {
+  std::ifstream in(BRISKO_CONFIG_FILE);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A settings file of its own, in a folder of its own.
+class ServiceSettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mDir = std::filesystem::temp_directory_path() / ("brisko-settings-" + RandomHex(6));
+    std::filesystem::create_directories(mDir);
+  }
+  void TearDown() override {
+    unsetenv("BRISKO_JWT_SECRET");
+    unsetenv("BRISKO_PIN_KEY");
+    std::filesystem::remove_all(mDir);
+  }
+  std::filesystem::path Write(const std::string& name, const std::string& text, mode_t mode = 0600) {
+    const auto file = mDir / name;
+    std::ofstream(file) << text;
+    ::chmod(file.c_str(), mode);
+    return file;
+  }
+  // The dev file with one line (KEY = ...) replaced.
+  ServiceSettingsResult LoadWith(const std::string& key, const std::string& line) {
+    std::regex pattern("(^|\\n)" + key + " = [^\\n]*");
+    return LoadServiceSettings(Write("brisko.toml", std::regex_replace(DevText(), pattern, "$1" + line)));
+  }
+  std::filesystem::path mDir;
+};
+
+TEST_F(ServiceSettingsFile, UnknownKeysAreRefusedNamingTheNearestKnownOne) {
+  const struct {
+    const char* key;
+    const char* line;
+    const char* expected;
+  } cases[] = {
+      {"mode", "Mode = \"production\"", "unknown setting \"service.Mode\" (the nearest known one is \"service.mode\")"},
+      {"max_body_bytes", "max_bodyy_bytes = 100",
+       "unknown setting \"service.http.max_bodyy_bytes\" (the nearest known one is \"service.http.max_body_bytes\")"},
+      {"size", "size = 50\nFooBar = 1", "unknown setting \"service.leaderboard.FooBar\""},
+      {"sender", "sender = \"outbox\"\n[service.smss]", "(the nearest known one is \"service.sms\")"},
+  };
+  for (const auto& c : cases) {
+    const auto result = LoadWith(c.key, c.line);
+    ASSERT_FALSE(result) << c.line;
+    EXPECT_NE(result.error.find(c.expected), std::string::npos) << result.error;
+  }
+  EXPECT_TRUE(LoadServiceSettings(Write("brisko.toml", DevText()))) << "the dev file itself";
+}
+
+TEST_F(ServiceSettingsFile, KeysMayComeFromAnOwnerOnlySecretsFileOrTheEnvironment) {
+  const std::string fromFile = "jwt_secret = \"" + std::string(40, 'f') + "\"\npin_key = \"" + std::string(20, 'p') + "\"\n";
+  Write("secrets.toml", fromFile);
+  auto result = LoadWith("secrets_file", "secrets_file = \"secrets.toml\"");
+  ASSERT_TRUE(result) << result.error;
+  EXPECT_EQ(result.settings->jwtSecret, std::string(40, 'f'));
+  EXPECT_EQ(result.settings->pinKey, std::string(20, 'p'));
+
+  setenv("BRISKO_PIN_KEY", std::string(24, 'e').c_str(), 1);
+  result = LoadWith("secrets_file", "secrets_file = \"secrets.toml\"");
+  ASSERT_TRUE(result) << result.error;
+  EXPECT_EQ(result.settings->pinKey, std::string(24, 'e')) << "the environment goes first";
+
+  Write("secrets.toml", fromFile, 0644);
+  result = LoadWith("secrets_file", "secrets_file = \"secrets.toml\"");
+  ASSERT_FALSE(result);
+  EXPECT_NE(result.error.find("readable by its owner only"), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.find(std::string(40, 'f')), std::string::npos) << "never the value";
+
+  result = LoadWith("jwt_secret", "jwt_secret = \"short\"");
+  ASSERT_FALSE(result);
+  EXPECT_NE(result.error.find("BRISKO_JWT_SECRET"), std::string::npos) << result.error;
+}
+
+TEST_F(ServiceSettingsFile, TheServiceFindsItsSettingsFromAnyFolder) {
+  const std::string command = "cd '" + mDir.string() + "' && '" BRISKO_SERVICE_EXE "' --db 'sqlite:" +
+                              (mDir / "b.db").string() + "' admin challenge list 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
+}
+
+}  // namespace
+}  // namespace brisko
