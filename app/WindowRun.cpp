@@ -40,7 +40,7 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options) {
 }
 
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay) {
+                bool autoplay, bool review) {
   WindowSession::Options session;
   if (!options.size.empty()) ParseSize(options.size, session.width, session.height);
   if (!options.screenshot.empty()) {
@@ -58,8 +58,9 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
     std::fprintf(stderr, "brisko: %s\n", error.c_str());
     return 2;
   }
-  // The autopilot plays as the headless runner does: offline, no tutorial.
-  if (autoplay) PrepareRunnerHeadless();
+  // The autopilot plays as the headless runner does: no tutorial, and in
+  // review mode when asked (screenshots are, to look the same every time).
+  if (autoplay) PrepareRunnerHeadless(review);
   engine.scenes().LoadNow(scene);
   std::optional<Autopilot> pilot;
   if (autoplay && engine.scenes().active() != nullptr && LerpMover::Instance() != nullptr) {

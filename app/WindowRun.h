@@ -25,6 +25,6 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options);
 // and saves the last. With `autoplay` the runner's autopilot plays (for
 // pictures of a run in progress). Returns the process exit code.
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay);
+                bool autoplay, bool review);
 
 }  // namespace brisko

@@ -17,7 +17,7 @@
 #include "app/HttpPolling.h"
 #include "app/PrefsFlushing.h"
 #include "app/RunnerHeadless.h"
-#include "app/ServiceBase.h"
+#include "app/ServiceSetup.h"
 #include "app/WindowRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -27,6 +27,7 @@
 #include "platform/settings/GameSettingsLoader.h"
 #include "platform/settings/SettingsFile.h"
 #include "state/GameStateStorage.h"
+#include "state/ScoreManager.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
     if (given(name) && !runnerScene) return std::string(name) + " works only in the runner scene (--scene 2)";
   }
   if (options.headless) {
-    for (const char* name : {"--window", "--screenshot", "--no-service"}) {
+    for (const char* name : {"--window", "--screenshot"}) {
       if (given(name)) return std::string(name) + " has no effect with --headless";
     }
     if (given("--seconds") && !runnerScene) return "--seconds works only in the runner scene (--scene 2) when headless";
@@ -73,9 +74,20 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
   }
   const bool screenshot = !window.screenshot.empty();
   if (given("--seconds") && !screenshot) return "--seconds works only with --headless or --screenshot";
-  if (screenshot && given("--no-service")) return "--no-service has no effect with --screenshot (it runs no service)";
+  for (const char* name : {"--no-service", "--service", "--dev-login"}) {
+    if (screenshot && given(name)) return std::string(name) + " has no effect with --screenshot (it plays in review mode)";
+  }
   if (given("--frames") && !screenshot && given("--window")) return "--window has no effect with --frames alone (that runs headless)";
   return {};
+}
+
+// --dev-login with nothing else to do logs in and ends.
+bool OnlyLogsIn(const CLI::App& cli) {
+  for (const char* name : {"--headless", "--scene", "--frames", "--window", "--screenshot", "--seconds", "--autoplay",
+                           "--replay", "--record", "--report", "--trace"}) {
+    if (cli.count(name) > 0) return false;
+  }
+  return true;
 }
 
 int RunHeadless(brisko::Engine& engine, const brisko::AppOptions& options) {
@@ -97,8 +109,8 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", options.scene, "Scene to start in (0 start-up, 1 menu, 2 runner, ...)");
   cli.add_option("--config", options.configPath, "Settings file (default: config/brisko.toml)");
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
-  bool noService = false;
-  cli.add_flag("--no-service", noService, "Window: do not run the embedded game service");
+  brisko::ServiceCommandLine service;
+  brisko::AddServiceOptions(cli, service);
   brisko::RunnerHeadlessOptions runner;
   brisko::AddRunnerHeadlessFlags(cli, runner);
   brisko::WindowCommandLine window;
@@ -117,6 +129,8 @@ int main(int argc, char** argv) {
   if (const std::string problem = CheckOptionsAct(cli, options, runner, window); !problem.empty()) {
     return BadStart(problem);
   }
+  if (const std::string problem = brisko::CheckServiceOptions(service); !problem.empty()) return BadStart(problem);
+  runner.review = service.review;
 
   const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile() : std::filesystem::path(options.configPath);
   const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
@@ -142,16 +156,23 @@ int main(int argc, char** argv) {
   if (!brisko::InstallARCamera(ar, liveWindow, &arError)) return BadStart(arError);
 
   // The settings the scenes copy, with the service bases pointed at the
-  // service this run talks to. A window runs the game service in-process
-  // when the settings ask for one on this machine.
+  // service this run talks to (screenshots talk to none: they play in
+  // review mode). The service outlives the engine and its scenes.
   brisko::GameSettings gameSettings = *settings.settings;
   const bool windowRun = !options.headless && (!window.screenshot.empty() || options.frames == 0);
-  std::unique_ptr<brisko::EmbeddedService> service;
-  if (windowRun && !noService && window.screenshot.empty() && brisko::EmbeddedService::Wanted(gameSettings)) {
+  std::unique_ptr<brisko::EmbeddedService> embedded;
+  if (window.screenshot.empty()) {
     std::string note;
-    service = brisko::EmbeddedService::Start(configPath, dataDir, note);
+    embedded = brisko::ConnectGameService(service, configPath, dataDir, gameSettings, note);
     brisko::LogInfo(note);
-    if (service) brisko::UseServiceBase(gameSettings, service->base());
+  }
+  if (!service.devLogin.empty()) {
+    std::string error;
+    if (!brisko::LogInForDevelopment(service, embedded.get(), gameSettings, error)) {
+      return BadStart("--dev-login " + service.devLogin + ": " + error);
+    }
+    std::printf("brisko: %s is logged in\n", service.devLogin.c_str());
+    if (OnlyLogsIn(cli)) return 0;
   }
 
   brisko::Engine engine;
@@ -165,16 +186,21 @@ int main(int argc, char** argv) {
   }
   // A scene started directly sees the game state the main menu would have loaded.
   if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());
+  if (service.review) brisko::ScoreManager::isReview = true;
   // A window unless asked to run headless (a frame count alone still means headless).
   if (windowRun) {
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;
-    return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay);
+    return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay,
+                               !window.screenshot.empty() || service.review);
   }
   // Any of the runner's play options asks for a headless run of the runner.
   const bool runnerPlay = options.headless && brisko::RunnerPlayWanted(runner, cli.count("--seconds") > 0);
   if (runnerPlay) brisko::PrepareRunnerHeadless(runner.review);
   engine.scenes().LoadNow(options.scene);
-  if (runnerPlay) return brisko::RunRunnerHeadless(engine, runner, options.seed);
+  if (runnerPlay) {
+    runner.serviceBase = gameSettings.URL_TXT;
+    return brisko::RunRunnerHeadless(engine, runner, options.seed);
+  }
 
   return RunHeadless(engine, options);
 }
