@@ -5,8 +5,8 @@
 
 namespace brisko {
 
-// Moves the game's HTTP transfers on once a frame, before the frame's
-// callbacks, so replies are in by the time waiting tasks are looked at.
+// Hands the game's HTTP replies to their requests once a frame, before the
+// frame's callbacks, so replies are in by the time waiting tasks are looked at.
 class HttpPolling : public EngineModule {
  public:
   void BeginFrame() override { GameHttp().Poll(); }
