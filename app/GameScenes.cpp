@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/runner/RunnerScene.h"
+#include "scenes/score/ScoreScene.h"
 #include "state/SceneIndex.h"
 
 namespace brisko {
@@ -11,6 +12,7 @@ void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings) {
   scenes.Register(ToInt(SceneIndex::kStartUp), "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
   scenes.Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
   RegisterRunnerScene(scenes, &settings);
+  RegisterScoreScene(scenes, &settings);
 }
 
 }  // namespace brisko

@@ -21,7 +21,9 @@
 #include "app/WindowRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/device/DesktopShareSheet.h"
 #include "platform/device/Files.h"
+#include "platform/device/ShareSheet.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
   if (ec) return BadStart("cannot create the data folder " + dataDir.string() + ": " + ec.message());
   // Screenshots and shared pictures go to the same folder as the preferences.
   brisko::Files::SetPersistentDataPath(dataDir);
+  // A desktop has no share sheet: shared pictures are kept in the data folder.
+  brisko::ShareSheet::Install(std::make_unique<brisko::DesktopShareSheet>(dataDir / "Shared"));
   brisko::InstallGamePrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
 
   // A run without --seed still has a seed, and reports it, so it can be replayed.
@@ -182,7 +186,7 @@ int main(int argc, char** argv) {
   engine.AddModule(httpPolling);
   brisko::RegisterGameScenes(engine.scenes(), gameSettings);
   if (!engine.scenes().HasScene(options.scene)) {
-    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner)");
+    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen)");
   }
   // A scene started directly sees the game state the main menu would have loaded.
   if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());

@@ -28,6 +28,7 @@ class ParticleEmitter;
 class PathPatch;
 class TextureAnimator;
 class Transform;
+class WheelKeyHandler;
 class int_;
 
 // The runner scene's controller. Carries the player along the closed loop of
@@ -86,6 +87,8 @@ class LerpMover : public SingleInstance<LerpMover> {
   // The spin wheel and its panel, shown at a cash machine.
   GameObject* GameWheel = nullptr;
   GameObject* WheelPanel = nullptr;
+  // The wheel's key and lock, shown with the wheel.
+  WheelKeyHandler* wheelKeyHandler = nullptr;
 
   Label* ScoreTXT = nullptr;
   Label* CoinTXT = nullptr;

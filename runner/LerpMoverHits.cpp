@@ -10,6 +10,7 @@
 #include "runner/int_.h"
 #include "sound/AudioManager.h"
 #include "runner/scene/InputManager.h"
+#include "runner/scene/WheelKeyHandler.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {
@@ -68,6 +69,7 @@ void LerpMover::HitATM() {
 
 bool LerpMover::CallVexaWheel() {
   if (!mIsATM_Captured) return false;
+  if (wheelKeyHandler) wheelKeyHandler->ShowButtons();
   if (GameWheel) GameWheel->SetActive(true);
   if (WheelPanel) WheelPanel->SetActive(true);
   return true;

@@ -45,11 +45,28 @@ enum class TextKey {
   kLivesFromScratchCard,
   kReviveNow,
   kReviveNotice,  // {0} the notice's value
-  // The cash machine's stop, until the wheel flow runs there.
+  // The spin wheel at a cash machine.
+  kWheelGuide,
+  kWheelLookingForGifts,
+  kWheelNoPrize,
+  kWheelNoAnswer,
   kWheelContinue,
+  kWheelRewardTitle,
+  kWheelCollect,
+  // The gifts drawn on the phone, by reward code (1 to 7).
+  kGift1000Coins,
+  kGift500Coins,
+  kGift300Coins,
+  kGift100Coins,
+  kGiftMagnet,
+  kGiftShield,
+  kGiftSpeedRun,
   // Service panels and sharing.
   kLoading,
   kShareCaption,
+  kShareScoredCaption,
+  kSharedTo,    // {0} where the picture was put
+  kShareFailed, // {0} why
   kStartUpTitle,
   // The runner's error panel (its error codes in order).
   kRunErrorNetwork,
@@ -62,6 +79,20 @@ enum class TextKey {
   // Every scene's error panel.
   kRetry,
   kClose,
+  // The score screen.
+  kScoreTitle,
+  kScoreDistance,
+  kScoreCoins,
+  kScoreBalance,
+  kScoreBest,
+  kScoreNewBest,
+  kScorePlayAgain,
+  kScoreSkip,
+  kScoreMenu,
+  kScoreShare,
+  kScoreShareGame,
+  kScoreRewardTitle,
+  kScoreShowScore,
 
   kCount
 };

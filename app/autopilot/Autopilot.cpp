@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectLayout.h"
 #include "runner/DyanmicObs.h"
@@ -52,12 +53,25 @@ constexpr int kPlanAhead = 150;
 
 int LaneIndex(float lane) { return lane < -0.25f ? 0 : (lane > 0.25f ? 2 : 1); }
 
+// A drag of the wheel's key takes this many moved frames.
+constexpr int kDragMoves = 8;
+
+Vector2 CentreOf(const GameObject& object) {
+  const auto* rect = object.GetComponent<RectLayout>();
+  if (rect == nullptr) return {0, 0};
+  const auto corners = rect->ScreenCorners();
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
 }  // namespace
 
 Autopilot::Autopilot(Scene& scene) {
   mLerp = LerpMover::Instance();
   if (mLerp == nullptr) return;
-  mWheelContinue = scene.Find("Canvas/WheelPanel/ContinueButton");
+  mWheelKey = scene.Find("Canvas/WheelPanel/Key");
+  mWheelLock = scene.Find("Canvas/WheelPanel/Lock");
+  mWheelSkip = scene.Find("Canvas/WheelPanel/SkipButton");
+  mWheelCollect = scene.Find("Canvas/RewardPanel/CollectButton");
   mObstacles.reserve(mLerp->ObsList.size());
   for (Transform* root : mLerp->ObsList) {
     if (root != nullptr) mObstacles.push_back({root, {}});
@@ -108,28 +122,44 @@ void Autopilot::Queue(std::int64_t frame, TouchScript::Kind kind, Vector2 at, To
   if (record != nullptr) record->Add(frame, kind, at);
 }
 
-bool Autopilot::GoOnFromTheWheel(std::int64_t frame, TouchScript* record) {
-  if (mWheelContinue == nullptr) return false;
-  const auto* rect = mWheelContinue->GetComponent<RectLayout>();
-  const auto* button = mWheelContinue->GetComponent<Button>();
-  if (rect == nullptr || button == nullptr) return false;
-  const auto corners = rect->ScreenCorners();
-  const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-  if (mTapping) {
-    Queue(frame, TouchScript::Kind::kUp, centre, record);
-    mTapping = false;
+bool Autopilot::Pressable(const GameObject* button) {
+  if (button == nullptr || !button->activeInHierarchy()) return false;
+  const auto* widget = button->GetComponent<Button>();
+  return widget != nullptr && widget->interactable;
+}
+
+bool Autopilot::PlayTheWheel(std::int64_t frame, TouchScript* record) {
+  if (mGestureAt < mGesture.size()) {
+    const Touch& touch = mGesture[mGestureAt++];
+    Queue(frame, touch.kind, touch.at, record);
     return true;
   }
-  if (!mWheelContinue->activeInHierarchy() || !button->interactable) return false;
-  Queue(frame, TouchScript::Kind::kDown, centre, record);
-  mTapping = true;
-  return true;
+  mGesture.clear();
+  mGestureAt = 0;
+  const Image* key = mWheelKey != nullptr ? mWheelKey->GetComponent<Image>() : nullptr;
+  if (key != nullptr && mWheelLock != nullptr && mWheelKey->activeInHierarchy() && key->enabled()) {
+    // Into the lock: down on the key, across, up over the lock.
+    const Vector2 from = CentreOf(*mWheelKey);
+    const Vector2 to = CentreOf(*mWheelLock);
+    mGesture.push_back({TouchScript::Kind::kDown, from});
+    for (int i = 1; i <= kDragMoves; ++i) {
+      mGesture.push_back({TouchScript::Kind::kMove, from + (to - from) * (static_cast<float>(i) / kDragMoves)});
+    }
+    mGesture.push_back({TouchScript::Kind::kUp, to});
+  } else {
+    GameObject* button = Pressable(mWheelCollect) ? mWheelCollect : (Pressable(mWheelSkip) ? mWheelSkip : nullptr);
+    if (button == nullptr) return false;
+    const Vector2 centre = CentreOf(*button);
+    mGesture.push_back({TouchScript::Kind::kDown, centre});
+    mGesture.push_back({TouchScript::Kind::kUp, centre});
+  }
+  return PlayTheWheel(frame, record);
 }
 
 void Autopilot::Frame(std::int64_t frame, TouchScript* record) {
   if (mLerp == nullptr) return;
   WatchMovingPieces();
-  if (mSwipeFrame < 0 && GoOnFromTheWheel(frame, record)) return;
+  if (mSwipeFrame < 0 && PlayTheWheel(frame, record)) return;
   // A swipe: down, three moved frames (the third decides it), up.
   if (mSwipeFrame >= 0) {
     ++mSwipeFrame;

@@ -24,7 +24,8 @@ class Autopilot {
   explicit Autopilot(Scene& scene);
 
   // Decides and queues this frame's touches; also appends them to `record`.
-  // At a cash machine it taps the wheel panel's way on once it takes presses.
+  // At a cash machine it drags the key into the lock, then leaves the
+  // wheel by the reward panel's button or the skip button.
   void Frame(std::int64_t frame, TouchScript* record);
 
  private:
@@ -75,13 +76,25 @@ class Autopilot {
   // runner has gone `steps` further: a turn under way goes on along its ease.
   void FrameAt(float steps, Quaternion& turn, float& hop) const;
   void StartSwipe(Action action, std::int64_t frame, TouchScript* record);
-  // Taps the wheel panel's continue button when it is up and pressable.
-  bool GoOnFromTheWheel(std::int64_t frame, TouchScript* record);
+  // At the wheel: plays the gesture under way, or starts the next one the
+  // wheel asks for. False when there is nothing to do there.
+  bool PlayTheWheel(std::int64_t frame, TouchScript* record);
+  [[nodiscard]] static bool Pressable(const GameObject* button);
   void Queue(std::int64_t frame, TouchScript::Kind kind, Vector2 at, TouchScript* record);
 
   LerpMover* mLerp = nullptr;
-  GameObject* mWheelContinue = nullptr;
-  bool mTapping = false;  // a finger is down on a button
+  // The wheel's controls.
+  GameObject* mWheelKey = nullptr;
+  GameObject* mWheelLock = nullptr;
+  GameObject* mWheelSkip = nullptr;
+  GameObject* mWheelCollect = nullptr;
+  // The touches of a drag or a tap at the wheel, one a frame.
+  struct Touch {
+    TouchScript::Kind kind;
+    Vector2 at;
+  };
+  std::vector<Touch> mGesture;
+  size_t mGestureAt = 0;
   std::vector<PooledObstacle> mObstacles;
   std::vector<PooledObstacle*> mMoving;  // those with moving pieces
   // The path ahead as (point, distance from the runner), rebuilt each frame.

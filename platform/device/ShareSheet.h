@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,17 +15,23 @@ struct ShareRequest {
   std::string chooserTitle;
 };
 
+// What became of a share, for the sheet's own notice on screen.
+struct ShareResult {
+  bool shared = false;
+  std::string savedTo;  // where a desktop sheet put the file, if it kept one
+  std::string problem;  // why it was not shared
+};
+
 class ShareBackend {
  public:
   virtual ~ShareBackend() = default;
-  virtual void Share(const ShareRequest& request) = 0;
+  virtual ShareResult Share(const ShareRequest& request) = 0;
 };
 
-// Keeps every request (tests read them) and logs it; the desktop and
-// headless builds have no share sheet of their own.
+// Keeps every request (tests read them) and logs it.
 class RecordingShareBackend : public ShareBackend {
  public:
-  void Share(const ShareRequest& request) override;
+  ShareResult Share(const ShareRequest& request) override;
   [[nodiscard]] const std::vector<ShareRequest>& requests() const { return mRequests; }
   void Clear() { mRequests.clear(); }
 
@@ -35,11 +42,16 @@ class RecordingShareBackend : public ShareBackend {
 // The system share sheet, as the game sees it.
 class ShareSheet {
  public:
-  static void Share(const std::string& filePath, const std::string& text, const std::string& chooserTitle,
-                    const std::string& mimeType = "image/png");
+  static ShareResult Share(const std::string& filePath, const std::string& text, const std::string& chooserTitle,
+                           const std::string& mimeType = "image/png");
   // Installs a back end; nullptr puts back the recording one.
   static void Install(std::unique_ptr<ShareBackend> backend);
   [[nodiscard]] static ShareBackend& Backend();
+
+  // The last share's result and how many shares there have been, so that a
+  // scene can show a notice for each new one.
+  [[nodiscard]] static const ShareResult& LastResult();
+  [[nodiscard]] static std::uint64_t shareCount();
 };
 
 }  // namespace brisko

@@ -1,17 +1,15 @@
 #include "runner/scene/InputManager.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Files.h"
-#include "platform/device/ShareSheet.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
-#include "platform/render/ScreenCapture.h"
-#include "platform/task/Waits.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -19,6 +17,7 @@
 #include "sound/AudioManager.h"
 #include "runner/scene/CountDown.h"
 #include "runner/scene/RunService.h"
+#include "sharing/ScreenshotShare.h"
 #include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
 #include "texts/FontSet.h"
@@ -32,10 +31,9 @@ namespace {
 
 constexpr int kDecidingTick = 4;       // the third moved frame after the touch began
 constexpr int kJumpAgainAfterMoves = 20;
-constexpr double kCaptureCheckSeconds = 0.05;
 
 // The caption goes with the shared picture as plain text, so it is English.
-std::string_view ShareCaption() { return LookUpText(TextKey::kShareCaption, LanguageId::kEnglish)->text; }
+std::string ShareCaption() { return std::string(LookUpText(TextKey::kShareCaption, LanguageId::kEnglish)->text); }
 
 }  // namespace
 
@@ -239,22 +237,11 @@ void InputManager::CompleteDailyChallenge() {
 
 // --- sharing -------------------------------------------------------------
 
-void InputManager::ShareScreenshot() {
-  const std::filesystem::path picture = Files::InData("wowmoment.png");
-  if (!Files::Exists(picture)) return;
-  ShareSheet::Share(picture.string(), std::string(ShareCaption()), "");
-}
+void InputManager::ShareScreenshot() { ShareIfPresent(Files::InData("wowmoment.png"), ShareCaption()); }
 
 Task InputManager::SaveAndShare() {
-  if (ShareButtonOB != nullptr) ShareButtonOB->SetActive(false);
-  if (RunButtonOB != nullptr) RunButtonOB->SetActive(false);
-  const std::filesystem::path picture = Files::InData("brisko.png");
-  if (Files::Exists(picture)) Files::Delete(picture);
-  ScreenCapture::CaptureScreenshot(picture);
-  while (!Files::Exists(picture)) co_await WaitSeconds(kCaptureCheckSeconds);
-  ShareSheet::Share(picture.string(), std::string(ShareCaption()), "");
-  if (ShareButtonOB != nullptr) ShareButtonOB->SetActive(true);
-  if (RunButtonOB != nullptr) RunButtonOB->SetActive(true);
+  std::vector<GameObject*> hidden{ShareButtonOB, RunButtonOB};
+  co_await CaptureAndShare(std::move(hidden), ShareCaption());
 }
 
 }  // namespace brisko

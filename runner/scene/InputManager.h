@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/task/Behaviour.h"
+#include "runner/scene/GiftIDs.h"
 #include "runner/scene/RevieType.h"
 #include "state/SceneIndex.h"
 
@@ -53,7 +54,9 @@ class InputManager : public Behaviour {
   std::string m_PinNumber;
   GameObject* LoadingAnimation = nullptr;
   GameObject* LoadingPanel = nullptr;
+  // The reward lookup's state: -1 waiting, 0 no gift, 1 a gift (ID_Gift).
   int HasAtmGift = -1;
+  GiftIDs ID_Gift = GiftIDs::DATA;
   CountDown* countDown = nullptr;
   std::string Revivals = "0";
   GameObject* ServiceErrorDialog = nullptr;
@@ -131,6 +134,15 @@ class InputManager : public Behaviour {
   [[nodiscard]] ServiceNames serviceOnShow() const { return mSerNm; }
   void CompleteDailyChallenge();
   void EndgameService(SceneIndex next);
+
+  // --- the spin wheel (InputManagerWheel.cpp) ---
+  // Starts the reward lookup; with no game service, the local draw at once.
+  void RewardHit();
+  // The local gift draw: 1 when it chose a gift (ID_Gift, and the reward
+  // code and text in ScoreManager's TempInt and TempString), else 0.
+  int SelectInAppGifts();
+  // Hands a power-up won on the wheel to the runner.
+  void CallReward();
 
   void Awake() override;
   void Start() override;

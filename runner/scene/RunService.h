@@ -28,6 +28,10 @@ class RunService {
   virtual void BurnVexaDrawPointService(InputManager& input) = 0;
   virtual void AddPackServiceCall(InputManager& input, int package) = 0;
   virtual void RechargeServiceCall(InputManager& input, const std::string& pin) = 0;
+  // The spin wheel's reward lookup: leaves the result in input.HasAtmGift
+  // (with ID_Gift and the reward text), falling back to
+  // input.SelectInAppGifts() when the service grants nothing.
+  virtual void RewardHit(InputManager& input) = 0;
 };
 
 }  // namespace brisko

@@ -87,6 +87,16 @@ Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
   return toggle;
 }
 
+Image& UiKit::AddImage(Transform& parent, const ImageDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& image = object.AddComponent<Image>();
+  image.sprite = def.picture;
+  image.color = def.colour;
+  image.preserveAspect = true;
+  image.raycastTarget = def.takesPresses;
+  return image;
+}
+
 Image& UiKit::AddBar(Transform& parent, const BarDef& def) {
   GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
   auto& image = object.AddComponent<Image>();

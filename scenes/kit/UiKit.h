@@ -79,6 +79,16 @@ struct ToggleDef {
   std::function<void(bool)> onChange;
 };
 
+struct ImageDef {
+  std::string name = "Image";
+  Vector2 anchor{0.5f, 0.5f};
+  Vector2 position{0, 0};
+  Vector2 size{200, 200};
+  std::shared_ptr<Texture> picture;
+  Color colour = kWhite;
+  bool takesPresses = false;  // pictures let presses through unless they are dragged
+};
+
 struct BarDef {
   std::string name = "Bar";
   Vector2 anchor{0, 1};
@@ -101,6 +111,7 @@ class UiKit {
   Label& AddLabel(Transform& parent, const LabelDef& def);
   Button& AddButton(Transform& parent, const ButtonDef& def);
   Toggle& AddToggle(Transform& parent, const ToggleDef& def);
+  Image& AddImage(Transform& parent, const ImageDef& def);
   // A filled image whose fill amount shows how much is left.
   Image& AddBar(Transform& parent, const BarDef& def);
 

@@ -152,21 +152,4 @@ RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& inp
   return parts;
 }
 
-WheelParts AddWheel(UiKit& kit, Transform& canvas, CountDown& countDown) {
-  WheelParts parts;
-  parts.wheel = &kit.AddGroup(canvas, "GameWheel");
-  parts.wheel->SetActive(false);
-  parts.panel = &kit.AddPanel(canvas, {.name = "WheelPanel", .background = {0, 0, 0, 0.5f}});
-  GameObject* wheel = parts.wheel;
-  GameObject* panel = parts.panel;
-  parts.continueButton = &kit.AddButton(panel->transform(), {.name = "ContinueButton", .position = {0, -300},
-                                                             .caption = TextKey::kWheelContinue,
-                                                             .onClick = [wheel, panel, &countDown] {
-                                                               wheel->SetActive(false);
-                                                               panel->SetActive(false);
-                                                               countDown.SetTimer();
-                                                             }});
-  return parts;
-}
-
 }  // namespace brisko

@@ -68,13 +68,4 @@ struct RevivePanelParts {
 };
 RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& input);
 
-struct WheelParts {
-  GameObject* wheel = nullptr;
-  GameObject* panel = nullptr;
-  Button* continueButton = nullptr;
-};
-// The spin wheel's place at a cash machine. Until the wheel's flow runs
-// there, its panel offers to go on: the run resumes through the countdown.
-WheelParts AddWheel(UiKit& kit, Transform& canvas, CountDown& countDown);
-
 }  // namespace brisko

@@ -12,6 +12,7 @@
 #include "runner/scene/InputManager.h"
 #include "runner/scene/TextureAnimator.h"
 #include "scenes/kit/SoundBank.h"
+#include "scenes/kit/ShareNotice.h"
 #include "scenes/kit/SoundPlayer.h"
 #include "scenes/kit/ServicePanels.h"
 #include "scenes/runner/RevivePanels.h"
@@ -26,6 +27,7 @@
 #include "scenes/runner/RunnerRig.h"
 #include "scenes/runner/RunnerTrack.h"
 #include "scenes/runner/RunnerTuning.h"
+#include "scenes/runner/RunnerWheel.h"
 #include "texts/FontSet.h"
 #include "ui_effects/ButtonEffect.h"
 #include "ui_effects/TextEffect.h"
@@ -93,8 +95,9 @@ RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp,
   ui.revive = AddRevivePanel(kit, canvas, input);
   AddStoredLifeButton(kit, *ui.revive.panel, input);
   ui.payments = AddRevivePayments(kit, canvas, input);
-  ui.wheel = AddWheel(kit, canvas, *ui.countDown);
+  ui.wheel = AddWheel(kit, canvas, input, *ui.countDown, audio, *ui.hud.coins);
   ui.service = AddServicePanels(kit, canvas, {.onRetry = [&input] { input.RefreshService(); }});
+  AddShareNotice(kit, canvas);
   return ui;
 }
 
@@ -163,6 +166,7 @@ void WireRunner(LerpMover& lerp, const RunnerRig& rig, const RunnerTrack& track,
   lerp.GameOverPanelRevive = ui.revive.panel;
   lerp.GameWheel = ui.wheel.wheel;
   lerp.WheelPanel = ui.wheel.panel;
+  lerp.wheelKeyHandler = ui.wheel.keyHandler;
 
   lerp.textureAnimator = &look;
   lerp.audioManager = &audio;

@@ -11,7 +11,9 @@
 #include "runner/scene/Goal.h"
 #include "runner/scene/InputManager.h"
 #include "service/core/AnalyticsTool.h"
+#include "platform/log/Log.h"
 #include "service/core/ReplyRecord.h"
+#include "service/core/RewardSize.h"
 #include "service/core/ServiceRequest.h"
 #include "service/core/StoredAccessToken.h"
 #include "state/ScoreManager.h"
@@ -94,6 +96,45 @@ Task RunServiceClient::DailyChallegeCompleteServiceCall(InputManager& input) {
   if (reply.status == 204 && input.GoalTxt != nullptr) {
     input.GoalTxt->SetMessgage(InGameNotification::NoGifts);
     input.GoalTxt->SetEnabled(true);
+  }
+}
+
+// --- the spin wheel's reward --------------------------------------------------
+
+void RunServiceClient::RewardHit(InputManager& input) { StartTask(GetNonceforRedeem(input, ++mLookup)); }
+
+// The nonce decides at once: the wheel is turning while it is asked for.
+Task RunServiceClient::GetNonceforRedeem(InputManager& input, int lookup) {
+  HttpResponse reply;
+  co_await Send(ServiceGet(URL_TXT, std::string(paths::kRewardNonce) + mPlay_ID, mToken),
+                {.startLine = "Waiting for nonce...\n", .settle = false, .replyLog = ReplyLog::kNothing}, reply);
+  LogInfo("Received Nonce ");
+  if (lookup != mLookup) co_return;
+  const auto nonce = RecordOf<FromJsonOBNonceRequest>(reply, 200);
+  if (!nonce || nonce->nonce.empty()) {
+    // The wheel keeps waiting (HasAtmGift as it was) and offers its way out.
+    input.CallServiceErrorDialog(Errors::Worng, Names::undefined);
+    co_return;
+  }
+  mReward_Nonce = nonce->nonce;
+  LogInfo(mReward_Nonce);
+  co_await RewardHitServiceCall(input, lookup);
+}
+
+Task RunServiceClient::RewardHitServiceCall(InputManager& input, int lookup) {
+  const Form form{Field(fields::kNonce, RunnerRedeemNonceDigest(signing, mReward_Nonce))};
+  const std::string path =
+      std::string(paths::kRewardRedeemPrefix) + mPlay_ID + "/" + RunnerRedeemPathDigest(signing, mPlay_ID);
+  HttpResponse reply;
+  co_await Send(ServicePost(URL_TXT, path, form, mToken), {.startLine = "RewardHitServiceCall()"}, reply);
+  if (lookup != mLookup) co_return;
+  if (const auto gift = RecordOf<FromJsonOBRewardHit>(reply, 200)) {
+    input.HasAtmGift = 1;
+    input.ID_Gift = GiftIDs::DATA;
+    ScoreManager::TempString = RewardSizeText(gift->size);
+    ScoreManager::TempInt = 0;
+  } else {
+    input.HasAtmGift = input.SelectInAppGifts();
   }
 }
 

@@ -15,7 +15,8 @@
 namespace brisko {
 
 // The runner scene's calls to the game service: the play session's start
-// and end, the met daily challenge, and the revive offer's wallet calls.
+// and end, the met daily challenge, the spin wheel's reward lookup, and the
+// revive offer's wallet calls.
 // It sits on the InputManager's object, so its tasks die with the scene;
 // each reports back to the InputManager.
 class RunServiceClient : public Behaviour, public RunService {
@@ -27,6 +28,7 @@ class RunServiceClient : public Behaviour, public RunService {
   void StartServiceCall(InputManager& input) override;
   void CompleteDailyChallenge(InputManager& input) override;
   void EndgameService(InputManager& input, SceneIndex next) override;
+  void RewardHit(InputManager& input) override;
   void BurnCoinsService(InputManager& input) override;
   void BurnVexaDrawPointService(InputManager& input) override;
   void AddPackServiceCall(InputManager& input, int package) override;
@@ -47,6 +49,8 @@ class RunServiceClient : public Behaviour, public RunService {
   Task StartCall(InputManager& input);
   Task EndServiceCall(InputManager& input, SceneIndex next);
   Task DailyChallegeCompleteServiceCall(InputManager& input);
+  Task GetNonceforRedeem(InputManager& input, int lookup);
+  Task RewardHitServiceCall(InputManager& input, int lookup);
   Task BurnCoinsCall(InputManager& input);
   Task BurnVexaDrawPointCall(InputManager& input);
   // A data-pack or scratch-card purchase: what differs between the two.
@@ -63,6 +67,9 @@ class RunServiceClient : public Behaviour, public RunService {
   std::string mToken;
   std::string mPlay_ID;
   std::string mReward_Nonce;
+  // The latest reward lookup: an answer to an earlier one (its wheel was
+  // left) is not taken by the next spin.
+  int mLookup = 0;
   std::vector<CallRecord> mCalls;
 };
 

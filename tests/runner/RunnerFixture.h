@@ -6,7 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/settings/GameSettings.h"
-#include "runner/scene/RunService.h"
+#include "tests/support/QuietRunService.h"
 
 namespace brisko {
 
@@ -19,16 +19,13 @@ class Transform;
 class int_;
 
 // Counts the service calls the runner makes through the scene's controls.
-class CountingRunService : public RunService {
+class CountingRunService : public testing::QuietRunService {
  public:
-  void StartServiceCall(InputManager&) override {}
   void CompleteDailyChallenge(InputManager&) override { ++challengesCompleted; }
-  void EndgameService(InputManager&, SceneIndex) override {}
-  void BurnCoinsService(InputManager&) override {}
-  void BurnVexaDrawPointService(InputManager&) override {}
-  void AddPackServiceCall(InputManager&, int) override {}
-  void RechargeServiceCall(InputManager&, const std::string&) override {}
+  // Leaves the lookup waiting, as a reply still on its way does.
+  void RewardHit(InputManager&) override { ++rewardLookups; }
   int challengesCompleted = 0;
+  int rewardLookups = 0;
 };
 
 // A small runner scene: a loop of 113 points, the runner frame, 30 track

@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint64_t kSeed = 2;
 constexpr double kSeconds = 60;
 // FNV-1a over the trace's bytes, of the run described above.
-constexpr const char* kStoredHash = "c6409cf8157cf5ce";
+constexpr const char* kStoredHash = "7b23b699f6549738";
 
 std::string Fnv1a(const std::string& bytes) {
   std::uint64_t hash = 14695981039346656037ull;

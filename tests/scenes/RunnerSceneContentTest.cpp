@@ -418,6 +418,55 @@ TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
   EXPECT_GT(taken, 2);
 }
 
+// Outside review mode the run meets cash machines: at each the autopilot
+// drags the key into the lock and leaves the wheel, and the run goes on.
+// The drags are touches like any other, so a recording replays the run.
+TEST(RunnerHeadless, OutsideReviewModeTheRunGoesOnAfterEachCashMachine) {
+  const std::string dir = ::testing::TempDir();
+  RunnerHeadlessOptions options;
+  options.autoplay = true;
+  options.review = false;
+  options.seconds = 200;
+  options.reportPath = dir + "/wheels.json";
+  options.tracePath = dir + "/wheels.jsonl";
+  options.recordPath = dir + "/wheels-input.txt";
+  ASSERT_EQ(PlayRunnerHeadless(2, options), 0);
+  RunnerHeadlessOptions replay = options;
+  replay.autoplay = false;
+  replay.recordPath.clear();
+  replay.replayPath = options.recordPath;
+  replay.reportPath = dir + "/wheels-replayed.json";
+  replay.tracePath.clear();
+  ASSERT_EQ(PlayRunnerHeadless(2, replay), 0);
+  EXPECT_EQ(ReadAll(replay.reportPath), ReadAll(options.reportPath));
+  const nlohmann::json report = nlohmann::json::parse(ReadAll(options.reportPath));
+  ASSERT_EQ(report["deaths"], 0) << "this seed's run is meant to survive: every stop is a cash machine";
+  EXPECT_GE(report["powerups"]["cash_machine"], 2);
+
+  // Every stop after the start ends, within the wheel's spin and the countdown.
+  std::istringstream lines(ReadAll(options.tracePath));
+  std::string line;
+  int stops = 0;
+  int stoppedSince = -1;
+  int step = 0;
+  bool started = false;
+  while (std::getline(lines, line)) {
+    const nlohmann::json s = nlohmann::json::parse(line);
+    step = s["step"];
+    const bool moving = s["MAX_VEL"] > 0 && s["Distance"] > 0;
+    started = started || moving;
+    if (!started) continue;
+    if (!moving && stoppedSince < 0) stoppedSince = step;
+    if (moving && stoppedSince >= 0) {
+      EXPECT_LT(step - stoppedSince, 600) << "a stop at step " << stoppedSince;
+      ++stops;
+      stoppedSince = -1;
+    }
+  }
+  EXPECT_LT(stoppedSince, 0) << "the run stood still from step " << stoppedSince << " to the end";
+  EXPECT_EQ(stops, report["powerups"]["cash_machine"]);
+}
+
 TEST(RunnerHeadless, FirstLaunchRunHasAbilityLevelsOne) {
   InstallGamePrefs(nullptr);
   LoadGameState(GamePrefs());
