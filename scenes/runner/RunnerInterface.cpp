@@ -138,6 +138,9 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
                     .onClick = [&input] { input.Click_MainMenu(); }});
   kit.AddButton(p, {.name = "HomeButton", .position = {0, -220}, .caption = TextKey::kHome,
                     .onClick = [&input] { input.Click_HOME(); }});
+  kit.AddButton(p, {.name = "ShareButton", .anchor = {1, 1}, .position = {-220, -130}, .size = {340, 120},
+                    .caption = TextKey::kScoreShare, .colour = {0.2f, 0.6f, 0.35f, 1},
+                    .onClick = [&input] { input.ShareScreenPicture(); }});
   return panel;
 }
 

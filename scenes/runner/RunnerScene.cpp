@@ -96,7 +96,15 @@ RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp,
   AddStoredLifeButton(kit, *ui.revive.panel, input);
   ui.payments = AddRevivePayments(kit, canvas, input);
   ui.wheel = AddWheel(kit, canvas, input, *ui.countDown, audio, *ui.hud.coins);
-  ui.service = AddServicePanels(kit, canvas, {.onRetry = [&input] { input.RefreshService(); }});
+  // A start that failed leaves nothing to play: closing its error goes back to the menu.
+  ui.service = AddServicePanels(kit, canvas,
+                                {.onRetry = [&input] { input.RefreshService(); },
+                                 .onClose = [&input] {
+                                   if (input.firstStart() &&
+                                       input.serviceOnShow() == InputManager::ServiceNames::StartService) {
+                                     LoadScene(SceneIndex::kMainMenu);
+                                   }
+                                 }});
   AddShareNotice(kit, canvas);
   return ui;
 }
@@ -120,6 +128,8 @@ void WireControls(InputManager& input, LerpMover& lerp, AudioManager& audio, con
   input.PanelEnterPinDialog = ui.payments.pinDialog;
   input.reviveCoutShowTxt = ui.payments.purchaseMessage;
   input.reviveLBL = ui.payments.notice;
+  input.ShareButtonOB = &ui.gameOver->transform().Find("ShareButton")->gameObject();
+  input.RunButtonOB = &ui.gameOver->transform().Find("ReplayButton")->gameObject();
   auto& settingsShown = ui.pause.panel->AddComponent<InGameSettingsEnable>();
   settingsShown.ToggleAry = {ui.pause.sound, ui.pause.music};
   input.LoadingPanel = ui.service.loadingPanel;

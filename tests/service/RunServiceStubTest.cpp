@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/prefs/GamePrefs.h"
+#include "platform/ui/UiDriver.h"
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 #include "runner/scene/InputManager.h"
@@ -50,6 +51,10 @@ TEST_F(StubbedRunner, AStartAnsweredWithABodyThatIsNotJsonIsWorngWithItsRetry) {
     EXPECT_TRUE(retryShown());
     EXPECT_FALSE(countdownOn());
   }
+  // Nothing can be played without a session: closing the panel goes back to the menu.
+  UiDriver driver(mEngine, 1.0f / 60);
+  ASSERT_TRUE(driver.Press("Canvas/ServiceErrorDialog/CloseButton")) << driver.lastError();
+  EXPECT_TRUE(StepUntil([this] { return sceneIndex() == ToInt(SceneIndex::kMainMenu); }));
 }
 
 TEST_F(StubbedRunner, APurchaseTheServiceCannotVouchForGrantsNothing) {
