@@ -1,6 +1,7 @@
 # make run    builds and plays the game (with the embedded game service)
 # make test   builds and runs every test
 # make bench  builds and prints the benchmark figures
+# make screenshots  renders and checks the screenshot set, and makes the README's contact sheet
 # make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
 #             each for FUZZ_SECONDS (default 10) on its corpus
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
@@ -11,7 +12,7 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 10
 
-.PHONY: all bootstrap configure build run test bench fuzz fuzz-build clean
+.PHONY: all bootstrap configure build run test bench screenshots fuzz fuzz-build clean
 
 all: build
 
@@ -32,6 +33,9 @@ test: build
 
 bench: build
 	@scripts/run-bench $(BUILD_DIR)
+
+screenshots: build
+	@scripts/make-screenshots $(BUILD_DIR)
 
 fuzz-build: bootstrap
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISKO_FUZZ=ON \

@@ -132,9 +132,14 @@ int WindowSession::RunScreenshot() {
   int frames = mOptions.frames;
   if (frames <= 0) frames = static_cast<int>(std::lround(mOptions.seconds / kFrameSeconds));
   frames = std::max(frames, 1);
+  // Nothing a frame shows depends on the frames drawn before it, so only the
+  // last few are drawn: a picture at 45 s costs the game's steps, not 2,700
+  // frames of software rendering.
   for (int i = 0; i < frames - 1 && !Engine::quitRequested(); ++i) {
+    mRenderer->SetDrawing(i >= frames - 1 - kDrawnScreenshotFrames);
     if (!Step(static_cast<float>(kFrameSeconds))) return 0;
   }
+  mRenderer->SetDrawing(true);
   // The last frame is drawn and read back before it is shown.
   ScreenCapture::CaptureScreenshot(std::filesystem::absolute(mOptions.screenshot));
   const std::uint64_t before = ScreenCapture::writtenCount();

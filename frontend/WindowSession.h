@@ -23,7 +23,7 @@ class UiInputModule;
 // With a screenshot path it renders through whatever video driver SDL has
 // (SDL_VIDEODRIVER=offscreen with Mesa renders without a display), feeds
 // the engine exact 1/60 s frames so the picture is reproducible, saves the
-// last frame and returns.
+// last frame and returns. Only the last few frames are drawn.
 class WindowSession {
  public:
   struct Options {
@@ -36,6 +36,8 @@ class WindowSession {
     bool vsync = true;  // off: frames as fast as they can be drawn (always off for screenshots)
   };
   static constexpr double kFrameSeconds = 1.0 / 60.0;
+  // A screenshot run draws this many frames before the one it saves.
+  static constexpr int kDrawnScreenshotFrames = 2;
 
   // Nullptr and a reason when no window (or no OpenGL 3.3) can be had.
   static std::unique_ptr<WindowSession> Open(Engine& engine, const Options& options, std::string* error);
@@ -45,6 +47,9 @@ class WindowSession {
 
   // Runs to the end; returns the process exit code. Shuts the engine down.
   int Run();
+  // With a screenshot path: the frames, the picture saved; the scene stays
+  // loaded for the caller to look at. Returns the exit code Run would.
+  int RunScreenshot();
   // Called before each frame with its number (from 0), after the window's
   // own events are queued: a scripted player (an autopilot) goes here.
   void SetBeforeFrame(std::function<void(std::int64_t)> hook) { mBeforeFrame = std::move(hook); }
@@ -59,7 +64,6 @@ class WindowSession {
 
  private:
   WindowSession(Engine& engine, Options options);
-  int RunScreenshot();
   int RunInteractive();
   void SetPaused(bool paused);
 

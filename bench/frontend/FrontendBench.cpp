@@ -1,6 +1,7 @@
 // The window front end under Mesa's software OpenGL (SDL's offscreen driver
-// unless a display is chosen): the runner's frame time at 1280x720, the time
-// from start to the first frame shown, and the process's peak memory.
+// unless a display is chosen): the runner's frame time and draw calls at
+// 1280x720, the time from start to the first frame shown, and the process's
+// peak memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -80,14 +81,15 @@ void BM_RunnerFrame1280x720(benchmark::State& state) {
   if (!w.Open(1280, 720, state)) return;
   for (int i = 0; i < 60 * 4; ++i) w.Frame();  // past the countdown and the fade-in
   std::vector<double> ms;
-  int drawCalls = 0;
+  std::vector<double> drawCalls;
   for (auto _ : state) {
     ms.clear();
+    drawCalls.clear();
     for (int i = 0; i < 600; ++i) {
       const auto start = Clock::now();
       w.Frame();
       ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-      drawCalls = std::max(drawCalls, w.session->renderer().lastDrawCalls());
+      drawCalls.push_back(w.session->renderer().lastDrawCalls());
     }
     double total = 0;
     for (double m : ms) total += m;
@@ -96,7 +98,9 @@ void BM_RunnerFrame1280x720(benchmark::State& state) {
   state.counters["median_ms"] = Percentile(ms, 0.5);
   state.counters["p95_ms"] = Percentile(ms, 0.95);
   state.counters["max_ms"] = Percentile(ms, 1.0);
-  state.counters["draw_calls"] = drawCalls;
+  // Draw calls per frame: the median and the most any frame took.
+  state.counters["draw_calls"] = Percentile(drawCalls, 0.5);
+  state.counters["draw_calls_max"] = Percentile(drawCalls, 1.0);
 }
 BENCHMARK(BM_RunnerFrame1280x720)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

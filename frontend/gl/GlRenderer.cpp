@@ -14,6 +14,10 @@ GlRenderer::GlRenderer(AppWindow& window)
       mScene(window.dialect(), mTextures, mMeshes),
       mInterface(window.dialect(), mTextures) {}
 
+void GlRenderer::Render(Scene& scene) {
+  if (mDrawing) RenderBackend::Render(scene);
+}
+
 void GlRenderer::BeginDraw(Scene& /*scene*/) {
   mWindow.DrawableSize(mWidth, mHeight);
   Screen::width = mWidth;

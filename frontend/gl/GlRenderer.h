@@ -26,7 +26,11 @@ class GlRenderer : public RenderBackend {
   void ReadFrame(int& width, int& height, std::vector<std::uint8_t>& pixels) const;
   // Counts of the last frame, for benchmarks.
   [[nodiscard]] int lastDrawCalls() const { return mDrawCalls; }
+  // Off: frames go by undrawn (the game runs the same), until switched on
+  // for the frames to be seen; a screenshot run draws only its last ones.
+  void SetDrawing(bool on) { mDrawing = on; }
 
+  void Render(Scene& scene) override;
   void OnSceneLoaded(Scene& scene) override;
 
  protected:
@@ -45,6 +49,7 @@ class GlRenderer : public RenderBackend {
   InterfaceDrawer mInterface;
   int mWidth = 0, mHeight = 0;
   int mDrawCalls = 0;
+  bool mDrawing = true;
 };
 
 }  // namespace brisko

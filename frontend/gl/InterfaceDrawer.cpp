@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/TextureShapes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -18,8 +20,6 @@
 namespace brisko {
 
 namespace {
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 constexpr float kPi = 3.14159265f;
 
@@ -59,12 +59,14 @@ InterfaceDrawer::~InterfaceDrawer() {
 }
 
 void InterfaceDrawer::CollectWidgetStates(const std::vector<UiDrawItem>& items) {
-  mTints.clear();
+  mWidgets.clear();
+  mDisabled.clear();
   mCaretLabel = nullptr;
   for (const UiDrawItem& item : items) {
     const GameObject& object = item.graphic->gameObject();
     if (const Selectable* widget = object.GetComponent<Selectable>()) {
-      if (const Graphic* target = widget->graphic()) mTints.emplace_back(target, widget->CurrentTint());
+      mWidgets.push_back(widget);
+      if (widget->CurrentState() == Selectable::State::kDisabled) mDisabled.push_back(widget);
     }
     if (const InputField* field = object.GetComponent<InputField>(); field && field->isFocused()) {
       mCaretLabel = field->textComponent;
@@ -72,11 +74,22 @@ void InterfaceDrawer::CollectWidgetStates(const std::vector<UiDrawItem>& items) 
   }
 }
 
-Color InterfaceDrawer::TintOf(const Graphic& graphic) const {
-  for (const auto& [target, tint] : mTints) {
-    if (target == &graphic) return tint;
+Color InterfaceDrawer::StateColor(const Graphic& graphic) const {
+  for (const Selectable* widget : mWidgets) {
+    if (widget->graphic() == &graphic) return widget->TargetColor(graphic.color);
   }
-  return kWhite;
+  Color color = graphic.color;
+  if (mDisabled.empty()) return color;
+  // Inside a disabled widget (its caption, icon or checkmark): faded with it.
+  for (const Transform* t = &graphic.transform(); t != nullptr; t = t->parent()) {
+    for (const Selectable* widget : mDisabled) {
+      if (&widget->transform() == t) {
+        color.a *= widget->tints.disabled.a;
+        return color;
+      }
+    }
+  }
+  return color;
 }
 
 void InterfaceDrawer::Draw(Scene& scene, int framebufferWidth, int framebufferHeight) {
@@ -104,8 +117,9 @@ void InterfaceDrawer::Draw(Scene& scene, int framebufferWidth, int framebufferHe
   mClipped = false;
   glDisable(GL_SCISSOR_TEST);
 
+  mCornerTexture = mTextures.Get(RoundCornerTexture());
   for (const UiDrawItem& item : items) {
-    Color color = Multiply(item.graphic->color, TintOf(*item.graphic));
+    Color color = StateColor(*item.graphic);
     color.a *= item.alpha;
     if (color.a <= 0.0f) continue;
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
@@ -153,6 +167,21 @@ void InterfaceDrawer::Quad(const Frame& frame, Vector2 p0, Vector2 p1, Vector2 u
   mVertices.insert(mVertices.end(), {a, b, c, a, c, d});
 }
 
+void InterfaceDrawer::RoundedQuad(const Frame& frame, Vector2 p0, Vector2 p1, float radius, Color color) {
+  radius = std::clamp(radius, 0.0f, std::min(p1.x - p0.x, p1.y - p0.y) / 2);
+  // Nine pieces: the corner texture's quarters at the corners, its opaque
+  // middle stretched along the edges and over the centre.
+  const float xs[4] = {p0.x, p0.x + radius, p1.x - radius, p1.x};
+  const float ys[4] = {p0.y, p0.y + radius, p1.y - radius, p1.y};
+  const float uvs[4] = {0, 0.5f, 0.5f, 1};
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      Quad(frame, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {uvs[i], uvs[j]}, {uvs[i + 1], uvs[j + 1]}, color);
+    }
+  }
+}
+
 void InterfaceDrawer::Flush() {
   if (mVertices.empty()) return;
   glBindTexture(GL_TEXTURE_2D, mTexture);
@@ -167,6 +196,13 @@ void InterfaceDrawer::Flush() {
 void InterfaceDrawer::DrawImage(const Image& image, const UiDrawItem& item, Color color) {
   Frame frame(item.corners);
   if (frame.width <= 0 || frame.height <= 0) return;
+  if (image.cornerRadius > 0 && !image.sprite && image.shownFraction() >= 1.0f) {
+    const Vector2 units = item.rect != nullptr ? item.rect->size() : Vector2(0, 0);
+    const float pixelsPerUnit = units.y > 0 ? frame.height / units.y : 1.0f;
+    UseState(mCornerTexture, false, item);
+    RoundedQuad(frame, {0, 0}, {frame.width, frame.height}, image.cornerRadius * pixelsPerUnit, color);
+    return;
+  }
   UseState(mTextures.Get(image.sprite), false, item);
   const Image::UvRect& uv = image.uvRect;
   const auto texAt = [&](Vector2 unit) { return Vector2(uv.x + unit.x * uv.width, uv.y + unit.y * uv.height); };
@@ -231,6 +267,29 @@ void InterfaceDrawer::DrawImage(const Image& image, const UiDrawItem& item, Colo
   }
 }
 
+// A label's glyphs as laid out, ready to be drawn in one colour or another.
+struct InterfaceDrawer::GlyphRun {
+  const Frame& frame;
+  const GlyphAtlas& atlas;
+  const TextLayout& layout;
+  float scale;  // screen pixels per atlas pixel
+};
+
+void InterfaceDrawer::DrawGlyphs(const GlyphRun& run, bool outlines, Vector2 offset, Color color) {
+  const GlyphAtlas& atlas = run.atlas;
+  const float aw = static_cast<float>(atlas.width), ah = static_cast<float>(atlas.height);
+  for (const TextLayout::PlacedGlyph& placed : run.layout.glyphs) {
+    const GlyphAtlas::Glyph& g = outlines ? atlas.OutlineOf(placed.character) : atlas.Of(placed.character);
+    if (!g.present || g.width == 0 || g.height == 0) continue;
+    const Vector2 origin = placed.origin + offset;
+    const Vector2 p0 = origin + Vector2(g.bearingX, g.bearingY - g.height) * run.scale;
+    const Vector2 p1 = origin + Vector2(g.bearingX + g.width, g.bearingY) * run.scale;
+    const Vector2 uv0(g.x / aw, (g.y + g.height) / ah);
+    const Vector2 uv1((g.x + g.width) / aw, g.y / ah);
+    Quad(run.frame, p0, p1, uv0, uv1, color);
+  }
+}
+
 void InterfaceDrawer::DrawLabel(const Label& label, const UiDrawItem& item, Color color) {
   const bool caret = &label == mCaretLabel && std::fmod(Time::unscaledTime, 1.0) < 0.5;
   if (label.text.empty() && !caret) return;
@@ -243,24 +302,47 @@ void InterfaceDrawer::DrawLabel(const Label& label, const UiDrawItem& item, Colo
   const float pixelsPerUnit = units.y > 0 ? frame.height / units.y : (units.x > 0 ? frame.width / units.x : 1.0f);
   const float pixelSize = static_cast<float>(label.fontSize) * pixelsPerUnit;
   if (pixelSize < 1.0f) return;
-  const TextAtlasCache::Entry& entry = mAtlases.Get(*face, static_cast<int>(std::lround(pixelSize)));
+  // Larger text than the atlases are made for scales their glyphs up.
+  const int atlasSize = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, TextAtlasCache::kMaxPixelSize);
+  const float scale = pixelSize / static_cast<float>(atlasSize);
+  // An outline at least a pixel wide, in the atlas's pixels.
+  const bool outlined = label.outline.width > 0 && label.outline.color.a > 0;
+  const int outlinePixels =
+      outlined ? std::max(1, static_cast<int>(std::lround(label.outline.width * pixelsPerUnit / scale))) : 0;
+  const TextAtlasCache::Entry& entry = mAtlases.Get(*face, atlasSize, outlinePixels);
   const GlyphAtlas& atlas = entry.atlas;
   if (atlas.width <= 0 || atlas.height <= 0) return;
-  const float scale = pixelSize / static_cast<float>(entry.pixelSize);
   const TextLayout layout = TextLayout::Build(atlas, label.text, {frame.width, frame.height}, label.alignment,
                                               label.wrap, label.lineSpacing, scale);
+  const auto faded = [&color](Color c) { return Color{c.r, c.g, c.b, c.a * color.a}; };
+
+  if (label.plate.color.a > 0 && !layout.glyphs.empty()) {
+    // As wide as the words, as tall as the lines, and never narrower than tall.
+    Vector2 lo(frame.width, frame.height), hi(0, 0);
+    for (const TextLayout::PlacedGlyph& placed : layout.glyphs) {
+      lo = glm::min(lo, placed.origin + Vector2(0, atlas.descender * scale));
+      hi = glm::max(hi, placed.origin + Vector2(atlas.Of(placed.character).advance, atlas.ascender) * scale);
+    }
+    const Vector2 padding = label.plate.padding * pixelsPerUnit;
+    lo -= padding;
+    hi += padding;
+    const float shortBy = (hi.y - lo.y) - (hi.x - lo.x);
+    if (shortBy > 0) {
+      lo.x -= shortBy / 2;
+      hi.x += shortBy / 2;
+    }
+    UseState(mCornerTexture, false, item);
+    RoundedQuad(frame, lo, hi, label.plate.cornerRadius * pixelsPerUnit, faded(label.plate.color));
+  }
 
   UseState(entry.texture, true, item);
-  const float aw = static_cast<float>(atlas.width), ah = static_cast<float>(atlas.height);
-  for (const TextLayout::PlacedGlyph& placed : layout.glyphs) {
-    const GlyphAtlas::Glyph& g = atlas.Of(placed.character);
-    if (!g.present || g.width == 0 || g.height == 0) continue;
-    const Vector2 p0 = placed.origin + Vector2(g.bearingX, g.bearingY - g.height) * scale;
-    const Vector2 p1 = placed.origin + Vector2(g.bearingX + g.width, g.bearingY) * scale;
-    const Vector2 uv0(g.x / aw, (g.y + g.height) / ah);
-    const Vector2 uv1((g.x + g.width) / aw, g.y / ah);
-    Quad(frame, p0, p1, uv0, uv1, color);
+  const GlyphRun run{frame, atlas, layout, scale};
+  const bool useOutlines = atlas.outlinePixels > 0;
+  if (label.shadow.color.a > 0 && label.shadow.offset != Vector2(0, 0)) {
+    DrawGlyphs(run, useOutlines, label.shadow.offset * pixelsPerUnit, faded(label.shadow.color));
   }
+  if (useOutlines) DrawGlyphs(run, true, {0, 0}, faded(label.outline.color));
+  DrawGlyphs(run, false, {0, 0}, color);
   if (caret) {
     // A solid bar: the white texture, drawn as an ordinary quad.
     UseState(mTextures.white(), false, item);

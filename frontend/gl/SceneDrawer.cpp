@@ -1,8 +1,10 @@
 #include "frontend/gl/SceneDrawer.h"
 
 #include <algorithm>
+#include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "frontend/gl/ShaderSources.h"
@@ -13,61 +15,71 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ShadowBlob.h"
 
 namespace brisko {
 
 namespace {
 
-// The scene's one light: from above, slightly ahead and to the side.
-const Vector3 kLightDirection = glm::normalize(Vector3(0.3f, 1.0f, -0.4f));
-
 bool IsBlended(ShaderKind kind) { return kind == ShaderKind::kTransparent || kind == ShaderKind::kAdditive; }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+void SetColour3(GLint uniform, Color c) { glUniform3f(uniform, c.r, c.g, c.b); }
+
+void UseBlending(ShaderKind kind) {
+  if (kind == ShaderKind::kAdditive) {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
 }  // namespace
+
+bool SceneDrawer::SurfaceProgram::Build(GlslDialect dialect, const std::string& before) {
+  using namespace shader_sources;
+  if (!program.Build(dialect, before + kSurfaceVertex, before + kSkyColour + kSurfaceFragment)) return false;
+  const auto at = [this](const char* name) { return program.Uniform(name); };
+  u = {at("uModel"),      at("uView"),        at("uProjection"),    at("uNormalMatrix"), at("uTexTransform"),
+       at("uEye"),        at("uTexture"),     at("uColor"),         at("uLit"),          at("uLightDirection"),
+       at("uLightColor"), at("uAmbient"),     at("uSkyReflection"), at("uFogMode"),      at("uFogParams"),
+       at("uFogColor"),   at("uFogTarget"),   at("uSoftDisc"),      at("uTextured"),     at("uSkyZenith"),
+       at("uSkyHorizon"), at("uUp")};
+  return true;
+}
 
 SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMeshCache& meshes)
     : mTextures(textures), mMeshes(meshes), mBackground(dialect, textures, mScreenTriangle) {
   using namespace shader_sources;
-  if (mSurface.Build(dialect, kSurfaceVertex, kSurfaceFragment)) {
-    const auto u = [this](const char* name) { return mSurface.Uniform(name); };
-    mU = {u("uModel"),  u("uView"),  u("uProjection"),     u("uNormalMatrix"), u("uTexTransform"),
-          u("uTexture"), u("uColor"), u("uLit"),           u("uLightDirection"), u("uAmbient"),
-          u("uFogMode"), u("uFogParams"), u("uFogColor"), u("uAdditive"), u("uSoftDisc"), u("uTextured")};
+  mSurface.Build(dialect, "");
+  mMirror.Build(dialect, kMirror);
+  if (mSky.Build(dialect, kSkyVertex, std::string(kSkyColour) + kSkyFragment)) {
+    const auto u = [this](const char* name) { return mSky.Uniform(name); };
+    mSkyU = {u("uInverseViewProjection"), u("uTexture"),    u("uTextured"), u("uSkyFrame"),
+             u("uSkyZenith"),             u("uSkyHorizon"), u("uUp")};
   }
-  if (mSky.Build(dialect, kSkyVertex, kSkyFragment)) {
-    mSkyU = {mSky.Uniform("uInverseViewProjection"), mSky.Uniform("uTexture"), mSky.Uniform("uColor")};
-  }
-  glGenVertexArrays(1, &mParticleVao);
-  glGenBuffers(1, &mParticleVbo);
-  glBindVertexArray(mParticleVao);
-  glBindBuffer(GL_ARRAY_BUFFER, mParticleVbo);
+  glGenVertexArrays(1, &mStreamVao);
+  glGenBuffers(1, &mStreamVbo);
+  glBindVertexArray(mStreamVao);
+  glBindBuffer(GL_ARRAY_BUFFER, mStreamVbo);
   BindVertexLayout();
   glBindVertexArray(0);
 }
 
 SceneDrawer::~SceneDrawer() {
-  glDeleteVertexArrays(1, &mParticleVao);
-  glDeleteBuffers(1, &mParticleVbo);
+  glDeleteVertexArrays(1, &mStreamVao);
+  glDeleteBuffers(1, &mStreamVbo);
 }
 
-Color SceneDrawer::SkyColor(const Material& sky) {
-  // A grey "_Tint" of 0.5 shows the sky as authored; darker tints dim it.
-  const Color tint = sky.HasColor("_Tint") ? sky.GetColor("_Tint") * 2.0f : kWhite;
-  return Multiply(sky.color, tint);
-}
-
-void SceneDrawer::Clear(Camera& camera) {
+void SceneDrawer::Clear(const Camera& camera, const SkyLook& sky) {
   GLbitfield mask = GL_DEPTH_BUFFER_BIT;
   switch (camera.clearFlags) {
     case Camera::Clear::kSky:
     case Camera::Clear::kSolidColor: {
-      Color c = camera.backgroundColor;
-      // A sky without a picture is one colour: clearing to it costs far less than drawing it.
-      const Material* sky = RenderSettings::skybox.get();
-      if (camera.clearFlags == Camera::Clear::kSky && sky != nullptr && !sky->mainTexture) c = SkyColor(*sky);
-      glClearColor(c.r, c.g, c.b, 1);
+      // The sky's lowest colour: a one-colour sky is only this clear, which
+      // costs far less than drawing it.
+      glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
       mask |= GL_COLOR_BUFFER_BIT;
       break;
     }
@@ -80,39 +92,78 @@ void SceneDrawer::Clear(Camera& camera) {
   glClear(mask);
 }
 
-void SceneDrawer::DrawSky(const Material& sky, const glm::mat4& view, const glm::mat4& projection) {
-  const Color color = SkyColor(sky);
+void SceneDrawer::UseSurface(const SurfaceProgram& surface) {
+  if (mInUse == &surface) return;
+  surface.program.Use();
+  mInUse = &surface;
+  mU = &surface.u;
+}
+
+void SceneDrawer::SetFrameUniforms(const SurfaceProgram& surface, const Camera& camera, const SkyLook& sky,
+                                   const glm::mat4& view, const glm::mat4& projection) {
+  UseSurface(surface);
+  const SurfaceUniforms& u = surface.u;
+  glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view));
+  glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(projection));
+  const Vector3 eye = camera.transform().position();
+  glUniform3f(u.eye, eye.x, eye.y, eye.z);
+  const DirectionalLight& sun = RenderSettings::sun;
+  const Vector3 towardsSun = glm::length(sun.direction) > 0 ? glm::normalize(sun.direction) : Vector3(0, 1, 0);
+  glUniform3f(u.lightDirection, towardsSun.x, towardsSun.y, towardsSun.z);
+  SetColour3(u.lightColor, sun.color);
+  SetColour3(u.ambient, RenderSettings::ambientLight);
+  SetColour3(u.skyZenith, sky.zenith);
+  SetColour3(u.skyHorizon, sky.horizon);
+  const Vector3 up = glm::normalize(RenderSettings::up);
+  glUniform3f(u.up, up.x, up.y, up.z);
+  glUniform1i(u.texture, 0);
+  glUniform1i(u.softDisc, 0);
+  const FogSettings& fog = RenderSettings::fog;
+  glUniform1i(u.fogMode, fog.enabled ? static_cast<int>(fog.mode) : 0);
+  glUniform4f(u.fogParams, fog.startDistance, fog.endDistance, fog.density, Clamp01(fog.haze));
+  SetColour3(u.fogColor, sky.fog);
+}
+
+void SceneDrawer::DrawSky(const SkyLook& sky, const glm::mat4& view, const glm::mat4& projection) {
   // Only the direction matters: drop the camera's position from the view.
   glm::mat4 rotationOnly = view;
   rotationOnly[3] = glm::vec4(0, 0, 0, 1);
   const glm::mat4 inverse = glm::inverse(projection * rotationOnly);
+  const Vector3 up = glm::normalize(RenderSettings::up);
+  // A sky picture is mapped with its y up: turn the world's up onto it.
+  const glm::mat3 frame = glm::mat3_cast(Quaternion(up, Vector3(0, 1, 0)));
+  const Material* material = RenderSettings::skybox.get();
+  const bool textured = material != nullptr && material->mainTexture != nullptr;
   mSky.Use();
+  mInUse = nullptr;
   glUniformMatrix4fv(mSkyU.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-  glUniform4f(mSkyU.color, color.r, color.g, color.b, 1);
+  glUniformMatrix3fv(mSkyU.skyFrame, 1, GL_FALSE, glm::value_ptr(frame));
+  SetColour3(mSkyU.skyZenith, sky.zenith);
+  SetColour3(mSkyU.skyHorizon, sky.horizon);
+  glUniform3f(mSkyU.up, up.x, up.y, up.z);
+  glUniform1i(mSkyU.textured, textured ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, mTextures.Get(sky.mainTexture));
+  glBindTexture(GL_TEXTURE_2D, mTextures.Get(textured ? material->mainTexture : nullptr));
   glUniform1i(mSkyU.texture, 0);
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane behind what is drawn: the depth test leaves it only the empty pixels.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
   mScreenTriangle.Draw();
   ++mDrawCalls;
 }
 
-void SceneDrawer::SetFog(const FogSettings& fog) {
-  glUniform1i(mU.fogMode, fog.enabled ? static_cast<int>(fog.mode) : 0);
-  glUniform4f(mU.fogParams, fog.startDistance, fog.endDistance, fog.density, 0);
-  glUniform3f(mU.fogColor, fog.color.r, fog.color.g, fog.color.b);
-}
-
-void SceneDrawer::SetMaterial(const Material& material, bool additive) {
+void SceneDrawer::SetMaterial(const Material& material, FogTarget fogTarget) {
   const Color color = material.HasColor("_Tint") ? Multiply(material.color, material.GetColor("_Tint")) : material.color;
-  glUniform4f(mU.color, color.r, color.g, color.b, color.a);
-  glUniform4f(mU.texTransform, material.mainTextureScale.x, material.mainTextureScale.y, material.mainTextureOffset.x,
+  glUniform4f(mU->color, color.r, color.g, color.b, color.a);
+  glUniform4f(mU->texTransform, material.mainTextureScale.x, material.mainTextureScale.y, material.mainTextureOffset.x,
               material.mainTextureOffset.y);
-  glUniform1i(mU.lit, material.shader == ShaderKind::kLit ? 1 : 0);
-  glUniform1i(mU.additive, additive ? 1 : 0);
-  glUniform1i(mU.textured, material.mainTexture ? 1 : 0);
+  glUniform1i(mU->lit, material.shader == ShaderKind::kLit ? 1 : 0);
+  glUniform1f(mU->skyReflection, Clamp01(material.skyReflection));
+  glUniform1i(mU->fogTarget, static_cast<int>(fogTarget));
+  glUniform1i(mU->textured, material.mainTexture ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, mTextures.Get(material.mainTexture));
 }
@@ -121,11 +172,12 @@ void SceneDrawer::DrawRenderer(MeshRenderer& renderer) {
   const GpuMeshCache::GpuMesh* gpu = mMeshes.Get(renderer.mesh);
   if (gpu == nullptr) return;
   const Material& material = *renderer.material;
-  SetMaterial(material, material.shader == ShaderKind::kAdditive);
+  UseSurface(material.skyReflection > 0 ? mMirror : mSurface);
+  SetMaterial(material, material.shader == ShaderKind::kAdditive ? FogTarget::kNoLight : FogTarget::kFogColour);
   const glm::mat4 model = renderer.gameObject().transform().localToWorldMatrix();
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  glUniformMatrix4fv(mU.model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(mU.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniformMatrix4fv(mU->model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(mU->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   glBindVertexArray(gpu->vao);
   glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
   ++mDrawCalls;
@@ -133,6 +185,7 @@ void SceneDrawer::DrawRenderer(MeshRenderer& renderer) {
 
 void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebufferWidth, int framebufferHeight) {
   mDrawCalls = 0;
+  mInUse = nullptr;  // others drew with their own programs since
   if (!valid()) return;
   const auto vx = static_cast<GLint>(camera.viewport.x * framebufferWidth);
   const auto vy = static_cast<GLint>(camera.viewport.y * framebufferHeight);
@@ -142,13 +195,11 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
   glViewport(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vy, vw, vh);
-  Clear(camera);
+  const SkyLook sky = SkyLook::Of(camera);
+  Clear(camera, sky);
 
   const glm::mat4 view = camera.ViewMatrix();
   const glm::mat4 projection = camera.ProjectionMatrix();
-  if (camera.clearFlags == Camera::Clear::kSky && RenderSettings::skybox && RenderSettings::skybox->mainTexture) {
-    DrawSky(*RenderSettings::skybox, view, projection);
-  }
   if (mBackground.Draw(camera)) ++mDrawCalls;
 
   const Vector3 eye = camera.transform().position();
@@ -170,15 +221,8 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
     return a.distance > b.distance;
   });
 
-  mSurface.Use();
-  glUniformMatrix4fv(mU.view, 1, GL_FALSE, glm::value_ptr(view));
-  glUniformMatrix4fv(mU.projection, 1, GL_FALSE, glm::value_ptr(projection));
-  glUniform3f(mU.lightDirection, kLightDirection.x, kLightDirection.y, kLightDirection.z);
-  const Color ambient = RenderSettings::ambientLight;
-  glUniform3f(mU.ambient, ambient.r, ambient.g, ambient.b);
-  glUniform1i(mU.texture, 0);
-  SetFog(RenderSettings::fog);
-
+  SetFrameUniforms(mMirror, camera, sky, view, projection);
+  SetFrameUniforms(mSurface, camera, sky, view, projection);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -193,12 +237,14 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
+  DrawShadows(registry, camera);
+  const bool drawnSky = sky.sky && (!sky.plain() || RenderSettings::skybox->mainTexture);
+  if (drawnSky) {
+    DrawSky(sky, view, projection);
+    glEnable(GL_BLEND);
+  }
   for (const Item& item : mBlended) {
-    if (item.renderer->material->shader == ShaderKind::kAdditive) {
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    } else {
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
+    UseBlending(item.renderer->material->shader);
     DrawRenderer(*item.renderer);
   }
   DrawParticles(registry, camera, view);
@@ -209,18 +255,55 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
   glBindVertexArray(0);
 }
 
-void SceneDrawer::DrawParticles(RenderRegistry& registry, Camera& camera, const glm::mat4& view) {
-  // Camera-facing squares, built on the CPU each frame into one stream.
-  const Vector3 right(view[0][0], view[1][0], view[2][0]);
-  const Vector3 up(view[0][1], view[1][1], view[2][1]);
+void SceneDrawer::DrawStream() {
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
-  glUniformMatrix4fv(mU.model, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniformMatrix3fv(mU.normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+  glUniformMatrix4fv(mU->model, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(mU->normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+  glBindVertexArray(mStreamVao);
+  glBindBuffer(GL_ARRAY_BUFFER, mStreamVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mStreamVertices.size() * sizeof(Vertex)),
+               mStreamVertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mStreamVertices.size()));
+  ++mDrawCalls;
+}
+
+void SceneDrawer::DrawShadows(RenderRegistry& registry, const Camera& camera) {
+  // Every blob in one stream: a disc costs six vertices, not a draw call.
+  mStreamVertices.clear();
+  for (const ShadowBlob* blob : registry.shadows()) {
+    if (!camera.Sees(blob->gameObject().layer())) continue;
+    const ShadowBlob::Disc disc = blob->Current();
+    if (disc.opacity <= 0) continue;
+    const Color shade{0, 0, 0, disc.opacity};
+    const Vector3 up = glm::cross(disc.axisU, disc.axisV);
+    const auto corner = [&](float u, float v) {
+      return Vertex{disc.centre + disc.axisU * (2 * u - 1) + disc.axisV * (2 * v - 1), up, {u, v}, shade};
+    };
+    const Vertex a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
+    mStreamVertices.insert(mStreamVertices.end(), {a, b, c, a, c, d});
+  }
+  if (mStreamVertices.empty()) return;
+  UseSurface(mSurface);
+  SetMaterial(mShadowMaterial, FogTarget::kNoShade);
+  glUniform1i(mU->softDisc, 1);
+  UseBlending(ShaderKind::kTransparent);
+  // Lying on the ground: drawn a little nearer than it so the two never fight.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -2);
+  DrawStream();
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glUniform1i(mU->softDisc, 0);
+}
+
+void SceneDrawer::DrawParticles(RenderRegistry& registry, const Camera& camera, const glm::mat4& view) {
+  // Camera-facing squares, built on the CPU each frame into one stream per emitter.
+  const Vector3 right(view[0][0], view[1][0], view[2][0]);
+  const Vector3 up(view[0][1], view[1][1], view[2][1]);
   for (ParticleEmitter* emitter : registry.emitters()) {
     const auto particles = emitter->particles();
     if (particles.empty() || !camera.Sees(emitter->gameObject().layer())) continue;
-    mParticleVertices.clear();
+    mStreamVertices.clear();
     for (const ParticleEmitter::Particle& p : particles) {
       const Vector3 r = right * (p.size * 0.5f);
       const Vector3 u = up * (p.size * 0.5f);
@@ -228,25 +311,18 @@ void SceneDrawer::DrawParticles(RenderRegistry& registry, Camera& camera, const 
       const Vertex b{p.position + r - u, {0, 1, 0}, {1, 0}, p.color};
       const Vertex c{p.position + r + u, {0, 1, 0}, {1, 1}, p.color};
       const Vertex d{p.position - r + u, {0, 1, 0}, {0, 1}, p.color};
-      mParticleVertices.insert(mParticleVertices.end(), {a, b, c, a, c, d});
+      mStreamVertices.insert(mStreamVertices.end(), {a, b, c, a, c, d});
     }
-    const bool additive = !emitter->material || emitter->material->shader == ShaderKind::kAdditive;
-    SetMaterial(emitter->material ? *emitter->material : mPlainParticles, additive);
-    glUniform1i(mU.lit, 0);
-    glUniform1i(mU.softDisc, !emitter->material || !emitter->material->mainTexture ? 1 : 0);
-    if (additive) {
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    } else {
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-    glBindVertexArray(mParticleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mParticleVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mParticleVertices.size() * sizeof(Vertex)),
-                 mParticleVertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mParticleVertices.size()));
-    ++mDrawCalls;
+    const Material& material = emitter->material ? *emitter->material : mPlainParticles;
+    UseSurface(mSurface);
+    const bool additive = material.shader == ShaderKind::kAdditive;
+    SetMaterial(material, additive ? FogTarget::kNoLight : FogTarget::kFogColour);
+    glUniform1i(mU->lit, 0);
+    glUniform1i(mU->softDisc, material.mainTexture ? 0 : 1);
+    UseBlending(additive ? ShaderKind::kAdditive : ShaderKind::kTransparent);
+    DrawStream();
   }
-  glUniform1i(mU.softDisc, 0);
+  glUniform1i(mU->softDisc, 0);
 }
 
 }  // namespace brisko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -11,6 +12,7 @@
 #include "frontend/gl/ShaderProgram.h"
 #include "frontend/gl/VertexLayout.h"
 #include "platform/render/Material.h"
+#include "platform/render/SkyLook.h"
 
 namespace brisko {
 
@@ -19,10 +21,11 @@ class MeshRenderer;
 class RenderRegistry;
 struct FogSettings;
 
-// Draws what one camera sees: its clear or the sky, its background picture
-// if it has one, then opaque renderers,
-// then transparent and additive ones back to front, then particles, all
-// under the fog that is in RenderSettings while the camera draws.
+// Draws what one camera sees: its clear or the sky's, its background
+// picture if it has one, opaque renderers, shadow blobs on them, the sky
+// wherever nothing was drawn (when it is more than one colour), then
+// transparent and additive renderers back to front and particles; all lit
+// by the sun and fogged towards the sky's horizon (see SkyLook).
 class SceneDrawer {
  public:
   SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMeshCache& meshes);
@@ -30,7 +33,9 @@ class SceneDrawer {
   SceneDrawer& operator=(const SceneDrawer&) = delete;
   ~SceneDrawer();
 
-  [[nodiscard]] bool valid() const { return mSurface.valid() && mSky.valid() && mBackground.valid(); }
+  [[nodiscard]] bool valid() const {
+    return mSurface.program.valid() && mMirror.program.valid() && mSky.valid() && mBackground.valid();
+  }
   void Draw(RenderRegistry& registry, Camera& camera, int framebufferWidth, int framebufferHeight);
 
   // Draw calls of the last Draw, for tests and benchmarks.
@@ -41,32 +46,50 @@ class SceneDrawer {
     MeshRenderer* renderer;
     float distance;
   };
-  [[nodiscard]] static Color SkyColor(const Material& sky);
-  void Clear(Camera& camera);
-  void DrawSky(const Material& sky, const glm::mat4& view, const glm::mat4& projection);
-  void SetFog(const FogSettings& fog);
-  void SetMaterial(const Material& material, bool additive);
+  // What fogged colour fades to (see the surface shader's uFogTarget).
+  enum class FogTarget { kFogColour = 0, kNoLight = 1, kNoShade = 2 };
+  struct SurfaceUniforms {
+    GLint model, view, projection, normalMatrix, texTransform, eye, texture, color, lit, lightDirection, lightColor,
+        ambient, skyReflection, fogMode, fogParams, fogColor, fogTarget, softDisc, textured, skyZenith, skyHorizon,
+        up;
+  };
+  struct SurfaceProgram {
+    ShaderProgram program;
+    SurfaceUniforms u{};
+    bool Build(GlslDialect dialect, const std::string& before);
+  };
+
+  void Clear(const Camera& camera, const SkyLook& sky);
+  void SetFrameUniforms(const SurfaceProgram& surface, const Camera& camera, const SkyLook& sky,
+                        const glm::mat4& view, const glm::mat4& projection);
+  // Makes `surface` the program in use (and the one mU names).
+  void UseSurface(const SurfaceProgram& surface);
+  void DrawSky(const SkyLook& sky, const glm::mat4& view, const glm::mat4& projection);
+  void SetMaterial(const Material& material, FogTarget fogTarget);
   void DrawRenderer(MeshRenderer& renderer);
-  void DrawParticles(RenderRegistry& registry, Camera& camera, const glm::mat4& view);
+  void DrawShadows(RenderRegistry& registry, const Camera& camera);
+  void DrawParticles(RenderRegistry& registry, const Camera& camera, const glm::mat4& view);
+  // Draws mStreamVertices as triangles in world space.
+  void DrawStream();
 
   GpuTextureCache& mTextures;
   GpuMeshCache& mMeshes;
-  ShaderProgram mSurface;
+  SurfaceProgram mSurface;  // every surface but mirroring ones
+  SurfaceProgram mMirror;
+  const SurfaceProgram* mInUse = nullptr;
+  const SurfaceUniforms* mU = nullptr;
   ShaderProgram mSky;
   FullScreenTriangle mScreenTriangle;
   CameraBackgroundDrawer mBackground;
-  GLuint mParticleVao = 0, mParticleVbo = 0;
-  std::vector<Vertex> mParticleVertices;
+  GLuint mStreamVao = 0, mStreamVbo = 0;
+  std::vector<Vertex> mStreamVertices;
   const Material mPlainParticles{"particles", ShaderKind::kAdditive};
+  const Material mShadowMaterial{"shadow blobs", ShaderKind::kTransparent};
   std::vector<Item> mOpaque, mBlended;
   int mDrawCalls = 0;
 
-  struct SurfaceUniforms {
-    GLint model, view, projection, normalMatrix, texTransform, texture, color, lit, lightDirection, ambient, fogMode,
-        fogParams, fogColor, additive, softDisc, textured;
-  } mU{};
   struct SkyUniforms {
-    GLint inverseViewProjection, texture, color;
+    GLint inverseViewProjection, texture, textured, skyFrame, skyZenith, skyHorizon, up;
   } mSkyU{};
 };
 

@@ -2,6 +2,21 @@
 
 namespace brisko::shader_sources {
 
+const char* const kSkyColour = R"(
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+uniform vec3 uUp;
+// 0 at and below the horizon, 1 from about 17 degrees up.
+float SkyHeight(vec3 direction) {
+  return smoothstep(0.0, 0.3, dot(normalize(direction), uUp));
+}
+vec3 SkyColour(vec3 direction) {
+  return mix(uSkyHorizon, uSkyZenith, SkyHeight(direction));
+}
+)";
+
+const char* const kMirror = "#define MIRROR\n";
+
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,8 +31,16 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vEyeDepth;
+#ifdef MIRROR
+uniform vec3 uEye;           // the camera, world space
+out vec3 vToEye;             // world space; the vertex shader's precision keeps the difference exact
+#endif
 void main() {
-  vec4 eye = uView * uModel * vec4(aPosition, 1.0);
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 eye = uView * world;
+#ifdef MIRROR
+  vToEye = uEye - world.xyz;
+#endif
   vEyeDepth = -eye.z;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
@@ -35,13 +58,18 @@ uniform sampler2D uTexture;
 uniform int uTextured;         // 0: no picture, skip the (costly in software) sampling
 uniform vec4 uColor;
 uniform int uLit;
-uniform vec3 uLightDirection;  // towards the light, world space
+uniform vec3 uLightDirection;  // towards the sun, world space
+uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uFogMode;          // 0 off, 1 linear, 2 exponential, 3 exponential squared
-uniform vec4 uFogParams;       // start, end, density, unused
+uniform vec4 uFogParams;       // start, end, density, haze
 uniform vec3 uFogColor;
-uniform int uAdditive;
-uniform int uSoftDisc;         // untextured particles: a round spot fading to its edge
+uniform int uFogTarget;        // fog fades to: 0 its colour, 1 no added light, 2 no darkening
+uniform int uSoftDisc;         // a round spot fading to its edge (particles, shadow blobs)
+#ifdef MIRROR
+in vec3 vToEye;
+uniform float uSkyReflection;  // mirrored sky seen straight on; all of it at grazing angles
+#endif
 out vec4 fragColor;
 void main() {
   vec4 c = uColor * vColor;
@@ -49,27 +77,47 @@ void main() {
   if (uSoftDisc == 1) c.a *= 1.0 - smoothstep(0.3, 1.0, length(vUv * 2.0 - 1.0));
   if (uLit == 1) {
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
-    c.rgb *= uAmbient + vec3(0.75) * diffuse;
+    c.rgb *= uAmbient + uLightColor * diffuse;
   }
+#ifdef MIRROR
+  {
+    // On level water the mirrored ray rises as steeply as the view falls:
+    // its height above the horizon is how squarely the surface is seen.
+    float facing = clamp(dot(normalize(vNormal), normalize(vToEye)), 0.0, 1.0);
+    float grazing = 1.0 - facing;
+    float g2 = grazing * grazing;
+    float mirrored = uSkyReflection + (1.0 - uSkyReflection) * g2 * g2 * grazing;
+    c.rgb = mix(c.rgb, mix(uSkyHorizon, uSkyZenith, smoothstep(0.0, 0.3, facing)), mirrored);
+  }
+#endif
   if (uFogMode != 0) {
+    // By depth, so the mist's edge on flat ground is a straight horizon.
+    float d = vEyeDepth;
     float f;
     if (uFogMode == 1) {
-      f = (uFogParams.y - vEyeDepth) / max(uFogParams.y - uFogParams.x, 0.0001);
+      float beyond = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+      float haze = uFogParams.w * clamp(d / max(uFogParams.x, 0.0001), 0.0, 1.0);
+      f = (1.0 - haze) * beyond;
     } else if (uFogMode == 2) {
-      f = exp(-uFogParams.z * vEyeDepth);
+      f = exp(-uFogParams.z * d);
     } else {
-      float d = uFogParams.z * vEyeDepth;
-      f = exp(-d * d);
+      float e = uFogParams.z * d;
+      f = exp(-e * e);
     }
     f = clamp(f, 0.0, 1.0);
-    // Added light fades to nothing in fog rather than to the fog colour.
-    vec3 fogTarget = uAdditive == 1 ? vec3(0.0) : uFogColor;
-    c.rgb = mix(fogTarget, c.rgb, f);
+    if (uFogTarget == 0) {
+      c.rgb = mix(uFogColor, c.rgb, f);
+    } else if (uFogTarget == 1) {
+      c.rgb *= f;
+    } else {
+      c.a *= f;
+    }
   }
   fragColor = c;
 }
 )";
 
+// Drawn after the opaque surfaces, at the far plane: only where nothing is.
 const char* const kSkyVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uInverseViewProjection;
@@ -85,13 +133,18 @@ void main() {
 const char* const kSkyFragment = R"(
 in vec3 vDirection;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
+uniform int uTextured;
+uniform mat3 uSkyFrame;  // world directions to the picture's, whose y is up
 out vec4 fragColor;
 const float kPi = 3.14159265;
 void main() {
-  vec3 d = normalize(vDirection);
-  vec2 uv = vec2(atan(d.x, d.z) / (2.0 * kPi) + 0.5, asin(clamp(d.y, -1.0, 1.0)) / kPi + 0.5);
-  fragColor = vec4((texture(uTexture, uv) * uColor).rgb, 1.0);
+  vec3 colour = uSkyZenith;
+  if (uTextured == 1) {
+    vec3 d = normalize(uSkyFrame * vDirection);
+    vec2 uv = vec2(atan(d.x, d.z) / (2.0 * kPi) + 0.5, asin(clamp(d.y, -1.0, 1.0)) / kPi + 0.5);
+    colour *= texture(uTexture, uv).rgb;
+  }
+  fragColor = vec4(mix(uSkyHorizon, colour, SkyHeight(vDirection)), 1.0);
 }
 )";
 

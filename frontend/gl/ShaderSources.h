@@ -7,13 +7,21 @@ namespace brisko {
 // locations, in/out, one fragment output, no double precision.
 namespace shader_sources {
 
-// Meshes and particles: colour x vertex colour x texture (tiled and offset),
-// optional diffuse light, fog by eye depth.
+// The sky's colour in a direction, from the zenith down to the horizon:
+// put before the surface and sky fragment bodies, which use it.
+extern const char* const kSkyColour;
+
+// Meshes, particles and shadow blobs: colour x vertex colour x texture
+// (tiled and offset), optional sunlight, fog by eye depth. Built again with
+// kMirror before them for surfaces that mirror the sky (costlier per pixel,
+// so only those pay for it).
+extern const char* const kMirror;
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 
-// The sky: a full-screen triangle at the far plane; the direction of each
-// pixel picks a point of the sky texture (longitude, latitude).
+// The sky: a full-screen triangle at the far plane, from the zenith colour
+// (times the sky picture, if any, at the longitude and latitude of each
+// pixel's direction) down to the horizon colour.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 

@@ -10,10 +10,11 @@ TextAtlasCache::~TextAtlasCache() {
   for (Entry& e : mEntries) glDeleteTextures(1, &e.texture);
 }
 
-const TextAtlasCache::Entry& TextAtlasCache::Get(const FontFile& font, int pixelSize) {
+const TextAtlasCache::Entry& TextAtlasCache::Get(const FontFile& font, int pixelSize, int outlinePixels) {
   pixelSize = std::clamp(pixelSize, 4, kMaxPixelSize);
+  outlinePixels = std::max(outlinePixels, 0);
   for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
-    if (it->font == &font && it->pixelSize == pixelSize) {
+    if (it->font == &font && it->pixelSize == pixelSize && it->outlinePixels == outlinePixels) {
       mEntries.splice(mEntries.begin(), mEntries, it);
       return mEntries.front();
     }
@@ -25,7 +26,8 @@ const TextAtlasCache::Entry& TextAtlasCache::Get(const FontFile& font, int pixel
   Entry& e = mEntries.emplace_front();
   e.font = &font;
   e.pixelSize = pixelSize;
-  e.atlas = font.BuildAtlas(pixelSize);
+  e.outlinePixels = outlinePixels;
+  e.atlas = font.BuildAtlas(pixelSize, outlinePixels);
   glGenTextures(1, &e.texture);
   glBindTexture(GL_TEXTURE_2D, e.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

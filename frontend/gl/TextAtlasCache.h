@@ -10,8 +10,8 @@ namespace brisko {
 
 class FontFile;
 
-// Glyph atlases on the GPU, one per font and pixel size, built when a label
-// first needs them. The least recently used are dropped beyond a few, so a
+// Glyph atlases on the GPU, one per font, pixel size and outline width,
+// built when a label first needs them. The least recently used are dropped beyond a few, so a
 // text growing through many sizes does not pile up textures.
 class TextAtlasCache {
  public:
@@ -22,6 +22,7 @@ class TextAtlasCache {
   struct Entry {
     const FontFile* font = nullptr;
     int pixelSize = 0;
+    int outlinePixels = 0;
     GlyphAtlas atlas;
     GLuint texture = 0;
   };
@@ -31,7 +32,7 @@ class TextAtlasCache {
   TextAtlasCache& operator=(const TextAtlasCache&) = delete;
   ~TextAtlasCache();
 
-  const Entry& Get(const FontFile& font, int pixelSize);
+  const Entry& Get(const FontFile& font, int pixelSize, int outlinePixels = 0);
 
  private:
   std::list<Entry> mEntries;  // most recently used first

@@ -6,6 +6,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 #include "frontend/text/Windows1252.h"
 
@@ -62,47 +64,86 @@ unsigned FontFile::GlyphIndex(unsigned char byte) const {
   return windows != 0 ? FT_Get_Char_Index(face, windows) : 0;
 }
 
-GlyphAtlas FontFile::BuildAtlas(int pixelSize) const {
+namespace {
+
+// One glyph's bitmap before packing, and where its description goes.
+struct Rendered {
+  GlyphAtlas::Glyph* glyph;
+  std::vector<unsigned char> pixels;
+};
+
+void Keep(const FT_Bitmap& bitmap, int left, int top, float advance, GlyphAtlas::Glyph& g,
+          std::vector<Rendered>& rendered) {
+  g.present = true;
+  g.width = static_cast<int>(bitmap.width);
+  g.height = static_cast<int>(bitmap.rows);
+  g.bearingX = left;
+  g.bearingY = top;
+  g.advance = advance;
+  Rendered& r = rendered.emplace_back(Rendered{&g, {}});
+  r.pixels.resize(static_cast<size_t>(g.width) * static_cast<size_t>(g.height));
+  for (int row = 0; row < g.height; ++row) {
+    std::memcpy(&r.pixels[static_cast<size_t>(row * g.width)], bitmap.buffer + row * bitmap.pitch,
+                static_cast<size_t>(g.width));
+  }
+}
+
+// The slot's outline grown by the stroker's radius, rendered; false when
+// the glyph has no outline to grow.
+bool RenderOutline(FT_GlyphSlot slot, FT_Stroker stroker, GlyphAtlas::Glyph& g, std::vector<Rendered>& rendered) {
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(slot, &glyph) != 0) return false;
+  const bool ok = FT_Glyph_StrokeBorder(&glyph, stroker, false, true) == 0 &&
+                  FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+  if (ok) {
+    const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    Keep(bitmap->bitmap, bitmap->left, bitmap->top, static_cast<float>(slot->advance.x) / 64.0f, g, rendered);
+  }
+  FT_Done_Glyph(glyph);
+  return ok;
+}
+
+}  // namespace
+
+GlyphAtlas FontFile::BuildAtlas(int pixelSize, int outlinePixels) const {
   GlyphAtlas atlas;
   pixelSize = std::clamp(pixelSize, 4, 256);
   atlas.pixelSize = pixelSize;
+  atlas.outlinePixels = std::clamp(outlinePixels, 0, pixelSize / 4);
   FT_Face face = mHandles->face;
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return atlas;
   atlas.ascender = static_cast<float>(face->size->metrics.ascender) / 64.0f;
   atlas.descender = static_cast<float>(face->size->metrics.descender) / 64.0f;
   atlas.lineHeight = static_cast<float>(face->size->metrics.height) / 64.0f;
 
-  // Render every glyph first, then pack them in rows (shelves) into a
-  // bitmap as wide as about sixteen ems and as tall as the rows need.
-  struct Rendered {
-    int code;
-    std::vector<unsigned char> pixels;
-  };
+  FT_Stroker stroker = nullptr;
+  if (atlas.outlinePixels > 0 && FT_Stroker_New(mHandles->library, &stroker) == 0) {
+    FT_Stroker_Set(stroker, atlas.outlinePixels * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  }
+
+  // Render every glyph (and outline) first, then pack them in rows
+  // (shelves) into a bitmap as wide as about sixteen ems and as tall as the
+  // rows need.
   std::vector<Rendered> rendered;
   for (int code = 32; code < 256; ++code) {
     if (code == 127) continue;  // delete
     FT_UInt index = GlyphIndex(static_cast<unsigned char>(code));
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) continue;
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    GlyphAtlas::Glyph& g = atlas.glyphs[static_cast<size_t>(code)];
-    g.present = true;
-    g.width = static_cast<int>(bitmap.width);
-    g.height = static_cast<int>(bitmap.rows);
-    g.bearingX = slot->bitmap_left;
-    g.bearingY = slot->bitmap_top;
-    g.advance = static_cast<float>(slot->advance.x) / 64.0f;
-    Rendered& r = rendered.emplace_back(Rendered{code, {}});
-    r.pixels.resize(static_cast<size_t>(g.width) * static_cast<size_t>(g.height));
-    for (int row = 0; row < g.height; ++row) {
-      std::memcpy(&r.pixels[static_cast<size_t>(row * g.width)], bitmap.buffer + row * bitmap.pitch,
-                  static_cast<size_t>(g.width));
+    if (index == 0) continue;
+    if (stroker != nullptr && FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) == 0) {
+      RenderOutline(face->glyph, stroker, atlas.outlines[static_cast<size_t>(code)], rendered);
     }
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) continue;
+    const FT_GlyphSlot slot = face->glyph;
+    Keep(slot->bitmap, slot->bitmap_left, slot->bitmap_top, static_cast<float>(slot->advance.x) / 64.0f,
+         atlas.glyphs[static_cast<size_t>(code)], rendered);
   }
+  if (stroker != nullptr) FT_Stroker_Done(stroker);
+
   atlas.width = pixelSize * 16;
   int penX = 1, penY = 1, shelf = 0;
   for (const Rendered& r : rendered) {
-    GlyphAtlas::Glyph& g = atlas.glyphs[static_cast<size_t>(r.code)];
+    GlyphAtlas::Glyph& g = *r.glyph;
     if (penX + g.width + 1 > atlas.width) {
       penX = 1;
       penY += shelf + 1;
@@ -116,7 +157,7 @@ GlyphAtlas FontFile::BuildAtlas(int pixelSize) const {
   atlas.height = penY + shelf + 1;
   atlas.coverage.assign(static_cast<size_t>(atlas.width) * static_cast<size_t>(atlas.height), 0);
   for (const Rendered& r : rendered) {
-    const GlyphAtlas::Glyph& g = atlas.glyphs[static_cast<size_t>(r.code)];
+    const GlyphAtlas::Glyph& g = *r.glyph;
     for (int row = 0; row < g.height; ++row) {
       std::memcpy(&atlas.coverage[static_cast<size_t>(g.y + row) * static_cast<size_t>(atlas.width) +
                                   static_cast<size_t>(g.x)],

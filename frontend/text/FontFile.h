@@ -24,8 +24,10 @@ class FontFile {
   ~FontFile();
 
   [[nodiscard]] const std::string& familyName() const { return mFamily; }
-  // Renders the 256 byte glyphs at `pixelSize` (the em height in pixels).
-  [[nodiscard]] GlyphAtlas BuildAtlas(int pixelSize) const;
+  // Renders the 256 byte glyphs at `pixelSize` (the em height in pixels),
+  // and with `outlinePixels` their outlines that far out (FreeType's
+  // stroker; a glyph without an outline, from a bitmap font, gets none).
+  [[nodiscard]] GlyphAtlas BuildAtlas(int pixelSize, int outlinePixels = 0) const;
 
  private:
   struct Handles;

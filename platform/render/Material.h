@@ -37,6 +37,10 @@ class Material {
   Vector2 mainTextureOffset{0, 0};
   // Draw order among transparent materials; higher draws later.
   int renderQueue = 0;
+  // How much of the sky the surface mirrors seen straight on (0: matt);
+  // like level water it mirrors more at grazing angles, all of it at the
+  // horizon. Meant for level surfaces (a sea, a wet floor).
+  float skyReflection = 0;
 
   void SetColor(std::string_view property, Color value);
   // The property's colour, or white when it was never set.

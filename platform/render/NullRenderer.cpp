@@ -9,6 +9,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/ShadowBlob.h"
 
 namespace brisko {
 
@@ -28,6 +29,9 @@ void NullRenderer::DrawCamera(Scene& /*scene*/, RenderRegistry& registry, Camera
   }
   for (const ParticleEmitter* e : registry.emitters()) {
     if (camera.Sees(e->gameObject().layer())) draw.particles += static_cast<int>(e->particles().size());
+  }
+  for (const ShadowBlob* b : registry.shadows()) {
+    if (camera.Sees(b->gameObject().layer()) && b->Current().opacity > 0) ++draw.shadows;
   }
   mLastFog = draw.fog;
   mLastSky = draw.sky;

@@ -21,6 +21,7 @@ class NullRenderer : public RenderBackend {
     std::shared_ptr<Material> sky;
     int renderers = 0;         // renderers it would draw
     int particles = 0;         // live particles it would draw
+    int shadows = 0;           // shadow blobs it would draw
   };
 
   [[nodiscard]] const std::vector<CameraDraw>& lastFrame() const { return mDraws; }

@@ -10,8 +10,9 @@ class Camera;
 class MeshRenderer;
 class ParticleEmitter;
 class Scene;
+class ShadowBlob;
 
-// The enabled cameras, renderers and particle emitters of one scene, kept up
+// The enabled cameras, renderers, particle emitters and shadow blobs of one scene, kept up
 // to date by the components themselves, so a back end does not search the
 // scene every frame.
 class RenderRegistry : public SceneSystem {
@@ -24,16 +25,20 @@ class RenderRegistry : public SceneSystem {
   void Remove(MeshRenderer& r);
   void Add(ParticleEmitter& e) { mEmitters.push_back(&e); }
   void Remove(ParticleEmitter& e);
+  void Add(ShadowBlob& b) { mShadows.push_back(&b); }
+  void Remove(ShadowBlob& b);
 
   // Enabled cameras sorted by depth (stable: equal depths keep their order).
   [[nodiscard]] const std::vector<Camera*>& CamerasByDepth();
   [[nodiscard]] const std::vector<MeshRenderer*>& renderers() const { return mRenderers; }
   [[nodiscard]] const std::vector<ParticleEmitter*>& emitters() const { return mEmitters; }
+  [[nodiscard]] const std::vector<ShadowBlob*>& shadows() const { return mShadows; }
 
  private:
   std::vector<Camera*> mCameras;
   std::vector<MeshRenderer*> mRenderers;
   std::vector<ParticleEmitter*> mEmitters;
+  std::vector<ShadowBlob*> mShadows;
 };
 
 }  // namespace brisko

@@ -27,6 +27,9 @@ class Image : public Graphic {
   bool fillClockwise = true;
   float fillAmount = 1;
   bool preserveAspect = false;
+  // Rounded corners, in canvas units, for an image without a sprite that
+  // shows in full (panels, plates, buttons).
+  float cornerRadius = 0;
 
   // fillAmount limited to 0..1; 1 for a simple image.
   [[nodiscard]] float shownFraction() const;

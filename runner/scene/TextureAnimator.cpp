@@ -41,6 +41,30 @@ constexpr Theme kThemes[TextureAnimator::kThemeCount] = {
     {35, 40, 255, 224, 149, Theme::Board::kNone},    {35, 40, 159, 167, 133, Theme::Board::kVillage},
 };
 
+// Each theme's sun and the light of its sky, in the runner's world, which
+// stands on its x-y plane with up along -z: a high white sun by day, a low
+// warm one at dusk, a faint blue moon at night.
+struct ThemeLight {
+  Vector3 towardsSun;
+  Color sun;
+  Color ambient;
+};
+
+constexpr Vector3 kWorldUp{0, 0, -1};
+// The far track pales on its way into the mist rather than staying dark to its edge.
+constexpr float kHaze = 0.35f;
+
+constexpr ThemeLight kThemeLights[TextureAnimator::kThemeCount] = {
+    {{0.35f, 0.45f, -1}, {0.8f, 0.78f, 0.72f, 1}, {0.42f, 0.46f, 0.52f, 1}},   // clear day
+    {{-0.5f, 0.4f, -1}, {0.78f, 0.74f, 0.6f, 1}, {0.44f, 0.45f, 0.4f, 1}},     // hazy
+    {{0.3f, -0.6f, -1}, {0.35f, 0.4f, 0.62f, 1}, {0.2f, 0.2f, 0.32f, 1}},      // night city
+    {{0.6f, -0.3f, -1}, {0.8f, 0.76f, 0.6f, 1}, {0.42f, 0.46f, 0.4f, 1}},      // green hills
+    {{-0.4f, -0.5f, -1}, {0.35f, 0.4f, 0.62f, 1}, {0.2f, 0.2f, 0.32f, 1}},     // night
+    {{1, 0.3f, -0.45f}, {0.85f, 0.62f, 0.6f, 1}, {0.42f, 0.38f, 0.42f, 1}},    // dusk
+    {{-1, 0.4f, -0.4f}, {0.95f, 0.72f, 0.45f, 1}, {0.46f, 0.42f, 0.36f, 1}},   // sunset
+    {{0.2f, 0.5f, -1}, {0.7f, 0.7f, 0.68f, 1}, {0.44f, 0.45f, 0.44f, 1}},      // overcast
+};
+
 void SetColour(const TextureAnimator::MaterialRef& m, Color c) {
   if (m) m->color = c;
 }
@@ -218,6 +242,11 @@ void TextureAnimator::ApplyTheme(int theme) {
     CamFog->EndDistance = th.fogEnd;
     CamFog->Color = {th.r / 255.0f, th.g / 255.0f, th.b / 255.0f, 1};
   }
+  const ThemeLight& light = kThemeLights[theme];
+  RenderSettings::up = kWorldUp;
+  RenderSettings::sun = {glm::normalize(light.towardsSun), light.sun};
+  RenderSettings::ambientLight = light.ambient;
+  RenderSettings::fog.haze = kHaze;
   static const MaterialRef TextureAnimator::*const kPictures[kThemeCount] = {
       &TextureAnimator::SigiriyaMat, &TextureAnimator::PolonnnaruwaMat, &TextureAnimator::ColomboMat,
       &TextureAnimator::KandyMat,    &TextureAnimator::YapahuwaMat,     nullptr,

@@ -2,6 +2,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureShapes.h"
 
 namespace brisko {
 
@@ -25,6 +26,7 @@ CharacterLooks CharacterLooks::Make() {
   looks.body->mainTexture = looks.atlas;
   looks.head = std::make_shared<Material>("CharacterHead", ShaderKind::kLit, kWhite);
   looks.headGlow = std::make_shared<Material>("HeadGlow", ShaderKind::kAdditive, Color{1, 0.9f, 0.6f, 0.6f});
+  looks.headGlow->mainTexture = SoftSpotTexture();  // a halo, not a square
   looks.shield = std::make_shared<Material>("Shield", ShaderKind::kTransparent, Color{0.4f, 0.8f, 1, 0.7f});
   return looks;
 }

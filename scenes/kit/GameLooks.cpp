@@ -15,7 +15,6 @@ GameLooks GameLooks::Make() {
   looks.boost = make("BoostPickup", {0.3f, 1, 0.3f, 1});
   looks.cashMachine = make("CashMachine", {0.2f, 0.5f, 0.25f, 1});
   looks.effects = make("Effects", kWhite, ShaderKind::kAdditive);
-  looks.shadow = make("Shadow", {0, 0, 0, 0.5f}, ShaderKind::kTransparent);
   return looks;
 }
 

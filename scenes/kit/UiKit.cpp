@@ -48,6 +48,11 @@ Label& UiKit::AddLabel(Transform& parent, const LabelDef& def) {
   label.color = def.color;
   label.alignment = def.alignment;
   label.raycastTarget = false;
+  if (def.overScene) {
+    label.outline.width = 4;
+    label.shadow.offset = {3, -5};
+    label.plate.color = {0, 0, 0, 0.35f};
+  }
   if (def.key) ShowText(label, mFonts, *def.key);
   if (!def.shown) object.SetActive(false);
   return label;

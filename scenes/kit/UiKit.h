@@ -49,6 +49,9 @@ struct LabelDef {
   Color color = kWhite;
   TextAnchor alignment = TextAnchor::kMiddleCenter;
   bool shown = true;
+  // Over the moving 3D picture (a score over sky and sun): a dark rim, a
+  // drop shadow and a dark plate keep it legible on any background.
+  bool overScene = false;
 };
 
 struct ButtonDef {

@@ -24,11 +24,12 @@ HudParts AddHud(UiKit& kit, Transform& canvas) {
   HudParts hud;
   Transform& group = kit.AddGroup(canvas, "HUD").transform();
   hud.score = &kit.AddLabel(group, {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -90}, .text = "0",
-                                    .fontSize = 80});
+                                    .fontSize = 80, .overScene = true});
   hud.coins = &kit.AddLabel(group, {.name = "CoinTXT", .anchor = {1, 1}, .position = {-200, -90},
-                                    .size = {300, 100}, .text = "0"});
+                                    .size = {300, 100}, .text = "0", .overScene = true});
   hud.multiplier = &kit.AddLabel(group, {.name = "MultiplierTXT", .anchor = {1, 1}, .position = {-200, -190},
-                                         .size = {300, 80}, .key = TextKey::kCoinMultiplier, .fontSize = 44});
+                                         .size = {300, 80}, .key = TextKey::kCoinMultiplier, .fontSize = 44,
+                                         .overScene = true});
   hud.magnetBar = &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {190, -200}, .colour = {0.9f, 0.2f, 0.2f, 1}});
   hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {190, -250}, .colour = {0.3f, 1, 0.3f, 1}});
   hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {190, -300}, .colour = {0.2f, 0.6f, 1, 1}});

@@ -15,7 +15,9 @@ using namespace scene_parts;
 
 TextureAnimator& AddRunnerLandscape(Scene& scene, const RunnerMaterials& m, const RunnerRig& rig) {
   GameObject& ground = Child(scene, "Ground", nullptr, {0, 0, 3.5f});
-  AddRenderer(ground, MakeBoxMesh({260, 160, 0.5f}), m.ground);
+  // The sea reaches past the deepest fog (40 ahead, 57 at a wide screen's
+  // edge) from anywhere on the loop, so its end is never seen.
+  AddRenderer(ground, MakeBoxMesh({340, 250, 0.5f}), m.ground);
   GameObject& village = Child(scene, "VillageBoard", nullptr, {-112, 0, -8});
   GameObject& city = Child(scene, "CityBoard", nullptr, {0, 66, -10});
   auto& villageFace = AddRenderer(Child(scene, "Face", &village.transform()), MakeBoxMesh({0.3f, 10, 6}), m.sigiriya);

@@ -90,6 +90,7 @@ RunnerMaterials RunnerMaterials::Make() {
   m.track = brisko::Make("Track", {0.35f, 0.38f, 0.45f, 1});
   m.trackStripe = brisko::Make("TrackStripe", {0.85f, 0.75f, 0.3f, 1});
   m.ground = brisko::Make("BackGround", kBlack);
+  m.ground->skyReflection = 0.3f;  // the ground is the sea: it mirrors the sky
   for (size_t i = 0; i < m.groundDecoration.size(); ++i) {
     m.groundDecoration[i] = brisko::Make(("BackGroundDeco_" + std::to_string(i)).c_str(), kBlack);
   }

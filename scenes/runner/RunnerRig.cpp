@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/ShadowBlob.h"
 #include "runner/CurveDrawer.h"
 #include "runner/LerpMover.h"
 #include "runner/RunEvents.h"
@@ -51,7 +52,10 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
   rig.runner = &runner.transform();
   rig.runnerVolume = &AddBox(runner, {0.3f, 0.3f, 0.5f}, {0, 0, -0.2f}, true);
   GameObject& shadow = Child(scene, "Shadow", rig.frame, {0, 0, -rt::kTubeApothem});
-  AddRenderer(shadow, MakeBoxMesh({0.35f, 0.3f, 0.01f}), m.game.shadow);
+  auto& blob = shadow.AddComponent<ShadowBlob>();
+  blob.radius = 0.35f;
+  blob.normal = {0, 0, -1};  // the track's face, whose up is -z here
+  blob.caster = rig.runner;
   rig.shadow = &shadow.transform();
 
   GameObject& camera = Child(scene, "Camera", rig.frame, {-4.0f, 0, -4.6f});

@@ -1,5 +1,6 @@
 // What a player sees: sky and fog per theme, labels, widget states and the
 // interface after a resize, checked on real frames with tolerant regions.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -174,24 +175,102 @@ TEST_F(RenderTest, ButtonStatesLookDifferent) {
     GameObject& widget = BuildCanvas(s);
     widget.AddComponent<Image>().color = {0.2f, 0.8f, 0.3f, 1};
     button = &widget.AddComponent<Button>();
+    GameObject& caption = s.CreateObject("Caption", &widget.transform());
+    caption.AddComponent<RectLayout>().Set({0.5f, 0.5f}, {0, 0}, {200, 200});
+    caption.AddComponent<Image>().color = kWhite;  // an icon, drawn inside the button
   }));
   const ScreenRect rect = WidgetRect(*mEngine->scenes().active());
-  const ScreenRect inner{rect.x + 10, rect.y + 10, rect.width - 20, rect.height - 20};
-  const Color interactive = Capture().Mean(inner);
+  // Beside the icon, and on it.
+  const ScreenRect face{rect.x + 10, rect.y + 10, 60, rect.height - 20};
+  const ScreenRect icon{rect.center().x - 20, rect.center().y - 20, 40, 40};
+  const FramePixels normal = Capture();
+  const Color interactive = normal.Mean(face);
   EXPECT_LT(ColorDistance(interactive, {0.2f, 0.8f, 0.3f, 1}), 0.03f);
 
-  // Held down: the pressed tint.
+  // Held down: darker; the icon stays as it is.
   Input::QueueTouchDown(rect.center());
-  const Color pressed = Capture().Mean(inner);
+  const FramePixels held = Capture();
   Input::QueueTouchUp(rect.center());
   Step(2);
-  EXPECT_GT(ColorDistance(pressed, interactive), 0.1f);
+  EXPECT_GT(ColorDistance(held.Mean(face), interactive), 0.2f);
+  EXPECT_LT(held.Mean(face).g, interactive.g);
+  EXPECT_LT(ColorDistance(held.Mean(icon), kWhite), 0.03f);
 
+  // Disabled: mostly grey, dim, half clear over the dark blue background,
+  // and its icon faded with it.
   button->interactable = false;
-  const Color disabled = Capture().Mean(inner);
-  EXPECT_GT(ColorDistance(disabled, interactive), 0.15f);
-  // Dimmed and half transparent over the dark blue background.
-  EXPECT_LT(disabled.g, interactive.g * 0.7f);
+  const FramePixels off = Capture();
+  const Color disabled = off.Mean(face);
+  EXPECT_GT(ColorDistance(disabled, interactive), 0.3f);
+  EXPECT_LT(disabled.g - disabled.r, (interactive.g - interactive.r) * 0.5f) << "still green";
+  EXPECT_LT(off.Mean(icon).r, 0.7f) << "the icon looks pressable";
+}
+
+// A white label on a white screen, which the test makes readable one aid at a time.
+Label& BuildWhiteOnWhite(Scene& scene) {
+  GameObject& widget = BuildCanvas(scene);
+  scene.Find("Camera")->GetComponent<Camera>()->backgroundColor = kWhite;
+  widget.GetComponent<RectLayout>()->Set({0.5f, 0.5f}, {0, 0}, {800, 300});
+  auto& label = widget.AddComponent<Label>();
+  label.color = kWhite;
+  label.fontSize = 160;
+  label.text = "88";
+  return label;
+}
+
+TEST_F(RenderTest, OutlineShadowAndPlateMakeTextReadableOnItsOwnColour) {
+  Label* label = nullptr;
+  ASSERT_TRUE(Open([&label](Scene& s) { label = &BuildWhiteOnWhite(s); }));
+  const ScreenRect rect = WidgetRect(*mEngine->scenes().active());
+  // The label's left end, well left of its two centred digits.
+  const ScreenRect besideWords{rect.x + 4, rect.y + 4, 40, rect.height - 8};
+  EXPECT_LT(Capture().BrightnessSpread(rect), 0.02f) << "white on white should not show";
+
+  struct Case {
+    const char* name;
+    std::function<void(Label&)> aid;
+  };
+  const Case cases[] = {
+      {"outline", [](Label& l) { l.outline.width = 6; }},
+      {"shadow", [](Label& l) { l.shadow.offset = {6, -8}; }},
+      {"plate", [](Label& l) { l.plate.color = {0, 0, 0, 0.5f}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Label plain;
+    label->outline = plain.outline;
+    label->shadow = plain.shadow;
+    label->plate = plain.plate;
+    label->color = kWhite;
+    c.aid(*label);
+    const FramePixels frame = Capture();
+    const float spread = frame.BrightnessSpread(rect);
+    EXPECT_GT(spread, 0.3f);
+    EXPECT_GT(frame.Mean(besideWords).r, 0.99f) << "drawn beyond the words";
+    // Fading, the label takes its aid with it.
+    label->color = {1, 1, 1, 0.2f};
+    EXPECT_LT(Capture().BrightnessSpread(rect), spread * 0.3f);
+  }
+}
+
+TEST_F(RenderTest, RoundedImagesShowTheBackgroundInTheirCorners) {
+  ASSERT_TRUE(Open([](Scene& s) {
+    auto& image = BuildCanvas(s).AddComponent<Image>();
+    image.color = {1, 1, 0, 1};
+    image.cornerRadius = 80;
+  }));
+  const ScreenRect r = WidgetRect(*mEngine->scenes().active());
+  const FramePixels frame = Capture();
+  const Color background{0.1f, 0.1f, 0.3f, 1};
+  const Color yellow{1, 1, 0, 1};
+  for (const Vector2 corner : {Vector2(r.x, r.y), Vector2(r.xMax() - 4, r.y), Vector2(r.x, r.yMax() - 4),
+                               Vector2(r.xMax() - 4, r.yMax() - 4)}) {
+    EXPECT_LT(ColorDistance(frame.Mean({corner.x, corner.y, 4, 4}), background), 0.03f);
+  }
+  EXPECT_LT(ColorDistance(frame.Mean({r.center().x - 10, r.center().y - 10, 20, 20}), yellow), 0.02f);
+  // The edges between the corners are straight and full.
+  EXPECT_LT(ColorDistance(frame.Mean({r.center().x - 10, r.y + 1, 20, 3}), yellow), 0.05f);
+  EXPECT_LT(ColorDistance(frame.Mean({r.x + 1, r.center().y - 10, 3, 20}), yellow), 0.05f);
 }
 
 TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {

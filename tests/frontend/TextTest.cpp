@@ -49,6 +49,28 @@ TEST_F(TextTest, BytesAreLatin1CodePoints) {
   }
 }
 
+TEST_F(TextTest, OutlinedAtlasesHoldEachGlyphGrownAllRound) {
+  constexpr int kOutline = 3;
+  const GlyphAtlas outlined = mFont->BuildAtlas(32, kOutline);
+  EXPECT_EQ(outlined.outlinePixels, kOutline);
+  for (const char c : std::string("A8g\xe9")) {
+    SCOPED_TRACE(c);
+    const GlyphAtlas::Glyph& fill = outlined.Of(c);
+    const GlyphAtlas::Glyph& rim = outlined.OutlineOf(c);
+    ASSERT_TRUE(rim.present);
+    // The same glyph as without an outline, and its rim reaching the outline's width past it on every side.
+    EXPECT_EQ(fill.width, mAtlas.Of(c).width);
+    EXPECT_NEAR(rim.width, fill.width + 2 * kOutline, 2);
+    EXPECT_NEAR(rim.height, fill.height + 2 * kOutline, 2);
+    EXPECT_NEAR(rim.bearingX, fill.bearingX - kOutline, 1);
+    EXPECT_NEAR(rim.bearingY, fill.bearingY + kOutline, 1);
+    EXPECT_LE(rim.x + rim.width, outlined.width);
+    EXPECT_LE(rim.y + rim.height, outlined.height);
+  }
+  // Without an outline there are no rims.
+  EXPECT_FALSE(mAtlas.OutlineOf('A').present);
+}
+
 TEST_F(TextTest, TheTypographicApostropheOfAnEightBitTextDraws) {
   // "don\x92t" of the error messages: byte 0x92 is U+2019 in Windows-1252.
   EXPECT_EQ(Windows1252CodePoint(0x92), U'\u2019');

@@ -9,7 +9,7 @@
 #include "frontend/WindowSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "tests/frontend/FramePixels.h"
+#include "tools/frames/FramePixels.h"
 
 namespace brisko::testing {
 

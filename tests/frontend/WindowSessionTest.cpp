@@ -16,6 +16,10 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/core/Random.h"
+#include "platform/render/ScreenCapture.h"
+#include "scenes/runner/RunnerScene.h"
+#include "state/ScoreManager.h"
 #include "tests/frontend/WindowFixture.h"
 
 namespace brisko::testing {
@@ -97,6 +101,43 @@ TEST_F(WindowSessionTest, TypingGoesIntoTheFocusedField) {
   Step(2);
   // Latin-1, and no more than the field's limit.
   EXPECT_EQ(field->text(), "Caf\xe9 a");
+}
+
+TEST_F(WindowSessionTest, AScreenshotRunDrawsOnlyItsLastFramesAndShowsTheSamePicture) {
+  // The runner at 1.5 s, twice from the same seed: once as a screenshot run,
+  // once drawing every frame and capturing the last.
+  constexpr int kFrames = 90;
+  ScoreManager::isReview = true;
+  ScoreManager::tuteOn = false;
+  const auto open = [this](WindowSession::Options options) {
+    Random::InitState(7);
+    mEngine = std::make_unique<Engine>();
+    options.sound = false;
+    options.vsync = false;
+    std::string error;
+    mSession = WindowSession::Open(*mEngine, options, &error);
+    ASSERT_NE(mSession, nullptr) << error;
+    mEngine->scenes().Register(0, "Runner", BuildRunnerScene);
+    mEngine->scenes().LoadNow(0);
+  };
+  WindowSession::Options shot;
+  shot.screenshot = mDir / "shot.png";
+  shot.frames = kFrames;
+  open(shot);
+  ASSERT_EQ(mSession->Run(), 0);
+  mSession.reset();
+  mEngine.reset();
+
+  open({});
+  Step(kFrames - 1);
+  ScreenCapture::CaptureScreenshot(mDir / "drawn.png");
+  Step();
+  const FramePixels screenshot = FramePixels::Read(mDir / "shot.png");
+  const FramePixels drawn = FramePixels::Read(mDir / "drawn.png");
+  ASSERT_EQ(screenshot.width, drawn.width);
+  ASSERT_EQ(screenshot.height, drawn.height);
+  EXPECT_GT(drawn.BrightnessSpread(drawn.Whole()), 0.3f);
+  EXPECT_EQ(screenshot.CountDifferent(drawn, drawn.Whole(), 0.02f), 0);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "RunnerSceneFixture.h"
@@ -38,6 +41,33 @@ TEST_F(ThemesAndAudioTest, MistChangeSwapsTheSkyAtItsMiddleAndDimsOnlyTheFirstSe
   EXPECT_EQ(t.SkyBox[7]->GetColor("_Tint"), (Color{0.5f, 0.5f, 0.5f, 1})) << "the eighth sky is never tinted";
   Step(25);
   EXPECT_EQ(t.SkyBox[3]->GetColor("_Tint"), (Color{0.5f, 0.5f, 0.5f, 1})) << "back to the base tint";
+}
+
+TEST_F(ThemesAndAudioTest, EachThemeLightsTheRunnersWorldFromAboveAndNightsAreDim) {
+  TextureAnimator& t = look();
+  const auto brightness = [](Color c) { return c.r + c.g + c.b; };
+  float dayest = 0, nightest = 10;
+  for (int theme = 0; theme < TextureAnimator::kThemeCount; ++theme) {
+    SCOPED_TRACE(theme);
+    t.SetSkyBox(theme);
+    // The runner's world stands on its x-y plane with up along -z.
+    EXPECT_EQ(RenderSettings::up, Vector3(0, 0, -1));
+    EXPECT_GT(glm::dot(glm::normalize(RenderSettings::sun.direction), RenderSettings::up), 0.3f) << "a sun below";
+    EXPECT_GT(RenderSettings::fog.haze, 0);
+    const float light = brightness(RenderSettings::sun.color) + brightness(RenderSettings::ambientLight);
+    if (theme == 2 || theme == 4) nightest = std::min(nightest, light);
+    if (theme == 0) dayest = light;
+  }
+  EXPECT_LT(nightest, dayest * 0.6f);
+
+  // A change of theme relights the world at its middle, with the sky.
+  t.SetSkyBox(0);
+  const DirectionalLight day = RenderSettings::sun;
+  t.SetChangeMist(2);
+  Step(24);
+  EXPECT_EQ(RenderSettings::sun, day);
+  Step(1);
+  EXPECT_NE(RenderSettings::sun, day);
 }
 
 TEST_F(ThemesAndAudioTest, ResetShowsExactlyWingsSixToEleven) {

@@ -1,11 +1,11 @@
-#include "tests/frontend/FramePixels.h"
+#include "tools/frames/FramePixels.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/render/PngFile.h"
 
-namespace brisko::testing {
+namespace brisko {
 
 FramePixels FramePixels::Read(const std::filesystem::path& png) {
   FramePixels frame;
@@ -20,19 +20,13 @@ Color FramePixels::At(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-namespace {
-struct Span {
-  int x0, y0, x1, y1;
-};
-Span Clamp(const FramePixels& f, const ScreenRect& r) {
+FramePixels::Span FramePixels::PixelsOf(const ScreenRect& r) const {
   return {std::max(0, static_cast<int>(r.x)), std::max(0, static_cast<int>(r.y)),
-          std::min(f.width, static_cast<int>(std::ceil(r.xMax()))),
-          std::min(f.height, static_cast<int>(std::ceil(r.yMax())))};
+          std::min(width, static_cast<int>(std::ceil(r.xMax()))), std::min(height, static_cast<int>(std::ceil(r.yMax())))};
 }
-}  // namespace
 
 Color FramePixels::Mean(const ScreenRect& rect) const {
-  const Span s = Clamp(*this, rect);
+  const Span s = PixelsOf(rect);
   double r = 0, g = 0, b = 0;
   int n = 0;
   for (int y = s.y0; y < s.y1; ++y) {
@@ -49,7 +43,7 @@ Color FramePixels::Mean(const ScreenRect& rect) const {
 }
 
 float FramePixels::BrightnessSpread(const ScreenRect& rect) const {
-  const Span s = Clamp(*this, rect);
+  const Span s = PixelsOf(rect);
   float lo = 1, hi = 0;
   for (int y = s.y0; y < s.y1; ++y) {
     for (int x = s.x0; x < s.x1; ++x) {
@@ -63,7 +57,7 @@ float FramePixels::BrightnessSpread(const ScreenRect& rect) const {
 }
 
 int FramePixels::CountDifferent(const FramePixels& other, const ScreenRect& rect, float tolerance) const {
-  const Span s = Clamp(*this, rect);
+  const Span s = PixelsOf(rect);
   int n = 0;
   for (int y = s.y0; y < s.y1; ++y) {
     for (int x = s.x0; x < s.x1; ++x) {
@@ -77,4 +71,4 @@ float ColorDistance(Color a, Color b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-}  // namespace brisko::testing
+}  // namespace brisko

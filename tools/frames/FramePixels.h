@@ -8,10 +8,10 @@
 #include "platform/core/Math.h"
 #include "platform/ui/ScreenRect.h"
 
-namespace brisko::testing {
+namespace brisko {
 
 // A captured frame, rows from the bottom up like screen coordinates, with
-// the tolerant region checks the window tests make.
+// the tolerant region measures the window tests and the screenshot checks make.
 struct FramePixels {
   int width = 0;
   int height = 0;
@@ -20,6 +20,11 @@ struct FramePixels {
   static FramePixels Read(const std::filesystem::path& png);
 
   [[nodiscard]] Color At(int x, int y) const;
+  // The pixels a rectangle covers, clamped to the frame: columns x0..x1-1, rows y0..y1-1.
+  struct Span {
+    int x0, y0, x1, y1;
+  };
+  [[nodiscard]] Span PixelsOf(const ScreenRect& rect) const;
   // The mean colour of a rectangle (clamped to the frame).
   [[nodiscard]] Color Mean(const ScreenRect& rect) const;
   // The spread of brightness in a rectangle: near 0 for a flat colour.
@@ -32,4 +37,4 @@ struct FramePixels {
 // Distance between two colours, the largest channel difference (0..1).
 [[nodiscard]] float ColorDistance(Color a, Color b);
 
-}  // namespace brisko::testing
+}  // namespace brisko

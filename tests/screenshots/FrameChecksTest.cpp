@@ -1,0 +1,88 @@
+// The screenshot checks on made-up frames: each broken look is found, and a
+// frame with a busy picture and readable text passes.
+#include <cstdint>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "tools/frames/FrameChecks.h"
+
+namespace brisko {
+namespace {
+
+using frame_checks::Faults;
+using frame_checks::Text;
+
+// A 320 x 240 frame painted pixel by pixel (x, y from the bottom left).
+FramePixels Paint(const std::function<Color(int, int)>& colour) {
+  FramePixels f;
+  f.width = 320;
+  f.height = 240;
+  f.rgba.resize(320 * 240 * 4);
+  for (int y = 0; y < f.height; ++y) {
+    for (int x = 0; x < f.width; ++x) {
+      const Color c = colour(x, y);
+      std::uint8_t* p = &f.rgba[(static_cast<size_t>(y) * 320 + static_cast<size_t>(x)) * 4];
+      p[0] = static_cast<std::uint8_t>(c.r * 255);
+      p[1] = static_cast<std::uint8_t>(c.g * 255);
+      p[2] = static_cast<std::uint8_t>(c.b * 255);
+      p[3] = 255;
+    }
+  }
+  return f;
+}
+
+// A landscape-like picture: a gradient sky over a banded ground with a road.
+Color Scenery(int x, int y) {
+  if (y > 120) return {0.4f + y / 1200.0f, 0.6f, 0.9f, 1};
+  const float band = ((x / 7 + y / 5) % 3) * 0.1f;
+  return {0.2f + band, 0.35f + band, 0.2f, 1};
+}
+
+const ScreenRect kScore{120, 190, 80, 30};
+// White digits' strokes in the score's rectangle, with a dark rim or not.
+Color WithScore(int x, int y, bool rimmed, Color behind) {
+  const bool inRect = kScore.Contains({static_cast<float>(x), static_cast<float>(y)});
+  const int column = x - 130;
+  const bool stroke = inRect && column >= 0 && column < 60 && column % 12 < 3 && y > 195 && y < 215;
+  const bool rim = inRect && column >= -2 && column < 62 && column % 12 >= 10 && y > 193 && y < 217;
+  if (stroke) return kWhite;
+  if (rimmed && rim) return {0.05f, 0.05f, 0.05f, 1};
+  return inRect ? behind : Scenery(x, y);
+}
+
+TEST(FrameChecksTest, AGoodFramePasses) {
+  const FramePixels frame = Paint([](int x, int y) { return WithScore(x, y, true, Scenery(x, y)); });
+  EXPECT_TRUE(Faults(frame, {{"score", kScore}}).empty());
+}
+
+TEST(FrameChecksTest, EachBrokenLookIsFound) {
+  const Color paleSky{0.95f, 0.9f, 0.75f, 1};
+  struct Case {
+    const char* name;
+    std::function<Color(int, int)> paint;
+    const char* fault;  // a word of the fault's description
+  };
+  const Case cases[] = {
+      {"a black screen", [](int, int) { return kBlack; }, "one colour"},
+      {"a sky with a small road", [](int x, int y) { return x > 150 && x < 170 && y < 60 ? kWhite : Color{0.3f, 0.5f, 0.9f, 1}; },
+       "one colour"},
+      {"olive left, dark blue right", [](int x, int) { return x < 128 ? Color{0.6f, 0.62f, 0.5f, 1} : Color{0.05f, 0.1f, 0.3f, 1}; },
+       "vertical seam"},
+      {"flat sky over flat sea", [](int, int y) { return y > 100 ? Color{0.8f, 0.8f, 0.9f, 1} : kBlack; },
+       "horizontal seam"},
+      {"white text on a pale sky", [paleSky](int x, int y) { return WithScore(x, y, false, paleSky); }, "score"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> faults = Faults(Paint(c.paint), {{"score", kScore}});
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find(c.fault), std::string::npos) << faults.front();
+  }
+  // The same text with its rim reads on the same sky.
+  EXPECT_TRUE(Faults(Paint([paleSky](int x, int y) { return WithScore(x, y, true, paleSky); }), {{"score", kScore}})
+                  .empty());
+}
+
+}  // namespace
+}  // namespace brisko

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/ScreenRect.h"
+#include "tools/frames/FramePixels.h"
+
+namespace brisko {
+
+// What a broken frame shows, looked for in a captured one: one colour over
+// most of it (a black or blank screen, a sky with nothing before it), two
+// flat halves meeting at a seam (the world's end in view), and text that
+// does not stand out from what is behind it.
+namespace frame_checks {
+
+// More of the frame than this in one colour is a broken frame.
+inline constexpr float kMostOfTheFrame = 0.75f;
+// Both sides of a seam this flat (share in one colour), and this different.
+inline constexpr float kFlatHalf = 0.9f;
+inline constexpr float kDifferentHalves = 0.08f;
+// The least contrast ratio between a text's light and dark ends (large text, 3:1).
+inline constexpr float kLegibleContrast = 3.0f;
+
+struct Dominant {
+  Color color;
+  float share = 0;  // of the region's pixels within a small tolerance of `color`
+};
+// The region's most common colour and how much of it that colour covers.
+[[nodiscard]] Dominant DominantColour(const FramePixels& frame, const ScreenRect& region);
+
+// The contrast ratio (1 to 21) between the brightest and darkest ends of a
+// region (the top and bottom 0.2% of its pixels by relative luminance), so
+// thin strokes and a glyph's rim count while a few stray pixels do not.
+[[nodiscard]] float Contrast(const FramePixels& frame, const ScreenRect& region);
+
+// A text to be read, and where it is on the screen.
+struct Text {
+  std::string name;
+  ScreenRect rect;
+};
+
+// The faults found, in words; none for a good frame.
+[[nodiscard]] std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts);
+
+}  // namespace frame_checks
+}  // namespace brisko

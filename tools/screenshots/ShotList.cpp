@@ -1,0 +1,38 @@
+#include "tools/screenshots/ShotList.h"
+
+#include <vector>
+
+namespace brisko {
+
+namespace {
+
+// Seed 7 starts in theme 0 and the autopilot goes round a lap in about 48
+// seconds, so the middle of lap k shows theme k.
+std::vector<Shot> MakeSheet() {
+  std::vector<Shot> shots;
+  for (int theme = 0; theme < 8; ++theme) {
+    shots.push_back({"theme-" + std::to_string(theme), 7, 27.0 + 48.0 * theme, 720, 1280, true});
+  }
+  for (const Shot& shot : CheckedShots()) shots.push_back(shot);
+  return shots;
+}
+
+}  // namespace
+
+std::span<const Shot> CheckedShots() {
+  static const Shot shots[] = {
+      {"countdown", 1, 2, 720, 1280, true},
+      {"day-landscape", 3, 20, 1280, 720, true},
+      {"day-portrait", 7, 45, 720, 1280, true},
+      {"night-portrait", 2, 20, 720, 1280, true},
+      {"game-over", 1, 20, 1280, 720, false},
+  };
+  return shots;
+}
+
+std::span<const Shot> SheetShots() {
+  static const std::vector<Shot> shots = MakeSheet();
+  return shots;
+}
+
+}  // namespace brisko

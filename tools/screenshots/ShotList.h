@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace brisko {
+
+// One picture of the runner: a seed, a moment of the run and a window size.
+struct Shot {
+  std::string name;  // the picture's file name, without ".png"
+  std::uint64_t seed = 1;
+  double seconds = 2;
+  int width = 720;
+  int height = 1280;
+  bool autoplay = true;  // the autopilot plays; without it the runner soon crashes
+};
+
+// The few shots CI renders and checks: the countdown, running in both
+// orientations by day and by night, and a game over.
+[[nodiscard]] std::span<const Shot> CheckedShots();
+// The contact sheet's shots: every mist theme in turn, then the checked ones.
+[[nodiscard]] std::span<const Shot> SheetShots();
+
+}  // namespace brisko

@@ -1,0 +1,166 @@
+#include "tools/screenshots/ShotRenderer.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+#include "app/RunnerHeadless.h"
+#include "app/autopilot/Autopilot.h"
+#include "frontend/WindowSession.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Log.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectLayout.h"
+#include "runner/LerpMover.h"
+#include "runner/scene/TextureAnimator.h"
+#include "scenes/runner/RunnerScene.h"
+
+namespace brisko {
+
+namespace {
+
+// Every label with words that shows under `root`.
+void ShownTexts(const GameObject& root, std::vector<frame_checks::Text>& texts) {
+  std::vector<Label*> labels;
+  root.GetComponentsInChildren(labels, false);
+  for (const Label* label : labels) {
+    if (!label->isActiveAndEnabled() || label->text.empty() || label->color.a < 0.5f) continue;
+    if (RectLayout* rect = label->rectLayout()) {
+      texts.push_back({label->gameObject().name() + " \"" + label->text + "\"", rect->GetScreenRect()});
+    }
+  }
+}
+
+// Renders in this process, which the game's process-wide state (the score
+// keeper, the clocks) then belongs to: a fresh process per shot.
+ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
+  ShotPicture picture;
+  SetLogQuiet(true);  // what goes wrong comes back as the shot's error
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  PrepareRunnerHeadless();
+  Random::InitState(shot.seed);
+  Engine engine;
+  WindowSession::Options options;
+  options.width = shot.width;
+  options.height = shot.height;
+  options.screenshot = png;
+  options.frames = static_cast<int>(std::lround(shot.seconds / WindowSession::kFrameSeconds));
+  options.sound = false;
+  options.vsync = false;
+  std::unique_ptr<WindowSession> session = WindowSession::Open(engine, options, &picture.error);
+  if (!session) return picture;
+  RegisterRunnerScene(engine.scenes());
+  engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
+  Scene* scene = engine.scenes().active();
+  if (scene == nullptr || LerpMover::Instance() == nullptr) {
+    picture.error = "the runner scene did not load";
+    return picture;
+  }
+  std::optional<Autopilot> pilot;
+  if (shot.autoplay) {
+    pilot.emplace(*scene);
+    session->SetBeforeFrame([&pilot](std::int64_t frame) { pilot->Frame(frame, nullptr); });
+  }
+  if (session->RunScreenshot() != 0) {
+    picture.error = "the screenshot was not written";
+    return picture;
+  }
+
+  const LerpMover& lerp = *LerpMover::Instance();
+  if (lerp.GameOverPanel != nullptr && lerp.GameOverPanel->activeInHierarchy()) {
+    ShownTexts(*lerp.GameOverPanel, picture.texts);
+  } else if (lerp.ScoreTXT != nullptr && lerp.ScoreTXT->transform().parent() != nullptr) {
+    // The score's group: score, coins, multiplier and whatever else the display shows.
+    ShownTexts(lerp.ScoreTXT->transform().parent()->gameObject(), picture.texts);
+  }
+  if (const TextureAnimator* look = lerp.textureAnimator) {
+    for (int theme = 0; theme < TextureAnimator::kThemeCount; ++theme) {
+      if (RenderSettings::skybox == look->SkyBox[static_cast<size_t>(theme)]) picture.theme = theme;
+    }
+  }
+  return picture;
+}
+
+// What the child learnt besides the picture, one fact a line.
+std::string Facts(const ShotPicture& picture) {
+  std::ostringstream out;
+  if (!picture.error.empty()) out << "error " << picture.error << "\n";
+  out << "theme " << picture.theme << "\n";
+  for (const frame_checks::Text& text : picture.texts) {
+    out << "text " << text.rect.x << " " << text.rect.y << " " << text.rect.width << " " << text.rect.height << " "
+        << text.name << "\n";
+  }
+  return out.str();
+}
+
+void ReadFacts(const std::string& facts, ShotPicture& picture) {
+  std::istringstream in(facts);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string kind;
+    fields >> kind;
+    if (kind == "error") {
+      std::getline(fields >> std::ws, picture.error);
+    } else if (kind == "theme") {
+      fields >> picture.theme;
+    } else if (kind == "text") {
+      frame_checks::Text text;
+      fields >> text.rect.x >> text.rect.y >> text.rect.width >> text.rect.height;
+      std::getline(fields >> std::ws, text.name);
+      picture.texts.push_back(text);
+    }
+  }
+}
+
+}  // namespace
+
+ShotPicture RenderShot(const Shot& shot, const std::filesystem::path& png) {
+  ShotPicture picture;
+  int channel[2];
+  if (pipe(channel) != 0) {
+    picture.error = "no pipe to the rendering process";
+    return picture;
+  }
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) {
+    picture.error = "cannot start the rendering process";
+    return picture;
+  }
+  if (child == 0) {
+    close(channel[0]);
+    const std::string facts = Facts(RenderHere(shot, png));
+    const bool sent = write(channel[1], facts.data(), facts.size()) == static_cast<ssize_t>(facts.size());
+    _exit(sent ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string facts;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = read(channel[0], buffer, sizeof buffer)) > 0) facts.append(buffer, static_cast<size_t>(n));
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ReadFacts(facts, picture);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (picture.error.empty()) picture.error = "the rendering process failed";
+    return picture;
+  }
+  if (picture.error.empty()) picture.frame = FramePixels::Read(png);
+  if (picture.error.empty() && picture.frame.width == 0) picture.error = "the picture cannot be read";
+  return picture;
+}
+
+}  // namespace brisko
