@@ -25,11 +25,12 @@ GameObject& AddDialog(UiKit& kit, Transform& canvas, const char* name, TextKey q
                       const std::function<void()>& confirm) {
   GameObject& dialog = kit.AddPanel(canvas, {.name = name, .background = {0, 0, 0, 0.85f}});
   Transform& d = dialog.transform();
-  kit.AddLabel(d, {.name = "Question", .position = {0, 520}, .size = {900, 200}, .key = question, .fontSize = 50});
-  kit.AddButton(d, {.name = "ConfirmButton", .position = {-200, -450}, .caption = TextKey::kConfirm,
-                    .onClick = confirm});
+  // Question at the top, answers at the bottom: room between for what the dialog asks.
+  kit.AddLabel(d, {.name = "Question", .anchor = {0.5f, 0.85f}, .size = {900, 200}, .key = question, .fontSize = 50});
+  kit.AddButton(d, {.name = "ConfirmButton", .anchor = {0.5f, 0.12f}, .position = {-200, 0},
+                    .caption = TextKey::kConfirm, .onClick = confirm});
   GameObject* self = &dialog;
-  kit.AddButton(d, {.name = "CancelButton", .position = {200, -450}, .caption = TextKey::kCancel,
+  kit.AddButton(d, {.name = "CancelButton", .anchor = {0.5f, 0.12f}, .position = {200, 0}, .caption = TextKey::kCancel,
                     .colour = {0.4f, 0.4f, 0.45f, 1}, .onClick = [self] { self->SetActive(false); }});
   return dialog;
 }
@@ -53,7 +54,7 @@ void AddPackageToggles(UiKit& kit, Transform& dialog, InputManager& input) {
   for (std::size_t i = 0; i < kPackages.size(); ++i) {
     const PackageChoice choice = kPackages[i];
     const float x = i % 2 == 0 ? -190.0f : 190.0f;
-    const float y = 300.0f - 150.0f * static_cast<float>(i / 2);
+    const float y = 150.0f - 150.0f * static_cast<float>(i / 2);
     Toggle& toggle = kit.AddToggle(
         dialog, {.name = "Package" + std::to_string(choice.value), .position = {x, y}, .size = {340, 120},
                  .isOn = i == 0, .onChange = [&input, choice, toggles, i](bool on) {
@@ -71,7 +72,7 @@ void AddPackageToggles(UiKit& kit, Transform& dialog, InputManager& input) {
 }
 
 void AddPinField(UiKit& kit, Transform& dialog, InputManager& input) {
-  GameObject& box = kit.AddElement(dialog, "PinField", {0.5f, 0.5f}, {0, 150}, {700, 120});
+  GameObject& box = kit.AddElement(dialog, "PinField", {0.5f, 0.5f}, {0, 0}, {700, 120});
   box.AddComponent<Image>().color = {1, 1, 1, 0.9f};
   auto& field = box.AddComponent<InputField>();
   field.contentType = InputField::ContentType::kIntegerNumber;
@@ -86,21 +87,27 @@ void AddPinField(UiKit& kit, Transform& dialog, InputManager& input) {
 ReviveMeansParts AddReviveMeans(UiKit& kit, GameObject& gameOverPanel, InputManager& input) {
   ReviveMeansParts parts;
   Transform& p = gameOverPanel.transform();
-  parts.coinPrice = &kit.AddLabel(p, {.name = "CoinPrice", .position = {-220, -330}, .size = {360, 70},
+  // Coins and draw numbers on the left, the two bought on the phone bill on the right.
+  constexpr Vector2 kLeft{0, 0.5f};
+  constexpr Vector2 kRight{1, 0.5f};
+  constexpr Vector2 kSize{320, 130};
+  parts.coinPrice = &kit.AddLabel(p, {.name = "CoinPrice", .anchor = kLeft, .position = {190, 180}, .size = {320, 70},
                                       .fontSize = 44, .color = {1, 0.85f, 0.2f, 1}});
   parts.coinPrice->gameObject().AddComponent<EnableCoinVal>().text = parts.coinPrice;
-  kit.AddButton(p, {.name = "FilterCoins", .position = {-220, -420}, .caption = TextKey::kReviveWithCoins,
+  kit.AddButton(p, {.name = "FilterCoins", .anchor = kLeft, .position = {190, 80}, .size = kSize,
+                    .caption = TextKey::kReviveWithCoins, .captionSize = 40,
                     .onClick = [&input] { input.FilterCoins(); }});
-  kit.AddButton(p, {.name = "FilterVexaTolvi", .position = {220, -420}, .caption = TextKey::kReviveWithDrawPoint,
-                    .captionSize = 36, .onClick = [&input] { input.FilterVexaTolvi(); }});
-  parts.dataPackButton =
-      &kit.AddButton(p, {.name = "FilterDataPackage", .position = {-220, -580}, .caption = TextKey::kReviveWithDataPack,
-                         .onClick = [&input] { input.FilterDataPackage(); }})
-           .gameObject();
-  parts.scratchCardButton =
-      &kit.AddButton(p, {.name = "FilterRechargeCard", .position = {220, -580},
-                         .caption = TextKey::kReviveWithScratchCard, .onClick = [&input] { input.FilterRechargeCard(); }})
-           .gameObject();
+  kit.AddButton(p, {.name = "FilterVexaTolvi", .anchor = kLeft, .position = {190, -80}, .size = kSize,
+                    .caption = TextKey::kReviveWithDrawPoint, .captionSize = 34,
+                    .onClick = [&input] { input.FilterVexaTolvi(); }});
+  parts.dataPackButton = &kit.AddButton(p, {.name = "FilterDataPackage", .anchor = kRight, .position = {-190, 80},
+                                            .size = kSize, .caption = TextKey::kReviveWithDataPack, .captionSize = 40,
+                                            .onClick = [&input] { input.FilterDataPackage(); }})
+                              .gameObject();
+  parts.scratchCardButton = &kit.AddButton(p, {.name = "FilterRechargeCard", .anchor = kRight, .position = {-190, -80},
+                                               .size = kSize, .caption = TextKey::kReviveWithScratchCard,
+                                               .captionSize = 40, .onClick = [&input] { input.FilterRechargeCard(); }})
+                                 .gameObject();
   return parts;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "state/ScoreManager.h"
 #include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/TextureAnimator.h"
@@ -61,6 +62,8 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   SetLogQuiet(true);  // what goes wrong comes back as the shot's error
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   PrepareRunnerHeadless();
+  // As a run started from the menu: the first coin revive costs 1000.
+  ScoreManager::SetCoinReviveCount(1);
   Random::InitState(shot.seed);
   Engine engine;
   WindowSession::Options options;
