@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <random>
 #include <thread>
 
@@ -69,8 +71,23 @@ void LiveServiceTest::RestartServiceOn(std::uint16_t port) {
   InstallGameHttp(nullptr);
   mService.reset();
   std::string note;
-  mService = EmbeddedService::Start(BRISKO_CONFIG_FILE, mDir, note, port);
+  mService = EmbeddedService::Start(mConfig, mDir, note, port);
   ASSERT_NE(mService, nullptr) << note;
+}
+
+void LiveServiceTest::RestartServiceWith(const std::vector<std::pair<std::string, std::string>>& edits) {
+  std::ifstream in(BRISKO_CONFIG_FILE);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string toml = text.str();
+  for (const auto& [from, to] : edits) {
+    const std::size_t at = toml.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    toml.replace(at, from.size(), to);
+  }
+  mConfig = mDir / "edited.toml";
+  std::ofstream(mConfig) << toml;
+  RestartServiceOn(0);
 }
 
 void LiveServiceTest::Step(int frames) {

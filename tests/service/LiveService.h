@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/EmbeddedService.h"
 #include "app/HttpPolling.h"
@@ -41,8 +43,12 @@ class LiveServiceTest : public ::testing::Test {
   [[nodiscard]] static HttpResponse Fetch(const HttpRequest& request);
   // Restarts the service on `port` with the same database.
   void RestartServiceOn(std::uint16_t port);
+  // Restarts the service (on a free port, same database) with its settings
+  // file edited: each `from` text replaced by its `to`.
+  void RestartServiceWith(const std::vector<std::pair<std::string, std::string>>& edits);
 
   std::filesystem::path mDir;
+  std::filesystem::path mConfig{BRISKO_CONFIG_FILE};
   std::unique_ptr<EmbeddedService> mService;
   Engine mEngine;
   HttpPolling mPolling;

@@ -1,5 +1,7 @@
 #include "tests/service/OnlineRunner.h"
 
+#include <sstream>
+
 #include "app/ServiceBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -12,6 +14,7 @@
 #include "runner/scene/CountDown.h"
 #include "runner/scene/InputManager.h"
 #include "scenes/runner/RunnerScene.h"
+#include "server/config/ServiceSettingsLoader.h"
 #include "service/runner/RunServiceClient.h"
 #include "state/GameStateStorage.h"
 #include "state/ScoreManager.h"
@@ -70,5 +73,16 @@ bool OnlineRunnerTest::errorShown() { return input().ServiceErrorDialog->activeS
 bool OnlineRunnerTest::retryShown() { return input().ServiceRetryButton->activeSelf(); }
 
 std::string OnlineRunnerTest::errorText() { return input().ServiceErrorMsgTXT->text; }
+
+std::string OnlineRunnerTest::Admin(const AdminRequest& request) {
+  auto loaded = LoadServiceSettings(mConfig);
+  EXPECT_TRUE(loaded) << loaded.error;
+  if (!loaded) return {};
+  ServiceSettings settings = *loaded.settings;
+  settings.db = "sqlite:" + (mDir / "service" / "brisko.db").string();
+  std::ostringstream out, err;
+  EXPECT_EQ(RunAdminCommand(request, settings, out, err), 0) << err.str();
+  return out.str();
+}
 
 }  // namespace brisko::testing

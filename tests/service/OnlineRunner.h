@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/settings/GameSettings.h"
+#include "server/admin/AdminCommands.h"
 #include "tests/service/LiveService.h"
 
 namespace brisko {
@@ -34,6 +35,8 @@ class OnlineRunnerTest : public LiveServiceTest {
   [[nodiscard]] bool errorShown();
   [[nodiscard]] bool retryShown();
   [[nodiscard]] std::string errorText();
+  // An operator's command on the service's database; what it printed.
+  std::string Admin(const AdminRequest& request);
 
   GameSettings mSettings;
 };

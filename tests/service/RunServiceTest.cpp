@@ -19,7 +19,6 @@
 #include "runner/scene/InputManager.h"
 #include "server/accounts/OperatorCalendar.h"
 #include "server/admin/AdminCommands.h"
-#include "server/config/ServiceSettingsLoader.h"
 #include "service/core/ServiceRequest.h"
 #include "service/core/StoredAccessToken.h"
 #include "service/runner/RunServiceClient.h"
@@ -116,30 +115,22 @@ TEST_F(RunService, LeavingWithoutNetworkStillReachesTheNextSceneASecondLater) {
   EXPECT_GE(Time::time - left, 1.0);
 }
 
-// A daily challenge of today on the service's own database, as the operator adds one.
-std::string AddTodaysChallenge(const std::filesystem::path& dataDir, int gifts) {
-  auto loaded = LoadServiceSettings(BRISKO_CONFIG_FILE);
-  EXPECT_TRUE(loaded) << loaded.error;
-  ServiceSettings settings = *loaded.settings;
-  settings.db = "sqlite:" + (dataDir / "service" / "brisko.db").string();
-  AdminRequest add;
-  add.group = "challenge";
-  add.action = "add";
-  add.date = OperatorCalendar(settings.timeZone)
-                 .Day(std::chrono::duration_cast<std::chrono::microseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count());
-  add.goal = 10;
-  add.gifts = gifts;
-  add.amount = 500;
-  std::ostringstream out, err;
-  EXPECT_EQ(RunAdminCommand(add, settings, out, err), 0) << err.str();
-  return out.str();
+std::string Today() {
+  return OperatorCalendar("Asia/Colombo")
+      .Day(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+               .count());
 }
 
 TEST_F(RunService, AMetChallengeWithNoGiftsLeftSaysSo) {
   LogIn();
-  AddTodaysChallenge(mDir, 0);
+  AdminRequest add;
+  add.group = "challenge";
+  add.action = "add";
+  add.date = Today();
+  add.goal = 10;
+  add.gifts = 0;
+  add.amount = 500;
+  Admin(add);
   const HttpResponse today = Fetch(ServiceGet(Base(), paths::kDailyChallenge, RebuildAccessToken(GamePrefs())));
   const auto challenge = ReadReply<FromJsonOBDaily>(today.body);
   ASSERT_TRUE(challenge) << today.status << " " << today.body;
