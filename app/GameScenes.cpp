@@ -1,6 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/ar_marker/ArMarkerScene.h"
+#include "scenes/ar_shooter/ArShooterScene.h"
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/score/ScoreScene.h"
 #include "state/SceneIndex.h"
@@ -13,6 +15,8 @@ void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings) {
   scenes.Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
   RegisterRunnerScene(scenes, &settings);
   RegisterScoreScene(scenes, &settings);
+  RegisterArMarkerScene(scenes, &settings);
+  RegisterArShooterScene(scenes);
 }
 
 }  // namespace brisko

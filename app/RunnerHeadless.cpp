@@ -93,7 +93,8 @@ bool RunnerPlayWanted(const RunnerHeadlessOptions& options, bool secondsGiven) {
 }
 
 void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options) {
-  cli.add_flag("--autoplay", options.autoplay, "Headless runner: let the autopilot play");
+  cli.add_flag("--autoplay", options.autoplay,
+               "Let the autopilot play: the headless runner, or a window (or screenshot) of any game");
   cli.add_option("--seconds", options.seconds,
                  "Headless runner (or a screenshot): end the run after this much game time, 0.02 to 86400 (default 60)");
   cli.add_option("--report", options.reportPath, "Headless runner: write the run's JSON report here");

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/RunnerHeadless.h"
+#include "app/autopilot/ArAutopilot.h"
 #include "app/autopilot/Autopilot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -63,9 +64,14 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   if (autoplay) PrepareRunnerHeadless(review);
   engine.scenes().LoadNow(scene);
   std::optional<Autopilot> pilot;
-  if (autoplay && engine.scenes().active() != nullptr && LerpMover::Instance() != nullptr) {
-    pilot.emplace(*engine.scenes().active());
+  std::optional<ArAutopilot> arPilot;
+  Scene* active = engine.scenes().active();
+  if (autoplay && active != nullptr && LerpMover::Instance() != nullptr) {
+    pilot.emplace(*active);
     window->SetBeforeFrame([&pilot](std::int64_t frame) { pilot->Frame(frame, nullptr); });
+  } else if (autoplay && active != nullptr && ArAutopilot::Plays(*active)) {
+    arPilot.emplace(*active);
+    window->SetBeforeFrame([&arPilot](std::int64_t frame) { arPilot->Frame(frame); });
   }
   return window->Run();
 }

@@ -58,8 +58,13 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
   }
   if (runner.autoplay && !runner.replayPath.empty()) return "--autoplay and --replay both say who plays: give one";
   const bool runnerScene = options.scene == brisko::ToInt(brisko::SceneIndex::kRunner);
-  for (const char* name : {"--autoplay", "--replay", "--record", "--report", "--trace"}) {
+  const bool arScene = options.scene == brisko::ToInt(brisko::SceneIndex::kArMarkerGame) ||
+                       options.scene == brisko::ToInt(brisko::SceneIndex::kArShooter);
+  for (const char* name : {"--replay", "--record", "--report", "--trace"}) {
     if (given(name) && !runnerScene) return std::string(name) + " works only in the runner scene (--scene 2)";
+  }
+  if (given("--autoplay") && !runnerScene && !(arScene && !options.headless)) {
+    return "--autoplay works only in the runner scene (--scene 2), or in a window in the AR games (--scene 4 or 5)";
   }
   if (options.headless) {
     for (const char* name : {"--window", "--screenshot"}) {
@@ -186,7 +191,7 @@ int main(int argc, char** argv) {
   engine.AddModule(httpPolling);
   brisko::RegisterGameScenes(engine.scenes(), gameSettings);
   if (!engine.scenes().HasScene(options.scene)) {
-    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen)");
+    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen, 4 AR marker game, 5 AR shooter)");
   }
   // A scene started directly sees the game state the main menu would have loaded.
   if (cli.count("--scene") > 0) brisko::LoadGameState(brisko::GamePrefs());

@@ -93,6 +93,23 @@ enum class TextKey {
   kScoreShareGame,
   kScoreRewardTitle,
   kScoreShowScore,
+  // The AR marker game.
+  kArMarkerNotFound,
+  kArInstructions,
+  kArGotIt,
+  kArMoreAbout,
+  kArStart,
+  kArLowFrameRate,
+  kArSpin,
+  kArPlayOn,
+  kArWheelLooking,
+  kArWheelNoPrize,
+  kArFiveBombs,
+  kArYouWon,
+  // The AR shooter.
+  kArShooterStart,
+  kArShooterHowTo,
+  kArEnergy,
 
   kCount
 };

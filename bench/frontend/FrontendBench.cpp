@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/autopilot/Autopilot.h"
+#include "bench/support/SoftwareGl.h"
 #include "frontend/WindowSession.h"
 #include "frontend/gl/GlApi.h"
 #include "frontend/gl/GlRenderer.h"
@@ -69,12 +70,6 @@ struct RunnerWindow {
   }
 };
 
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const auto i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-  return v[std::min(i, v.size() - 1)];
-}
-
 void BM_RunnerFrame1280x720(benchmark::State& state) {
   SetLogQuiet(true);
   RunnerWindow w;
@@ -95,12 +90,12 @@ void BM_RunnerFrame1280x720(benchmark::State& state) {
     for (double m : ms) total += m;
     state.SetIterationTime(total / 1000.0);
   }
-  state.counters["median_ms"] = Percentile(ms, 0.5);
-  state.counters["p95_ms"] = Percentile(ms, 0.95);
-  state.counters["max_ms"] = Percentile(ms, 1.0);
+  state.counters["median_ms"] = bench::Percentile(ms, 0.5);
+  state.counters["p95_ms"] = bench::Percentile(ms, 0.95);
+  state.counters["max_ms"] = bench::Percentile(ms, 1.0);
   // Draw calls per frame: the median and the most any frame took.
-  state.counters["draw_calls"] = Percentile(drawCalls, 0.5);
-  state.counters["draw_calls_max"] = Percentile(drawCalls, 1.0);
+  state.counters["draw_calls"] = bench::Percentile(drawCalls, 0.5);
+  state.counters["draw_calls_max"] = bench::Percentile(drawCalls, 1.0);
 }
 BENCHMARK(BM_RunnerFrame1280x720)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -118,7 +113,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   }
   // The first run pays for what a process does once (the GL driver, the font).
   state.counters["cold_ms"] = ms.front();
-  state.counters["warm_ms"] = Percentile(ms, 0.5);
+  state.counters["warm_ms"] = bench::Percentile(ms, 0.5);
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -138,12 +133,4 @@ BENCHMARK(BM_PeakMemory)->Iterations(1);
 }  // namespace
 }  // namespace brisko
 
-int main(int argc, char** argv) {
-  // Software OpenGL without a display, unless the caller chose otherwise.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return brisko::bench::RunOnSoftwareGl(argc, argv); }

@@ -58,6 +58,9 @@ class Component {
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  // Two solid volumes (not triggers), one of them on a body (Rigidbody).
+  virtual void OnCollisionEnter(Collider& /*other*/) {}
+  virtual void OnCollisionExit(Collider& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   // Called on components of a camera's object around its rendering.
   virtual void OnPreRender() {}

@@ -7,11 +7,12 @@
 
 namespace brisko {
 
-// A trigger volume: a box (center and size in the object's local frame) or a
-// sphere. Contacts are reported between a moving volume and any other volume
-// whose layers touch (see Physics). Contacts between two volumes that are not
-// marked as moving are not looked for, which keeps a scene of many fixed or
-// occasionally moved volumes cheap.
+// A volume: a box (center and size in the object's local frame) or a
+// sphere, a trigger unless `isTrigger` is cleared. Contacts are reported
+// between a moving volume and any other volume whose layers touch (see
+// Physics). Contacts between two volumes that are not marked as moving are
+// not looked for, which keeps a scene of many fixed or occasionally moved
+// volumes cheap.
 class Collider : public Component {
  public:
   enum class Shape { kBox, kSphere };
@@ -24,7 +25,8 @@ class Collider : public Component {
         center(other.center),
         size(other.size),
         radius(other.radius),
-        moving(other.moving) {}
+        moving(other.moving),
+        isTrigger(other.isTrigger) {}
 
   // Shape values are set when the scene is built; a volume whose shape is
   // changed later while it is enabled must call ShapeChanged().
@@ -34,6 +36,10 @@ class Collider : public Component {
   float radius = 0.5f;    // sphere
   // Set on the runner, its magnet and anything else that moves into others.
   bool moving = false;
+  // A trigger meets anything and reports OnTriggerEnter/Exit. Two solid
+  // volumes report OnCollisionEnter/Exit, and only when one of them is on
+  // a body (Rigidbody); two solid volumes without a body pass unreported.
+  bool isTrigger = true;
 
   struct Bounds {
     Vector3 min, max;

@@ -8,6 +8,7 @@
 #include "platform/core/PerSceneState.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace brisko {
 
@@ -136,19 +137,34 @@ void Physics::Unplace(Collider& collider) {
   place = Collider::GridPlace{};
 }
 
-void Physics::Report(Collider& a, Collider& b, bool enter) {
+namespace {
+
+void Tell(Component& c, Collider& other, bool enter, bool solid) {
+  if (solid) {
+    enter ? c.OnCollisionEnter(other) : c.OnCollisionExit(other);
+  } else {
+    enter ? c.OnTriggerEnter(other) : c.OnTriggerExit(other);
+  }
+}
+
+bool OnBody(const Collider& collider) {
+  const auto* body = collider.gameObject().GetComponent<Rigidbody>();
+  return body != nullptr && body->enabled();
+}
+
+}  // namespace
+
+void Physics::Report(const Contact& contact, bool enter) {
   // By index: a handler may add components or switch volumes off.
-  GameObject& objectA = a.gameObject();
-  GameObject& objectB = b.gameObject();
+  GameObject& objectA = contact.a->gameObject();
+  GameObject& objectB = contact.b->gameObject();
   for (size_t i = 0; i < objectA.components().size(); ++i) {
     Component& c = *objectA.components()[i];
-    if (!c.isActiveAndEnabled()) continue;
-    enter ? c.OnTriggerEnter(b) : c.OnTriggerExit(b);
+    if (c.isActiveAndEnabled()) Tell(c, *contact.b, enter, contact.solid);
   }
   for (size_t i = 0; i < objectB.components().size(); ++i) {
     Component& c = *objectB.components()[i];
-    if (!c.isActiveAndEnabled()) continue;
-    enter ? c.OnTriggerEnter(a) : c.OnTriggerExit(a);
+    if (c.isActiveAndEnabled()) Tell(c, *contact.a, enter, contact.solid);
   }
 }
 
@@ -163,8 +179,11 @@ void Physics::TouchPair(Collider& mover, Collider& other, const Collider::Bounds
     known->seen = true;
     return;
   }
-  mContacts.push_back({&mover, &other, true});
-  mEntered.push_back({&mover, &other, true});
+  const bool solid = !mover.isTrigger && !other.isTrigger;
+  // Solid volumes meet only where a body is.
+  if (solid && !OnBody(mover) && !OnBody(other)) return;
+  mContacts.push_back({&mover, &other, true, solid});
+  mEntered.push_back({&mover, &other, true, solid});
 }
 
 void Physics::Query(size_t moverIndex) {
@@ -213,14 +232,18 @@ void Physics::AfterFixedStep() {
     return !c.seen;
   });
 
-  // Handlers may switch volumes off or on; a contact of a volume switched
-  // off by an earlier handler of this step is not reported.
-  auto live = [](const Contact& c) { return c.a->isActiveAndEnabled() && c.b->isActiveAndEnabled(); };
+  // Handlers may switch volumes off or on, or destroy objects; a contact of
+  // a volume switched off or destroyed by an earlier handler of this step
+  // is not reported.
+  auto live = [](const Contact& c) {
+    return c.a->isActiveAndEnabled() && c.b->isActiveAndEnabled() && !c.a->gameObject().destroyed() &&
+           !c.b->gameObject().destroyed();
+  };
   for (const Contact& c : mEntered) {
-    if (live(c)) Report(*c.a, *c.b, true);
+    if (live(c)) Report(c, true);
   }
   for (const Contact& c : mEnded) {
-    if (live(c)) Report(*c.a, *c.b, false);
+    if (live(c)) Report(c, false);
   }
 }
 

@@ -19,10 +19,12 @@ struct RaycastHit {
   float distance = 0;
 };
 
-// Trigger contacts of one scene, looked for after every fixed step. Enter
-// fires once when two volumes start to overlap, exit once when they part,
-// both on every component of both objects. Layers (0-31) touch each other
-// unless the matrix says otherwise.
+// Contacts of one scene, looked for after every fixed step. Enter fires
+// once when two volumes start to overlap, exit once when they part, both on
+// every component of both objects: trigger contacts when either volume is a
+// trigger, collision contacts when both are solid and one is on a body
+// (Rigidbody). Layers (0-31) touch each other unless the matrix says
+// otherwise.
 //
 // Volumes not marked as moving sit in a hashed grid of cells and are placed
 // again only when their transform reports a change (Transform::Watch), so a
@@ -53,8 +55,9 @@ class Physics : public SceneSystem {
     Collider* a;
     Collider* b;
     bool seen;
+    bool solid;  // a collision, not a trigger contact
   };
-  void Report(Collider& a, Collider& b, bool enter);
+  void Report(const Contact& contact, bool enter);
   void Unplace(Collider& collider);
   void Query(size_t moverIndex);
   void TouchPair(Collider& mover, Collider& other, const Collider::Bounds& moverBounds);

@@ -3,7 +3,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace brisko::scene_parts {
 
@@ -27,6 +29,27 @@ Collider& AddBox(GameObject& object, Vector3 size, Vector3 centre, bool moving) 
   collider.center = centre;
   collider.moving = moving;
   return collider;
+}
+
+ParticleEmitter& AddBurst(Scene& scene, Transform& parent, const BurstDef& def) {
+  GameObject& object = Child(scene, def.name, &parent, def.localPosition);
+  object.transform().SetLocalEulerAngles({-90, 0, 0});  // its cone opens upwards
+  auto& burst = object.AddComponent<ParticleEmitter>();
+  burst.maxParticles = def.count;
+  burst.burst = def.count;
+  burst.rate = 0;
+  burst.loop = false;
+  burst.playOnAwake = def.playOnAwake;
+  burst.duration = def.lifetime;
+  burst.lifetime = def.lifetime;
+  burst.speed = def.speed;
+  burst.spreadAngle = def.spreadAngle;
+  burst.size = def.size;
+  burst.gravity = def.gravity;
+  burst.startColor = def.colour;
+  static const auto kGlow = std::make_shared<Material>("Burst", ShaderKind::kAdditive, kWhite);
+  burst.material = kGlow;
+  return burst;
 }
 
 void MakeRoomForOneChild(Transform& parent, Transform& spacer) {

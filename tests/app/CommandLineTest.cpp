@@ -61,6 +61,8 @@ TEST_F(CommandLineTest, BadStartsExitWithTwoAndSayWhy) {
       {"--headless --scene 0 --seconds 5", "--seconds works only in the runner scene"},
       {"--headless --scene 2 --autoplay --replay in.txt", "--autoplay and --replay"},
       {"--headless --scene 2 --autoplay --frames 10", "use --seconds"},
+      {"--headless --scene 4 --autoplay", "in a window in the AR games"},
+      {"--scene 1 --autoplay", "--autoplay works only in the runner scene"},
       {"--headless --window 100x100", "--window has no effect with --headless"},
       {"--scene 2 --report r.json", "--report works only with --headless"},
       {"--scene 2 --seconds 5", "--seconds works only with --headless or --screenshot"},

@@ -30,6 +30,8 @@ class Recorder : public Component {
   void OnDestroy() override { Note("OnDestroy"); }
   void OnTriggerEnter(Collider& other) override { Note("Enter:" + other.gameObject().name()); }
   void OnTriggerExit(Collider& other) override { Note("Exit:" + other.gameObject().name()); }
+  void OnCollisionEnter(Collider& other) override { Note("Hit:" + other.gameObject().name()); }
+  void OnCollisionExit(Collider& other) override { Note("Part:" + other.gameObject().name()); }
   void OnApplicationPause(bool paused) override { Note(paused ? "Paused" : "Resumed"); }
 
  private:

@@ -1,9 +1,11 @@
 // The text table: a text and its font chosen together by language, the
 // English fallback while a variant is unwritten, and placeholders.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "legacy_text/LegacyScripts.h"
 #include "platform/ui/Label.h"
 #include "texts/FontSet.h"
 #include "texts/LanguageId.h"
@@ -82,6 +84,19 @@ TEST(TextTable, EveryRowHasItsKeyAndNoStrayPlaceholder) {
         const bool escaped = i + 1 < s.size() && s[i + 1] == '{';
         EXPECT_TRUE(digit || escaped) << row.name << ": " << s;
       }
+    }
+  }
+}
+
+// A variant is stored as its legacy bytes: each must read back to Unicode
+// and be written again byte for byte, or it is not what its font draws.
+TEST(TextTable, EverySinhalaAndTamilVariantIsWellFormedLegacyText) {
+  for (const TextRow& row : TextTable()) {
+    for (const auto& [text, script] : {std::pair{row.sinhala, LegacyScript::kSinhala},
+                                       std::pair{row.tamil, LegacyScript::kTamil}}) {
+      if (text == nullptr || *text == '\0') continue;
+      const LegacyCodec::Result checked = LegacyCodecFor(script).Check(text);
+      EXPECT_TRUE(checked.ok()) << row.name << ": " << checked.error;
     }
   }
 }

@@ -64,11 +64,12 @@ MarkerPose PoseLookingAt(Vector3 eye, Vector3 target) {
   return pose;
 }
 
-MarkerSequence::MarkerSequence(int width, int height, double framesPerSecond, std::uint32_t seed)
+MarkerSequence::MarkerSequence(int width, int height, double framesPerSecond, std::uint32_t seed, bool steady)
     : mLens(CameraIntrinsics::FromFieldOfView(width, height, CameraIntrinsics::kDefaultHorizontalDegrees)),
       mFps(framesPerSecond),
       mBackground(TableBackground(width, height, seed)),
-      mSeed(seed) {}
+      mSeed(seed),
+      mSteady(steady) {}
 
 bool MarkerSequence::MarkerInViewAt(double seconds) {
   const double t = std::fmod(seconds, 8.0);
@@ -78,7 +79,7 @@ bool MarkerSequence::MarkerInViewAt(double seconds) {
 MarkerSequence::Frame MarkerSequence::At(int index) const {
   const double t = index / mFps;
   Frame frame;
-  frame.markerInView = MarkerInViewAt(t);
+  frame.markerInView = mSteady || MarkerInViewAt(t);
   // A slow circle round the marker, nearer and farther, higher and lower.
   const double yaw = 0.6 * std::sin(t * 0.5);
   const double distance = 2.0 + 0.5 * std::sin(t * 0.9);

@@ -28,7 +28,7 @@ namespace brisko {
 
 // A camera moving over the marker: it circles, bobs and tilts above it, and
 // in two stretches of each eight seconds it looks away, so the marker is
-// gone from the picture.
+// gone from the picture; a steady one never looks away.
 class MarkerSequence {
  public:
   struct Frame {
@@ -37,7 +37,7 @@ class MarkerSequence {
     MarkerPose pose;  // where the marker is, in view or not
   };
 
-  MarkerSequence(int width, int height, double framesPerSecond = 30, std::uint32_t seed = 1);
+  MarkerSequence(int width, int height, double framesPerSecond = 30, std::uint32_t seed = 1, bool steady = false);
 
   [[nodiscard]] Frame At(int index) const;
   [[nodiscard]] static bool MarkerInViewAt(double seconds);
@@ -49,6 +49,7 @@ class MarkerSequence {
   double mFps;
   cv::Mat mBackground;
   std::uint32_t mSeed;
+  bool mSteady;
 };
 
 // The camera's place in the marker's frame turned into the marker's pose

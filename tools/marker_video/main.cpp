@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   double fps = 30;
   int width = 640, height = 480;
   unsigned seed = 1;
+  bool steady = false;
   CLI::App cli{"Writes a video (MJPEG in AVI) of the printed marker warped into camera pictures, with "
                "stretches where the camera looks away"};
   cli.add_option("out", out, "The video file to write (.avi)")->required();
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   cli.add_option("--width", width, "Picture width")->check(CLI::Range(160, 1920));
   cli.add_option("--height", height, "Picture height")->check(CLI::Range(120, 1080));
   cli.add_option("--seed", seed, "Seed of the table's grain and the noise");
+  cli.add_flag("--steady", steady, "The camera never looks away: a whole game can be played against it");
   CLI11_PARSE(cli, argc, argv);
 
   cv::VideoWriter writer;
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brisko-marker-video: cannot write %s\n", out.c_str());
     return 2;
   }
-  const brisko::MarkerSequence sequence(width, height, fps, seed);
+  const brisko::MarkerSequence sequence(width, height, fps, seed, steady);
   const int frames = static_cast<int>(seconds * fps);
   for (int i = 0; i < frames; ++i) writer.write(sequence.At(i).picture);
   writer.release();

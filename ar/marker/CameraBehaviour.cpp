@@ -1,0 +1,21 @@
+#include "ar/marker/CameraBehaviour.h"
+
+#include "platform/ar/ARCamera.h"
+
+namespace brisko {
+
+namespace {
+void FocusContinuously() { ARCamera::SetFocusMode(FocusMode::kContinuousAuto); }
+}  // namespace
+
+void CameraBehaviour::Awake() {
+  mStarted = ARCamera::OnStarted(FocusContinuously);
+  mResumed = ARCamera::OnResumed(FocusContinuously);
+}
+
+void CameraBehaviour::OnDestroy() {
+  mStarted.Cancel();
+  mResumed.Cancel();
+}
+
+}  // namespace brisko

@@ -1,0 +1,24 @@
+#include "scenes/kit/ArCameraRig.h"
+
+#include "platform/ar/ARCameraView.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+
+namespace brisko {
+
+ArCameraRig AddArCamera(Scene& scene, Transform& marker, float markerScale) {
+  GameObject& object = scene.CreateObject("ARCamera");
+  object.transform().SetPosition(Vector3(0, 1.2f, -1.2f) * markerScale);
+  object.transform().SetLocalEulerAngles({45, 0, 0});
+  auto& camera = object.AddComponent<Camera>();
+  camera.nearClipPlane = 0.5f;
+  camera.farClipPlane = 300;
+  camera.clearFlags = Camera::Clear::kSolidColor;
+  camera.backgroundColor = {0.12f, 0.12f, 0.14f, 1};
+  auto& view = object.AddComponent<ARCameraView>();
+  view.marker = &marker;
+  return {&camera, &view};
+}
+
+}  // namespace brisko

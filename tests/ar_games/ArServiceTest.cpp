@@ -1,0 +1,117 @@
+// The marker game's start and end of play against the real game service on
+// loopback.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "ar/marker/ARGameController.h"
+#include "ar/marker/GameController.h"
+#include "platform/ar/ARCamera.h"
+#include "platform/ar/ARCameraView.h"
+#include "platform/ar/ARTracker.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/GamePrefs.h"
+#include "platform/settings/GameSettingsLoader.h"
+#include "platform/ui/UiDriver.h"
+#include "scenes/ar_marker/ArMarkerScene.h"
+#include "state/GameStateStorage.h"
+#include "state/PrefKeys.h"
+#include "state/SceneIndex.h"
+#include "state/ScoreManager.h"
+#include "tests/service/LiveService.h"
+#include "tests/support/LogCapture.h"
+
+namespace brisko {
+namespace {
+
+class ArServiceTest : public testing::LiveServiceTest {
+ protected:
+  void SetUp() override {
+    LiveServiceTest::SetUp();
+    ARCamera::Reset();
+    const GameSettingsResult loaded = LoadGameSettings(BRISKO_CONFIG_FILE);
+    ASSERT_TRUE(loaded) << loaded.error;
+    mSettings = *loaded.settings;
+    mDriver = std::make_unique<UiDriver>(mEngine, 1.0f / 60);
+  }
+  void TearDown() override {
+    mDriver.reset();
+    LiveServiceTest::TearDown();
+    ARCamera::Reset();
+    ARTracker::Reset();
+  }
+  void Open(const std::string& base) {
+    mSettings.URL_TXT = base;
+    LoadGameState(GamePrefs());
+    RegisterArMarkerScene(mEngine.scenes(), &mSettings);
+    mEngine.scenes().Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& s) { s.CreateObject("UIManager"); });
+    ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kArMarkerGame)));
+    flow = GameController::Instance();
+  }
+  [[nodiscard]] bool Shown(const char* path) const {
+    const GameObject* object = mDriver->Find(path);
+    return object != nullptr && object->activeInHierarchy();
+  }
+  [[nodiscard]] static int ActiveScene() { return SceneManager::ActiveScene()->buildIndex(); }
+
+  GameSettings mSettings;
+  std::unique_ptr<UiDriver> mDriver;
+  GameController* flow = nullptr;
+};
+
+TEST_F(ArServiceTest, StartOpensTheCameraAndTheEndBanksThePlayAndLoadsTheMenu) {
+  LogIn();
+  Open(Base());
+  EXPECT_TRUE(Shown("Canvas/LoadingPanel"));
+  EXPECT_FALSE(flow->arCamera->enabled()) << "off until the start of play succeeds";
+  ASSERT_TRUE(StepUntil([&] { return flow->arCamera->enabled(); }));
+  EXPECT_EQ(flow->playSession().size(), 32u);
+  EXPECT_FALSE(Shown("Canvas/LoadingPanel"));
+  EXPECT_TRUE(ARCamera::isStarted());
+
+  SetPref(GamePrefs(), prefs::kDiamondBank, 4);
+  ARGameController& game = *flow->arController;
+  game.score = 4;  // within what the service believes of a play this short
+  game.diamonds = 3;
+  game.EndGame();
+  const std::string session = flow->playSession();
+  testing::LogCapture log;
+  ASSERT_TRUE(mDriver->Press("Canvas/GameOverPanel/HomeButton")) << mDriver->lastError();
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDiamondBank), 7) << "banked before the request goes out";
+  ASSERT_TRUE(StepUntil([] { return ActiveScene() == ToInt(SceneIndex::kMainMenu); }));
+  EXPECT_TRUE(log.Contains("EndServiceCall(int level)"));
+  EXPECT_TRUE(log.Contains("/v2/play/end/" + session + " -> 200")) << log.Joined();
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kHighScoreAR), 4);
+  EXPECT_EQ(ScoreManager::HighScoreAR(), 4);
+}
+
+TEST_F(ArServiceTest, AStartRefusedShowsTheRetryWhichStartsThePlayOnceLoggedIn) {
+  Open(Base());  // nobody logged in: the service refuses the call
+  ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ServiceErrorDialog"); }));
+  EXPECT_EQ(mDriver->ReadLabel("Canvas/ServiceErrorDialog/Message"), "Something went wrong! Please try later.");
+  EXPECT_TRUE(Shown("Canvas/ServiceErrorDialog/RetryButton"));
+  EXPECT_FALSE(flow->arCamera->enabled());
+  LogIn();
+  ASSERT_TRUE(mDriver->Press("Canvas/ServiceErrorDialog/RetryButton")) << mDriver->lastError();
+  ASSERT_TRUE(StepUntil([&] { return flow->arCamera->enabled(); }));
+  EXPECT_FALSE(Shown("Canvas/ServiceErrorDialog"));
+}
+
+TEST_F(ArServiceTest, WithoutTheServiceTheStartShowsWrongAndTheEndStillLeavesWithTheDiamonds) {
+  LogIn();
+  Open(DeadBase());
+  ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ServiceErrorDialog"); }));
+  EXPECT_EQ(mDriver->ReadLabel("Canvas/ServiceErrorDialog/Message"), "Something went wrong! Please try later.");
+  flow->arController->diamonds = 2;
+  const ObjectRef<GameObject> before(flow->gameObject());
+  flow->Click_Relpay();
+  ASSERT_TRUE(StepUntil([&] { return !before && GameController::Instance() != nullptr; }));
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDiamondBank), 2);
+  EXPECT_EQ(ActiveScene(), ToInt(SceneIndex::kArMarkerGame)) << "the replay reloads the scene itself";
+}
+
+}  // namespace
+}  // namespace brisko
