@@ -1,6 +1,8 @@
 # make run    builds and plays the game (with the embedded game service)
 # make test   builds and runs every test
 # make bench  builds and prints the benchmark figures
+# make soak   holds a mixed load of every service call for SOAK_SECONDS
+#             (default 60) on both back ends, then checks the ledger (not in CI)
 # make screenshots  renders and checks the screenshot set, and makes the README's contact sheet
 # make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
 #             each for FUZZ_SECONDS (default 10) on its corpus
@@ -12,7 +14,7 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 10
 
-.PHONY: all bootstrap configure build run test bench screenshots fuzz fuzz-build clean
+.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build clean
 
 all: build
 
@@ -33,6 +35,9 @@ test: build
 
 bench: build
 	@scripts/run-bench $(BUILD_DIR)
+
+soak: build
+	@scripts/run-soak $(BUILD_DIR)
 
 screenshots: build
 	@scripts/make-screenshots $(BUILD_DIR)

@@ -1,6 +1,8 @@
 #include "protocol/DrawReplies.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace brisko {
 namespace {
@@ -75,6 +77,40 @@ DrawPrizes ReadDrawPrizes(std::string_view body) {
   return prizes;
 }
 
-bool IsDrawClaimSuccess(std::string_view body) { return body == "01"; }
+bool IsDrawClaimSuccess(std::string_view body) { return body == kDrawClaimSuccess; }
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& numbers) {
+  std::string text;
+  for (const std::string& number : numbers) {
+    if (!text.empty()) text += ' ';
+    text += number;
+  }
+  return text;
+}
+
+// The game reads the integer fields as 32-bit numbers.
+std::string Field(std::int64_t value) {
+  return std::to_string(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+std::string WriteDrawUserDetails(bool prepaid) { return prepaid ? "OK|1" : "OK|0"; }
+
+std::string WriteDrawNumbers(const DrawNumbers& numbers) {
+  return "OK|" + numbers.week + "|" + Joined(numbers.winning) + "|" + Joined(numbers.lastWeek) + "|" +
+         std::to_string(numbers.current.size()) + "|" + Joined(numbers.current);
+}
+
+std::string WriteDrawPrizes(const DrawPrizeFields& p) {
+  return std::string("OK|") + (p.won ? "1" : "0") + "|" + Field(p.matched) + "|" + Field(p.amount) + "|" +
+         Field(p.earlierPrizes) + "|" + Field(p.earlierWorth) + "|" + Field(p.owed) + "|" + Field(p.autoPayoutLimit) +
+         "|" + (p.mobileMoney ? "1" : "0");
+}
+
+std::string WriteDrawRefusal(std::string_view reason) { return "NO|" + std::string(reason); }
 
 }  // namespace brisko

@@ -47,4 +47,29 @@ struct DrawPrizes {
 // A claim succeeded when the body is "01", nothing else.
 [[nodiscard]] bool IsDrawClaimSuccess(std::string_view body);
 
+// --- The same replies as the draw service writes them. Field 0 is "OK"
+// for a read answered, "NO" for one refused (with the reason in field 1).
+
+[[nodiscard]] std::string WriteDrawUserDetails(bool prepaid);
+// Field 4 holds how many numbers the player has.
+[[nodiscard]] std::string WriteDrawNumbers(const DrawNumbers& numbers);
+
+// What a prizes reply carries: fields 6 and 7 as the service means them,
+// the rupees owed in all and the most that is paid without a hand, so
+// that field 7 below field 6 is a large prize.
+struct DrawPrizeFields {
+  bool won = false;                 // 1
+  std::int64_t matched = 0;         // 2
+  std::int64_t amount = 0;          // 3, rupees
+  std::int64_t earlierPrizes = 0;   // 4
+  std::int64_t earlierWorth = 0;    // 5, rupees
+  std::int64_t owed = 0;            // 6, rupees
+  std::int64_t autoPayoutLimit = 0; // 7, rupees
+  bool mobileMoney = false;         // 8
+};
+[[nodiscard]] std::string WriteDrawPrizes(const DrawPrizeFields& prizes);
+
+inline constexpr std::string_view kDrawClaimSuccess = "01";
+[[nodiscard]] std::string WriteDrawRefusal(std::string_view reason);
+
 }  // namespace brisko

@@ -5,7 +5,9 @@
 
 #include "server/gateways/DatabaseSubscriberDirectory.h"
 #include "server/gateways/HttpSmsSender.h"
+#include "server/gateways/LedgerBillingGateway.h"
 #include "server/gateways/LedgerDataBundleGateway.h"
+#include "server/gateways/LedgerMobileMoneyGateway.h"
 #include "server/gateways/OutboxSmsSender.h"
 #include "server/routes/Routes.h"
 #include "server/storage/PrivateFiles.h"
@@ -21,7 +23,8 @@ std::unique_ptr<Database> OpenDatabase(const ServiceSettings& settings) {
 
 }  // namespace
 
-GameService::GameService(ServiceSettings settings, const std::string& host, std::uint16_t port)
+GameService::GameService(ServiceSettings settings, const std::string& host, std::uint16_t port,
+                         const GatewayFactories& gateways)
     : mSettings(std::move(settings)),
       mCalendar(mSettings.timeZone),
       mDatabase(OpenDatabase(mSettings)),
@@ -29,11 +32,19 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
       mPlay(std::make_unique<PlayStore>(*mDatabase)),
       mChallenges(std::make_unique<ChallengeStore>(*mDatabase)),
       mPlayerStore(std::make_unique<PlayerStore>(*mDatabase)),
+      mRewards(std::make_unique<RewardStore>(*mDatabase)),
+      mWallet(std::make_unique<WalletStore>(*mDatabase)),
+      mDraws(std::make_unique<DrawStore>(*mDatabase)),
+      mGatewayStore(std::make_unique<GatewayStore>(*mDatabase)),
       mDirectory(std::make_unique<DatabaseSubscriberDirectory>(*mAccounts)),
       mDataBundles(std::make_unique<LedgerDataBundleGateway>()),
+      mBilling(gateways.billing ? gateways.billing(*mDatabase) : std::make_unique<LedgerBillingGateway>(*mDatabase)),
+      mMobileMoney(gateways.mobileMoney ? gateways.mobileMoney(*mDatabase)
+                                        : std::make_unique<LedgerMobileMoneyGateway>(*mDatabase)),
       mJwt(mSettings.jwtSecret),
       mAddressLimiter(mSettings.loginsPerAddressPerMinute),
       mPlayers(mSettings.leaderboardSize),
+      mDrawPointRule(mSettings.draw, mCalendar),
       mChangeFeed(std::make_unique<ChangeFeed>(*mPlayerStore, mPlayers, mDatabase->Writes(),
                                                std::chrono::milliseconds(mSettings.changePollMillis))) {
   if (mSettings.smsSender == "http") {
@@ -41,14 +52,19 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   } else {
     mSms = std::make_unique<OutboxSmsSender>(mSettings.smsOutbox);
   }
-  mContext.reset(new ServiceContext{mSettings, *mDatabase, *mAccounts, *mPlay, *mChallenges, *mPlayerStore, mPlayers,
-                                    *mDirectory, *mSms, *mDataBundles, mJwt, mCalendar, mAddressLimiter, mReadPool,
+  mRecovery = std::make_unique<PurchaseRecovery>(*mDatabase, *mWallet, *mBilling);
+  mContext.reset(new ServiceContext{mSettings,      *mDatabase,  *mAccounts, *mPlay,         *mChallenges,
+                                    *mPlayerStore,  *mRewards,   *mWallet,   *mDraws,        mPlayers,
+                                    mDrawPointRule, *mDirectory, *mSms,      *mDataBundles,  *mBilling,
+                                    *mMobileMoney,  mJwt,        mCalendar,  mAddressLimiter, mReadPool,
                                     mBlockingPool});
   AddStartupRoutes(mRouter, *mContext);
   AddAccountRoutes(mRouter, *mContext);
   AddPlayRoutes(mRouter, *mContext);
   AddLeaderboardRoutes(mRouter, *mContext);
+  AddRewardRoutes(mRouter, *mContext);
   AddWalletRoutes(mRouter, *mContext);
+  AddDrawRoutes(mRouter, *mContext);
   AddChallengeRoutes(mRouter, *mContext);
 
   HttpServerOptions options;
@@ -70,12 +86,14 @@ GameService::~GameService() { Stop(); }
 
 void GameService::Start() {
   mChangeFeed->Start();
+  mRecovery->Start();
   mServer->Start();
 }
 
 void GameService::Stop() {
   mServer->Stop();
   mChangeFeed->Stop();
+  mRecovery->Stop();
   mReadPool.join();
   mBlockingPool.join();
   // Answers of writes still queued go to the stopped server loops; they

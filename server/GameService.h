@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,8 +9,17 @@
 #include "server/http/HttpServer.h"
 #include "server/leaderboard/ChangeFeed.h"
 #include "server/routes/ServiceContext.h"
+#include "server/storage/GatewayStore.h"
+#include "server/wallet/PurchaseRecovery.h"
 
 namespace brisko {
+
+// Other operator systems than the built-in ledgers, made once the database
+// is open (an integration, or a test's failing gateway); empty: built-in.
+struct GatewayFactories {
+  std::function<std::unique_ptr<BillingGateway>(Database&)> billing;
+  std::function<std::unique_ptr<MobileMoneyGateway>(Database&)> mobileMoney;
+};
 
 // The whole game service, wired: storage, gateways, the player index, routes
 // and the HTTP server. `brisko-service serve` runs one; tests run one
@@ -18,7 +28,8 @@ class GameService {
  public:
   // Opens the database (running migrations); throws on bad settings or an
   // unreachable database.
-  GameService(ServiceSettings settings, const std::string& host, std::uint16_t port);
+  GameService(ServiceSettings settings, const std::string& host, std::uint16_t port,
+              const GatewayFactories& gateways = {});
   ~GameService();
   GameService(const GameService&) = delete;
   GameService& operator=(const GameService&) = delete;
@@ -32,6 +43,11 @@ class GameService {
   [[nodiscard]] AccountStore& accounts() { return *mAccounts; }
   [[nodiscard]] PlayStore& play() { return *mPlay; }
   [[nodiscard]] ChallengeStore& challenges() { return *mChallenges; }
+  [[nodiscard]] RewardStore& rewards() { return *mRewards; }
+  [[nodiscard]] WalletStore& wallet() { return *mWallet; }
+  [[nodiscard]] DrawStore& draws() { return *mDraws; }
+  [[nodiscard]] GatewayStore& gatewayStore() { return *mGatewayStore; }
+  [[nodiscard]] PurchaseRecovery& purchaseRecovery() { return *mRecovery; }
 
  private:
   ServiceSettings mSettings;
@@ -41,15 +57,25 @@ class GameService {
   std::unique_ptr<PlayStore> mPlay;
   std::unique_ptr<ChallengeStore> mChallenges;
   std::unique_ptr<PlayerStore> mPlayerStore;
+  std::unique_ptr<RewardStore> mRewards;
+  std::unique_ptr<WalletStore> mWallet;
+  std::unique_ptr<DrawStore> mDraws;
+  std::unique_ptr<GatewayStore> mGatewayStore;
   std::unique_ptr<SubscriberDirectory> mDirectory;
   std::unique_ptr<SmsSender> mSms;
   std::unique_ptr<DataBundleGateway> mDataBundles;
+  std::unique_ptr<BillingGateway> mBilling;
+  std::unique_ptr<MobileMoneyGateway> mMobileMoney;
   Jwt mJwt;
   AddressRateLimiter mAddressLimiter;
   PlayerIndex mPlayers;
+  DrawPointRule mDrawPointRule;
   std::unique_ptr<ChangeFeed> mChangeFeed;
+  std::unique_ptr<PurchaseRecovery> mRecovery;
   asio::thread_pool mReadPool{8};
-  asio::thread_pool mBlockingPool{4};
+  // Billing and payouts wait here for the operator (and for the commit of
+  // the built-in ledgers): enough threads for many purchases at once.
+  asio::thread_pool mBlockingPool{32};
   std::unique_ptr<ServiceContext> mContext;
   Router mRouter;
   std::unique_ptr<HttpServer> mServer;

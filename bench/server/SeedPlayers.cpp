@@ -1,8 +1,11 @@
 // seed-players --config FILE --db URL --players N [--tokens FILE --token-players K]
+//              [--wallet-tokens FILE --wallet-players W]
 // Adds N players with random best scores in one statement (so a million
 // take seconds), plus one known player in the middle of the board, and
 // prints an access token of that player for the load runs. With --tokens,
 // K more players who play in the load runs, one token of each a line.
+// With --wallet-tokens, W players with prepaid lines and a large balance,
+// for the wallet's load runs.
 #include <fstream>
 #include <iostream>
 
@@ -22,11 +25,15 @@ int main(int argc, char** argv) {
   std::int64_t players = 10000;
   std::string tokensFile;
   std::int64_t tokenPlayers = 1000;
+  std::string walletTokensFile;
+  std::int64_t walletPlayers = 1000;
   app.add_option("--config", config)->check(CLI::ExistingFile);
   app.add_option("--db", db)->required();
   app.add_option("--players", players)->check(CLI::Range(1, 100000000));
   app.add_option("--tokens", tokensFile);
   app.add_option("--token-players", tokenPlayers)->check(CLI::Range(1, 100000));
+  app.add_option("--wallet-tokens", walletTokensFile);
+  app.add_option("--wallet-players", walletPlayers)->check(CLI::Range(1, 1000000));
   CLI11_PARSE(app, argc, argv);
   auto settings = LoadServiceSettings(config);
   if (!settings) {
@@ -57,6 +64,21 @@ int main(int argc, char** argv) {
                                      : "generate_series(1, $1) AS i"),
               {tokenPlayers});
       }
+      if (!walletTokensFile.empty()) {
+        const std::string numbers =
+            sqlite ? "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) SELECT i FROM n)"
+                   : "generate_series(1, $1) AS i";
+        c.Run("INSERT INTO users (id, mobile, name, location, is_prepaid, is_postpaid, created_at) "
+              "SELECT 'wallet-' || i, 'wallet-' || i, 'Wallet ' || i, 'Galle', 1, 0, 0 FROM " + numbers,
+              {walletPlayers});
+        c.Run("INSERT INTO subscribers (mobile, line_type, created_at) SELECT 'wallet-' || i, 'prepaid', 0 FROM " + numbers,
+              {walletPlayers});
+        c.Run("INSERT INTO billing_accounts (mobile, balance_cents) SELECT 'wallet-' || i, 100000000000 FROM " + numbers,
+              {walletPlayers});
+        c.Run("INSERT INTO billing_entries (reference, mobile, kind, amount_cents, at) "
+              "SELECT 'seed-' || i, 'wallet-' || i, 'credit', 100000000000, 0 FROM " + numbers,
+              {walletPlayers});
+      }
       c.RunScript(sqlite ? "ANALYZE" : "ANALYZE users");
     });
     // What autovacuum does to a table that settled: the visibility map lets
@@ -68,6 +90,10 @@ int main(int argc, char** argv) {
     if (!tokensFile.empty()) {
       std::ofstream tokens(tokensFile);
       for (std::int64_t i = 1; i <= tokenPlayers; ++i) tokens << jwt.Sign("bench-" + std::to_string(i), 0, now) << "\n";
+    }
+    if (!walletTokensFile.empty()) {
+      std::ofstream tokens(walletTokensFile);
+      for (std::int64_t i = 1; i <= walletPlayers; ++i) tokens << jwt.Sign("wallet-" + std::to_string(i), 0, now) << "\n";
     }
     std::cout << jwt.Sign("bench-player", 0, now) << "\n";
   } catch (const std::exception& e) {

@@ -8,6 +8,9 @@
 #   - start+end of play at 64 and 256 connections, as fast as it goes;
 #   - the leaderboard read with the service pinned to one core (wrk on
 #     others), and a client's p99 while 2,000 idle connections are held;
+#   - with the fewest players, at 64 connections (bench/server/WalletLoad):
+#     the reward redeem pair (nonce and redeem), data-pack purchases, and
+#     start+end of play with every end earning a draw point;
 # and nginx serving a static file of the leaderboard reply's size, alone
 # and pinned to one core, for the ratios.
 #   bench/server/load.sh BUILD_DIR
@@ -21,6 +24,7 @@ repo=$(cd "$here/../.." && pwd)
 base_config=${BRISKO_BENCH_CONFIG:-$repo/config/brisko.toml}
 service=$build/server/brisko-service
 seed=$build/bench/server/seed-players
+wallet=$build/bench/server/wallet-load
 players=${BRISKO_BENCH_PLAYERS:-10000 100000 1000000}
 backends=${BRISKO_BENCH_BACKENDS:-sqlite postgres}
 seconds=${BRISKO_BENCH_SECONDS:-5}
@@ -41,9 +45,18 @@ cleanup() {
 trap cleanup EXIT
 
 # The load runs play as a few players, each with many sessions at once: the
-# open-session cap is lifted for them. The pinned runs use one server thread.
+# open-session cap is lifted for them. Every redeem gives a gift, within
+# caps and a budget the runs do not reach, and every end of play scores
+# enough for a draw point (a draw is open). The pinned runs use one server
+# thread.
 config=$work/bench.toml
-sed 's/^max_open_sessions = .*/max_open_sessions = 10000/' "$base_config" >"$config"
+sed -e 's/^max_open_sessions = .*/max_open_sessions = 10000/' \
+    -e 's/^chance = .*/chance = 1/' \
+    -e 's/^daily_budget_mb = .*/daily_budget_mb = 1099511627776/' \
+    -e 's/^per_session = .*/per_session = 1000000/' \
+    -e 's/^per_user_per_day = .*/per_user_per_day = 1000000/' \
+    -e 's/^min_score = .*/min_score = 2/' \
+    "$base_config" >"$config"
 pinned_config=$work/pinned.toml
 sed 's/^threads = .*/threads = 1/' "$config" >"$pinned_config"
 export BRISKO_TOKENS_FILE=$work/tokens.txt
@@ -94,8 +107,11 @@ for backend in $backends; do
       db="$BRISKO_TEST_PG?options=-csearch_path%3D$schema"
     fi
     started=$(date +%s.%N)
+    wallet_seed=()
+    [ "$n" = "$first" ] && wallet_seed=(--wallet-tokens "$work/wallet-tokens.txt" --wallet-players 150000)
     export BRISKO_TOKEN=$("$seed" --config "$config" --db "$db" --players "$n" --tokens "$BRISKO_TOKENS_FILE" \
-      --token-players 64)
+      --token-players 64 "${wallet_seed[@]}")
+    "$service" --config "$config" --db "$db" admin draw open --label "Bench week" >/dev/null
     printf '%-8s %8s players: seeded in %.1fs\n' "$backend" "$n" "$(echo "$(date +%s.%N) - $started" | bc)"
     started=$(date +%s.%N)
     start_service "$db"
@@ -123,8 +139,22 @@ for backend in $backends; do
     for c in 64 256; do
       result=$(load play.lua "$c")
       ends=$(field ends_per_s "$result")
-      echo "  start+end play   c=$c  $result  (target >= 10000 ends/s: $(verdict "$ends >= 10000"))"
+      echo "  start+end play   c=$c  $result  (draw points by the daily rule; target >= 10000 ends/s: $(verdict "$ends >= 10000"))"
     done
+    if [ "$n" = "$first" ]; then
+      wallet_load() { # mode
+        "$wallet" --config "$config" --port "$service_port" --tokens "$work/wallet-tokens.txt" --mode "$1" \
+          --connections 64 --seconds "$seconds" | grep '^RESULT' | cut -d' ' -f2- | sed 's/  \[.*//'
+      }
+      echo "  redeem pair      c=64  $(wallet_load redeem)  (units: nonce and redeem)"
+      echo "  data-pack buy    c=64  $(wallet_load datapack)"
+      # Each play by a player of its own (a first best score each time),
+      # scoring one below a draw point, then enough for one.
+      echo "  start+end play   c=64  $(wallet_load fresh)  (each play a new player, no draw point)"
+      result=$(wallet_load earn)
+      ends=$(field units_per_s "$result")
+      echo "  start+end play   c=64  $result  (each play a new player, every end earns a draw point; target >= 10000 ends/s: $(verdict "$ends >= 10000"))"
+    fi
     if [ "$n" = "$first" ]; then
       # A client's p99 with 2,000 idle connections held open, against without.
       result=$(load leaderboard.lua 16 4)

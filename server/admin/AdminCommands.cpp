@@ -5,6 +5,7 @@
 
 #include "server/accounts/MobileNumber.h"
 #include "server/accounts/OperatorCalendar.h"
+#include "server/admin/AdminGroups.h"
 #include "server/auth/SecureRandom.h"
 #include "server/storage/Clock.h"
 #include "server/storage/Database.h"
@@ -14,8 +15,9 @@
 namespace brisko {
 namespace {
 
-constexpr int kRefused = 1;
+constexpr int kRefused = kAdminRefused;
 constexpr int kDatabaseFailed = 3;
+const auto kInt32 = CLI::Range(std::int64_t{0}, std::int64_t{2147483647});
 
 void PrintChallenge(std::ostream& out, const ChallengeRecord& c) {
   out << c.day << "  " << c.id << "  " << c.type << " goal " << c.goal << "  " << c.giftsLeft << "/" << c.gifts
@@ -62,7 +64,7 @@ int SubscriberCommand(const AdminRequest& r, Database& db, AccountStore& repo, s
       err << "--line must be prepaid or postpaid\n";
       return kRefused;
     }
-    const Subscriber s{*mobile, r.line == "postpaid", r.corporate, r.location};
+    const Subscriber s{*mobile, r.line == "postpaid", r.corporate, r.location, r.mobileMoney};
     db.Writes().RunAndWait([&](Connection& c) { AccountStore::PutSubscriber(c, s, NowMicros()); });
   }
   const auto s = repo.FindSubscriber(*mobile);
@@ -71,6 +73,7 @@ int SubscriberCommand(const AdminRequest& r, Database& db, AccountStore& repo, s
     return kRefused;
   }
   out << s->mobile << "  " << (s->postpaid ? "postpaid" : "prepaid") << (s->corporate ? "  corporate" : "")
+      << (s->mobileMoney ? "  mobile money" : "")
       << "  location \"" << s->location << "\"\n";
   return 0;
 }
@@ -108,9 +111,10 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
   auto* add = challenge->add_subcommand("add", "create the challenge of one day");
   add->add_option("--date", request.date, "day, YYYY-MM-DD (operator time)")->required();
   add->add_option("--type", request.type, "run or coins");
-  add->add_option("--goal", request.goal, "metres to beat, or coins to collect")->required()->check(CLI::NonNegativeNumber);
-  add->add_option("--gifts", request.gifts, "data gifts on offer")->required()->check(CLI::NonNegativeNumber);
-  add->add_option("--amount", request.amount, "MB per gift")->required()->check(CLI::NonNegativeNumber);
+  // The game reads these as 32-bit numbers.
+  add->add_option("--goal", request.goal, "metres to beat, or coins to collect")->required()->check(kInt32);
+  add->add_option("--gifts", request.gifts, "data gifts on offer")->required()->check(kInt32);
+  add->add_option("--amount", request.amount, "MB per gift")->required()->check(kInt32);
   add->add_option("--reward-type", request.rewardType, "reward type shown to the game");
   auto* list = challenge->add_subcommand("list", "challenges from a day on");
   list->add_option("--from", request.fromDate, "first day, YYYY-MM-DD (default: two days ago)");
@@ -120,6 +124,7 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
   subAdd->add_option("--mobile", request.mobile)->required();
   subAdd->add_option("--line", request.line, "prepaid or postpaid");
   subAdd->add_flag("--corporate", request.corporate, "a corporate line (cannot play)");
+  subAdd->add_flag("--mobile-money", request.mobileMoney, "the line has a mobile-money wallet (prizes paid there)");
   subAdd->add_option("--location", request.location, "shown on leaderboards");
   subscriber->add_subcommand("show", "show a line")->add_option("--mobile", request.mobile)->required();
 
@@ -128,7 +133,33 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
     user->add_subcommand(action, std::string(action) + " a player")->add_option("--mobile", request.mobile)->required();
   }
 
-  for (CLI::App* group : {challenge, subscriber, user}) {
+  auto* card = admin.add_subcommand("card", "scratch cards")->require_subcommand(1);
+  auto* issue = card->add_subcommand("issue", "make cards; their PINs are printed once, only hashes are kept");
+  issue->add_option("--count", request.count, "cards to make")->required()->check(CLI::Range(1, 100000));
+  issue->add_option("--lives", request.lives, "lives a card gives")->required()->check(CLI::Range(1, 1000));
+
+  auto* balance = admin.add_subcommand("balance", "prepaid balances of the built-in billing")->require_subcommand(1);
+  auto* credit = balance->add_subcommand("credit", "top a prepaid line's balance up");
+  credit->add_option("--mobile", request.mobile)->required();
+  credit->add_option("--amount", request.rupees, "rupees, up to two decimals (0.01 to 1000000)")->required();
+  balance->add_subcommand("show", "a line's balance and bill credit")->add_option("--mobile", request.mobile)->required();
+
+  auto* reward = admin.add_subcommand("reward", "rewards of the spin wheel")->require_subcommand(1);
+  auto* budget = reward->add_subcommand("budget", "show or set a day's data budget");
+  budget->add_option("--date", request.date, "day, YYYY-MM-DD (default: today)");
+  budget->add_option("--mb", request.budgetMb, "the day's budget in MB")->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40));
+
+  auto* draw = admin.add_subcommand("draw", "the weekly prize draw")->require_subcommand(1);
+  draw->add_subcommand("open", "open the next draw")->add_option("--label", request.label, "the week's name (default: the day)");
+  draw->add_subcommand("run", "close the open draw, draw its winning numbers and work out the prizes");
+  draw->add_subcommand("show", "the current draw, its prizes and the large prizes to pay by hand");
+
+  auto* ledger = admin.add_subcommand("ledger", "the wallet ledger")->require_subcommand(1);
+  ledger->add_subcommand("show", "a player's ledger, data grants and balance")
+      ->add_option("mobile,--mobile", request.mobile, "the player's number")
+      ->required();
+
+  for (CLI::App* group : {challenge, subscriber, user, card, balance, reward, draw, ledger}) {
     group->final_callback([&request, group] {
       request.group = group->get_name();
       request.action = group->get_subcommands().front()->get_name();
@@ -143,9 +174,13 @@ int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings
     auto db = Database::Open(settings.DatabaseUrl(), {settings.groupCommitMax, 1});
     AccountStore accounts(*db);
     ChallengeStore challenges(*db);
+    AdminContext context{settings, *db, calendar, out, err};
     if (request.group == "challenge") return Challenge(request, *db, challenges, calendar, out, err);
     if (request.group == "subscriber") return SubscriberCommand(request, *db, accounts, out, err);
-    return UserCommand(request, *db, accounts, out, err);
+    if (request.group == "user") return UserCommand(request, *db, accounts, out, err);
+    if (request.group == "reward") return RunRewardCommand(request, context);
+    if (request.group == "draw") return RunDrawCommand(request, context);
+    return RunWalletCommand(request, context);
   } catch (const std::invalid_argument& e) {
     err << e.what() << "\n";
     return kRefused;

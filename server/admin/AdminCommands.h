@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -12,12 +13,17 @@ namespace brisko {
 
 // What `brisko-service admin ...` was asked to do.
 struct AdminRequest {
-  std::string group;   // challenge | subscriber | user
-  std::string action;  // add | list | show | block | unblock
+  std::string group;   // challenge | subscriber | user | card | balance | reward | draw | ledger
+  std::string action;  // add | list | show | block | unblock | issue | credit | budget | open | run
   std::string date, type = "run", rewardType = "data", fromDate;
   std::int64_t goal = 0, gifts = 0, amount = 0;
   std::string mobile, line = "prepaid", location;
   bool corporate = false;
+  bool mobileMoney = false;
+  std::int64_t count = 0, lives = 0;
+  std::string rupees;                // balance credit, e.g. "250" or "99.50"
+  std::optional<std::int64_t> budgetMb;
+  std::string label;                 // draw open
 };
 
 // Adds the admin sub-commands under `admin`, filling `request`.

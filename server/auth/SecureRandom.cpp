@@ -28,16 +28,32 @@ std::string RandomHex(std::size_t bytes) {
   return hex;
 }
 
-std::string RandomPin() {
-  // Rejection sampling keeps every PIN equally likely.
-  constexpr std::uint32_t kRange = 1000000;
-  constexpr std::uint32_t kLimit = UINT32_MAX - (UINT32_MAX % kRange);
+std::uint32_t RandomBelow(std::uint32_t bound) {
+  // Rejection sampling keeps every value equally likely.
+  const std::uint32_t limit = UINT32_MAX - (UINT32_MAX % bound);
   std::uint32_t value = 0;
   do {
     Fill(reinterpret_cast<unsigned char*>(&value), sizeof value);
-  } while (value >= kLimit);
-  std::string pin = std::to_string(value % kRange);
-  return std::string(6 - pin.size(), '0') + pin;
+  } while (value >= limit);
+  return value % bound;
+}
+
+std::string RandomDigits(std::size_t count) {
+  std::string digits;
+  digits.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) digits += static_cast<char>('0' + RandomBelow(10));
+  return digits;
+}
+
+std::string RandomPin() { return RandomDigits(6); }
+
+bool RandomChance(double chance) {
+  if (chance <= 0) return false;
+  if (chance >= 1) return true;
+  std::uint64_t value = 0;
+  Fill(reinterpret_cast<unsigned char*>(&value), sizeof value);
+  // 53 random bits make a double in [0, 1).
+  return static_cast<double>(value >> 11) * 0x1.0p-53 < chance;
 }
 
 }  // namespace brisko

@@ -1,11 +1,62 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "platform/settings/GameSettings.h"
 #include "protocol/SigningTexts.h"
 
 namespace brisko {
+
+// [service.rewards]: what the spin wheel's reward lookup may give.
+struct RewardSettings {
+  std::int64_t nonceLifetimeSeconds = 120;
+  // AR redeems: a first-key digest is answered 201, so the game retries
+  // with the second key.
+  bool keyRotation = false;
+  // The AR redeem without a digest; refused (403) unless this is on.
+  bool allowUnvalidatedRedeem = false;
+  std::int64_t dailyBudgetMb = 100000;  // data given as rewards per day, in all
+  double chance = 0.25;                 // that a redeem gives a gift
+  std::vector<std::int64_t> sizesMb{50, 100, 250, 500};
+  int perSession = 1;
+  int perUserPerDay = 3;
+  std::string rewardType = "data";
+};
+
+// One of the game's data packs: what it costs and the lives it gives.
+struct DataPack {
+  std::int64_t priceRupees = 0;
+  int lives = 0;
+};
+
+// [service.wallet]: the paid revives.
+struct WalletSettings {
+  // The data packs the game offers, by package number.
+  std::map<int, DataPack> dataPacks{{29, {29, 1}},   {49, {49, 2}},   {99, {99, 5}},
+                                    {199, {199, 10}}, {449, {449, 25}}, {649, {649, 40}}};
+  int cardPinLength = 12;
+  std::string cardKey;  // key of the stored card-PIN hashes (secret)
+  int cardAttemptsPerWindow = 10;
+  std::int64_t cardWindowSeconds = 600;
+  int drawPointReviveCost = 1;  // draw points a revive spends
+  int drawPointReviveLives = 1;
+};
+
+// [service.draw]: the weekly prize draw.
+struct DrawSettings {
+  int numbersPerPlayer = 6;  // the numbers the draw panel shows: a player earns no more a draw
+  int winningNumbers = 6;
+  int highestNumber = 40;  // numbers run from 1 to this
+  // A runner end of play at this score or more earns a number, once a day.
+  std::int64_t minScore = 500;
+  // Rupees won by matching 0, 1, ... winningNumbers numbers.
+  std::vector<std::int64_t> prizesByMatches{0, 0, 0, 100, 1000, 10000, 100000};
+  // Prizes above this many rupees are paid by hand (a large prize).
+  std::int64_t autoPayoutLimit = 5000;
+};
 
 // Everything the service reads from the [service] tables of the settings
 // file, plus the two things it shares with the game: the signing texts and
@@ -69,9 +120,14 @@ struct ServiceSettings {
   std::size_t groupCommitMax = 256;
   int postgresWriters = 8;
 
+  RewardSettings rewards;
+  WalletSettings wallet;
+  DrawSettings draw;
+
   // From the game's settings.
   std::string healthPath;
   SigningTexts signing;
+  PrizeDrawSettings prizeDrawPaths;  // the six reads are answered at these paths
 
   // The database to open: `db`, or the SQLite file in the data folder.
   [[nodiscard]] std::string DatabaseUrl() const {

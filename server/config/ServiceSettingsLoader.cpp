@@ -40,15 +40,33 @@ class Reader {
     out = static_cast<Number>(number->get());
   }
 
-  void Real(std::string_view key, double& out, double low) {
+  void Real(std::string_view key, double& out, double low, double high = 1e300) {
     auto node = Find(key, false);
     if (!node) return;
     std::optional<double> value = node.value<double>();
-    if (!value || *value < low) {
-      Fail(key, "must be a number of at least " + std::to_string(low));
+    if (!value || *value < low || *value > high) {
+      Fail(key, high < 1e300 ? "must be a number from " + std::to_string(low) + " to " + std::to_string(high)
+                             : "must be a number of at least " + std::to_string(low));
       return;
     }
     out = *value;
+  }
+
+  // A non-empty list of whole numbers, each from `low` to `high`.
+  void IntegerList(std::string_view key, std::vector<std::int64_t>& out, std::int64_t low, std::int64_t high) {
+    auto node = Find(key, false);
+    if (!node) return;
+    const auto* list = node.as_array();
+    const std::string problem =
+        "must be a list of whole numbers from " + std::to_string(low) + " to " + std::to_string(high);
+    if (list == nullptr || list->empty()) return Fail(key, problem);
+    std::vector<std::int64_t> values;
+    for (const toml::node& item : *list) {
+      const auto* number = item.as_integer();
+      if (number == nullptr || number->get() < low || number->get() > high) return Fail(key, problem);
+      values.push_back(number->get());
+    }
+    out = std::move(values);
   }
 
   void Flag(std::string_view key, bool& out) {
@@ -103,9 +121,12 @@ void ReadSecrets(Reader& r, const std::filesystem::path& settingsFile, ServiceSe
     try {
       const toml::table secrets = toml::parse_file(file.string());
       for (const auto& [key, node] : secrets) {
-        std::string* target = key == "jwt_secret" ? &s.jwtSecret : key == "pin_key" ? &s.pinKey : nullptr;
+        std::string* target = key == "jwt_secret" ? &s.jwtSecret
+                              : key == "pin_key"  ? &s.pinKey
+                              : key == "card_key" ? &s.wallet.cardKey
+                                                  : nullptr;
         if (target == nullptr || !node.is_string()) {
-          r.Fail("service.auth.secrets_file", "may hold only the texts jwt_secret and pin_key");
+          r.Fail("service.auth.secrets_file", "may hold only the texts jwt_secret, pin_key and card_key");
           return;
         }
         *target = node.as_string()->get();
@@ -117,6 +138,53 @@ void ReadSecrets(Reader& r, const std::filesystem::path& settingsFile, ServiceSe
   }
   if (const char* value = std::getenv("BRISKO_JWT_SECRET"); value != nullptr && *value != '\0') s.jwtSecret = value;
   if (const char* value = std::getenv("BRISKO_PIN_KEY"); value != nullptr && *value != '\0') s.pinKey = value;
+  if (const char* value = std::getenv("BRISKO_CARD_KEY"); value != nullptr && *value != '\0') {
+    s.wallet.cardKey = value;
+  }
+}
+
+void ReadRewards(Reader& r, RewardSettings& s) {
+  r.Integer("service.rewards.nonce_lifetime_seconds", s.nonceLifetimeSeconds, 1, 3600);
+  r.Flag("service.rewards.key_rotation", s.keyRotation);
+  r.Flag("service.rewards.allow_unvalidated_redeem", s.allowUnvalidatedRedeem);
+  r.Integer("service.rewards.daily_budget_mb", s.dailyBudgetMb, 0, std::int64_t{1} << 40);
+  r.Real("service.rewards.chance", s.chance, 0, 1);
+  r.IntegerList("service.rewards.sizes_mb", s.sizesMb, 1, 1000000);
+  r.Integer("service.rewards.per_session", s.perSession, 0, 1000000);
+  r.Integer("service.rewards.per_user_per_day", s.perUserPerDay, 0, 1000000);
+  r.Text("service.rewards.reward_type", s.rewardType);
+}
+
+void ReadWallet(Reader& r, WalletSettings& s) {
+  for (auto& [package, pack] : s.dataPacks) {
+    const std::string table = "service.wallet.data_packs." + std::to_string(package);
+    r.Integer(table + ".price", pack.priceRupees, 1, 1000000);
+    r.Integer(table + ".lives", pack.lives, 1, 1000);
+  }
+  r.Integer("service.wallet.card_pin_length", s.cardPinLength, 8, 32);
+  r.Text("service.wallet.card_key", s.cardKey);
+  r.Integer("service.wallet.card_attempts_per_window", s.cardAttemptsPerWindow, 1, 1000000);
+  r.Integer("service.wallet.card_window_seconds", s.cardWindowSeconds, 1, 7 * 24 * 3600);
+  r.Integer("service.wallet.draw_point_revive_cost", s.drawPointReviveCost, 1, 1000);
+  r.Integer("service.wallet.draw_point_revive_lives", s.drawPointReviveLives, 1, 1000);
+}
+
+void ReadDraw(Reader& r, DrawSettings& s) {
+  r.Integer("service.draw.numbers_per_player", s.numbersPerPlayer, 1, 100);
+  r.Integer("service.draw.winning_numbers", s.winningNumbers, 1, 100);
+  r.Integer("service.draw.highest_number", s.highestNumber, 1, 10000);
+  r.Integer("service.draw.min_score", s.minScore, 0, 2147483647);
+  r.IntegerList("service.draw.prizes_by_matches", s.prizesByMatches, 0, 1000000000);
+  r.Integer("service.draw.auto_payout_limit", s.autoPayoutLimit, 0, 1000000000);
+  if (s.winningNumbers > s.highestNumber) {
+    r.Fail("service.draw.winning_numbers", "must be at most service.draw.highest_number");
+  }
+  if (s.numbersPerPlayer > s.highestNumber) {
+    r.Fail("service.draw.numbers_per_player", "must be at most service.draw.highest_number");
+  }
+  if (s.prizesByMatches.size() != static_cast<std::size_t>(s.winningNumbers) + 1) {
+    r.Fail("service.draw.prizes_by_matches", "must hold one prize for each count of matches, 0 to winning_numbers");
+  }
 }
 
 }  // namespace
@@ -138,6 +206,7 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
 
   ServiceSettings s;
   s.healthPath = game.settings->HealthPath;
+  s.prizeDrawPaths = game.settings->prizeDraw;
   s.signing = {game.settings->SaltA, game.settings->SaltB, game.settings->SaltC,
                game.settings->SaltD, game.settings->SaltE, game.settings->SaltF,
                game.settings->SaltG, game.settings->SaltH, game.settings->SaltI};
@@ -192,6 +261,10 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Integer("service.storage.group_commit_max", s.groupCommitMax, 1, 100000);
   r.Integer("service.storage.postgres_writers", s.postgresWriters, 1, 64);
 
+  ReadRewards(r, s.rewards);
+  ReadWallet(r, s.wallet);
+  ReadDraw(r, s.draw);
+
   r.RefuseUnknownKeys();
   ReadSecrets(r, file, s);
 
@@ -205,6 +278,9 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   }
   if (s.pinKey.size() < 16) {
     r.Fail("service.auth.pin_key", "must be at least 16 characters (the file, the secrets file or BRISKO_PIN_KEY)");
+  }
+  if (s.wallet.cardKey.size() < 16) {
+    r.Fail("service.wallet.card_key", "must be at least 16 characters (the file, the secrets file or BRISKO_CARD_KEY)");
   }
   if (s.smsSender != "outbox" && s.smsSender != "http") r.Fail("service.sms.sender", "must be \"outbox\" or \"http\"");
   if (s.smsSender == "http" && s.smsGatewayUrl.empty()) r.Fail("service.sms.gateway_url", "is needed by the http sender");

@@ -7,9 +7,13 @@
 
 namespace brisko {
 
-// One data-bundle gift for a completed daily challenge.
+// One data-bundle gift: for a completed daily challenge, or the reward of
+// a play session's spin wheel.
 struct DataGrant {
-  std::string challengeId;
+  enum class Source { Challenge, Reward };
+  Source source = Source::Challenge;
+  std::string challengeId;  // a challenge's gift
+  std::string playSession;  // a reward
   std::string userId;
   std::string mobile;  // nine digits
   std::int64_t megabytes = 0;
@@ -18,8 +22,9 @@ struct DataGrant {
 };
 
 // Where the operator's data bundles are granted. `Grant` runs inside the
-// write transaction that records the completion and takes the gift from
-// the challenge's stock, on that transaction's connection: if it throws,
+// write transaction that records what earned the gift (a completion, a
+// redeemed reward) and takes it from its stock (the challenge's gifts, the
+// day's reward budget), on that transaction's connection: if it throws,
 // none of them is kept, and a grant is never given twice nor lost.
 //
 // It runs on the writer, inside a group commit shared with other players'

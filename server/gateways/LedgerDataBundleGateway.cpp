@@ -1,11 +1,11 @@
 #include "server/gateways/LedgerDataBundleGateway.h"
 
-#include "server/storage/ChallengeStore.h"
+#include "server/storage/GatewayStore.h"
 
 namespace brisko {
 
 void LedgerDataBundleGateway::Grant(Connection& transaction, const DataGrant& grant) {
-  ChallengeStore::RecordGrant(transaction, grant);
+  GatewayStore::RecordDataGrant(transaction, grant);
 }
 
 }  // namespace brisko

@@ -1,5 +1,7 @@
 #include "server/http/Router.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
@@ -7,11 +9,11 @@
 namespace brisko {
 
 void Router::Exact(http::verb method, std::string path, RouteHandler handler) {
-  mRoutes.push_back({method, std::move(path), false, std::move(handler)});
+  mExact.push_back({method, std::move(path), 0, std::move(handler)});
 }
 
-void Router::Prefix(http::verb method, std::string prefix, RouteHandler handler) {
-  mRoutes.push_back({method, std::move(prefix), true, std::move(handler)});
+void Router::Prefix(http::verb method, std::string prefix, RouteHandler handler, int segments) {
+  mPrefixes.push_back({method, std::move(prefix), segments, std::move(handler)});
 }
 
 HttpReply ErrorReply(unsigned status, std::string_view message) {
@@ -21,30 +23,48 @@ HttpReply ErrorReply(unsigned status, std::string_view message) {
   return reply;
 }
 
+bool Router::Takes(const Route& route, std::string_view path, std::string_view& tail) {
+  if (route.segments == 0) {
+    tail = {};
+    return path == route.path;
+  }
+  if (!path.starts_with(route.path)) return false;
+  tail = path.substr(route.path.size());
+  int segments = 0;
+  std::string_view rest = tail;
+  for (;;) {
+    const std::size_t slash = rest.find('/');
+    if (rest.substr(0, slash).empty()) return false;
+    ++segments;
+    if (slash == std::string_view::npos) break;
+    rest.remove_prefix(slash + 1);
+  }
+  return segments == route.segments;
+}
+
 asio::awaitable<HttpReply> Router::Dispatch(HttpRequest request) const {
   const Route* match = nullptr;
-  std::string allow;
-  for (const Route& route : mRoutes) {
-    std::string_view tail;
-    if (route.prefix) {
-      if (!request.path.starts_with(route.path)) continue;
-      tail = request.path.substr(route.path.size());
-      if (tail.empty() || tail.find('/') != std::string_view::npos) continue;
-    } else if (request.path != route.path) {
-      continue;
+  std::vector<http::verb> allowed;
+  for (const auto* routes : {&mExact, &mPrefixes}) {
+    for (const Route& route : *routes) {
+      std::string_view tail;
+      if (!Takes(route, request.path, tail)) continue;
+      if (route.method == request.method) {
+        match = &route;
+        request.pathTail = tail;
+        break;
+      }
+      if (std::find(allowed.begin(), allowed.end(), route.method) == allowed.end()) allowed.push_back(route.method);
     }
-    if (route.method == request.method) {
-      match = &route;
-      request.pathTail = tail;
-      break;
-    }
-    if (!allow.empty()) allow += ", ";
-    allow += std::string(http::to_string(route.method));
+    if (match != nullptr) break;
   }
   if (match == nullptr) {
-    if (allow.empty()) co_return ErrorReply(404, "no such path");
+    if (allowed.empty()) co_return ErrorReply(404, "no such path");
     HttpReply reply = ErrorReply(405, "method not allowed");
-    reply.allow = std::move(allow);
+    for (http::verb method : allowed) {
+      if (!reply.allow.empty()) reply.allow += ", ";
+      reply.allow += std::string(http::to_string(method));
+    }
     co_return reply;
   }
   try {

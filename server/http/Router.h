@@ -9,12 +9,14 @@
 namespace brisko {
 
 // Maps method and path to a route. A path that no route has gets 404; a
-// known path with another method gets 405 with an Allow header. Prefix
-// routes take exactly one more non-empty path segment.
+// known path with another method gets 405 with an Allow header. Exact
+// routes are matched before prefix routes, so "/v2/reward/redeem/nonce"
+// is never taken for a session id. A prefix route takes `segments` more
+// non-empty path segments (one or two), handed over as `pathTail`.
 class Router {
  public:
   void Exact(http::verb method, std::string path, RouteHandler handler);
-  void Prefix(http::verb method, std::string prefix, RouteHandler handler);
+  void Prefix(http::verb method, std::string prefix, RouteHandler handler, int segments = 1);
 
   // Runs the matching route; never throws (a failing route answers 500).
   asio::awaitable<HttpReply> Dispatch(HttpRequest request) const;
@@ -23,10 +25,14 @@ class Router {
   struct Route {
     http::verb method;
     std::string path;
-    bool prefix;
+    int segments;  // 0 for an exact route
     RouteHandler handler;
   };
-  std::vector<Route> mRoutes;
+  // The tail after the route's path when the route takes `path`.
+  [[nodiscard]] static bool Takes(const Route& route, std::string_view path, std::string_view& tail);
+
+  std::vector<Route> mExact;
+  std::vector<Route> mPrefixes;
 };
 
 // A JSON body {"status": status, "message": message}.

@@ -1,4 +1,3 @@
-#include "protocol/FormEncoding.h"
 #include "protocol/FormFields.h"
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"
@@ -7,6 +6,7 @@
 #include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"
 #include "server/routes/Authenticator.h"
+#include "server/routes/QueryString.h"
 #include "server/routes/RequestForm.h"
 #include "server/routes/Routes.h"
 #include "server/routes/SessionRefusal.h"
@@ -86,21 +86,11 @@ asio::awaitable<HttpReply> ReachGoal(ServiceContext& ctx, const HttpRequest& req
   co_return ErrorReply(500, "internal error");
 }
 
-// "skip=<offset>" among the query's pieces; 0 when absent.
+// "skip=<offset>" of the query; 0 when absent.
 std::optional<std::int64_t> SkipOf(std::string_view query) {
-  std::optional<std::int64_t> skip = 0;
-  int seen = 0;
-  while (!query.empty()) {
-    const std::size_t amp = query.find('&');
-    const std::string_view piece = query.substr(0, amp);
-    query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
-    if (piece.starts_with("skip=")) {
-      ++seen;
-      const auto value = UrlDecode(piece.substr(5));
-      skip = value ? ParseCount(*value) : std::nullopt;
-    }
-  }
-  return seen > 1 ? std::nullopt : skip;
+  const QueryField skip = FindQueryField(query, "skip");
+  if (skip.count == 0) return 0;
+  return skip.value ? ParseCount(*skip.value) : std::nullopt;
 }
 
 asio::awaitable<HttpReply> DailyLeaderboard(ServiceContext& ctx, const HttpRequest& request) {

@@ -1,26 +1,22 @@
 #include <algorithm>
 
+#include "platform/log/Log.h"
 #include "protocol/FormFields.h"
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 #include "server/auth/SecureRandom.h"
+#include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"
 #include "server/routes/Authenticator.h"
 #include "server/routes/RequestForm.h"
 #include "server/routes/Routes.h"
+#include "server/routes/SessionId.h"
 #include "server/routes/SessionRefusal.h"
 #include "server/storage/Clock.h"
 
 namespace brisko {
 namespace {
-
-constexpr std::size_t kSessionIdBytes = 16;
-
-bool IsSessionId(std::string_view text) {
-  return text.size() == kSessionIdBytes * 2 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
 
 asio::awaitable<HttpReply> StartPlay(ServiceContext& ctx, const HttpRequest& request) {
   auto auth = co_await Authenticate(ctx, request);
@@ -38,6 +34,23 @@ asio::awaitable<HttpReply> StartPlay(ServiceContext& ctx, const HttpRequest& req
   };
   co_await AwaitWrite<bool>(ctx.database.Writes(), start);
   co_return HttpReply{201, WriteReply(FromJsonOBStart{in.sessionId})};
+}
+
+// The draw point this end may earn; the open draw is read once a second.
+asio::awaitable<std::optional<DrawStore::EarnInput>> DrawPointEarning(ServiceContext& ctx,
+                                                                     const PlayStore::EndPlayInput& in) {
+  DrawPointRule& rule = ctx.drawPointRule;
+  if (rule.ClaimRefresh(in.now)) {
+    std::optional<std::string> open;
+    try {
+      const auto read = [&draws = ctx.draws] { return draws.OpenDrawId(); };
+      open = co_await AwaitOffThread<std::optional<std::string>>(ctx.readPool, read);
+    } catch (const std::exception& e) {
+      LogWarn(std::string("the open draw could not be read: ") + e.what());
+    }
+    rule.SetOpenDraw(std::move(open), in.now);
+  }
+  co_return rule.EarningFor(in.userId, in.sessionId, in.score, in.now);
 }
 
 asio::awaitable<HttpReply> EndPlay(ServiceContext& ctx, const HttpRequest& request) {
@@ -68,9 +81,11 @@ asio::awaitable<HttpReply> EndPlay(ServiceContext& ctx, const HttpRequest& reque
   in.now = NowMicros();
   in.plausibility = in.runner ? PlayStore::Plausibility{ctx.settings.maxPointsPerSecond, ctx.settings.scoreSlack}
                               : PlayStore::Plausibility{ctx.settings.maxArPointsPerSecond, ctx.settings.arScoreSlack};
+  if (in.runner) in.earn = co_await DrawPointEarning(ctx, in);
   const auto end = [in](Connection& c) { return PlayStore::EndPlay(c, in); };
   const auto outcome = co_await AwaitWrite<PlayStore::EndPlayOutcome>(ctx.database.Writes(), end);
   if (outcome.check != PlayStore::SessionCheck::Open) co_return SessionRefusal(outcome.check);
+  if (in.earn) ctx.drawPointRule.Seen(*in.earn);
   // On the board before the answer: the player's next read shows it.
   if (outcome.newBest) ctx.players.Apply(*outcome.newBest);
   co_return HttpReply{200, "{}"};

@@ -10,7 +10,9 @@ void AddStartupRoutes(Router& router, ServiceContext& context);      // review a
 void AddAccountRoutes(Router& router, ServiceContext& context);      // login, PIN, nickname
 void AddPlayRoutes(Router& router, ServiceContext& context);         // start and end of play
 void AddLeaderboardRoutes(Router& router, ServiceContext& context);  // overall leaderboard
-void AddWalletRoutes(Router& router, ServiceContext& context);       // draw-point balance
+void AddRewardRoutes(Router& router, ServiceContext& context);       // reward nonce and redeem
+void AddWalletRoutes(Router& router, ServiceContext& context);       // draw-point balance and revives
+void AddDrawRoutes(Router& router, ServiceContext& context);         // the prize draw's six reads
 void AddChallengeRoutes(Router& router, ServiceContext& context);    // daily challenge and its board
 
 }  // namespace brisko

@@ -6,7 +6,9 @@
 #include "server/auth/AddressRateLimiter.h"
 #include "server/auth/Jwt.h"
 #include "server/config/ServiceSettings.h"
+#include "server/gateways/BillingGateway.h"
 #include "server/gateways/DataBundleGateway.h"
+#include "server/gateways/MobileMoneyGateway.h"
 #include "server/gateways/SmsSender.h"
 #include "server/gateways/SubscriberDirectory.h"
 #include "server/http/Asio.h"
@@ -14,8 +16,12 @@
 #include "server/storage/AccountStore.h"
 #include "server/storage/ChallengeStore.h"
 #include "server/storage/Database.h"
+#include "server/storage/DrawStore.h"
 #include "server/storage/PlayStore.h"
 #include "server/storage/PlayerStore.h"
+#include "server/storage/RewardStore.h"
+#include "server/storage/WalletStore.h"
+#include "server/wallet/DrawPointRule.h"
 
 namespace brisko {
 
@@ -27,17 +33,24 @@ struct ServiceContext {
   PlayStore& play;
   ChallengeStore& challenges;
   PlayerStore& playerStore;
+  RewardStore& rewards;
+  WalletStore& wallet;
+  DrawStore& draws;
   // Every player in memory: token checks and the overall board.
   PlayerIndex& players;
+  // Which end of play may earn a draw point, without asking the database.
+  DrawPointRule& drawPointRule;
   SubscriberDirectory& directory;
   SmsSender& sms;
   DataBundleGateway& dataBundles;
+  BillingGateway& billing;
+  MobileMoneyGateway& mobileMoney;
   const Jwt& jwt;
   const OperatorCalendar& calendar;
   AddressRateLimiter& addressLimiter;
   // Database reads, away from the server threads (AwaitOffThread).
   asio::thread_pool& readPool;
-  // Calls that may block for long (an SMS gateway).
+  // Calls that may block for long: the SMS gateway, billing, payouts.
   asio::thread_pool& blockingPool;
 };
 

@@ -17,7 +17,7 @@ std::optional<UserRecord> QueryUser(Connection& c, std::string_view sql, const s
 
 std::optional<Subscriber> QuerySubscriber(Connection& c, const std::string& mobile) {
   return QueryOne(c, q::kSubscriberByMobile, {mobile}, [](const SqlRow& row) {
-    return Subscriber{row.Text(0), row.Text(1) == "postpaid", row.Int(2) != 0, row.Text(3)};
+    return Subscriber{row.Text(0), row.Text(1) == "postpaid", row.Int(2) != 0, row.Text(3), row.Int(4) != 0};
   });
 }
 
@@ -35,8 +35,12 @@ std::optional<Subscriber> AccountStore::FindSubscriber(const std::string& mobile
   return QuerySubscriber(*mDatabase.Read(), mobile);
 }
 
-std::int64_t AccountStore::DrawPoints(const std::string& userId) {
-  return mDatabase.Read()->QueryInt(q::kDrawPoints, {userId}).value_or(0);
+std::optional<std::string> AccountStore::MobileOf(const std::string& userId) {
+  return MobileOf(*mDatabase.Read(), userId);
+}
+
+std::optional<std::string> AccountStore::MobileOf(Connection& c, const std::string& userId) {
+  return QueryOne(c, q::kMobileOfUser, {userId}, [](const SqlRow& row) { return row.Text(0); });
 }
 
 AccountStore::LoginOutcome AccountStore::RecordLogin(Connection& c, const LoginInput& in) {
@@ -90,7 +94,8 @@ AccountStore::NicknameOutcome AccountStore::SetNickname(Connection& c, const std
 
 void AccountStore::PutSubscriber(Connection& c, const Subscriber& subscriber, std::int64_t now) {
   c.Run(q::kPutSubscriber, {subscriber.mobile, std::string(subscriber.postpaid ? "postpaid" : "prepaid"),
-                            std::int64_t{subscriber.corporate}, subscriber.location, now});
+                            std::int64_t{subscriber.corporate}, subscriber.location, now,
+                            std::int64_t{subscriber.mobileMoney}});
 }
 
 std::optional<PlayerChange> AccountStore::SetBlocked(Connection& c, const std::string& mobile, bool blocked) {

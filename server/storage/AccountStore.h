@@ -21,7 +21,7 @@ class AccountStore {
   [[nodiscard]] std::optional<UserRecord> FindUser(const std::string& id);
   [[nodiscard]] std::optional<UserRecord> FindUserByMobile(const std::string& mobile);
   [[nodiscard]] std::optional<Subscriber> FindSubscriber(const std::string& mobile);
-  [[nodiscard]] std::int64_t DrawPoints(const std::string& userId);
+  [[nodiscard]] std::optional<std::string> MobileOf(const std::string& userId);
 
   struct LoginInput {
     std::string mobile;
@@ -55,6 +55,7 @@ class AccountStore {
   };
   static NicknameOutcome SetNickname(Connection& c, const std::string& userId, const std::string& name);
 
+  static std::optional<std::string> MobileOf(Connection& c, const std::string& userId);
   static void PutSubscriber(Connection& c, const Subscriber& subscriber, std::int64_t now);
   // Nothing when no player has that number.
   static std::optional<PlayerChange> SetBlocked(Connection& c, const std::string& mobile, bool blocked);

@@ -1,5 +1,6 @@
 #include "server/storage/ChallengeStore.h"
 
+#include "server/storage/AccountStore.h"
 #include "server/storage/Queries.h"
 #include "server/storage/RowReaders.h"
 
@@ -65,20 +66,21 @@ ChallengeStore::GoalOutcome ChallengeStore::CompleteChallenge(Connection& c, con
   } else {
     c.Run(q::kInsertCompletion, {challenge->id, in.userId, in.sessionId, in.score, in.now});
     if (c.Run(q::kTakeGift, {challenge->id}) == 1) {
-      const std::string mobile =
-          QueryOne(c, q::kMobileOfUser, {in.userId}, [](const SqlRow& row) { return row.Text(0); }).value_or("");
-      gifts.Grant(c, {challenge->id, in.userId, mobile, challenge->amount, challenge->rewardType, in.now});
+      DataGrant grant;
+      grant.source = DataGrant::Source::Challenge;
+      grant.challengeId = challenge->id;
+      grant.userId = in.userId;
+      grant.mobile = AccountStore::MobileOf(c, in.userId).value_or("");
+      grant.megabytes = challenge->amount;
+      grant.rewardType = challenge->rewardType;
+      grant.grantedAt = in.now;
+      gifts.Grant(c, grant);
       outcome.status = GoalStatus::GiftGranted;
     } else {
       outcome.status = GoalStatus::NoGiftsLeft;
     }
   }
   return outcome;
-}
-
-void ChallengeStore::RecordGrant(Connection& c, const DataGrant& grant) {
-  c.Run(q::kRecordGrant, {grant.challengeId, grant.userId, grant.mobile, grant.megabytes, grant.rewardType,
-                          grant.grantedAt});
 }
 
 void ChallengeStore::AddChallenge(Connection& c, const ChallengeRecord& challenge, std::int64_t now) {

@@ -13,7 +13,7 @@
 
 namespace brisko {
 
-// Daily challenges, their completions and the data-bundle ledger. Reads
+// Daily challenges and their completions. Reads
 // borrow a connection; writes are transaction bodies for the write queue.
 class ChallengeStore {
  public:
@@ -53,8 +53,6 @@ class ChallengeStore {
   };
   // A gift, while any is left, goes through `gifts` in the same transaction.
   static GoalOutcome CompleteChallenge(Connection& c, const GoalInput& in, DataBundleGateway& gifts);
-  // A row of the `data_grants` ledger.
-  static void RecordGrant(Connection& c, const DataGrant& grant);
   static void AddChallenge(Connection& c, const ChallengeRecord& challenge, std::int64_t now);
 
  private:

@@ -30,6 +30,15 @@ class Connection {
   std::int64_t Run(std::string_view sql, const SqlParams& params = {}) { return Run(sql, params, {}); }
   // The integer in the first column of the first row, if there is a row.
   std::optional<std::int64_t> QueryInt(std::string_view sql, const SqlParams& params = {});
+
+  // Which of the write queue's writers this connection is (0 elsewhere):
+  // a row split into one per writer lets parallel writers never wait for
+  // each other's commit.
+  [[nodiscard]] int WriterSlot() const noexcept { return mWriterSlot; }
+  void SetWriterSlot(int slot) noexcept { mWriterSlot = slot; }
+
+ private:
+  int mWriterSlot = 0;
 };
 
 }  // namespace brisko

@@ -80,6 +80,7 @@ PlayStore::EndPlayOutcome PlayStore::EndPlay(Connection& c, const EndPlayInput& 
   } else {
     c.Run(q::kRaiseBestAr, {in.score, in.userId});
   }
+  if (in.earn) outcome.drawNumber = DrawStore::EarnPoint(c, *in.earn);
   return outcome;
 }
 

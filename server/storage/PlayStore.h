@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/storage/Connection.h"
+#include "server/storage/DrawStore.h"
 #include "server/storage/Database.h"
 #include "server/storage/Records.h"
 
@@ -46,10 +47,13 @@ class PlayStore {
     bool runner = true;  // runner scores count for the leaderboard, AR ones do not
     std::int64_t now = 0;
     Plausibility plausibility;  // the runner's or the AR game's
+    // A draw point to earn with this end, when the rule may give one.
+    std::optional<DrawStore::EarnInput> earn;
   };
   struct EndPlayOutcome {
     SessionCheck check = SessionCheck::Open;  // Open: recorded
     std::optional<PlayerChange> newBest;      // a runner best raised
+    std::optional<int> drawNumber;            // the number earned
   };
   static EndPlayOutcome EndPlay(Connection& c, const EndPlayInput& in);
 

@@ -11,6 +11,7 @@ struct Subscriber {
   bool postpaid = false;
   bool corporate = false;
   std::string location;
+  bool mobileMoney = false;  // has a mobile-money wallet
 };
 
 struct UserRecord {
@@ -24,7 +25,6 @@ struct UserRecord {
   std::int64_t bestScore = 0;
   std::int64_t bestAt = 0;  // when the best runner score was reached
   std::int64_t bestArScore = 0;
-  std::int64_t drawPoints = 0;  // prize-draw points
   std::int64_t tokenGeneration = 0;  // tokens carrying another are refused
 };
 
@@ -66,6 +66,27 @@ struct PlaySessionRecord {
   bool ended = false;
   std::string kind;  // "runner" or "ar" once ended
   std::int64_t score = 0;
+};
+
+// A prize draw; `state` is "open", "closed" (being drawn) or "drawn".
+struct DrawRecord {
+  std::string id;
+  std::string label;  // the week's name, shown on the draw panel
+  std::string state;
+  std::string winning;  // the winning numbers, blank-separated, once drawn
+  std::int64_t openedAt = 0;
+};
+
+// A row of the wallet ledger.
+struct LedgerEntry {
+  std::int64_t seq = 0;
+  std::string entry;  // coin_revive, draw_point_earned, draw_point_revive, data_pack, scratch_card, prize_...
+  std::string playSession;
+  std::int64_t drawPoints = 0;  // change of the player's draw points
+  std::int64_t lives = 0;
+  std::int64_t amountCents = 0;  // charged (below 0) or paid to the player
+  std::string reference;
+  std::int64_t at = 0;
 };
 
 struct CompletionEntry {

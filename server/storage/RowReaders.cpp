@@ -14,8 +14,7 @@ UserRecord ReadUser(const SqlRow& row) {
   user.bestScore = row.Int(7);
   user.bestAt = row.Int(8);
   user.bestArScore = row.Int(9);
-  user.drawPoints = row.Int(10);
-  user.tokenGeneration = row.Int(11);
+  user.tokenGeneration = row.Int(10);
   return user;
 }
 

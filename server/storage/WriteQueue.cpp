@@ -6,7 +6,10 @@
 namespace brisko {
 
 WriteQueue::WriteQueue(const Factory& factory, int writers, std::size_t maxBatch) : mMaxBatch(maxBatch) {
-  for (int i = 0; i < writers; ++i) mConnections.push_back(factory());
+  for (int i = 0; i < writers; ++i) {
+    mConnections.push_back(factory());
+    mConnections.back()->SetWriterSlot(i);
+  }
   for (auto& connection : mConnections) {
     mWriters.emplace_back([this, c = connection.get()] { WriterLoop(*c); });
   }

@@ -38,6 +38,7 @@ class WriteQueue {
   WriteQueue& operator=(const WriteQueue&) = delete;
 
   void Submit(WriteJob job);
+  [[nodiscard]] int Writers() const noexcept { return static_cast<int>(mConnections.size()); }
   // Runs a job and waits for its commit; for callers without an event loop.
   void RunAndWait(std::function<void(Connection&)> run);
   // Waits until every job submitted so far has been answered.

@@ -49,5 +49,31 @@ TEST(DrawReplies, PrizesByTheirFields) {
   EXPECT_FALSE(IsDrawClaimSuccess("01\n"));
 }
 
+TEST(DrawReplies, WhatTheServiceWritesReadsBack) {
+  EXPECT_EQ(ReadDrawUserDetails(WriteDrawUserDetails(true))->prepaid, "1");
+  EXPECT_EQ(ReadDrawUserDetails(WriteDrawUserDetails(false))->prepaid, "0");
+  const DrawNumbers written{"Week 3", {"1", "2"}, {}, {"7", "8", "9"}};
+  const auto numbers = ReadDrawNumbers(WriteDrawNumbers(written));
+  ASSERT_TRUE(numbers);
+  EXPECT_EQ(numbers->week, written.week);
+  EXPECT_EQ(numbers->winning, written.winning);
+  EXPECT_TRUE(numbers->lastWeek.empty());
+  EXPECT_EQ(numbers->current, written.current);
+
+  // Owed above the limit is a large prize; at the limit a normal one.
+  for (const std::int64_t owed : {5000, 5001}) {
+    const DrawPrizes prizes = ReadDrawPrizes(WriteDrawPrizes({true, 4, 4000, 1, 1000, owed, 5000, true}));
+    ASSERT_EQ(prizes.kind, DrawPrizes::Kind::Prize);
+    EXPECT_EQ(prizes.large, owed > 5000);
+    EXPECT_EQ(prizes.matched, 4);
+    EXPECT_EQ(prizes.earlierWorth, 1000);
+    EXPECT_TRUE(prizes.mobileMoney);
+  }
+  EXPECT_EQ(ReadDrawPrizes(WriteDrawPrizes({})).kind, DrawPrizes::Kind::NoPrize);
+  EXPECT_EQ(ReadDrawPrizes(WriteDrawPrizes({true, 1, std::int64_t{1} << 40})).amount, 2147483647) << "32 bits at most";
+  EXPECT_TRUE(IsDrawClaimSuccess(kDrawClaimSuccess));
+  EXPECT_FALSE(IsDrawClaimSuccess(WriteDrawRefusal("no prize")));
+}
+
 }  // namespace
 }  // namespace brisko

@@ -12,11 +12,13 @@
 #include <fstream>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 #include "server/storage/Database.h"
+#include "server/draw/DrawNumbers.h"
 #include "server/storage/PlayStore.h"
 
 namespace brisko::testing {
@@ -44,17 +46,7 @@ class Durability : public ::testing::TestWithParam<Backend> {
     if (!mDir.empty()) std::filesystem::remove_all(mDir);
   }
 
-  // Runs `brisko-service admin ...`; the exit code and what it printed.
-  std::pair<int, std::string> Admin(const std::string& args) {
-    const std::string command = "cd '" + mDir.string() + "' && '" BRISKO_SERVICE_EXE "' --config '" BRISKO_CONFIG_FILE
-                                "' --db '" + mDatabase->Url() + "' admin " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), output};
-  }
+  std::pair<int, std::string> Admin(const std::string& args) { return RunAdmin(mDir, mDatabase->Url(), args); }
 
   std::filesystem::path mDir;
   std::unique_ptr<TestDatabase> mDatabase;
@@ -155,6 +147,59 @@ TEST_P(Durability, AdminCommandsWorkOnTheSameDatabase) {
   EXPECT_EQ(Admin("user block --mobile 771234567").first, 1) << "no such player yet";
   EXPECT_EQ(Admin("user nonsense").first, 2);
   EXPECT_EQ(Admin("").first, 2);
+}
+
+TEST_P(Durability, ValuesAreRangeCheckedAndWalletAndDrawCommandsWork) {
+  // 3000000000 would be served as a 32-bit -1294967296.
+  for (const char* refused : {"challenge add --date 2030-01-02 --goal 3000000000 --gifts 1 --amount 1",
+                              "challenge add --date 2030-01-02 --goal 1 --gifts -1 --amount 1",
+                              "card issue --count 0 --lives 1", "card issue --count 1 --lives 5000",
+                              "reward budget --mb -1"}) {
+    EXPECT_EQ(Admin(refused).first, 2) << refused;
+  }
+  auto [issued, cards] = Admin("card issue --count 3 --lives 2");
+  ASSERT_EQ(issued, 0) << cards;
+  const std::regex card("([0-9a-f]{12})  ([0-9]{12})  2 lives");
+  std::vector<std::string> pins;
+  for (auto it = std::sregex_iterator(cards.begin(), cards.end(), card); it != std::sregex_iterator(); ++it) {
+    pins.push_back((*it)[2]);
+  }
+  ASSERT_EQ(pins.size(), 3u) << cards;
+  auto db = Database::Open(mDatabase->Url());
+  EXPECT_EQ(db->Read()->QueryInt("SELECT COUNT(*) FROM scratch_cards WHERE lives = 2"), 3);
+  EXPECT_EQ(db->Read()->QueryInt("SELECT COUNT(*) FROM scratch_cards WHERE pin_hash = $1", {pins[0]}), 0)
+      << "only hashes are kept";
+
+  EXPECT_EQ(Admin("subscriber add --mobile 0771234567").first, 0);
+  EXPECT_EQ(Admin("subscriber add --mobile 0761234567 --line postpaid").first, 0);
+  auto [credited, balance] = Admin("balance credit --mobile 0771234567 --amount 12.5");
+  EXPECT_EQ(credited, 0) << balance;
+  EXPECT_NE(balance.find("balance Rs. 12.50"), std::string::npos) << balance;
+  for (const char* refused : {"balance credit --mobile 0771234567 --amount 0", "balance credit --mobile 0771234567 --amount 1.234",
+                              "balance credit --mobile 0771234567 --amount 2000000", "balance credit --mobile 0771234567 --amount 1e3",
+                              "balance credit --mobile 0761234567 --amount 5", "balance credit --mobile 0741234567 --amount 5"}) {
+    EXPECT_EQ(Admin(refused).first, 1) << refused;
+  }
+  EXPECT_NE(Admin("balance show --mobile 771234567").second.find("Rs. 12.50"), std::string::npos);
+  EXPECT_EQ(Admin("reward budget --date 2030-01-02 --mb 500").first, 0);
+  EXPECT_NE(Admin("reward budget --date 2030-01-02").second.find("budget 500 MB  given 0 MB"), std::string::npos);
+
+  EXPECT_EQ(Admin("draw run").first, 1) << "no draw open";
+  EXPECT_EQ(Admin("draw open --label 'Week|1'").first, 1);
+  auto [opened, open] = Admin("draw open --label 'Week 1'");
+  EXPECT_EQ(opened, 0) << open;
+  EXPECT_EQ(Admin("draw open").first, 1) << "one draw at a time";
+  EXPECT_NE(Admin("draw show").second.find("\"Week 1\"  open"), std::string::npos);
+  auto [ran, run] = Admin("draw run");
+  ASSERT_EQ(ran, 0) << run;
+  std::smatch numbers;
+  ASSERT_TRUE(std::regex_search(run, numbers, std::regex("winning numbers ([0-9 ]+),"))) << run;
+  const auto winning = SplitNumbers(numbers[1].str());
+  EXPECT_EQ(winning.size(), 6u);
+  EXPECT_EQ(std::set<int>(winning.begin(), winning.end()).size(), 6u) << "different numbers";
+  EXPECT_TRUE(std::all_of(winning.begin(), winning.end(), [](int n) { return n >= 1 && n <= 40; }));
+  EXPECT_NE(Admin("draw show").second.find("drawn  winning " + numbers[1].str()), std::string::npos);
+  EXPECT_EQ(Admin("ledger show 0771234567").first, 1) << "no player yet";
 }
 
 }  // namespace

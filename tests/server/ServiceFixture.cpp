@@ -1,7 +1,9 @@
 #include "ServiceFixture.h"
 
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -11,6 +13,8 @@
 #include "protocol/Signatures.h"
 #include "server/auth/SecureRandom.h"
 #include "server/config/ServiceSettingsLoader.h"
+#include "server/storage/Clock.h"
+#include "server/storage/DrawStore.h"
 #include "server/storage/PostgresConnection.h"
 
 namespace brisko::testing {
@@ -80,15 +84,16 @@ void ServiceTest::TearDown() {
   if (!mDir.empty()) std::filesystem::remove_all(mDir);
 }
 
-void ServiceTest::StartService(const std::function<void(ServiceSettings&)>& adjust) {
+void ServiceTest::StartService(const std::function<void(ServiceSettings&)>& adjust, const GatewayFactories& gateways) {
   mClient.reset();
   mService.reset();
   mSettings = TestSettings(mDir, mDatabase->Url());
   if (adjust) adjust(mSettings);
-  mService = std::make_unique<GameService>(mSettings, "127.0.0.1", 0);
+  mService = std::make_unique<GameService>(mSettings, "127.0.0.1", 0, gateways);
   mService->Start();
   mClient = std::make_unique<httplib::Client>("127.0.0.1", mService->Port());
   mClient->set_read_timeout(10, 0);
+  mClient->set_tcp_nodelay(true);
 }
 
 httplib::Result ServiceTest::Post(const std::string& path, const std::string& body, const std::string& token) {
@@ -170,6 +175,60 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
+}
+
+std::int64_t ServiceTest::Scalar(const std::string& sql) {
+  return mService->database().Read()->QueryInt(sql).value_or(-1);
+}
+
+std::string ServiceTest::UserIdOf(const std::string& mobile) {
+  const auto user = mService->accounts().FindUserByMobile(mobile);
+  return user ? user->id : "";
+}
+
+std::string ServiceTest::OpenDraw(const std::string& label) {
+  const std::string id = RandomHex(8);
+  mService->database().Writes().RunAndWait([&](Connection& c) { DrawStore::OpenDraw(c, id, label, NowMicros()); });
+  return id;
+}
+
+std::pair<int, std::string> RunAdmin(const std::filesystem::path& dir, const std::string& dbUrl,
+                                     const std::string& args) {
+  const std::string command = "cd '" + dir.string() + "' && '" BRISKO_SERVICE_EXE "' --config '" BRISKO_CONFIG_FILE
+                              "' --db '" + dbUrl + "' admin " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  const int status = pclose(pipe);
+  return {WEXITSTATUS(status), output};
+}
+
+std::vector<int> AllAtOnce(std::uint16_t port, int count,
+                           const std::function<httplib::Result(httplib::Client&, int)>& send) {
+  std::vector<int> statuses(static_cast<std::size_t>(count), 0);
+  std::mutex mutex;
+  std::condition_variable go;
+  int ready = 0;
+  std::vector<std::thread> senders;
+  for (int i = 0; i < count; ++i) {
+    senders.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_read_timeout(15, 0);
+      client.set_tcp_nodelay(true);
+      client.Get("/v3/v1/xyz");  // connected before the start
+      {
+        std::unique_lock lock(mutex);
+        ++ready;
+        go.notify_all();
+        go.wait(lock, [&] { return ready == count; });
+      }
+      const auto reply = send(client, i);
+      statuses[static_cast<std::size_t>(i)] = reply ? reply->status : 0;
+    });
+  }
+  for (auto& sender : senders) sender.join();
+  return statuses;
 }
 
 std::int64_t ServiceTest::Count(const std::string& table, const std::string& where) {

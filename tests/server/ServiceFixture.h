@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "protocol/FormEncoding.h"
 #include "server/GameService.h"
@@ -40,14 +42,24 @@ class TestDatabase {
 // Polls `done` every few milliseconds for up to `limit`; whether it came true.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
 
+// Runs `brisko-service admin ARGS` on a database, working in `dir`; the
+// exit code and what it printed (both streams).
+std::pair<int, std::string> RunAdmin(const std::filesystem::path& dir, const std::string& dbUrl,
+                                     const std::string& args);
+
+// `count` requests sent together, each from a client of its own, released
+// at once; their statuses (0 for no answer), in the order of `send`'s index.
+std::vector<int> AllAtOnce(std::uint16_t port, int count, const std::function<httplib::Result(httplib::Client&, int)>& send);
+
 // The real service on a free loopback port, over real HTTP, on each back end.
 class ServiceTest : public ::testing::TestWithParam<Backend> {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Starts (or restarts) the service with adjusted settings.
-  void StartService(const std::function<void(ServiceSettings&)>& adjust = {});
+  // Starts (or restarts) the service with adjusted settings, and other
+  // operator gateways than the built-in ones.
+  void StartService(const std::function<void(ServiceSettings&)>& adjust = {}, const GatewayFactories& gateways = {});
 
   httplib::Result Post(const std::string& path, const std::string& body, const std::string& token = "");
   httplib::Result PostForm(const std::string& path, const Form& form, const std::string& token = "");
@@ -67,6 +79,12 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   int EndRun(const std::string& token, const std::string& session, std::int64_t score);
   // COUNT(*) of a table, optionally with a WHERE clause of fixed text.
   std::int64_t Count(const std::string& table, const std::string& where = "");
+  // The integer a query of fixed text gives (-1 without a row).
+  std::int64_t Scalar(const std::string& sql);
+  std::pair<int, std::string> Admin(const std::string& args) { return RunAdmin(mDir, mDatabase->Url(), args); }
+  [[nodiscard]] std::string UserIdOf(const std::string& mobile);
+  // Opens a prize draw, as `admin draw open` does; its id.
+  std::string OpenDraw(const std::string& label = "Week 1");
 
   std::filesystem::path mDir;
   std::unique_ptr<TestDatabase> mDatabase;

@@ -30,6 +30,7 @@ class ServiceSettingsFile : public ::testing::Test {
   void TearDown() override {
     unsetenv("BRISKO_JWT_SECRET");
     unsetenv("BRISKO_PIN_KEY");
+    unsetenv("BRISKO_CARD_KEY");
     std::filesystem::remove_all(mDir);
   }
   std::filesystem::path Write(const std::string& name, const std::string& text, mode_t mode = 0600) {
@@ -41,7 +42,8 @@ class ServiceSettingsFile : public ::testing::Test {
   // The dev file with one line (KEY = ...) replaced.
   ServiceSettingsResult LoadWith(const std::string& key, const std::string& line) {
     std::regex pattern("(^|\\n)" + key + " = [^\\n]*");
-    return LoadServiceSettings(Write("brisko.toml", std::regex_replace(DevText(), pattern, "$1" + line)));
+    // "$01", not "$1": a line may start with a digit ("29 = ...").
+    return LoadServiceSettings(Write("brisko.toml", std::regex_replace(DevText(), pattern, "$01" + line)));
   }
   std::filesystem::path mDir;
 };
@@ -64,6 +66,33 @@ TEST_F(ServiceSettingsFile, UnknownKeysAreRefusedNamingTheNearestKnownOne) {
     EXPECT_NE(result.error.find(c.expected), std::string::npos) << result.error;
   }
   EXPECT_TRUE(LoadServiceSettings(Write("brisko.toml", DevText()))) << "the dev file itself";
+}
+
+TEST_F(ServiceSettingsFile, RewardWalletAndDrawSettingsAreChecked) {
+  const struct {
+    const char* key;
+    const char* line;
+    const char* names;
+  } cases[] = {
+      {"chance", "chance = 1.5", "service.rewards.chance"},
+      {"sizes_mb", "sizes_mb = []", "service.rewards.sizes_mb"},
+      {"sizes_mb", "sizes_mb = [100, 0]", "service.rewards.sizes_mb"},
+      {"29", "29 = { price = 29, lives = 0 }", "service.wallet.data_packs.29.lives"},
+      {"29", "29 = { price = 29, lives = 1 }\n30 = { price = 30, lives = 1 }", "service.wallet.data_packs.30"},
+      {"card_key", "card_key = \"short\"", "BRISKO_CARD_KEY"},
+      {"winning_numbers", "winning_numbers = 41", "service.draw.winning_numbers"},
+      {"prizes_by_matches", "prizes_by_matches = [0, 100]", "service.draw.prizes_by_matches"},
+      {"min_score", "min_score = 3000000000", "service.draw.min_score"},
+  };
+  for (const auto& c : cases) {
+    const auto result = LoadWith(c.key, c.line);
+    ASSERT_FALSE(result) << c.line;
+    EXPECT_NE(result.error.find(c.names), std::string::npos) << result.error;
+  }
+  const auto dev = LoadServiceSettings(Write("brisko.toml", DevText()));
+  ASSERT_TRUE(dev);
+  EXPECT_EQ(dev.settings->wallet.dataPacks.at(649).priceRupees, 649);
+  EXPECT_EQ(dev.settings->prizeDrawPaths.smallPrizeCash, "/draw/redeem/cash") << "from the game's settings";
 }
 
 TEST_F(ServiceSettingsFile, KeysMayComeFromAnOwnerOnlySecretsFileOrTheEnvironment) {

@@ -1,1 +1,1 @@
-SELECT mobile, line_type, corporate, location FROM subscribers WHERE mobile = $1
+SELECT mobile, line_type, corporate, location, mobile_money FROM subscribers WHERE mobile = $1

@@ -1,3 +1,3 @@
-SELECT id, mobile, name, location, is_prepaid, is_postpaid, blocked, best_score, best_at, best_ar_score, draw_points,
+SELECT id, mobile, name, location, is_prepaid, is_postpaid, blocked, best_score, best_at, best_ar_score,
        token_generation
 FROM users WHERE id = $1

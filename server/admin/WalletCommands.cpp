@@ -1,0 +1,125 @@
+// admin card issue, balance credit|show, ledger show.
+#include <iomanip>
+#include <ostream>
+
+#include "server/accounts/MobileNumber.h"
+#include "server/admin/AdminGroups.h"
+#include "server/auth/PinHash.h"
+#include "server/auth/SecureRandom.h"
+#include "server/gateways/LedgerBillingGateway.h"
+#include "server/storage/AccountStore.h"
+#include "server/storage/Clock.h"
+#include "server/storage/DrawStore.h"
+#include "server/storage/GatewayStore.h"
+#include "server/storage/WalletStore.h"
+
+namespace brisko {
+namespace {
+
+constexpr std::int64_t kMostCents = 1'000'000'00;
+
+// "250" or "99.5" or "99.50" rupees, in cents; nothing for anything else.
+std::optional<std::int64_t> Cents(const std::string& text) {
+  const std::size_t dot = text.find('.');
+  const std::string whole = text.substr(0, dot);
+  const std::string part = dot == std::string::npos ? "" : text.substr(dot + 1);
+  const auto digits = [](const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || whole.size() > 7 || !digits(whole) || part.size() > 2 || !digits(part)) return std::nullopt;
+  if (dot != std::string::npos && part.empty()) return std::nullopt;
+  const std::int64_t cents = std::stoll(whole) * 100 + (part.empty() ? 0 : std::stoll(part) * (part.size() == 1 ? 10 : 1));
+  if (cents < 1 || cents > kMostCents) return std::nullopt;
+  return cents;
+}
+
+std::string Rupees(std::int64_t cents) {
+  std::ostringstream text;
+  text << (cents < 0 ? "-" : "") << std::llabs(cents) / 100 << "." << std::setw(2) << std::setfill('0')
+       << std::llabs(cents) % 100;
+  return text.str();
+}
+
+int IssueCards(const AdminRequest& r, AdminContext& ctx) {
+  struct Card {
+    std::string serial;
+    std::string pin;
+  };
+  std::vector<Card> cards;
+  const int lives = static_cast<int>(r.lives);
+  ctx.database.Writes().RunAndWait([&](Connection& c) {
+    cards.clear();
+    const std::int64_t now = NowMicros();
+    while (cards.size() < static_cast<std::size_t>(r.count)) {
+      Card card{RandomHex(6), RandomDigits(static_cast<std::size_t>(ctx.settings.wallet.cardPinLength))};
+      // A PIN (or serial) already issued is drawn again.
+      if (WalletStore::IssueCard(c, HashCardPin(ctx.settings.wallet.cardKey, card.pin), card.serial, lives, now)) {
+        cards.push_back(std::move(card));
+      }
+    }
+  });
+  ctx.err << "The PINs are shown this once: the service keeps only their hashes.\n";
+  for (const Card& card : cards) ctx.out << card.serial << "  " << card.pin << "  " << lives << " lives\n";
+  return 0;
+}
+
+int BalanceCommand(const AdminRequest& r, AdminContext& ctx, const std::string& mobile) {
+  if (r.action == "credit") {
+    const auto cents = Cents(r.rupees);
+    if (!cents) {
+      ctx.err << "--amount must be rupees from 0.01 to 1000000, with two decimals at most\n";
+      return kAdminRefused;
+    }
+    LedgerBillingGateway billing(ctx.database);
+    switch (billing.Credit({"admin-" + RandomHex(8), mobile, *cents})) {
+      case BillingResult::Done:
+        break;
+      case BillingResult::WrongLine:
+        ctx.err << mobile << " is not a prepaid line\n";
+        return kAdminRefused;
+      default:
+        ctx.err << "no subscriber " << mobile << "\n";
+        return kAdminRefused;
+    }
+  }
+  const auto balance = GatewayStore(ctx.database).Balance(mobile).value_or(GatewayStore::LineBalance{});
+  ctx.out << mobile << "  balance Rs. " << Rupees(balance.balanceCents) << "  bill credit Rs. "
+          << Rupees(balance.billCreditCents) << "\n";
+  return 0;
+}
+
+int ShowLedger(AdminContext& ctx, const std::string& mobile) {
+  const auto user = AccountStore(ctx.database).FindUserByMobile(mobile);
+  if (!user) {
+    ctx.err << "no player with number " << mobile << "\n";
+    return kAdminRefused;
+  }
+  ctx.out << user->id << "  " << mobile << "  draw points " << DrawStore(ctx.database).PointsOf(user->id) << "\n";
+  for (const LedgerEntry& e : WalletStore(ctx.database).EntriesOf(user->id)) {
+    ctx.out << std::setw(6) << e.seq << "  " << ctx.calendar.Day(e.at) << " " << ctx.calendar.TimeOfDay(e.at) << "  "
+            << std::left << std::setw(18) << e.entry << std::right << "  session " << (e.playSession.empty() ? "-" : e.playSession)
+            << "  points " << e.drawPoints << "  lives " << e.lives << "  Rs. " << Rupees(e.amountCents) << "  "
+            << e.reference << "\n";
+  }
+  for (const auto& g : GatewayStore(ctx.database).GrantsOf(user->id)) {
+    ctx.out << "grant " << g.id << "  " << ctx.calendar.Day(g.grantedAt) << "  " << g.source << "  "
+            << (g.source == "challenge" ? g.challengeId : g.playSession) << "  " << g.megabytes << " MB "
+            << g.rewardType << "\n";
+  }
+  return BalanceCommand(AdminRequest{}, ctx, mobile);
+}
+
+}  // namespace
+
+int RunWalletCommand(const AdminRequest& r, AdminContext& ctx) {
+  if (r.group == "card") return IssueCards(r, ctx);
+  const auto mobile = NormaliseMobile(r.mobile);
+  if (!mobile) {
+    ctx.err << "--mobile is not a valid number\n";
+    return kAdminRefused;
+  }
+  if (r.group == "balance") return BalanceCommand(r, ctx, *mobile);
+  return ShowLedger(ctx, *mobile);
+}
+
+}  // namespace brisko

@@ -1,1 +1,0 @@
-SELECT draw_points FROM users WHERE id = $1

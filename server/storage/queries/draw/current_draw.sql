@@ -1,0 +1,2 @@
+-- The newest draw: open while numbers are earned, drawn until the next opens.
+SELECT id, label, state, winning, opened_at FROM draws ORDER BY opened_at DESC, id DESC LIMIT 1

@@ -1,0 +1,1 @@
+SELECT number FROM draw_numbers WHERE draw_id = $1 AND user_id = $2 ORDER BY earned_at, number

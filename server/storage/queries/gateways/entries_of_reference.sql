@@ -1,0 +1,1 @@
+SELECT kind, amount_cents FROM billing_entries WHERE reference = $1

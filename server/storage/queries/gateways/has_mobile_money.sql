@@ -1,0 +1,1 @@
+SELECT mobile_money FROM subscribers WHERE mobile = $1

@@ -1,0 +1,1 @@
+SELECT line_type FROM subscribers WHERE mobile = $1

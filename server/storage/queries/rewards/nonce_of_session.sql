@@ -1,0 +1,1 @@
+SELECT nonce, expires_at FROM reward_nonces WHERE play_session = $1

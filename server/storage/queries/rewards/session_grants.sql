@@ -1,0 +1,1 @@
+SELECT COUNT(*) FROM data_grants WHERE play_session = $1 AND source = 'reward'

@@ -1,0 +1,1 @@
+SELECT state, status, lives FROM purchases WHERE purchase_key = $1

@@ -1,0 +1,62 @@
+#include "server/wallet/PurchaseRecovery.h"
+
+#include <chrono>
+
+#include "platform/log/Log.h"
+#include "server/storage/Clock.h"
+
+namespace brisko {
+namespace {
+
+constexpr auto kEvery = std::chrono::minutes(1);
+// A request gives up on billing long before this.
+constexpr std::int64_t kChargingForMicros = 2 * 60 * 1'000'000LL;
+constexpr std::int64_t kRefundingForMicros = 30 * 1'000'000LL;
+constexpr int kFailed = 500;
+
+}  // namespace
+
+void PurchaseRecovery::Start() {
+  mThread = std::thread([this] {
+    std::unique_lock lock(mMutex);
+    while (!mWake.wait_for(lock, kEvery, [this] { return mStopping; })) {
+      lock.unlock();
+      try {
+        RunOnce(NowMicros());
+      } catch (const std::exception& e) {
+        LogWarn("purchase recovery failed, tried again in a minute: " + std::string(e.what()));
+      }
+      lock.lock();
+    }
+  });
+}
+
+void PurchaseRecovery::Stop() {
+  {
+    std::lock_guard lock(mMutex);
+    mStopping = true;
+  }
+  mWake.notify_all();
+  if (mThread.joinable()) mThread.join();
+}
+
+int PurchaseRecovery::RunOnce(std::int64_t now) {
+  int refunded = 0;
+  for (const auto& stale : mWallet.StalePurchases(now - kChargingForMicros, now - kRefundingForMicros)) {
+    bool mine = stale.state == "refunding";
+    if (!mine) {
+      mDatabase.Writes().RunAndWait([&](Connection& c) {
+        mine = WalletStore::MovePurchase(c, stale.key, "charging", "refunding", kFailed, now);
+      });
+    }
+    if (!mine) continue;  // settled meanwhile
+    mBilling.Refund({stale.key, stale.mobile, 0});
+    mDatabase.Writes().RunAndWait(
+        [&](Connection& c) { WalletStore::MovePurchase(c, stale.key, "refunding", "refused", kFailed, now); });
+    ++refunded;
+  }
+  if (refunded > 0) LogWarn("refunded " + std::to_string(refunded) + " purchases left unsettled");
+  return refunded;
+}
+
+}  // namespace brisko

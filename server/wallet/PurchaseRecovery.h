@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+#include "server/gateways/BillingGateway.h"
+#include "server/storage/Database.h"
+#include "server/storage/WalletStore.h"
+
+namespace brisko {
+
+// Finishes purchases that a stopped node or a failed refund left behind: a
+// purchase charging for minutes has no request waiting for it any more, so
+// whatever billing took for it is refunded (billing voids a reference it
+// never charged) and it is refused. Runs on a thread of its own, once a
+// minute; several nodes may run it together.
+class PurchaseRecovery {
+ public:
+  PurchaseRecovery(Database& database, WalletStore& wallet, BillingGateway& billing)
+      : mDatabase(database), mWallet(wallet), mBilling(billing) {}
+  ~PurchaseRecovery() { Stop(); }
+  PurchaseRecovery(const PurchaseRecovery&) = delete;
+  PurchaseRecovery& operator=(const PurchaseRecovery&) = delete;
+
+  void Start();
+  void Stop();
+  // One pass at time `now`; the purchases refunded.
+  int RunOnce(std::int64_t now);
+
+ private:
+  Database& mDatabase;
+  WalletStore& mWallet;
+  BillingGateway& mBilling;
+  std::mutex mMutex;
+  std::condition_variable mWake;
+  bool mStopping = false;
+  std::thread mThread;
+};
+
+}  // namespace brisko
