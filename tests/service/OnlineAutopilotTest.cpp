@@ -1,13 +1,16 @@
-// The autopilot at game over in an online run, on the real runner scene and
-// the real service: coin revives while the coins and the limit allow, then
+// The autopilots in an online run, on the real runner scene and the real
+// service: at a cash machine the wheel looks the reward up and the run goes
+// on; at game over, coin revives while the coins and the limit allow, then
 // the score button, which closes the session with the score.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
+#include "app/autopilot/Autopilot.h"
 #include "app/autopilot/GameOverPilot.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/ui/UiInputModule.h"
 #include "protocol/Paths.h"
@@ -24,7 +27,7 @@
 namespace brisko {
 namespace {
 
-class GameOverPilotTest : public testing::OnlineRunnerTest {
+class OnlineAutopilot : public testing::OnlineRunnerTest {
  protected:
   void SetUp() override {
     OnlineRunnerTest::SetUp();
@@ -52,7 +55,7 @@ class GameOverPilotTest : public testing::OnlineRunnerTest {
   std::int64_t mFrame = 0;
 };
 
-TEST_F(GameOverPilotTest, RevivesWithCoinsWhileItCanThenLeavesWithTheScore) {
+TEST_F(OnlineAutopilot, RevivesWithCoinsWhileItCanThenLeavesWithTheScore) {
   LogIn();
   SetPref(GamePrefs(), prefs::kCoinBank, 3500);
   LoadRunner();
@@ -79,6 +82,37 @@ TEST_F(GameOverPilotTest, RevivesWithCoinsWhileItCanThenLeavesWithTheScore) {
   const auto read = ReadReply<FromJsonOBLeaderBoard>(board.body);
   ASSERT_TRUE(read);
   EXPECT_EQ(read.record->currentScore, 30);
+}
+
+TEST_F(OnlineAutopilot, ACashMachineLooksTheRewardUpWithTheServiceAndTheRunGoesOn) {
+  RestartServiceWith({{"chance = 0.25", "chance = 1.0"}});
+  UseBase(Base());
+  LogIn();
+  Random::InitState(2);  // a track that meets a cash machine early
+  LoadRunner();
+  Autopilot pilot(*mEngine.scenes().active());
+  LerpMover& lerp = *LerpMover::Instance();
+  const auto frame = [&] {
+    pilot.Frame(mFrame++, nullptr);
+    Step();
+  };
+  // Up to four minutes of play until the wheel has shown and gone.
+  bool wheelSeen = false;
+  for (int i = 0; i < 60 * 240 && !(wheelSeen && !lerp.WheelPanel->activeSelf()); ++i) {
+    frame();
+    wheelSeen = wheelSeen || lerp.WheelPanel->activeSelf();
+  }
+  ASSERT_TRUE(wheelSeen) << "no cash machine in four minutes";
+  ASSERT_FALSE(lerp.WheelPanel->activeSelf()) << "the wheel never let the run go";
+  const auto& calls = client().calls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[1].path, "/v2/reward/redeem/nonce");
+  EXPECT_EQ(calls[1].status, 200);
+  EXPECT_EQ(calls[2].path.rfind("/v2/reward/redeem/" + client().playSession() + "/", 0), 0u) << calls[2].path;
+  EXPECT_EQ(calls[2].status, 200) << "the service's gift";
+  const int distance = ScoreManager::Distance();
+  for (int i = 0; i < 50 * 10; ++i) frame();
+  EXPECT_GT(ScoreManager::Distance(), distance) << "the run goes on after the wheel";
 }
 
 }  // namespace
