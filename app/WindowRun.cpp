@@ -48,7 +48,7 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options) {
 }
 
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay, const std::function<void()>& beforeFirstScene) {
+                bool autoplay, bool review, const std::function<void()>& beforeFirstScene) {
   WindowSession::Options session;
   if (!options.size.empty()) ParseSize(options.size, session.width, session.height);
   if (!options.screenshot.empty()) {
@@ -82,8 +82,9 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
     }
     engine.AddModule(*report);
   }
-  // The autopilot plays as the headless runner does: offline, no tutorial.
-  if (autoplay) PrepareRunnerHeadless();
+  // The autopilot plays as the headless runner does: no tutorial, and in
+  // review mode when asked (screenshots are, to look the same every time).
+  if (autoplay) PrepareRunnerHeadless(review);
   if (beforeFirstScene) beforeFirstScene();
   engine.scenes().LoadNow(scene);
   std::optional<Autopilot> pilot;

@@ -32,6 +32,6 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options);
 // pictures of a run in progress). `beforeFirstScene` runs once the window is
 // open, before the scene loads. Returns the process exit code.
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay, const std::function<void()>& beforeFirstScene = {});
+                bool autoplay, bool review, const std::function<void()>& beforeFirstScene = {});
 
 }  // namespace brisko

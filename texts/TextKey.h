@@ -28,6 +28,23 @@ enum class TextKey {
   kReplay,
   kScore,
   kLivesRemaining,  // {0} lives left, {1} lives bought
+  // The revive offer's buttons and payment dialogs.
+  kReviveWithCoins,
+  kReviveWithDrawPoint,
+  kReviveWithDataPack,
+  kReviveWithScratchCard,
+  kUseStoredLife,
+  kConfirm,
+  kCancel,
+  kDrawPointQuestion,
+  kChooseDataPack,
+  kEnterScratchCardPin,
+  // A purchase's lives, {0} the lives received, by the kind bought.
+  kLivesFromDrawPoint,
+  kLivesFromDataPack,
+  kLivesFromScratchCard,
+  kReviveNow,
+  kReviveNotice,  // {0} the notice's value
   // The spin wheel at a cash machine.
   kWheelGuide,
   kWheelLookingForGifts,

@@ -245,12 +245,10 @@ TEST_F(PrizeDrawTest, ADrawNotAvailableIsComingSoonAndNothingMoreIsRead) {
 // Our own service's draw, from a week's opening to a prize paid as a reload.
 TEST_F(OwnServiceDraw, APrizeWonInTheServicesDrawIsShownAndClaimed) {
   // A draw in which every number wins, and a low score earns one.
-  RestartServiceWith([](std::string settings) {
-    settings = std::regex_replace(settings, std::regex("\nmin_score = [0-9]+"), "\nmin_score = 10");
-    settings = std::regex_replace(settings, std::regex("\nhighest_number = [0-9]+"), "\nhighest_number = 6");
-    return std::regex_replace(settings, std::regex("\nprizes_by_matches = \\[[^\\]]*\\]"),
-                              "\nprizes_by_matches = [0, 100, 200, 300, 400, 500, 600]");
-  });
+  RestartServiceWith({{"\nmin_score = 500", "\nmin_score = 10"},
+                      {"\nhighest_number = 40", "\nhighest_number = 6"},
+                      {"prizes_by_matches = [0, 0, 0, 100, 1000, 10000, 100000]",
+                       "prizes_by_matches = [0, 100, 200, 300, 400, 500, 600]"}});
   mSettings = SettingsForThisService();
   LogIn("771234595");
   ASSERT_EQ(Admin("draw open --label 'Week 1'"), 0);

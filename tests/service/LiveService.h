@@ -6,12 +6,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/EmbeddedService.h"
 #include "app/HttpPolling.h"
 #include "app/HttpSettling.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/GameSettings.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
 
 namespace brisko::testing {
 
@@ -31,9 +35,6 @@ class LiveServiceTest : public ::testing::Test {
   [[nodiscard]] std::string Base() const { return mService->base(); }
   // The repository's game settings with every service base pointed at this service.
   [[nodiscard]] GameSettings SettingsForThisService() const;
-  // Restarts the service on its own folder with its settings file edited
-  // by `edit` (the repository's text in, the text to use out).
-  void RestartServiceWith(const std::function<std::string(std::string)>& edit);
   // `brisko-service admin ARGS` on the service's database, as an operator
   // would run it; the exit code.
   int Admin(const std::string& args);
@@ -44,17 +45,20 @@ class LiveServiceTest : public ::testing::Test {
   // whether it held.
   bool StepUntil(const std::function<bool()>& done, double seconds = 5);
   void Step(int frames = 1);
+  // A request of the test's own, answered before it returns (not through the game's client).
+  [[nodiscard]] static HttpResponse Fetch(const HttpRequest& request);
+  // Restarts the service on `port` with the same database.
+  void RestartServiceOn(std::uint16_t port);
+  // Restarts the service (on a free port, same database) with its settings
+  // file edited: each `from` text replaced by its `to`.
+  void RestartServiceWith(const std::vector<std::pair<std::string, std::string>>& edits);
 
   std::filesystem::path mDir;
-  std::filesystem::path mConfig = BRISKO_CONFIG_FILE;
-  std::filesystem::path mServiceDir;  // the folder the service keeps its database in
+  std::filesystem::path mConfig{BRISKO_CONFIG_FILE};
   std::unique_ptr<EmbeddedService> mService;
   Engine mEngine;
   HttpPolling mPolling;
   HttpSettling mSettling;
-
- private:
-  int mRestarts = 0;
 };
 
 }  // namespace brisko::testing

@@ -69,9 +69,7 @@ class InitLoaderTest : public LiveServiceTest {
   }
   // The real service, answering the review check with `status`.
   void RestartServiceAnswering(int status) {
-    RestartServiceWith([status](std::string settings) {
-      return std::regex_replace(settings, std::regex("review_status = [0-9]+"), "review_status = " + std::to_string(status));
-    });
+    RestartServiceWith({{"review_status = 202", "review_status = " + std::to_string(status)}});
     mSettings.URL_TXT_Review = Base();
   }
 

@@ -21,6 +21,8 @@
 #include "platform/log/Log.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+#include "state/ScoreManager.h"
 #include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/TextureAnimator.h"
@@ -30,12 +32,23 @@ namespace brisko {
 
 namespace {
 
-// Every label with words that shows under `root`.
+// Whether the label is the caption of a widget that cannot be pressed: that
+// is faded on purpose, so it never looks as if it could.
+bool OnADisabledWidget(const Label& label) {
+  for (const Transform* t = &label.transform(); t != nullptr; t = t->parent()) {
+    const auto* widget = t->gameObject().GetComponent<Selectable>();
+    if (widget != nullptr && !widget->IsInteractable()) return true;
+  }
+  return false;
+}
+
+// Every label with words that shows under `root`, to be read.
 void ShownTexts(const GameObject& root, std::vector<frame_checks::Text>& texts) {
   std::vector<Label*> labels;
   root.GetComponentsInChildren(labels, false);
   for (const Label* label : labels) {
     if (!label->isActiveAndEnabled() || label->text.empty() || label->color.a < 0.5f) continue;
+    if (OnADisabledWidget(*label)) continue;
     if (RectLayout* rect = label->rectLayout()) {
       texts.push_back({label->gameObject().name() + " \"" + label->text + "\"", rect->GetScreenRect()});
     }
@@ -49,6 +62,8 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   SetLogQuiet(true);  // what goes wrong comes back as the shot's error
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   PrepareRunnerHeadless();
+  // As a run started from the menu: the first coin revive costs 1000.
+  ScoreManager::SetCoinReviveCount(1);
   Random::InitState(shot.seed);
   Engine engine;
   WindowSession::Options options;
