@@ -10,7 +10,7 @@
 #include "runner/scene/CountDown.h"
 #include "runner/scene/Goal.h"
 #include "runner/scene/InputManager.h"
-#include "service/core/AnalyticsTool.h"
+#include "service/analytics/AnalyticsTool.h"
 #include "platform/log/Log.h"
 #include "service/core/ReplyRecord.h"
 #include "service/core/RewardSize.h"
