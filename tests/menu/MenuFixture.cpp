@@ -1,8 +1,18 @@
 #include "tests/menu/MenuFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/DevLogin.h"
 #include "menu/LoginInputRules.h"
 #include "menu/UIManager.h"
+#include "platform/prefs/GamePrefs.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
+#include "service/core/ServiceRequest.h"
+#include "service/core/SigningTextsOf.h"
+#include "service/core/StoredAccessToken.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Label.h"
@@ -86,6 +96,21 @@ void MenuFixture::LogInThroughTheMenu(const std::string& typedNumber, const std:
   }
   ASSERT_TRUE(Shown("PanelLanguage"));
   Settle(0.6);
+}
+
+bool MenuFixture::EndARunScoring(int score) {
+  const std::string token = RebuildAccessToken(GamePrefs());
+  const HttpResponse start = Fetch(ServicePost(Base(), paths::kPlayStart, {}, token));
+  EXPECT_EQ(start.status, 201) << start.body;
+  const auto session = ReadReply<FromJsonOBStart>(start.body);
+  if (start.status != 201 || !session) return false;
+  // The service refuses a score made faster than a runner runs.
+  std::this_thread::sleep_for(std::chrono::milliseconds(score * 10 + 100));
+  const std::string id = session.record->play_session;
+  const Form form{{"score", std::to_string(score)}, {"hash", EndOfPlayHash(SigningTextsOf(mSettings), id, score)}};
+  const HttpResponse end = Fetch(ServicePost(Base(), std::string(paths::kPlayEndPrefix) + id, form, token));
+  EXPECT_EQ(end.status, 200) << end.body;
+  return end.status == 200;
 }
 
 UIManager& MenuFixture::menu() const { return *UIManager::Instance(); }

@@ -40,6 +40,10 @@ class MenuFixture : public LiveServiceTest {
   // player, the nickname; ends on the language panel with the menu's buttons.
   void LogInThroughTheMenu(const std::string& typedNumber, const std::string& nickname);
 
+  // Ends a runner session of the logged-in player with `score`, as the
+  // runner reports a run; false (and a failure) when the service refuses it.
+  bool EndARunScoring(int score);
+
   [[nodiscard]] UIManager& menu() const;
   [[nodiscard]] ServicesManagerClient& services() const;
 

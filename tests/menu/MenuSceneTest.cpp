@@ -19,12 +19,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
-#include "platform/net/HttpClient.h"
-#include "protocol/Paths.h"
-#include "protocol/Replies.h"
-#include "protocol/Signatures.h"
-#include "service/core/ServiceRequest.h"
-#include "service/core/SigningTextsOf.h"
 #include "service/core/StoredAccessToken.h"
 #include "service/menu/ServicesManagerClient.h"
 #include "state/PrefKeys.h"
@@ -312,21 +306,7 @@ TEST_F(MenuSceneTest, GoingToTheBackgroundSavesTheValuesHashAndEscapeQuits) {
 TEST_F(MenuSceneTest, TheLeaderboardShowsThePlayersScore) {
   OpenMenu();
   LogInThroughTheMenu("771234572", "TOP_SCORER");
-  // A run ended with a score, as the runner reports it.
-  const std::string token = RebuildAccessToken(GamePrefs());
-  HttpClient client;
-  auto send = [&](const HttpRequest& request) {
-    auto pending = client.Send(request);
-    client.AwaitAll(std::chrono::seconds(5));
-    return pending->Response();
-  };
-  const HttpResponse start = send(ServicePost(Base(), paths::kPlayStart, {}, token));
-  ASSERT_EQ(start.status, 201);
-  const std::string session = ReadReply<FromJsonOBStart>(start.body).record->play_session;
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-  const std::string hash = EndOfPlayHash(SigningTextsOf(mSettings), session, 40);
-  ASSERT_EQ(send(ServicePost(Base(), std::string(paths::kPlayEndPrefix) + session,
-                             {{"score", "40"}, {"hash", hash}}, token)).status, 200);
+  ASSERT_TRUE(EndARunScoring(40));
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // the board's cache
 
   Press("PanelLanguage/ContinueButton");

@@ -14,13 +14,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsSdk.h"
-#include "platform/net/HttpClient.h"
 #include "platform/prefs/GamePrefs.h"
-#include "protocol/Paths.h"
-#include "protocol/Replies.h"
-#include "protocol/Signatures.h"
-#include "service/core/ServiceRequest.h"
-#include "service/core/SigningTextsOf.h"
 #include "service/core/StoredAccessToken.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/LogErrors.h"
@@ -253,20 +247,7 @@ TEST_F(OwnServiceDraw, APrizeWonInTheServicesDrawIsShownAndClaimed) {
   LogIn("771234595");
   ASSERT_EQ(Admin("draw open --label 'Week 1'"), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the service looks for the open draw each second
-  const std::string token = RebuildAccessToken(GamePrefs());
-  HttpClient client;
-  auto send = [&](const HttpRequest& request) {
-    auto pending = client.Send(request);
-    client.AwaitAll(std::chrono::seconds(5));
-    return pending->Response();
-  };
-  const HttpResponse start = send(ServicePost(Base(), paths::kPlayStart, {}, token));
-  ASSERT_EQ(start.status, 201);
-  const std::string session = ReadReply<FromJsonOBStart>(start.body).record->play_session;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const std::string hash = EndOfPlayHash(SigningTextsOf(mSettings), session, 20);
-  ASSERT_EQ(send(ServicePost(Base(), std::string(paths::kPlayEndPrefix) + session, {{"score", "20"}, {"hash", hash}},
-                             token)).status, 200);
+  ASSERT_TRUE(EndARunScoring(20));
   ASSERT_EQ(Admin("draw run"), 0);
 
   OpenMenu();
