@@ -26,7 +26,8 @@ bool EmbeddedService::Wanted(const GameSettings& settings) {
 }
 
 std::unique_ptr<EmbeddedService> EmbeddedService::Start(const std::filesystem::path& configPath,
-                                                        const std::filesystem::path& dataDir, std::string& note) {
+                                                        const std::filesystem::path& dataDir, std::string& note,
+                                                        std::uint16_t port) {
   auto loaded = LoadServiceSettings(configPath);
   if (!loaded) {
     note = "embedded game service: " + loaded.error;
@@ -43,8 +44,8 @@ std::unique_ptr<EmbeddedService> EmbeddedService::Start(const std::filesystem::p
   // One player: one I/O thread is plenty, and leaves the cores to the game.
   settings.threads = 1;
   try {
-    // Port 0: a free one, so a second game or a service of its own never clashes.
-    auto service = std::make_unique<GameService>(std::move(settings), "127.0.0.1", 0);
+    // A free port by default, so a second game or a service of its own never clashes.
+    auto service = std::make_unique<GameService>(std::move(settings), "127.0.0.1", port);
     service->Start();
     std::unique_ptr<EmbeddedService> embedded(new EmbeddedService(std::move(service), folder / "sms-outbox.jsonl"));
     note = "embedded game service on " + embedded->base() + " (PINs go to " + embedded->smsOutbox().string() + ")";

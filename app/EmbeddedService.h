@@ -20,9 +20,11 @@ class EmbeddedService {
   EmbeddedService& operator=(const EmbeddedService&) = delete;
 
   // Null, with `note` saying why, when no service was started (a build
-  // without the service, bad service settings, a database that cannot open).
+  // without the service, bad service settings, a database that cannot open,
+  // a port taken). Port 0 takes a free one.
   static std::unique_ptr<EmbeddedService> Start(const std::filesystem::path& configPath,
-                                                const std::filesystem::path& dataDir, std::string& note);
+                                                const std::filesystem::path& dataDir, std::string& note,
+                                                std::uint16_t port = 0);
   // Whether the game's settings ask for a service on this machine: the
   // service base is a loopback address. Elsewhere none is started.
   [[nodiscard]] static bool Wanted(const GameSettings& settings);

@@ -1,18 +1,19 @@
 #include "app/GameScenes.h"
 
+
 #include "platform/core/SceneManager.h"
 #include "scenes/ar_marker/ArMarkerScene.h"
 #include "scenes/ar_shooter/ArShooterScene.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/score/ScoreScene.h"
-#include "state/SceneIndex.h"
+#include "scenes/startup/StartUpScene.h"
 
 namespace brisko {
 
-void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings) {
-  // Start-up and main menu are placeholders until their controllers exist.
-  scenes.Register(ToInt(SceneIndex::kStartUp), "StartUp", [](Scene& scene) { scene.CreateObject("InitLoader"); });
-  scenes.Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
+void RegisterGameScenes(SceneManager& scenes, const GameSettings& settings, DevPinSource devPinFor) {
+  RegisterStartUpScene(scenes, &settings);
+  RegisterMenuScene(scenes, {.settings = &settings, .devPinFor = std::move(devPinFor)});
   RegisterRunnerScene(scenes, &settings);
   RegisterScoreScene(scenes, &settings);
   RegisterArMarkerScene(scenes, &settings);

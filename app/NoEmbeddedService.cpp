@@ -20,7 +20,8 @@ std::uint16_t EmbeddedService::port() const { return 0; }
 std::string EmbeddedService::base() const { return {}; }
 
 std::unique_ptr<EmbeddedService> EmbeddedService::Start(const std::filesystem::path& /*configPath*/,
-                                                        const std::filesystem::path& /*dataDir*/, std::string& note) {
+                                                        const std::filesystem::path& /*dataDir*/, std::string& note,
+                                                        std::uint16_t /*port*/) {
   note = "this build carries no game service; the game uses the service base as it stands";
   return nullptr;
 }

@@ -69,6 +69,12 @@ void RunReport::Finish(std::int64_t fixedSteps, const char* endedBy) {
   mCoins = ScoreManager::CoinCount();
 }
 
+void RunReport::SetService(std::string playSession, std::vector<ServiceCall> calls) {
+  mOnline = true;
+  mPlaySession = std::move(playSession);
+  mServiceCalls = std::move(calls);
+}
+
 std::string RunReport::ToJson() const {
   nlohmann::ordered_json j;
   j["seed"] = mSeed;
@@ -85,6 +91,12 @@ std::string RunReport::ToJson() const {
   j["powerups"] = {{"magnet", mMagnets}, {"shield", mShields}, {"boost", mBoosts}, {"cash_machine", mCashMachines}};
   j["deaths"] = mDeaths;
   j["revives"] = mRevives;
+  if (mOnline) {
+    j["play_session"] = mPlaySession;
+    auto& calls = j["service_calls"] = nlohmann::ordered_json::array();
+    for (const ServiceCall& call : mServiceCalls) calls.push_back({{"path", call.path}, {"status", call.status}});
+    j["best_score_after"] = mBestScoreAfter ? nlohmann::ordered_json(*mBestScoreAfter) : nlohmann::ordered_json();
+  }
   return j.dump(2) + "\n";
 }
 

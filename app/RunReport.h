@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@ class RunReport {
   // Looks at the runner after a frame.
   void Observe(const LerpMover& lerp);
   void Finish(std::int64_t fixedSteps, const char* endedBy);
+
+  // An online run's play session and the path and status of each call it
+  // made; the report then names them, and the best score the service holds
+  // for the player after the run (none when it did not answer).
+  struct ServiceCall {
+    std::string path;
+    long status = 0;
+  };
+  void SetService(std::string playSession, std::vector<ServiceCall> calls);
+  void SetBestScoreAfter(std::optional<int> best) { mBestScoreAfter = best; }
 
   [[nodiscard]] std::string ToJson() const;
   [[nodiscard]] bool Write(const std::string& path, std::string& error) const;
@@ -38,6 +49,10 @@ class RunReport {
   int mCashMachines = 0;
   int mDeaths = 0;
   int mRevives = 0;
+  bool mOnline = false;
+  std::string mPlaySession;
+  std::vector<ServiceCall> mServiceCalls;
+  std::optional<int> mBestScoreAfter;
 
   int mLastIndex = 0;
   int mLastEnv = 0;

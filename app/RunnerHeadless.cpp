@@ -1,22 +1,35 @@
 #include "app/RunnerHeadless.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
+#include "app/HttpSettling.h"
 #include "app/RunReport.h"
 #include "app/RunTrace.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/autopilot/GameOverPilot.h"
 #include "app/autopilot/TouchScript.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/net/HttpClient.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/ui/UiInputModule.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
 #include "runner/LerpMover.h"
+#include "runner/scene/InputManager.h"
+#include "service/core/ServiceRequest.h"
+#include "service/core/StoredAccessToken.h"
+#include "service/runner/RunServiceClient.h"
 #include "state/ScoreManager.h"
 
 namespace brisko {
@@ -26,6 +39,8 @@ namespace {
 constexpr float kFrameTime = Time::fixedDeltaTime;
 // A run that stops moving (a cash machine's wheel, a pause) still ends.
 constexpr double kFrameAllowance = 2.0;
+// Leaving waits for the end of play's reply and its second; a slow one still ends.
+constexpr int kLeavingFrames = 50 * 15;
 
 struct FileCloser {
   void operator()(std::FILE* f) const {
@@ -33,18 +48,53 @@ struct FileCloser {
   }
 };
 
+// Keeps what the run's service client did when its scene goes.
+class ServiceRecorder : public EngineModule {
+ public:
+  explicit ServiceRecorder(RunReport& report) : mReport(report) {}
+  void OnSceneUnloading(Scene& scene) override {
+    const GameObject* controls = scene.Find("InputManager");
+    const auto* client = controls != nullptr ? controls->GetComponent<RunServiceClient>() : nullptr;
+    if (client != nullptr) Record(*client);
+  }
+  void Record(const RunServiceClient& client) {
+    std::vector<RunReport::ServiceCall> calls;
+    for (const auto& call : client.calls()) calls.push_back({call.path, call.status});
+    mReport.SetService(client.playSession(), std::move(calls));
+  }
+
+ private:
+  RunReport& mReport;
+};
+
+// The player's best score as the service has it now; none without a reply.
+std::optional<int> BestScoreOnTheService(const std::string& base) {
+  const std::string token = RebuildAccessToken(GamePrefs());
+  if (base.empty() || token.empty()) return std::nullopt;
+  HttpClient client;
+  auto pending = client.Send(ServiceGet(base, paths::kLeaderboard, token));
+  client.AwaitAll(HttpSettling::kBound);
+  if (!pending->Done() || pending->Response().status != 200) return std::nullopt;
+  const auto board = ReadReply<FromJsonOBLeaderBoard>(pending->Response().body);
+  if (!board) return std::nullopt;
+  return board.record->currentScore;
+}
+
+bool GameOverShown(const LerpMover& lerp) {
+  return (lerp.GameOverPanel != nullptr && lerp.GameOverPanel->activeSelf()) ||
+         (lerp.GameOverPanelRevive != nullptr && lerp.GameOverPanelRevive->activeSelf());
+}
+
 }  // namespace
 
 bool RunnerPlayWanted(const RunnerHeadlessOptions& options, bool secondsGiven) {
-  return options.autoplay || !options.review || secondsGiven || !options.replayPath.empty() ||
-         !options.recordPath.empty() || !options.reportPath.empty() || !options.tracePath.empty();
+  return options.autoplay || secondsGiven || !options.replayPath.empty() || !options.recordPath.empty() ||
+         !options.reportPath.empty() || !options.tracePath.empty();
 }
 
 void AddRunnerHeadlessFlags(CLI::App& cli, RunnerHeadlessOptions& options) {
   cli.add_flag("--autoplay", options.autoplay,
                "Let the autopilot play: the headless runner, or a window (or screenshot) of any game");
-  cli.add_flag("--no-review{false}", options.review,
-               "Headless runner: play outside review mode, so the run meets cash machines");
   cli.add_option("--seconds", options.seconds,
                  "Headless runner (or a screenshot): end the run after this much game time, 0.02 to 86400 (default 60)");
   cli.add_option("--report", options.reportPath, "Headless runner: write the run's JSON report here");
@@ -86,38 +136,60 @@ int RunRunnerHeadless(Engine& engine, const RunnerHeadlessOptions& options, std:
     tracer.out = trace.get();
   }
 
-  UiInputModule input;
-  engine.AddModule(input);
+  const GameObject* controls = scene->Find("InputManager");
+  InputManager* input = controls != nullptr ? controls->GetComponent<InputManager>() : nullptr;
+  const RunServiceClient* client = controls != nullptr ? controls->GetComponent<RunServiceClient>() : nullptr;
+  const bool online = client != nullptr && !ScoreManager::isReview;
+
+  RunReport report;
+  UiInputModule uiInput;
+  HttpSettling settling;
+  ServiceRecorder recorder(report);
+  engine.AddModule(uiInput);
+  engine.AddModule(settling);
+  engine.AddModule(recorder);
   std::optional<Autopilot> pilot;
+  std::optional<GameOverPilot> gameOverPilot;
   if (options.autoplay) pilot.emplace(*scene);
+  if (options.autoplay && online) gameOverPilot.emplace(*scene);
   TouchScript record;
   const bool recording = !options.recordPath.empty();
   if (recording) record.Reserve(4096);
 
-  RunReport report;
   report.Begin(*lerp, seed, options.seconds);
   const std::int64_t startSteps = Time::fixedStepCount;
   const auto stepLimit = static_cast<std::int64_t>(options.seconds * Time::kFixedStepsPerSecond);
   const auto frameLimit = static_cast<std::int64_t>(stepLimit * kFrameAllowance) + 1000;
   size_t nextEvent = 0;
   const char* endedBy = "time";
-  for (std::int64_t frame = 0; frame < frameLimit; ++frame) {
+  bool died = false;
+  std::int64_t frame = 0;
+  // Online, the run keeps to the clock: the service refuses a score made
+  // faster than a runner can run. The frames stay of fixed length.
+  const auto wallStart = std::chrono::steady_clock::now();
+  for (; frame < frameLimit; ++frame) {
+    if (online) {
+      std::this_thread::sleep_until(wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                    std::chrono::duration<double>(frame * kFrameTime)));
+    }
     if (replay) {
       replay->Feed(frame, nextEvent);
-    } else if (pilot) {
+    } else if (pilot && !(gameOverPilot && gameOverPilot->Frame(frame, recording ? &record : nullptr))) {
       pilot->Frame(frame, recording ? &record : nullptr);
     }
     engine.Frame(kFrameTime);
     if (LerpMover::Instance() != lerp) {
-      endedBy = "scene change";
+      endedBy = died ? "death" : "scene change";
       break;
     }
     report.Observe(*lerp);
-    // The death animation has played and the game-over choice is on screen.
-    if ((lerp->GameOverPanel != nullptr && lerp->GameOverPanel->activeSelf()) ||
-        (lerp->GameOverPanelRevive != nullptr && lerp->GameOverPanelRevive->activeSelf())) {
-      endedBy = "death";
-      break;
+    if (GameOverShown(*lerp)) {
+      died = true;
+      // Online, the autopilot revives or leaves; otherwise game over ends the run.
+      if (!gameOverPilot) {
+        endedBy = "death";
+        break;
+      }
     }
     if (Time::fixedStepCount - startSteps >= stepLimit) break;
     if (Engine::quitRequested()) {
@@ -125,8 +197,20 @@ int RunRunnerHeadless(Engine& engine, const RunnerHeadlessOptions& options, std:
       break;
     }
   }
+  // The run as it ended, which is the score the end of play sends.
   report.Finish(Time::fixedStepCount - startSteps, endedBy);
-  engine.RemoveModule(input);
+  const bool stillHere = LerpMover::Instance() == lerp;
+  if (stillHere && client != nullptr) recorder.Record(*client);
+  // An online run still in its scene leaves as a player would, closing its session.
+  if (stillHere && online && input != nullptr && !client->playSession().empty()) {
+    if (!(gameOverPilot && gameOverPilot->leaving())) input->Click_MainMenu();
+    for (int i = 0; i < kLeavingFrames && LerpMover::Instance() == lerp; ++i) engine.Frame(kFrameTime);
+    if (LerpMover::Instance() == lerp) recorder.Record(*client);
+  }
+  if (online) report.SetBestScoreAfter(BestScoreOnTheService(options.serviceBase));
+  engine.RemoveModule(recorder);
+  engine.RemoveModule(settling);
+  engine.RemoveModule(uiInput);
 
   int code = 0;
   if (recording && !record.Save(options.recordPath, error)) {

@@ -6,12 +6,16 @@
 #include <regex>
 
 #include <CLI/CLI.hpp>
+#include <SDL2/SDL.h>
 
 #include "app/RunnerHeadless.h"
+#include "app/UiReport.h"
+#include "frontend/window/AppWindow.h"
 #include "app/autopilot/ArAutopilot.h"
 #include "app/autopilot/Autopilot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Screen.h"
 #include "runner/LerpMover.h"
 
 namespace brisko {
@@ -38,10 +42,13 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options) {
   cli.add_option("--screenshot", options.screenshot,
                  "Render without a display (SDL's offscreen driver), save the last frame as PNG and exit; "
                  "with --frames N or --seconds T");
+  cli.add_option("--ui-report", options.uiReport,
+                 "Window: write a JSON line to FILE whenever what can be pressed changes (object paths and "
+                 "window positions), for scripts that play the window from outside");
 }
 
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay) {
+                bool autoplay, bool review, const std::function<void()>& beforeFirstScene) {
   WindowSession::Options session;
   if (!options.size.empty()) ParseSize(options.size, session.width, session.height);
   if (!options.screenshot.empty()) {
@@ -59,8 +66,26 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
     std::fprintf(stderr, "brisko: %s\n", error.c_str());
     return 2;
   }
-  // The autopilot plays as the headless runner does: offline, no tutorial.
-  if (autoplay) PrepareRunnerHeadless();
+  std::unique_ptr<UiReport> report;
+  if (!options.uiReport.empty()) {
+    SDL_Window* sdl = window->window().sdl();
+    report = std::make_unique<UiReport>(options.uiReport, options.started, [sdl](Vector2 pixel) {
+      int w = 1, h = 1;
+      SDL_GetWindowSize(sdl, &w, &h);
+      const float sx = static_cast<float>(w) / static_cast<float>(std::max(Screen::width, 1));
+      const float sy = static_cast<float>(h) / static_cast<float>(std::max(Screen::height, 1));
+      return Vector2(pixel.x * sx, static_cast<float>(h) - pixel.y * sy);
+    });
+    if (!report->open()) {
+      std::fprintf(stderr, "brisko: cannot write the UI report %s\n", options.uiReport.c_str());
+      return 2;
+    }
+    engine.AddModule(*report);
+  }
+  // The autopilot plays as the headless runner does: no tutorial, and in
+  // review mode when asked (screenshots are, to look the same every time).
+  if (autoplay) PrepareRunnerHeadless(review);
+  if (beforeFirstScene) beforeFirstScene();
   engine.scenes().LoadNow(scene);
   std::optional<Autopilot> pilot;
   std::optional<ArAutopilot> arPilot;
@@ -72,7 +97,9 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
     arPilot.emplace(*active);
     window->SetBeforeFrame([&arPilot](std::int64_t frame) { arPilot->Frame(frame); });
   }
-  return window->Run();
+  const int code = window->Run();
+  if (report) engine.RemoveModule(*report);
+  return code;
 }
 
 }  // namespace brisko

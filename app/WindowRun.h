@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "frontend/WindowSession.h"
@@ -12,10 +14,14 @@ namespace brisko {
 
 class Engine;
 
-// The window half of the command line: --window WxH and --screenshot FILE.
+// The window half of the command line: --window WxH, --screenshot FILE and
+// --ui-report FILE.
 struct WindowCommandLine {
   std::string size;        // "WxH"; empty: phone-shaped portrait
   std::string screenshot;  // render headless, save the last frame here, exit
+  std::string uiReport;    // write what can be pressed, and where, to this file (app/UiReport.h)
+  // When the program started, for the report's times.
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 void AddWindowOptions(CLI::App& cli, WindowCommandLine& options);
@@ -23,8 +29,9 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options);
 // Opens the window, loads `scene`, and plays until the window closes, or,
 // with a screenshot, renders `frames` frames (or `seconds` of game time)
 // and saves the last. With `autoplay` the runner's autopilot plays (for
-// pictures of a run in progress). Returns the process exit code.
+// pictures of a run in progress). `beforeFirstScene` runs once the window is
+// open, before the scene loads. Returns the process exit code.
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay);
+                bool autoplay, bool review, const std::function<void()>& beforeFirstScene = {});
 
 }  // namespace brisko

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <system_error>
 
@@ -12,23 +13,28 @@
 
 #include "app/ARSetup.h"
 #include "app/AppOptions.h"
-#include "app/DirectStart.h"
+#include "app/DevLogin.h"
 #include "app/EmbeddedService.h"
 #include "app/GameScenes.h"
 #include "app/HttpPolling.h"
 #include "app/PrefsFlushing.h"
 #include "app/RunnerHeadless.h"
-#include "app/ServiceBase.h"
+#include "app/ServiceSetup.h"
 #include "app/WindowRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/device/AnalyticsSdk.h"
 #include "platform/device/DesktopShareSheet.h"
+#include "platform/device/DeviceIntegrity.h"
 #include "platform/device/Files.h"
+#include "platform/device/JsonLinesAnalytics.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/settings/GameSettingsLoader.h"
 #include "platform/settings/SettingsFile.h"
+#include "state/GameStateStorage.h"
+#include "state/ScoreManager.h"
 
 namespace {
 
@@ -66,7 +72,7 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
     return "--autoplay works only in the runner scene (--scene 2), or in a window in the AR games (--scene 4 or 5)";
   }
   if (options.headless) {
-    for (const char* name : {"--window", "--screenshot", "--no-service"}) {
+    for (const char* name : {"--window", "--screenshot", "--ui-report"}) {
       if (given(name)) return std::string(name) + " has no effect with --headless";
     }
     if (given("--seconds") && !runnerScene) return "--seconds works only in the runner scene (--scene 2) when headless";
@@ -80,9 +86,20 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
   }
   const bool screenshot = !window.screenshot.empty();
   if (given("--seconds") && !screenshot) return "--seconds works only with --headless or --screenshot";
-  if (screenshot && given("--no-service")) return "--no-service has no effect with --screenshot (it runs no service)";
+  for (const char* name : {"--no-service", "--service", "--dev-login"}) {
+    if (screenshot && given(name)) return std::string(name) + " has no effect with --screenshot (it plays in review mode)";
+  }
   if (given("--frames") && !screenshot && given("--window")) return "--window has no effect with --frames alone (that runs headless)";
   return {};
+}
+
+// --dev-login with nothing else to do logs in and ends.
+bool OnlyLogsIn(const CLI::App& cli) {
+  for (const char* name : {"--headless", "--scene", "--frames", "--window", "--screenshot", "--seconds", "--autoplay",
+                           "--replay", "--record", "--report", "--trace"}) {
+    if (cli.count(name) > 0) return false;
+  }
+  return true;
 }
 
 int RunHeadless(brisko::Engine& engine, const brisko::AppOptions& options) {
@@ -104,8 +121,11 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", options.scene, "Scene to start in (0 start-up, 1 menu, 2 runner, ...)");
   cli.add_option("--config", options.configPath, "Settings file (default: config/brisko.toml)");
   cli.add_option("--data-dir", options.dataDir, "Persistent data folder (default: the user's data folder)");
-  bool noService = false;
-  cli.add_flag("--no-service", noService, "Window: do not run the embedded game service");
+  brisko::ServiceCommandLine service;
+  brisko::AddServiceOptions(cli, service);
+  bool simulateRooted = false;
+  cli.add_flag("--simulate-rooted", simulateRooted,
+               "Answer the start-up's rooted-device test with yes, as a rooted phone would");
   brisko::RunnerHeadlessOptions runner;
   brisko::AddRunnerHeadlessFlags(cli, runner);
   brisko::WindowCommandLine window;
@@ -124,6 +144,8 @@ int main(int argc, char** argv) {
   if (const std::string problem = CheckOptionsAct(cli, options, runner, window); !problem.empty()) {
     return BadStart(problem);
   }
+  if (const std::string problem = brisko::CheckServiceOptions(service); !problem.empty()) return BadStart(problem);
+  runner.review = service.review;
 
   const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile() : std::filesystem::path(options.configPath);
   const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
@@ -138,6 +160,10 @@ int main(int argc, char** argv) {
   // A desktop has no share sheet: shared pictures are kept in the data folder.
   brisko::ShareSheet::Install(std::make_unique<brisko::DesktopShareSheet>(dataDir / "Shared"));
   brisko::InstallGamePrefs(std::make_unique<brisko::PreferenceStore>(dataDir));
+  // A desktop has neither analytics SDK: events become lines of a file in the data folder.
+  auto analytics = std::make_shared<brisko::JsonLinesAnalytics>(dataDir / "analytics.jsonl");
+  brisko::Sdks::Install(analytics, analytics);
+  if (simulateRooted) brisko::DeviceIntegrity::Install(std::make_unique<brisko::FixedRootCheck>(true));
 
   // A run without --seed still has a seed, and reports it, so it can be replayed.
   if (!options.seedGiven) {
@@ -151,38 +177,67 @@ int main(int argc, char** argv) {
   if (!brisko::InstallARCamera(ar, liveWindow, &arError)) return BadStart(arError);
 
   // The settings the scenes copy, with the service bases pointed at the
-  // service this run talks to. A window runs the game service in-process
-  // when the settings ask for one on this machine.
+  // service this run talks to (screenshots talk to none: they play in
+  // review mode). The service outlives the engine and its scenes.
   brisko::GameSettings gameSettings = *settings.settings;
   const bool windowRun = !options.headless && (!window.screenshot.empty() || options.frames == 0);
-  std::unique_ptr<brisko::EmbeddedService> service;
-  if (windowRun && !noService && window.screenshot.empty() && brisko::EmbeddedService::Wanted(gameSettings)) {
+  std::unique_ptr<brisko::EmbeddedService> embedded;
+  // A played window starts the service while the window opens, and its first
+  // scene waits for it; a development login needs it at once.
+  std::future<std::unique_ptr<brisko::EmbeddedService>> connecting;
+  const auto connect = [&] {
     std::string note;
-    service = brisko::EmbeddedService::Start(configPath, dataDir, note);
+    auto started = brisko::ConnectGameService(service, configPath, dataDir, gameSettings, note);
     brisko::LogInfo(note);
-    if (service) brisko::UseServiceBase(gameSettings, service->base());
+    return started;
+  };
+  if (windowRun && window.screenshot.empty() && service.devLogin.empty()) {
+    connecting = std::async(std::launch::async, connect);
+  } else if (window.screenshot.empty()) {
+    embedded = connect();
   }
+  if (!service.devLogin.empty()) {
+    std::string error;
+    if (!brisko::LogInForDevelopment(service, embedded.get(), gameSettings, error)) {
+      return BadStart("--dev-login " + service.devLogin + ": " + error);
+    }
+    std::printf("brisko: %s is logged in\n", service.devLogin.c_str());
+    if (OnlyLogsIn(cli)) return 0;
+  }
+  const auto useConnectedService = [&] {
+    if (connecting.valid()) embedded = connecting.get();
+  };
+  // The menu shows the PINs our own service sends, for a player with no phone to receive them.
+  const auto devPinFor = [&embedded](const std::string& nineDigits) {
+    return embedded ? brisko::DevOutboxPin(embedded->smsOutbox(), nineDigits) : std::string();
+  };
 
   brisko::Engine engine;
   brisko::PrefsFlushing prefsFlushing;
   engine.AddModule(prefsFlushing);
   brisko::HttpPolling httpPolling;
   engine.AddModule(httpPolling);
-  brisko::RegisterGameScenes(engine.scenes(), gameSettings);
+  brisko::RegisterGameScenes(engine.scenes(), gameSettings, devPinFor);
   if (!engine.scenes().HasScene(options.scene)) {
     return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen, 4 AR marker game, 5 AR shooter)");
   }
-  brisko::LoadStateForDirectStart(options.scene);
+  // Every scene, the start-up's texts too, sees the game state the main menu would have loaded.
+  brisko::LoadGameState(brisko::GamePrefs());
+  if (service.review) brisko::ScoreManager::isReview = true;
   // A window unless asked to run headless (a frame count alone still means headless).
   if (windowRun) {
     const double seconds = cli.count("--seconds") > 0 ? runner.seconds : 0;
-    return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay);
+    return brisko::RunInWindow(engine, options.scene, window, options.frames, seconds, runner.autoplay,
+                               !window.screenshot.empty() || service.review, useConnectedService);
   }
   // Any of the runner's play options asks for a headless run of the runner.
   const bool runnerPlay = options.headless && brisko::RunnerPlayWanted(runner, cli.count("--seconds") > 0);
   if (runnerPlay) brisko::PrepareRunnerHeadless(runner.review);
   engine.scenes().LoadNow(options.scene);
-  if (runnerPlay) return brisko::RunRunnerHeadless(engine, runner, options.seed);
+  if (runnerPlay) {
+    runner.serviceBase = gameSettings.URL_TXT;
+    return brisko::RunRunnerHeadless(engine, runner, options.seed);
+  }
 
   return RunHeadless(engine, options);
 }

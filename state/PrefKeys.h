@@ -76,6 +76,9 @@ inline constexpr IntPref kFirstLogin{"FirstLogin", -1};
 inline constexpr IntPref kFirstLoginX{"FirstLoginX", -1};
 inline constexpr IntPref kFirstLoginXX{"FirstLoginXX", -1};
 
+// 0 once the first launch was reported; absent on a first launch.
+inline constexpr IntPref kFirstLaunch{"First_launch", 1};
+
 // "true" or "false": whether the AR game shows its instructions. The menu
 // treats an absent key as "true" and tests for it with HasKey.
 inline constexpr TextPref kTutorialAR{"tutorial_ar", "true"};

@@ -28,6 +28,23 @@ enum class TextKey {
   kReplay,
   kScore,
   kLivesRemaining,  // {0} lives left, {1} lives bought
+  // The revive offer's buttons and payment dialogs.
+  kReviveWithCoins,
+  kReviveWithDrawPoint,
+  kReviveWithDataPack,
+  kReviveWithScratchCard,
+  kUseStoredLife,
+  kConfirm,
+  kCancel,
+  kDrawPointQuestion,
+  kChooseDataPack,
+  kEnterScratchCardPin,
+  // A purchase's lives, {0} the lives received, by the kind bought.
+  kLivesFromDrawPoint,
+  kLivesFromDataPack,
+  kLivesFromScratchCard,
+  kReviveNow,
+  kReviveNotice,  // {0} the notice's value
   // The spin wheel at a cash machine.
   kWheelGuide,
   kWheelLookingForGifts,
@@ -93,6 +110,98 @@ enum class TextKey {
   kArShooterStart,
   kArShooterHowTo,
   kArEnergy,
+
+  // The start-up scene.
+  kReviewCheckFailed,
+  kRootedDevice,
+  kRetryReviewCheck,
+  // The main menu's first-open panels: language, number, PIN, nickname.
+  kChooseLanguage,
+  kLanguageSinhala,
+  kLanguageEnglish,
+  kLanguageTamil,
+  kContinue,
+  kEnterMobileNumber,
+  kOk,
+  kInvalidNumber,
+  kPinPrompt,     // {0} the number as typed, after "+94"
+  kAttemptsLeft,  // {0} tries left
+  kChangeNumber,
+  kChooseNickname,
+  kInvalidName,
+  kDevPinNotice,  // {0} the PIN, {1} the number it went to
+  kErase,
+  kDismiss,
+  // The main menu.
+  kPlay,
+  kArGame,
+  kArShooter,
+  kLeaderboard,
+  kDailyLeaderboard,
+  kProfile,
+  kPrizeDraw,
+  kSettings,
+  kQuit,
+  kBack,
+  kLives,
+  kDiamonds,
+  kChooseRunner,
+  kPleaseUpdate,
+  // The settings dialog (sound and music reuse the runner's captions).
+  kRunnerTutorialToggle,
+  kArInstructionsToggle,
+  kClearData,
+  // Leaderboards and the daily challenge.
+  kYourBestScore,
+  kNoPlayers,
+  kEarlierDay,
+  kLaterDay,
+  kEarlierPage,
+  kLaterPage,
+  kDailyChallenge,
+  kDailyChallengeRun,    // {0} metres, {1} megabytes
+  kDailyChallengeCoins,  // {0} coins
+  // The profile.
+  kProfileGreeting,  // {0} the nickname
+  kProfileCoins,
+  kProfileDrawPoints,
+  kProfileBestScore,
+  kProfileMobile,
+  kProfileArBestScore,
+  kRename,
+  // The menu's error panel (ServicesManager::ErrorCodes in order).
+  kMenuErrorNetwork,
+  kMenuErrorWrong,
+  kMenuErrorWrongNumber,
+  kMenuErrorUnacceptedName,
+  kMenuErrorNameAlreadyTaken,
+  kMenuErrorCorporate,  // {0} the operator's dial code
+  kMenuErrorWrongCode,
+  kMenuErrorUserBlocked,
+  kMenuErrorRateLimit,
+  kMenuErrorIncorrectPin,
+  // The prize draw.
+  kDrawTitle,
+  kDrawYourNumbers,
+  kDrawWinningNumbers,
+  kDrawLastWeekNumbers,
+  kDrawCongratulations,
+  kDrawClaimPrize,
+  kDrawReloadButton,
+  kDrawReloadSent,
+  kDrawBillButton,
+  kDrawBillCredited,
+  kDrawNoPrizes,
+  kDrawWon,             // {0} rupees, {1} numbers matched
+  kDrawEarlierPrizes,   // {0} rupees
+  kDrawWrong,
+  kDrawPockraPrompt,
+  kDrawPockraSend,
+  kDrawPockraSent,
+  kDrawLargePrize,
+  kDrawLargeClaim,
+  kDrawComingSoon,
+  kDrawFailed,
 
   kCount
 };

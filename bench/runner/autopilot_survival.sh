@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How long the autopilot lasts: seeds 1 to 10, five minutes of game time
-# each, headless. Prints each run's end, its game time and distance, then how
-# many runs lasted the whole five minutes.
+# each, headless and in review mode (no revives). Prints each run's end, its
+# game time and distance, then how many runs lasted the whole five minutes.
 set -euo pipefail
 build=${1:-build}
 work=$(mktemp -d)
@@ -10,7 +10,7 @@ seconds=300
 full=0
 for seed in $(seq 1 10); do
   report="$work/report-$seed.json"
-  "$build/app/brisko" --headless --scene 2 --autoplay --seed "$seed" --seconds "$seconds" \
+  "$build/app/brisko" --headless --scene 2 --autoplay --review --seed "$seed" --seconds "$seconds" \
     --data-dir "$work/data-$seed" --report "$report" >/dev/null 2>&1
   python3 -c '
 import json, sys

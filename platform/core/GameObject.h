@@ -113,4 +113,10 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> mComponents;
 };
 
+// Shows or hides an object that a scene may have left unwired (a
+// controller's optional panel); nothing for none.
+inline void ShowIfWired(GameObject* object, bool shown = true) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
 }  // namespace brisko

@@ -4,8 +4,8 @@ namespace brisko {
 
 namespace {
 struct Installed {
-  std::unique_ptr<AttributionSdk> attribution;
-  std::unique_ptr<SocialSdk> social;
+  std::shared_ptr<AttributionSdk> attribution;
+  std::shared_ptr<SocialSdk> social;
 };
 Installed& Slots() {
   static Installed installed;
@@ -56,7 +56,7 @@ AttributionSdk& Sdks::Attribution() {
 
 SocialSdk& Sdks::Social() { return Slots().social ? *Slots().social : static_cast<SocialSdk&>(Recorder()); }
 
-void Sdks::Install(std::unique_ptr<AttributionSdk> attribution, std::unique_ptr<SocialSdk> social) {
+void Sdks::Install(std::shared_ptr<AttributionSdk> attribution, std::shared_ptr<SocialSdk> social) {
   Slots().attribution = std::move(attribution);
   Slots().social = std::move(social);
 }

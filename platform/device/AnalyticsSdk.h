@@ -68,7 +68,8 @@ class Sdks {
   [[nodiscard]] static AttributionSdk& Attribution();
   [[nodiscard]] static SocialSdk& Social();
   [[nodiscard]] static RecordingSdks& Recorder();
-  static void Install(std::unique_ptr<AttributionSdk> attribution, std::unique_ptr<SocialSdk> social);
+  // One object may serve both (the desktop's JsonLinesAnalytics does).
+  static void Install(std::shared_ptr<AttributionSdk> attribution, std::shared_ptr<SocialSdk> social);
   // Back to the shared recorder, emptied.
   static void Reset();
 };

@@ -3,14 +3,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
+#include <vector>
 
 #include "platform/log/Log.h"
 
 namespace brisko {
 namespace {
-
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -58,148 +58,246 @@ const char* MethodName(HttpRequest::Method method) {
 
 }  // namespace
 
-struct HttpClient::Transfer {
-  CURL* easy = nullptr;
-  curl_slist* headers = nullptr;
-  std::string body;
-  std::string logLine;  // "POST /v2/play"
-  std::shared_ptr<PendingRequest> pending;
-  std::chrono::steady_clock::time_point started;
+// The transfers' thread and what it shares with the main thread. Only the
+// thread touches libcurl's handles; the main thread hands requests in and
+// takes replies out through the queues.
+struct HttpClient::Worker {
+  struct Job {
+    std::uint64_t id;
+    HttpRequest request;
+  };
+  struct Done {
+    std::uint64_t id;
+    HttpResponse response;
+    long elapsedMillis;
+  };
+  struct Transfer {
+    std::uint64_t id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    std::chrono::steady_clock::time_point started;
+    ~Transfer() {
+      if (easy) curl_easy_cleanup(easy);
+      curl_slist_free_all(headers);
+    }
+  };
 
-  ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+  explicit Worker(Timeouts t) : timeouts(t) {
+    InitCurlOnce();
+    multi = curl_multi_init();
+    thread = std::thread([this] { Run(); });
   }
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    curl_multi_wakeup(multi);
+    thread.join();
+    for (auto& transfer : transfers) curl_multi_remove_handle(multi, transfer->easy);
+    transfers.clear();
+    curl_multi_cleanup(multi);
+  }
+
+  void Submit(std::uint64_t id, HttpRequest request) {
+    {
+      std::lock_guard lock(mutex);
+      jobs.push_back({id, std::move(request)});
+    }
+    curl_multi_wakeup(multi);
+  }
+  void Cancel(std::uint64_t id) {
+    {
+      std::lock_guard lock(mutex);
+      cancels.push_back(id);
+    }
+    curl_multi_wakeup(multi);
+  }
+  std::vector<Done> TakeFinished() {
+    std::lock_guard lock(mutex);
+    return std::exchange(finished, {});
+  }
+  // Waits until a reply is in or `until` has passed.
+  void WaitForFinished(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(mutex);
+    finishedReady.wait_until(lock, until, [this] { return !finished.empty(); });
+  }
+
+  void Run() {
+    for (;;) {
+      std::vector<Job> newJobs;
+      std::vector<std::uint64_t> newCancels;
+      {
+        std::lock_guard lock(mutex);
+        if (stop) return;
+        newJobs.swap(jobs);
+        newCancels.swap(cancels);
+      }
+      for (Job& job : newJobs) Start(job);
+      for (std::uint64_t id : newCancels) Drop(id);
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int queued = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        if (transfer) Finish(*transfer, message->data.result);
+      }
+      // Woken at once by a new request, a cancel or the stop.
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+  }
+
+  void Start(Job& job) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = job.id;
+    transfer->started = std::chrono::steady_clock::now();
+    transfer->easy = curl_easy_init();
+    CURL* easy = transfer->easy;
+    const HttpRequest& request = job.request;
+    bool ok = easy != nullptr && multi != nullptr;
+    if (ok) {
+      curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
+      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+      curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+      curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+      for (const HttpHeader& header : request.headers) {
+        const std::string line = header.name + ": " + header.value;
+        transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+      }
+      // Without this libcurl would add "Expect: 100-continue" to larger forms.
+      transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+      if (request.method == HttpRequest::Method::kPost) {
+        const std::string body = EncodeForm(easy, request.form);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+      }
+      ok = curl_multi_add_handle(multi, easy) == CURLM_OK;
+    }
+    if (!ok) {
+      HttpResponse failed;
+      failed.networkFailure = true;
+      failed.failureReason = "could not start the request";
+      Publish({job.id, std::move(failed), 0});
+      return;
+    }
+    transfers.push_back(std::move(transfer));
+  }
+
+  void Finish(Transfer& transfer, CURLcode result) {
+    HttpResponse response;
+    const long elapsed = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - transfer.started)
+                                               .count());
+    if (result == CURLE_OK) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    if (result != CURLE_OK || response.status == 0) {
+      response.status = 0;
+      response.networkFailure = true;
+      response.failureReason = result != CURLE_OK ? curl_easy_strerror(result) : "no status in the reply";
+    } else {
+      response.httpError = response.status >= 400;
+      response.body = std::move(transfer.body);
+    }
+    const std::uint64_t id = transfer.id;
+    Drop(id);
+    Publish({id, std::move(response), elapsed});
+  }
+
+  void Drop(std::uint64_t id) {
+    auto it = std::find_if(transfers.begin(), transfers.end(), [id](const auto& t) { return t->id == id; });
+    if (it == transfers.end()) return;
+    curl_multi_remove_handle(multi, (*it)->easy);
+    transfers.erase(it);
+  }
+
+  void Publish(Done done) {
+    {
+      std::lock_guard lock(mutex);
+      finished.push_back(std::move(done));
+    }
+    finishedReady.notify_all();
+  }
+
+  Timeouts timeouts;
+  CURLM* multi = nullptr;
+  std::vector<std::unique_ptr<Transfer>> transfers;  // the thread's own
+
+  std::mutex mutex;
+  std::condition_variable finishedReady;
+  std::vector<Job> jobs;
+  std::vector<std::uint64_t> cancels;
+  std::vector<Done> finished;
+  bool stop = false;
+
+  std::thread thread;  // last: starts once the rest is built
 };
 
 HttpClient::HttpClient() : HttpClient(Timeouts{}) {}
 
-HttpClient::HttpClient(Timeouts timeouts) : mTimeouts(timeouts) {
-  InitCurlOnce();
-  mMulti = curl_multi_init();
-}
+HttpClient::HttpClient(Timeouts timeouts) : mWorker(std::make_unique<Worker>(timeouts)) {}
 
 HttpClient::~HttpClient() {
-  for (auto& transfer : mTransfers) {
-    curl_multi_remove_handle(Multi(mMulti), transfer->easy);
+  mWorker.reset();
+  for (auto& [id, waiting] : mWaiting) {
     HttpResponse cancelled;
     cancelled.networkFailure = true;
     cancelled.failureReason = "cancelled";
-    transfer->pending->Complete(std::move(cancelled));
+    waiting.pending->Complete(std::move(cancelled));
   }
-  mTransfers.clear();
-  if (mMulti) curl_multi_cleanup(Multi(mMulti));
+  mWaiting.clear();
 }
 
 std::shared_ptr<PendingRequest> HttpClient::Send(const HttpRequest& request) {
   auto pending = std::make_shared<PendingRequest>();
-  auto transfer = std::make_unique<Transfer>();
-  transfer->pending = pending;
-  transfer->logLine = std::string(MethodName(request.method)) + " " + PathForLog(request.url);
-  transfer->started = std::chrono::steady_clock::now();
-  transfer->easy = curl_easy_init();
-
-  CURL* easy = transfer->easy;
-  bool ok = easy != nullptr && mMulti != nullptr;
-  if (ok) {
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mTimeouts.connect.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(mTimeouts.total.count()));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    for (const HttpHeader& header : request.headers) {
-      const std::string line = header.name + ": " + header.value;
-      transfer->headers = curl_slist_append(transfer->headers, line.c_str());
-    }
-    // Without this libcurl would add "Expect: 100-continue" to larger forms.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    if (request.method == HttpRequest::Method::kPost) {
-      const std::string body = EncodeForm(easy, request.form);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    }
-    ok = curl_multi_add_handle(Multi(mMulti), easy) == CURLM_OK;
-  }
-  if (!ok) {
-    LogWarn("HTTP " + transfer->logLine + " could not start");
-    HttpResponse failed;
-    failed.networkFailure = true;
-    failed.failureReason = "could not start the request";
-    pending->Complete(std::move(failed));
-    return pending;
-  }
-  LogInfo("HTTP " + transfer->logLine);
-  mTransfers.push_back(std::move(transfer));
+  const std::uint64_t id = mNextId++;
+  std::string logLine = std::string(MethodName(request.method)) + " " + PathForLog(request.url);
+  LogInfo("HTTP " + logLine);
+  mWaiting.emplace(id, Waiting{pending, std::move(logLine)});
+  mWorker->Submit(id, request);
   return pending;
 }
 
 void HttpClient::Poll() {
-  if (mTransfers.empty()) return;
-
+  if (mWaiting.empty()) return;
   // A request nobody waits for any more (its task died with its scene).
-  for (std::size_t i = mTransfers.size(); i-- > 0;) {
-    if (mTransfers[i]->pending.use_count() == 1) {
-      LogInfo("HTTP " + mTransfers[i]->logLine + " abandoned");
-      Remove(*mTransfers[i]);
+  for (auto it = mWaiting.begin(); it != mWaiting.end();) {
+    if (it->second.pending.use_count() == 1) {
+      LogInfo("HTTP " + it->second.logLine + " abandoned");
+      mWorker->Cancel(it->first);
+      it = mWaiting.erase(it);
+    } else {
+      ++it;
     }
   }
-
-  int running = 0;
-  curl_multi_perform(Multi(mMulti), &running);
-  int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(Multi(mMulti), &queued)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-    if (transfer) Finish(*transfer, message->data.result);
+  for (Worker::Done& done : mWorker->TakeFinished()) {
+    auto it = mWaiting.find(done.id);
+    if (it == mWaiting.end()) continue;  // abandoned meanwhile
+    const HttpResponse& r = done.response;
+    if (r.networkFailure) {
+      LogInfo("HTTP " + it->second.logLine + " failed: " + r.failureReason);
+    } else {
+      LogInfo("HTTP " + it->second.logLine + " -> " + std::to_string(r.status) + " in " +
+              std::to_string(done.elapsedMillis) + " ms");
+    }
+    it->second.pending->Complete(std::move(done.response));
+    mWaiting.erase(it);
   }
 }
 
 void HttpClient::AwaitAll(std::chrono::milliseconds bound) {
   const auto deadline = std::chrono::steady_clock::now() + bound;
   Poll();
-  while (!mTransfers.empty()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return;
-    curl_multi_poll(Multi(mMulti), nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 100)), nullptr);
+  while (!mWaiting.empty() && std::chrono::steady_clock::now() < deadline) {
+    mWorker->WaitForFinished(deadline);
     Poll();
   }
-}
-
-void HttpClient::Finish(Transfer& transfer, int curlResult) {
-  HttpResponse response;
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now() - transfer.started)
-                           .count();
-  if (curlResult == CURLE_OK) {
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-  }
-  if (curlResult != CURLE_OK || response.status == 0) {
-    response.status = 0;
-    response.networkFailure = true;
-    response.failureReason = curlResult != CURLE_OK
-                                 ? curl_easy_strerror(static_cast<CURLcode>(curlResult))
-                                 : "no status in the reply";
-    LogInfo("HTTP " + transfer.logLine + " failed: " + response.failureReason);
-  } else {
-    response.httpError = response.status >= 400;
-    response.body = std::move(transfer.body);
-    LogInfo("HTTP " + transfer.logLine + " -> " + std::to_string(response.status) + " in " +
-            std::to_string(elapsed) + " ms");
-  }
-  transfer.pending->Complete(std::move(response));
-  Remove(transfer);
-}
-
-void HttpClient::Remove(Transfer& transfer) {
-  curl_multi_remove_handle(Multi(mMulti), transfer.easy);
-  auto it = std::find_if(mTransfers.begin(), mTransfers.end(),
-                         [&](const auto& held) { return held.get() == &transfer; });
-  if (it != mTransfers.end()) mTransfers.erase(it);
 }
 
 }  // namespace brisko

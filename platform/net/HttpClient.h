@@ -1,17 +1,21 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
-#include <vector>
+#include <thread>
+#include <unordered_map>
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/PendingRequest.h"
 
 namespace brisko {
 
-// HTTP on libcurl's multi interface, driven from the main loop: Send()
-// starts a request and Poll(), called once a frame, moves every transfer on
-// without waiting. Replies do not follow redirects.
+// HTTP on libcurl's multi interface. The transfers run on a thread of the
+// client's own, so a frame never pays for connecting, sending or reading;
+// Send() hands a request over and Poll(), called once a frame on the main
+// thread, hands the finished replies back to their PendingRequests. Replies
+// do not follow redirects.
 //
 // The debug log gets the method, the path and the outcome of each request,
 // never its query, headers, form or body: those carry tokens and PINs.
@@ -30,26 +34,30 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Never fails: a request that cannot even start comes back done, as a
-  // network failure.
+  // Never fails: a request that cannot even start comes back, at the next
+  // poll, as a network failure.
   [[nodiscard]] std::shared_ptr<PendingRequest> Send(const HttpRequest& request);
+  // Completes the requests whose replies are in, and drops those nobody
+  // waits for any more (their scene went).
   void Poll();
   // Polls, blocking, until no request is in flight or `bound` has passed.
   // For headless runs, which take every reply in the frame that sent its
   // request so that a run replays exactly; never for a played frame.
   void AwaitAll(std::chrono::milliseconds bound);
 
-  [[nodiscard]] std::size_t ActiveCount() const noexcept { return mTransfers.size(); }
+  // Requests sent and not yet completed.
+  [[nodiscard]] std::size_t ActiveCount() const noexcept { return mWaiting.size(); }
 
  private:
-  struct Transfer;
+  struct Worker;
+  struct Waiting {
+    std::shared_ptr<PendingRequest> pending;
+    std::string logLine;  // "POST /v2/play"
+  };
 
-  void Finish(Transfer& transfer, int curlResult);
-  void Remove(Transfer& transfer);
-
-  Timeouts mTimeouts;
-  void* mMulti = nullptr;  // CURLM*, kept out of this header
-  std::vector<std::unique_ptr<Transfer>> mTransfers;
+  std::unique_ptr<Worker> mWorker;
+  std::unordered_map<std::uint64_t, Waiting> mWaiting;
+  std::uint64_t mNextId = 1;
 };
 
 }  // namespace brisko

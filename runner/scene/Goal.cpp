@@ -5,18 +5,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "runner/LerpMover.h"
+#include "runner/scene/NoticeFade.h"
 #include "sound/AudioManager.h"
 #include "texts/FontSet.h"
 #include "texts/ShowText.h"
 
 namespace brisko {
-
-namespace {
-constexpr float kFadeSeconds = 0.5f;
-constexpr float kHoldUntil = 4.5f;
-constexpr float kHideAt = 5.0f;
-
-}  // namespace
 
 void Goal::SetMessgage(InGameNotification msg) {
   TextKey key = TextKey::kDailyChallengeCompleted;
@@ -43,17 +37,13 @@ void Goal::OnEnable() {
 
 void Goal::Update() {
   mTimeLimit += Time::unscaledDeltaTime;
-  const float t = mTimeLimit;
-  if (t < kFadeSeconds) {
-    mSmoothStep = Smooth(2 * t);
-    if (text != nullptr) text->color = kWhite * mSmoothStep;
-  } else if (t > kHoldUntil && t < kHideAt) {
-    mSmoothStep = Smooth(2 * (t - kHoldUntil));
-    if (text != nullptr) text->color = kWhite * (1 - mSmoothStep);
-  } else if (t >= kHideAt) {
+  if (NoticeFade::Over(mTimeLimit)) {
     if (text != nullptr) text->SetEnabled(false);
     if (background != nullptr) background->SetEnabled(false);
     SetEnabled(false);
+  } else if (const auto factor = NoticeFade::ColourFactor(mTimeLimit)) {
+    mSmoothStep = *factor;
+    if (text != nullptr) text->color = kWhite * mSmoothStep;
   }
 }
 

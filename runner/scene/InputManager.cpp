@@ -54,6 +54,7 @@ void InputManager::Awake() {
   if (MUSIC_BT != nullptr) MUSIC_BT->SetIsOnWithoutNotify(!ScoreManager::MUSIC_OFF);
   if (SFX_BT != nullptr) SFX_BT->SetIsOnWithoutNotify(!ScoreManager::SFX_OFF);
   ScoreManager::Show_Wheel_Reward = false;
+  SetUpReviveOffer();
 }
 
 void InputManager::Start() {
@@ -232,30 +233,6 @@ void InputManager::EndgameService(SceneIndex next) {
 void InputManager::CompleteDailyChallenge() {
   if (ScoreManager::isReview || runService == nullptr) return;
   runService->CompleteDailyChallenge(*this);
-}
-
-void InputManager::ReviveText(RevieType type) {
-  int left = 0;
-  const char* boughtKey = "MSCR";
-  switch (type) {
-    case RevieType::VexaTolviRevive:
-      revType = RevType::DrawPoints;
-      left = ScoreManager::DrawPointReviveCount();
-      boughtKey = "MDPR";
-      break;
-    case RevieType::DataCardRrevive:
-      revType = RevType::DataPack;
-      left = ScoreManager::DataPackReviveCount();
-      boughtKey = "MDR";
-      break;
-    case RevieType::ScratchRevive:
-      revType = RevType::ScratchCard;
-      left = ScoreManager::ScractchCardReviveCount();
-      break;
-  }
-  if (RevivePointsTxt == nullptr) return;
-  ShowText(*RevivePointsTxt, Lerp != nullptr ? Lerp->Fonts() : FontSet::Game(), TextKey::kLivesRemaining,
-           {std::to_string(left), std::to_string(GamePrefs().GetInt(boughtKey, 0))});
 }
 
 // --- sharing -------------------------------------------------------------

@@ -97,6 +97,35 @@ class InputManager : public Behaviour {
   // --- called by the runner ---
   void ReviveText(RevieType type);
 
+  // --- the revive offer (InputManagerRevive.cpp) ---
+  void FilterCoins();
+  void FilterVexaTolvi();
+  void FilterDataPackage();
+  void FilterRechargeCard();
+  void Click_SpendAndReplay();
+  void Click_VexapointsAndReplay();
+  void Get_PackageValue_29(bool on);
+  void Get_PackageValue_49(bool on);
+  void Get_PackageValue_99(bool on);
+  void Get_PackageValue_199(bool on);
+  void Get_PackageValue_449(bool on);
+  void Get_PackageValue_649(bool on);
+  void Enter_PackageValue();
+  void GetpinNumber(const std::string& pin);
+  void Enter_RechargePin();
+  void ReviveWithPoints();
+  void CallRevive();
+  // No advert is shown and no life is given for one.
+  void AdsPlayButton() {}
+  void ShowRewardedAd() {}
+  void HandleShowResult() {}
+  void ReviveShowText(RevieType type);
+  // What the wallet calls hand back: the coin revive's report is done
+  // (whatever the service said); a purchase brought `lives` lives.
+  void CoinReviveReported();
+  void PaidLivesReceived(RevieType kind, int lives);
+  [[nodiscard]] int packageValue() const { return mPackageValue; }
+
   // --- the game service's errors (InputManagerService.cpp) ---
   // Shows the error panel with the message of `er`; its retry repeats `sn`.
   void CallServiceErrorDialog(ErrorCodes er, ServiceNames sn);
@@ -125,6 +154,8 @@ class InputManager : public Behaviour {
   [[nodiscard]] bool firstStart() const { return mPlay; }
 
  private:
+  void SetUpReviveOffer();
+  void ChoosePackage(bool on, int value);
   void HandleMoved(Vector2 position);
   void DecideSwipe();
   void StartCountDown();

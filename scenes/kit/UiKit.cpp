@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Toggle.h"
 #include "texts/ShowText.h"
@@ -56,7 +57,10 @@ Label& UiKit::AddLabel(Transform& parent, const LabelDef& def) {
     label.shadow.offset = {2, -4};
     label.shadow.color = {0, 0, 0.05f, 0.45f};
   }
-  if (def.key) ShowText(label, mFonts, *def.key);
+  if (def.key) {
+    ShowText(label, mFonts, *def.key);
+    if (mKeyedLabel) mKeyedLabel(label, *def.key);
+  }
   if (!def.shown) object.SetActive(false);
   return label;
 }
@@ -114,6 +118,25 @@ Image& UiKit::AddImage(Transform& parent, const ImageDef& def) {
   image.preserveAspect = true;
   image.raycastTarget = def.takesPresses;
   return image;
+}
+
+InputField& UiKit::AddInputField(Transform& parent, const InputFieldDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  object.AddComponent<Image>().color = def.colour;
+  auto& field = object.AddComponent<InputField>();
+  field.contentType = def.contentType;
+  field.characterLimit = def.characterLimit;
+  const Vector2 inner = def.size - Vector2(40, 20);
+  field.textComponent = &AddLabel(object.transform(), {.name = "Text", .size = inner, .fontSize = def.fontSize,
+                                                       .color = {0.1f, 0.1f, 0.1f, 1},
+                                                       .alignment = TextAnchor::kMiddleLeft});
+  if (def.placeholder) {
+    field.placeholder = &AddLabel(object.transform(), {.name = "Placeholder", .size = inner, .key = def.placeholder,
+                                                       .fontSize = def.fontSize, .color = {0.5f, 0.5f, 0.5f, 1},
+                                                       .alignment = TextAnchor::kMiddleLeft});
+  }
+  if (def.onValueChanged) field.onValueChanged.AddListener(def.onValueChanged);
+  return field;
 }
 
 Image& UiKit::AddBar(Transform& parent, const BarDef& def) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "texts/TextKey.h"
 
@@ -101,6 +102,19 @@ struct ImageDef {
   bool takesPresses = false;  // pictures let presses through unless they are dragged
 };
 
+struct InputFieldDef {
+  std::string name = "InputField";
+  Vector2 anchor{0.5f, 0.5f};
+  Vector2 position{0, 0};
+  Vector2 size{700, 130};
+  std::optional<TextKey> placeholder;  // shown while the field is empty
+  InputField::ContentType contentType = InputField::ContentType::kStandard;
+  int characterLimit = 0;
+  int fontSize = 60;
+  Color colour{0.95f, 0.95f, 0.95f, 1};
+  std::function<void(const std::string&)> onValueChanged;
+};
+
 struct BarDef {
   std::string name = "Bar";
   Vector2 anchor{0, 1};
@@ -126,6 +140,12 @@ class UiKit {
   Image& AddImage(Transform& parent, const ImageDef& def);
   // A filled image whose fill amount shows how much is left.
   Image& AddBar(Transform& parent, const BarDef& def);
+  InputField& AddInputField(Transform& parent, const InputFieldDef& def);
+
+  // Called for every label that shows a text of the table, captions too,
+  // after its text is set: a scene whose texts must follow a language
+  // change puts its text component on them here.
+  void OnKeyedLabel(std::function<void(Label&, TextKey)> hook) { mKeyedLabel = std::move(hook); }
 
   [[nodiscard]] Scene& scene() const { return mScene; }
   [[nodiscard]] const FontSet& fonts() const { return mFonts; }
@@ -135,6 +155,7 @@ class UiKit {
 
   Scene& mScene;
   const FontSet& mFonts;
+  std::function<void(Label&, TextKey)> mKeyedLabel;
 };
 
 }  // namespace brisko

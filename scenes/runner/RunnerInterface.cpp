@@ -135,14 +135,19 @@ PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton
 GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input) {
   GameObject& panel = kit.AddPanel(canvas, {.name = "PanelGameOver"});
   Transform& p = panel.transform();
-  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.7f}, .size = {900, 200}, .key = TextKey::kGameOver,
+  // The middle column; the revive means stand at the sides, so the panel
+  // fits a portrait and a landscape screen alike.
+  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.82f}, .size = {900, 200}, .key = TextKey::kGameOver,
                    .fontSize = 100, .color = kTitleGold, .raised = true});
-  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 100}, .caption = TextKey::kReplay,
+  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 150}, .size = {320, 130}, .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});
-  kit.AddButton(p, {.name = "ScoreButton", .position = {0, -60}, .caption = TextKey::kScore,
+  kit.AddButton(p, {.name = "ScoreButton", .position = {0, 0}, .size = {320, 130}, .caption = TextKey::kScore,
                     .onClick = [&input] { input.Click_MainMenu(); }});
-  kit.AddButton(p, {.name = "HomeButton", .position = {0, -220}, .caption = TextKey::kHome,
+  kit.AddButton(p, {.name = "HomeButton", .position = {0, -150}, .size = {320, 130}, .caption = TextKey::kHome,
                     .onClick = [&input] { input.Click_HOME(); }});
+  kit.AddButton(p, {.name = "ShareButton", .anchor = {1, 0}, .position = {-220, 130}, .size = {340, 120},
+                    .caption = TextKey::kScoreShare, .colour = {0.2f, 0.6f, 0.35f, 1},
+                    .onClick = [&input] { input.ShareScreenPicture(); }});
   return panel;
 }
 

@@ -15,6 +15,10 @@
 #include "scenes/kit/ShareNotice.h"
 #include "scenes/kit/SoundPlayer.h"
 #include "scenes/kit/ServicePanels.h"
+#include "scenes/runner/RevivePanels.h"
+#include "service/core/SigningTextsOf.h"
+#include "service/runner/RunServiceClient.h"
+#include "runner/scene/InGameSettingsEnable.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/runner/RunnerInterface.h"
 #include "scenes/runner/RunnerLandscape.h"
@@ -69,7 +73,9 @@ struct RunnerInterface {
   TextEffect* startUpText = nullptr;
   PausePanelParts pause;
   GameObject* gameOver = nullptr;
+  ReviveMeansParts reviveMeans;
   RevivePanelParts revive;
+  RevivePaymentParts payments;
   WheelParts wheel;
   ServicePanelParts service;
 };
@@ -86,9 +92,20 @@ RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp,
   ui.startUpText = &AddStartUpText(kit, canvas);
   ui.pause = AddPausePanel(kit, canvas, *ui.hud.pauseButton, input, audio, *ui.countDown, *ui.tutorial);
   ui.gameOver = &AddGameOverPanel(kit, canvas, input);
+  ui.reviveMeans = AddReviveMeans(kit, *ui.gameOver, input);
   ui.revive = AddRevivePanel(kit, canvas, input);
+  AddStoredLifeButton(kit, *ui.revive.panel, input);
+  ui.payments = AddRevivePayments(kit, canvas, input);
   ui.wheel = AddWheel(kit, canvas, input, *ui.countDown, audio, *ui.hud.coins);
-  ui.service = AddServicePanels(kit, canvas, {.onRetry = [&input] { input.RefreshService(); }});
+  // A start that failed leaves nothing to play: closing its error goes back to the menu.
+  ui.service = AddServicePanels(kit, canvas,
+                                {.onRetry = [&input] { input.RefreshService(); },
+                                 .onClose = [&input] {
+                                   if (input.firstStart() &&
+                                       input.serviceOnShow() == InputManager::ServiceNames::StartService) {
+                                     LoadScene(SceneIndex::kMainMenu);
+                                   }
+                                 }});
   AddShareNotice(kit, canvas);
   return ui;
 }
@@ -105,6 +122,17 @@ void WireControls(InputManager& input, LerpMover& lerp, AudioManager& audio, con
   input.RevivePanel = ui.revive.panel;
   input.RevivePointsTxt = ui.revive.livesLeft;
   input.ReveivTxt = ui.revive.livesLeft;
+  input.PackageButton = ui.reviveMeans.dataPackButton->GetComponent<Button>();
+  input.ScratchCardButton = ui.reviveMeans.scratchCardButton->GetComponent<Button>();
+  input.PanelDrawpointDialog = ui.payments.drawPointDialog;
+  input.PanelEnterPackDialog = ui.payments.packDialog;
+  input.PanelEnterPinDialog = ui.payments.pinDialog;
+  input.reviveCoutShowTxt = ui.payments.purchaseMessage;
+  input.reviveLBL = ui.payments.notice;
+  input.ShareButtonOB = &ui.gameOver->transform().Find("ShareButton")->gameObject();
+  input.RunButtonOB = &ui.gameOver->transform().Find("ReplayButton")->gameObject();
+  auto& settingsShown = ui.pause.panel->AddComponent<InGameSettingsEnable>();
+  settingsShown.ToggleAry = {ui.pause.sound, ui.pause.music};
   input.LoadingPanel = ui.service.loadingPanel;
   input.LoadingAnimation = ui.service.loadingAnimation;
   input.ServiceErrorDialog = ui.service.errorDialog;
@@ -183,6 +211,13 @@ void Build(Scene& scene, const GameSettings* settings) {
   TextureAnimator& look = AddRunnerLandscape(scene, m, rig);
 
   auto& input = scene.CreateObject("InputManager").AddComponent<InputManager>();
+  // The game's service, unless it plays offline (no settings, or no service base).
+  if (settings != nullptr && !settings->URL_TXT.empty()) {
+    auto& client = input.gameObject().AddComponent<RunServiceClient>();
+    client.URL_TXT = settings->URL_TXT;
+    client.signing = SigningTextsOf(*settings);
+    input.runService = &client;
+  }
   const RunnerInterface ui = AddInterface(scene, input, *rig.lerp, audio);
   curve.MultiplierTXT = ui.hud.multiplier;
   curve.TutorialObject = ui.tutorial;

@@ -10,7 +10,7 @@
 namespace brisko {
 
 Task SendServiceCall(HttpRequest request, CallShape shape, HttpResponse& reply) {
-  LogInfo(shape.startLine);
+  if (!shape.startLine.empty()) LogInfo(shape.startLine);
   std::shared_ptr<PendingRequest> pending = GameHttp().Send(request);
   reply = co_await WaitFor(pending);
   if (shape.settle) {

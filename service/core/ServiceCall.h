@@ -18,7 +18,7 @@ enum class ReplyLog {
 
 // How one call to the game service runs.
 struct CallShape {
-  // Logged before the request goes out ("StartServiceCall()").
+  // Logged before the request goes out ("StartServiceCall()"); empty logs nothing.
   std::string_view startLine;
   // Most calls log "Waiting for sphere definitions\n", wait one second of
   // game time more, then log "Received sphere definitions\n"; the reward

@@ -67,6 +67,13 @@ TEST_F(CommandLineTest, BadStartsExitWithTwoAndSayWhy) {
       {"--scene 2 --report r.json", "--report works only with --headless"},
       {"--scene 2 --seconds 5", "--seconds works only with --headless or --screenshot"},
       {"--scene 2 --no-service", "no display: use --headless or SDL_VIDEODRIVER=offscreen"},
+      {"--headless --service ftp://example.org", "--service must be a base address"},
+      {"--headless --service http://127.0.0.1:9/v2", "--service must be a base address"},
+      {"--headless --service http://127.0.0.1:9 --no-service", "--service and --no-service"},
+      {"--dev-login 771234567 --no-service", "--dev-login needs the in-process game service"},
+      {"--dev-login 771234567 --review", "--dev-login has no effect with --review"},
+      {"--scene 2 --frames 1 --screenshot s.png --service http://127.0.0.1:9", "--service has no effect with --screenshot"},
+      {"--dev-login 12", "--dev-login 12: the service refused the login of 12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -89,6 +96,50 @@ TEST_F(CommandLineTest, ARunWithoutInputStillWritesItsReportAndTrace) {
   EXPECT_LE(report["seconds"].get<double>(), 2.0);
   EXPECT_DOUBLE_EQ(report["seconds"].get<double>(), report["fixed_steps"].get<double>() / 50.0);
   EXPECT_GT(report["fixed_steps"].get<int>(), 0);
+}
+
+nlohmann::json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+// A player logged in through the dev outbox plays an online run against the
+// game's own service: the play session opens, closes with the score, and
+// the score is the player's best on the service. The same seed plays the
+// same run again, replies and all.
+TEST_F(CommandLineTest, AnOnlineHeadlessRunClosesItsSessionWithItsScore) {
+  const Outcome login = Run("--dev-login 771234567");
+  ASSERT_EQ(login.code, 0) << login.errors;
+  nlohmann::json first;
+  for (const char* name : {"first.json", "second.json"}) {
+    const Outcome run = Run("--headless --scene 2 --autoplay --seed 2 --seconds 6 --report " + std::string(name));
+    ASSERT_EQ(run.code, 0) << run.errors;
+    const nlohmann::json report = ReadJson(dir / name);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_FALSE(report["play_session"].get<std::string>().empty());
+    const auto& calls = report["service_calls"];
+    ASSERT_EQ(calls.size(), 2u) << calls.dump();
+    EXPECT_EQ(calls[0], (nlohmann::json{{"path", "/v2/play"}, {"status", 201}}));
+    EXPECT_EQ(calls[1]["path"], "/v2/play/end/" + report["play_session"].get<std::string>());
+    EXPECT_EQ(calls[1]["status"], 200);
+    EXPECT_GT(report["distance"].get<int>(), 0);
+    EXPECT_EQ(report["best_score_after"], report["distance"]);
+    if (first.is_null()) {
+      first = report;
+    } else {
+      for (const char* key : {"distance", "coins", "fixed_steps", "powerups", "deaths"}) EXPECT_EQ(report[key], first[key]) << key;
+    }
+  }
+}
+
+TEST_F(CommandLineTest, WithoutALoginTheStartIsRefusedAndTheRunStillReports) {
+  const Outcome run = Run("--headless --scene 2 --autoplay --seed 2 --seconds 2 --report r.json");
+  ASSERT_EQ(run.code, 0) << run.errors;
+  const nlohmann::json report = ReadJson(dir / "r.json");
+  EXPECT_EQ(report["play_session"], "");
+  EXPECT_EQ(report["service_calls"], (nlohmann::json::array({{{"path", "/v2/play"}, {"status", 401}}})));
+  EXPECT_EQ(report["distance"], 0);
+  EXPECT_TRUE(report["best_score_after"].is_null());
 }
 
 }  // namespace

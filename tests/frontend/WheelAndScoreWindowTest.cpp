@@ -15,7 +15,7 @@
 #include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/InputManager.h"
-#include "runner/scene/RunService.h"
+#include "tests/support/QuietRunService.h"
 #include "runner/scene/Wheel.h"
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/runner/WheelArt.h"
@@ -29,11 +29,8 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 
 // Grants a data pack at once, as the game service does.
-class DataPackService : public RunService {
+class DataPackService : public testing::QuietRunService {
  public:
-  void StartServiceCall(InputManager&) override {}
-  void CompleteDailyChallenge(InputManager&) override {}
-  void EndgameService(InputManager&, SceneIndex) override {}
   void RewardHit(InputManager& input) override {
     input.HasAtmGift = 1;
     input.ID_Gift = GiftIDs::DATA;

@@ -6,7 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/settings/GameSettings.h"
-#include "runner/scene/RunService.h"
+#include "tests/support/QuietRunService.h"
 
 namespace brisko {
 
@@ -19,11 +19,9 @@ class Transform;
 class int_;
 
 // Counts the service calls the runner makes through the scene's controls.
-class CountingRunService : public RunService {
+class CountingRunService : public testing::QuietRunService {
  public:
-  void StartServiceCall(InputManager&) override {}
   void CompleteDailyChallenge(InputManager&) override { ++challengesCompleted; }
-  void EndgameService(InputManager&, SceneIndex) override {}
   // Leaves the lookup waiting, as a reply still on its way does.
   void RewardHit(InputManager&) override { ++rewardLookups; }
   int challengesCompleted = 0;

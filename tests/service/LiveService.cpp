@@ -2,16 +2,23 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <random>
 #include <thread>
 
 #include "app/DevLogin.h"
+#include "app/ServiceBase.h"
+#include "platform/settings/GameSettingsLoader.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
 #include "platform/net/GameHttp.h"
+#include "platform/net/HttpClient.h"
 #include "platform/prefs/GamePrefs.h"
 
 namespace brisko::testing {
@@ -55,6 +62,51 @@ std::string LiveServiceTest::DeadBase() {
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
   ::close(fd);
   return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+HttpResponse LiveServiceTest::Fetch(const HttpRequest& request) {
+  HttpClient client;
+  auto pending = client.Send(request);
+  client.AwaitAll(std::chrono::seconds(10));
+  return pending->Done() ? pending->Response() : HttpResponse{};
+}
+
+void LiveServiceTest::RestartServiceOn(std::uint16_t port) {
+  InstallGameHttp(nullptr);
+  mService.reset();
+  std::string note;
+  mService = EmbeddedService::Start(mConfig, mDir, note, port);
+  ASSERT_NE(mService, nullptr) << note;
+}
+
+void LiveServiceTest::RestartServiceWith(const std::vector<std::pair<std::string, std::string>>& edits) {
+  std::ifstream in(BRISKO_CONFIG_FILE);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string toml = text.str();
+  for (const auto& [from, to] : edits) {
+    const std::size_t at = toml.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    toml.replace(at, from.size(), to);
+  }
+  mConfig = mDir / "edited.toml";
+  std::ofstream(mConfig) << toml;
+  RestartServiceOn(0);
+}
+
+GameSettings LiveServiceTest::SettingsForThisService() const {
+  const GameSettingsResult loaded = LoadGameSettings(BRISKO_CONFIG_FILE);
+  EXPECT_TRUE(loaded) << loaded.error;
+  GameSettings settings = loaded ? *loaded.settings : GameSettings{};
+  UseServiceBase(settings, Base());
+  return settings;
+}
+
+int LiveServiceTest::Admin(const std::string& args) {
+  const std::string command = "'" BRISKO_SERVICE_EXE "' --config '" + mConfig.string() + "' --db 'sqlite:" +
+                              (mDir / "service" / "brisko.db").string() + "' admin " + args + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void LiveServiceTest::Step(int frames) {

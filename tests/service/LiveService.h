@@ -6,11 +6,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/EmbeddedService.h"
 #include "app/HttpPolling.h"
 #include "app/HttpSettling.h"
 #include "platform/core/Engine.h"
+#include "platform/settings/GameSettings.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
 
 namespace brisko::testing {
 
@@ -28,6 +33,11 @@ class LiveServiceTest : public ::testing::Test {
   // the player's keys.
   void LogIn(const std::string& mobile = "771234567");
   [[nodiscard]] std::string Base() const { return mService->base(); }
+  // The repository's game settings with every service base pointed at this service.
+  [[nodiscard]] GameSettings SettingsForThisService() const;
+  // `brisko-service admin ARGS` on the service's database, as an operator
+  // would run it; the exit code.
+  int Admin(const std::string& args);
   // A loopback address nothing listens on.
   [[nodiscard]] static std::string DeadBase();
 
@@ -35,8 +45,16 @@ class LiveServiceTest : public ::testing::Test {
   // whether it held.
   bool StepUntil(const std::function<bool()>& done, double seconds = 5);
   void Step(int frames = 1);
+  // A request of the test's own, answered before it returns (not through the game's client).
+  [[nodiscard]] static HttpResponse Fetch(const HttpRequest& request);
+  // Restarts the service on `port` with the same database.
+  void RestartServiceOn(std::uint16_t port);
+  // Restarts the service (on a free port, same database) with its settings
+  // file edited: each `from` text replaced by its `to`.
+  void RestartServiceWith(const std::vector<std::pair<std::string, std::string>>& edits);
 
   std::filesystem::path mDir;
+  std::filesystem::path mConfig{BRISKO_CONFIG_FILE};
   std::unique_ptr<EmbeddedService> mService;
   Engine mEngine;
   HttpPolling mPolling;

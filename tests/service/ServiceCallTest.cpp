@@ -15,6 +15,7 @@
 #include "protocol/Paths.h"
 #include "app/DevLogin.h"
 #include "service/core/ReplyRecord.h"
+#include "service/core/RewardSize.h"
 #include "service/core/ServiceCall.h"
 #include "service/core/ServiceRequest.h"
 #include "service/core/StoredAccessToken.h"
@@ -198,6 +199,11 @@ TEST(StoredAccessToken, StoresThreePiecesAndRebuildsTheToken) {
   EXPECT_EQ(GetPref(twoCharacters, prefs::kTokenPiece2), "eyJhbGciOi");
   EXPECT_EQ(GetPref(twoCharacters, prefs::kTokenPiece3), "ab");
   EXPECT_EQ(RebuildAccessToken(PreferenceStore()), "");
+}
+
+TEST(RewardSizeText, MegabytesUpToAThousandThenWholeGigabytes) {
+  const std::pair<int, const char*> cases[] = {{500, "500 MB"}, {1000, "1000 MB"}, {1001, "1 GB"}, {2500, "2 GB"}};
+  for (const auto& [size, text] : cases) EXPECT_EQ(RewardSizeText(size), text) << size;
 }
 
 }  // namespace

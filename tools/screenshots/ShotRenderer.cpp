@@ -9,7 +9,6 @@
 #include <optional>
 #include <sstream>
 
-#include "app/DirectStart.h"
 #include "app/RunnerHeadless.h"
 #include "app/autopilot/Autopilot.h"
 #include "frontend/WindowSession.h"
@@ -20,9 +19,13 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+#include "state/GameStateStorage.h"
+#include "state/ScoreManager.h"
 #include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/TextureAnimator.h"
@@ -33,12 +36,23 @@ namespace brisko {
 
 namespace {
 
-// Every label with words that shows under `root`.
+// Whether the label is the caption of a widget that cannot be pressed: that
+// is faded on purpose, so it never looks as if it could.
+bool OnADisabledWidget(const Label& label) {
+  for (const Transform* t = &label.transform(); t != nullptr; t = t->parent()) {
+    const auto* widget = t->gameObject().GetComponent<Selectable>();
+    if (widget != nullptr && !widget->IsInteractable()) return true;
+  }
+  return false;
+}
+
+// Every label with words that shows under `root`, to be read.
 void ShownTexts(const GameObject& root, std::vector<frame_checks::Text>& texts) {
   std::vector<Label*> labels;
   root.GetComponentsInChildren(labels, false);
   for (const Label* label : labels) {
     if (!label->isActiveAndEnabled() || label->text.empty() || label->color.a < 0.5f) continue;
+    if (OnADisabledWidget(*label)) continue;
     if (RectLayout* rect = label->rectLayout()) {
       texts.push_back({label->gameObject().name() + " \"" + label->text + "\"", rect->GetScreenRect()});
     }
@@ -51,8 +65,11 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   ShotPicture picture;
   SetLogQuiet(true);  // what goes wrong comes back as the shot's error
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  LoadStateForDirectStart(ToInt(SceneIndex::kRunner));
+  // As the game does for every scene it starts: the stored game state first.
+  LoadGameState(GamePrefs());
   PrepareRunnerHeadless();
+  // As a run started from the menu: the first coin revive costs 1000.
+  ScoreManager::SetCoinReviveCount(1);
   Random::InitState(shot.seed);
   Engine engine;
   WindowSession::Options options;

@@ -15,7 +15,7 @@
 #include "platform/ui/UiDriver.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/InputManager.h"
-#include "runner/scene/RunService.h"
+#include "tests/support/QuietRunService.h"
 #include "runner/scene/Wheel.h"
 #include "runner/scene/WheelSectors.h"
 #include "state/ScoreManager.h"
@@ -30,11 +30,8 @@ using wheel_sectors::Prize;
 // The game service's side of the reward lookup, as the wheel sees it: it
 // answers with a data pack at once, or leaves the lookup waiting (a failed
 // nonce request never answers) for the test to answer.
-class ScriptedRewards : public RunService {
+class ScriptedRewards : public testing::QuietRunService {
  public:
-  void StartServiceCall(InputManager&) override {}
-  void CompleteDailyChallenge(InputManager&) override {}
-  void EndgameService(InputManager&, SceneIndex) override {}
   void RewardHit(InputManager& input) override {
     ++lookups;
     if (answerAtOnce) GrantData(input);

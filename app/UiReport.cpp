@@ -1,0 +1,52 @@
+#include "app/UiReport.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiSystem.h"
+#include "ui_effects/ButtonEffect.h"
+
+namespace brisko {
+
+UiReport::UiReport(const std::filesystem::path& file, Clock::time_point programStart, ToWindow toWindow)
+    : mOut(file, std::ios::trunc), mStart(programStart), mToWindow(std::move(toWindow)) {}
+
+void UiReport::EndOfFrame(Scene& scene) {
+  ++mFrame;
+  UiSystem& ui = scene.System<UiSystem>();
+  ui.Layout();
+  nlohmann::json pressable = nlohmann::json::array();
+  scene.ForEachComponent([&](Component& component) {
+    auto* widget = dynamic_cast<Selectable*>(&component);
+    if (widget == nullptr || !widget->isActiveAndEnabled() || !widget->IsInteractable()) return;
+    auto* rect = widget->gameObject().GetComponent<RectLayout>();
+    if (rect == nullptr || rect->BehindViewer()) return;
+    const auto corners = rect->ScreenCorners();
+    const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    // Only what a press at its centre would reach: nothing covers it.
+    GameObject* hit = ui.Raycast(centre);
+    if (hit == nullptr || !hit->transform().IsChildOf(widget->transform())) return;
+    const Vector2 at = mToWindow(centre);
+    pressable.push_back({{"path", widget->gameObject().Path()},
+                         {"x", std::lround(at.x)},
+                         {"y", std::lround(at.y)},
+                         {"fades", widget->gameObject().GetComponent<ButtonEffect>() != nullptr}});
+  });
+  const std::string shown = pressable.dump() + std::to_string(scene.buildIndex());
+  if (shown == mLast) return;
+  mLast = shown;
+  const double seconds = std::chrono::duration<double>(Clock::now() - mStart).count();
+  nlohmann::json line{{"t", std::round(seconds * 1000) / 1000},
+                      {"frame", mFrame},
+                      {"scene", scene.buildIndex()},
+                      {"pressable", std::move(pressable)}};
+  mOut << line.dump() << '\n';
+  mOut.flush();
+}
+
+}  // namespace brisko

@@ -1,0 +1,29 @@
+#include "menu/SettingsEnable.h"
+
+#include "platform/prefs/GamePrefs.h"
+#include "platform/ui/Toggle.h"
+#include "state/PrefKeys.h"
+#include "state/ScoreManager.h"
+#include "texts/LanguageId.h"
+
+namespace brisko {
+
+namespace {
+
+void Set(Toggle* toggle, bool on) {
+  if (toggle != nullptr) toggle->SetIsOnWithoutNotify(on);
+}
+
+}  // namespace
+
+void SettingsEnable::OnEnable() {
+  Set(ToggleAry[kSoundEffects], !ScoreManager::SFX_OFF);
+  Set(ToggleAry[kMusic], !ScoreManager::MUSIC_OFF);
+  if (LanguageId::Known(ScoreManager::LanID)) {
+    for (int id = 0; id < LanguageId::kCount; ++id) Set(ToggleAry[kSinhala + id], id == ScoreManager::LanID);
+  }
+  Set(ToggleAry[kRunnerTutorial], ScoreManager::tuteOn);
+  Set(ToggleAry[kArInstructions], GetPref(GamePrefs(), prefs::kTutorialAR) == "true");
+}
+
+}  // namespace brisko

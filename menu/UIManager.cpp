@@ -1,0 +1,324 @@
+#include "menu/UIManager.h"
+
+#include "menu/LoginInputRules.h"
+#include "menu/OTPManager.h"
+#include "menu/ServicesManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/GamePrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "state/GameStateStorage.h"
+#include "state/PrefKeys.h"
+#include "state/SaveHashes.h"
+#include "state/SceneIndex.h"
+#include "state/ScoreManager.h"
+#include "texts/LanguageId.h"
+#include "texts/ShowText.h"
+
+namespace brisko {
+
+namespace {
+
+constexpr int kLastPlayableCharacter = 5;
+// Where the character panel shows the chosen model, and where a model goes
+// to be out of view.
+constexpr Vector3 kModelPlace{0, -0.1f, -514.67f};
+constexpr Vector3 kOutOfView{1000, 1000, 1000};
+
+// A menu button whose picture is off takes no presses and is not seen.
+void SwitchOffImage(GameObject* button) {
+  if (button == nullptr) return;
+  if (auto* image = button->GetComponent<Image>()) image->SetEnabled(false);
+}
+
+void Clear(Label* line) {
+  if (line != nullptr) line->text.clear();
+}
+
+}  // namespace
+
+// --- creation ------------------------------------------------------------
+
+void UIManager::Awake() {
+  mMobileNumber.clear();
+  mNickName.clear();
+  mTempNickName.clear();
+  mPinNumber.reset();
+  mIsMobileValied = mIsNameFilled = mIsReNameFilled = false;
+  mCurrentDialog = mCurrentPanel = nullptr;
+  mOTPManager = gameObject().GetComponent<OTPManager>();
+
+  LoadGameState(GamePrefs());
+  ShowBalances();
+  const int character = ScoreManager::CharacterID;
+  ob = character >= 0 && character < static_cast<int>(obAry.size()) ? obAry[static_cast<size_t>(character)] : nullptr;
+  ChooseMenu();
+}
+
+bool UIManager::AbsentLogin() const {
+  return GetPref(GamePrefs(), prefs::kFirstLoginX) == -1 || GetPref(GamePrefs(), prefs::kFirstLoginXX) == -1;
+}
+
+void UIManager::ChooseMenu() {
+  if (ScoreManager::isReview) {
+    ScoreManager::tuteOn = false;
+    ShowIfWired(Panelpaly);
+    ShowIfWired(SettingsBtn);
+    ShowIfWired(CloseButton);
+    for (GameObject* online : {LeaderboardBtn, DailyLeaderboardBtn, ProfileBtn, ARGameButton, VexatolviButton}) {
+      SwitchOffImage(online);
+    }
+    return;
+  }
+  if (AbsentLogin()) {
+    ShowIfWired(PanelLanguage);
+    ScoreManager::tuteOn = true;
+    return;
+  }
+  for (GameObject* shown : {CloseButton, Panelpaly, SettingsBtn, LeaderboardBtn, DailyLeaderboardBtn, ProfileBtn}) {
+    ShowIfWired(shown);
+  }
+}
+
+void UIManager::ShowBalances() {
+  const int lives = ScoreManager::DrawPointReviveCount() + ScoreManager::DataPackReviveCount() +
+                    ScoreManager::ScractchCardReviveCount();
+  if (LivesTxt != nullptr) LivesTxt->text = std::to_string(lives);
+  if (CoinCountLBL != nullptr) CoinCountLBL->text = std::to_string(ScoreManager::RemainingCoinCount());
+  if (DiamondCountLBL != nullptr) DiamondCountLBL->text = std::to_string(ScoreManager::RemainingDiamonds());
+}
+
+void UIManager::Start() {
+  mServicesmanager = ServicesManager::Instance();
+  PreferenceStore& store = GamePrefs();
+  if (!store.HasKey(prefs::kTutorialAR.key)) SetPref(store, prefs::kTutorialAR, "true");
+  if (!ScoreManager::isReview && mServicesmanager != nullptr) {
+    mServicesmanager->CheckVersion(store.HasKey(prefs::kFirstLogin.key));
+  }
+}
+
+// --- login panels ----------------------------------------------------------
+
+void UIManager::ValidateMobileNumber(const std::string& input) {
+  Clear(invaliedMobile);
+  mIsMobileValied = ContainsTelquorNumber(input);
+  if (mIsMobileValied) mMobileNumber = input;
+}
+
+void UIManager::InitialOpenOK() {
+  if (!mIsMobileValied) {
+    if (invaliedMobile != nullptr) ShowText(*invaliedMobile, Fonts(), TextKey::kInvalidNumber);
+    return;
+  }
+  Clear(invaliedMobile);
+  if (PinText != nullptr) ShowText(*PinText, Fonts(), TextKey::kPinPrompt, {mMobileNumber});
+  ShowIfWired(PanelEnterPin);
+  ShowIfWired(PanelInit, false);
+  if (mOTPManager != nullptr) mOTPManager->startTimer();
+  if (mServicesmanager != nullptr) mServicesmanager->UserLogin(mMobileNumber);
+}
+
+void UIManager::ValidatePin(const std::string& input) { mPinNumber = input; }
+
+void UIManager::OkButtonPin() {
+  // A PIN typed and erased again is no PIN either.
+  if (!mPinNumber || mPinNumber->empty()) return;
+  if (mServicesmanager != nullptr) mServicesmanager->EnterPin(*mPinNumber);
+}
+
+void UIManager::ShowInvalidName(Label* line) {
+  if (line != nullptr) ShowText(*line, Fonts(), TextKey::kInvalidName);
+}
+
+void UIManager::ValidateNickName(const std::string& input) {
+  mIsNameFilled = IsLongEnoughNickname(input);
+  if (mIsNameFilled) {
+    mNickName = input;
+    Clear(enterNickName);
+  } else {
+    ShowInvalidName(enterNickName);
+  }
+}
+
+void UIManager::EnterNameOK() {
+  if (!mIsNameFilled || mNickName == mMobileNumber) {
+    ShowInvalidName(enterNickName);
+    return;
+  }
+  Clear(enterNickName);
+  if (mServicesmanager != nullptr) mServicesmanager->UserName(mNickName);
+}
+
+void UIManager::ValidateReNickName(const std::string& input) {
+  mIsReNameFilled = IsLongEnoughNickname(input);
+  if (mIsReNameFilled) {
+    mTempNickName = input;
+    Clear(enterReNickName);
+  } else {
+    ShowInvalidName(enterReNickName);
+  }
+}
+
+void UIManager::Rename_Click() {
+  if (!mIsReNameFilled) {
+    ShowInvalidName(enterReNickName);
+    return;
+  }
+  Clear(enterReNickName);
+  if (mServicesmanager != nullptr) mServicesmanager->UserReName(mTempNickName);
+}
+
+void UIManager::ContinueFromLanguage() {
+  ShowIfWired(PanelLanguage, false);
+  if (AbsentLogin()) {
+    ShowIfWired(PanelInit);
+    return;
+  }
+  ShowIfWired(Panelpaly);
+  ShowIfWired(CloseButton);
+}
+
+// --- the play path ---------------------------------------------------------
+
+void UIManager::PlayMain() {
+  ShowIfWired(PanelLoading);
+  LoadScene(SceneIndex::kRunner);
+}
+
+void UIManager::PlayAR_0() {
+  ShowIfWired(PanelLoading);
+  LoadScene(SceneIndex::kArMarkerGame);
+}
+
+void UIManager::PlayAR_1() {
+  ShowIfWired(PanelLoading);
+  LoadScene(SceneIndex::kArShooter);
+}
+
+void UIManager::LastPanel() {
+  if (GameMode == "normal") {
+    PlayMain();
+  } else if (GameMode == "ar") {
+    PlayAR_0();
+  }
+}
+
+void UIManager::PlayGame() {
+  const int character = ScoreManager::CharacterID;
+  if (character > kLastPlayableCharacter) return;
+  if (character == 2 || character == 3) {
+    const IntPref bought = prefs::kCharacterBought[static_cast<size_t>(character == 2 ? Ch_ID::KOR : Ch_ID::SEL)];
+    if (GetPref(GamePrefs(), bought) == 0) {
+      if (OpenBuyDialog) OpenBuyDialog(character == 2 ? 0 : 1);
+      return;
+    }
+  }
+  MoveModelOutOfView();
+  LastPanel();
+}
+
+void UIManager::MoveModelOutOfView() {
+  if (ob != nullptr) ob->transform().SetPosition(kOutOfView);
+}
+
+void UIManager::ShowModel() {
+  const int character = ScoreManager::CharacterID;
+  ob = character >= 0 && character < static_cast<int>(obAry.size()) ? obAry[static_cast<size_t>(character)] : nullptr;
+  if (ob == nullptr) return;
+  ob->SetActive(true);
+  ob->transform().SetLocalPosition(kModelPlace);
+}
+
+void UIManager::SelectCharacterPanelButton(int AR) {
+  GameMode = AR == 1 ? "ar" : "normal";
+  SelectCharacterPanelButtonAR();
+}
+
+void UIManager::SelectCharacterPanelButtonAR() {
+  ShowModel();
+  ShowIfWired(PanelLanguage, false);
+  ShowIfWired(PanelCharacterSelect);
+}
+
+// --- languages -------------------------------------------------------------
+
+void UIManager::SelectSinhala(int select) { SelectLanguage(LanguageId::kSinhala, select); }
+void UIManager::SelectEnglish(int select) { SelectLanguage(LanguageId::kEnglish, select); }
+void UIManager::SelectTamil(int select) { SelectLanguage(LanguageId::kTamil, select); }
+
+void UIManager::SelectLanguage(int languageId, int select) {
+  if (select != 1) return;
+  ScoreManager::LanID = languageId;
+  SetPref(GamePrefs(), prefs::kLanguage, languageId);
+  RefreshShown();
+}
+
+// Hiding and showing again runs every text component under them in the new
+// language. One that was closed since it was shown stays closed.
+void UIManager::RefreshShown() {
+  for (GameObject* shown : {mCurrentDialog, mCurrentPanel}) {
+    if (shown == nullptr || !shown->activeSelf()) continue;
+    shown->SetActive(false);
+    shown->SetActive(true);
+  }
+}
+
+// --- settings --------------------------------------------------------------
+
+void UIManager::switchARTute() {
+  const bool on = tuteAR != nullptr && tuteAR->isOn();
+  SetPref(GamePrefs(), prefs::kTutorialAR, on ? "true" : "false");
+}
+
+void UIManager::SaveValuesSettings() {
+  if (settings == nullptr) {
+    LogWarn("menu: built without settings; the player's values are not saved");
+    return;
+  }
+  SaveSettingsAndBank(*settings, GamePrefs());
+}
+
+void UIManager::AppClose() { Engine::Quit(); }
+
+void UIManager::ClearData() {
+  GamePrefs().DeleteAll();
+  LoadScene(SceneIndex::kMainMenu);
+}
+
+void UIManager::Update() {
+  // The phone's back key (escape on a desktop) quits from anywhere in the menu.
+  if (Input::GetKeyDown(KeyCode::kEscape)) Engine::Quit();
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+  if (!paused || settings == nullptr) return;
+  StoreSavedValuesHash(*settings, GamePrefs());
+}
+
+// --- reported by the menu's components ------------------------------------
+
+void UIManager::CallDialog(GameObject* dialog) {
+  ShowIfWired(BlackPanel);
+  if (dialog == mCurrentDialog) return;
+  if (mCurrentDialog != nullptr) mCurrentDialog->SetActive(false);
+  mCurrentDialog = dialog;
+}
+
+void UIManager::CallPanel(GameObject* panel) { mCurrentPanel = panel; }
+
+void UIManager::CallBlock() { ShowIfWired(BlackPanel); }
+
+void UIManager::CallBlockker(const std::string& Msg) {
+  ShowIfWired(EventSystemOB, false);
+  if (BlockkerTXT != nullptr) {
+    BlockkerTXT->text = Msg;
+    BlockkerTXT->font = EnglishFont;
+  }
+  ShowIfWired(BlockkerDialog);
+}
+
+}  // namespace brisko

@@ -1,0 +1,198 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "menu/LocalisedText.h"
+#include "menu/OTPManager.h"
+#include "menu/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/settings/GameSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectLayout.h"
+#include "scenes/kit/ServicePanels.h"
+#include "scenes/kit/SoundBank.h"
+#include "scenes/kit/SoundPlayer.h"
+#include "scenes/kit/UiKit.h"
+#include "scenes/menu/AccountDialogs.h"
+#include "scenes/menu/BoardDialogs.h"
+#include "scenes/menu/LoginPanels.h"
+#include "scenes/menu/MainPanels.h"
+#include "scenes/menu/PrizeDrawDialog.h"
+#include "service/menu/ServicesManagerClient.h"
+#include "service/prize_draw/VexaTolvi.h"
+#include "state/SceneIndex.h"
+#include "texts/FontSet.h"
+
+namespace brisko {
+
+namespace {
+
+// Everything the interface hands to the controllers.
+struct MenuInterface {
+  PlayPanelParts play;
+  MenuButtonParts buttons;
+  DailyChallengeParts dailyChallenge;
+  GameObject* characterPanel = nullptr;
+  LanguagePanelParts language;
+  NumberPanelParts number;
+  PinPanelParts pin;
+  NamePanelParts name;
+  GameObject* blackPanel = nullptr;
+  SettingsParts settings;
+  LeaderboardParts leaderboard;
+  DailyLeaderboardParts dailyLeaderboard;
+  ProfileParts profile;
+  PrizeDrawParts prizeDraw;
+  BlockerParts blocker;
+  ServicePanelParts service;
+  GameObject* eventSystem = nullptr;
+};
+
+void OpenOnClick(Button* button, GameObject* dialog) {
+  button->onClick.AddListener([dialog] { dialog->SetActive(true); });
+}
+
+// The interface, back to front: a later panel draws over an earlier one.
+MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient& services, AudioManager& audio,
+                           const MenuSceneOptions& options) {
+  UiKit kit(scene, FontSet::Game());
+  // Every text of the table follows a language change when its panel is redrawn.
+  kit.OnKeyedLabel([](Label& label, TextKey key) {
+    auto& text = label.gameObject().AddComponent<UniCoder>();
+    text.key = key;
+    text.label = &label;
+  });
+  Transform& canvas = kit.AddCanvas();
+  MenuInterface ui;
+  ui.eventSystem = scene.Find("EventSystem");
+  AddBackdrop(kit, canvas);
+  ui.play = AddPlayPanel(kit, canvas, menu);
+  ui.buttons = AddMenuButtons(kit, canvas, menu);
+  ui.dailyChallenge = AddDailyChallengeBanner(kit, canvas);
+  ui.characterPanel = &AddCharacterPanel(kit, canvas, menu);
+  ui.language = AddLanguagePanel(kit, canvas, menu, [&menu] { menu.ContinueFromLanguage(); });
+  ui.number = AddNumberPanel(kit, canvas, menu, *ui.language.panel);
+  ui.pin = AddPinPanel(kit, canvas, menu, *ui.number.panel, options.devPinFor);
+  ui.name = AddNamePanel(kit, canvas, menu);
+  ui.blackPanel = &kit.AddPanel(canvas, {.name = "BlackPanel", .background = {0, 0, 0, 0.6f}});
+  ui.settings = AddSettingsDialog(kit, canvas, *ui.blackPanel, menu, audio);
+  ui.leaderboard = AddLeaderboardDialog(kit, canvas, *ui.blackPanel);
+  ui.dailyLeaderboard = AddDailyLeaderboardDialog(kit, canvas, *ui.blackPanel);
+  ui.profile = AddProfileDialog(kit, canvas, *ui.blackPanel, menu);
+  ui.prizeDraw = AddPrizeDrawDialog(kit, canvas, *ui.blackPanel, options.settings ? &options.settings->prizeDraw : nullptr);
+  ui.blocker = AddBlockerDialog(kit, canvas);
+  // The menu stays live while a call's spinner turns: the calls at its
+  // start must not hold the player's first press back.
+  ui.service = AddServicePanels(kit, canvas, {.onRetry = [&services] { services.RefreshService(); }});
+  // In a corner, over the menu it leaves live.
+  ui.service.loadingAnimation->GetComponent<RectLayout>()->Set({1, 0}, {-110, 330}, {120, 120});
+
+  OpenOnClick(ui.buttons.settings, ui.settings.dialog);
+  OpenOnClick(ui.buttons.leaderboard, ui.leaderboard.dialog);
+  OpenOnClick(ui.buttons.dailyLeaderboard, ui.dailyLeaderboard.dialog);
+  GameObject* figures = ui.profile.profilePanel;
+  GameObject* profile = ui.profile.dialog;
+  ui.buttons.profile->onClick.AddListener([figures, profile] {
+    figures->SetActive(true);
+    profile->SetActive(true);
+  });
+  GameObject* drawDialog = ui.prizeDraw.dialog;
+  VexaTolvi* draw = ui.prizeDraw.draw;
+  ui.play.prizeDraw->onClick.AddListener([drawDialog, draw] {
+    drawDialog->SetActive(true);
+    draw->populateContentStart();
+  });
+  return ui;
+}
+
+void WireMenu(UIManager& menu, OTPManager& otp, const MenuInterface& ui, const MenuSceneOptions& options) {
+  menu.PanelLanguage = ui.language.panel;
+  menu.PanelInit = ui.number.panel;
+  menu.PanelEnterPin = ui.pin.panel;
+  menu.PinText = ui.pin.prompt;
+  menu.PanelEnterName = ui.name.panel;
+  menu.PanelCharacterSelect = ui.characterPanel;
+  menu.Panelpaly = ui.play.panel;
+  menu.PanelLoading = ui.service.loadingPanel;
+  menu.BlackPanel = ui.blackPanel;
+  menu.BlockkerDialog = ui.blocker.dialog;
+  menu.BlockkerTXT = ui.blocker.message;
+  menu.EventSystemOB = ui.eventSystem;
+  menu.CloseButton = &ui.buttons.close->gameObject();
+  menu.SettingsBtn = &ui.buttons.settings->gameObject();
+  menu.LeaderboardBtn = &ui.buttons.leaderboard->gameObject();
+  menu.DailyLeaderboardBtn = &ui.buttons.dailyLeaderboard->gameObject();
+  menu.ProfileBtn = &ui.buttons.profile->gameObject();
+  menu.ARGameButton = &ui.play.arGame->gameObject();
+  menu.VexatolviButton = &ui.play.prizeDraw->gameObject();
+  menu.invaliedMobile = ui.number.invalid;
+  menu.enterNickName = ui.name.message;
+  menu.enterReNickName = ui.profile.renameMessage;
+  menu.LivesTxt = ui.play.lives;
+  menu.CoinCountLBL = ui.play.coins;
+  menu.DiamondCountLBL = ui.play.diamonds;
+  menu.tuteAR = ui.settings.arInstructions;
+  menu.settings = options.settings;
+  const FontSet& fonts = FontSet::Game();
+  menu.SinhalaFont = fonts.SinhalaFont;
+  menu.EnglishFont = fonts.EnglishFont;
+  menu.TamilFont = fonts.TamilFont;
+
+  otp.timerText = ui.pin.timer;
+  otp.attemptsText = ui.pin.attempts;
+  otp.PINSubmitButton = ui.pin.submit;
+}
+
+void WireServices(ServicesManagerClient& services, OTPManager& otp, const MenuInterface& ui,
+                  const MenuSceneOptions& options) {
+  if (options.settings != nullptr) services.UseSettings(*options.settings);
+  services.oTPManager = &otp;
+  services.PanelEnterPin = ui.pin.panel;
+  services.PanelEnterName = ui.name.panel;
+  services.PanelLanguage = ui.language.panel;
+  services.ProfilePanel = ui.profile.profilePanel;
+  services.ProfileBtn = &ui.buttons.profile->gameObject();
+  services.LeaderBoardBtn = &ui.buttons.leaderboard->gameObject();
+  services.SettingsBtn = &ui.buttons.settings->gameObject();
+  services.DailyLeaderBoardBtn = &ui.buttons.dailyLeaderboard->gameObject();
+  services.Panel = ui.leaderboard.rows;
+  services.CurrentUserName = ui.leaderboard.userName;
+  services.CurrentUserHighScore = ui.leaderboard.userBest;
+  services.DailyPanel = ui.dailyLeaderboard.rows;
+  services.DailyscrollRect = ui.dailyLeaderboard.scroll;
+  services.DailyChallengeLBDate = ui.dailyLeaderboard.date;
+  services.DailyChallengeLB_Reward = ui.dailyLeaderboard.reward;
+  services.NxtDateBtn = ui.dailyLeaderboard.laterDay;
+  services.PrevDateBtn = ui.dailyLeaderboard.earlierDay;
+  services.NxtDataBtn = ui.dailyLeaderboard.laterPage;
+  services.PrevDataBtn = ui.dailyLeaderboard.earlierPage;
+  services.DailyChallengeTXT = ui.dailyChallenge.text;
+  services.DailyChallengePanel = ui.dailyChallenge.panel;
+  services.VexaPointsTXT = ui.play.drawPoints;
+  services.ServiceErrorDialog = ui.service.errorDialog;
+  services.ServiceErrorMsgTXT = ui.service.errorMessage;
+  services.ServiceRetryButton = &ui.service.retryButton->gameObject();
+  services.LoadingAnimation = ui.service.loadingAnimation;
+}
+
+}  // namespace
+
+void BuildMenuScene(Scene& scene, const MenuSceneOptions& options) {
+  // Objects wake in the order they are made: the controller that loads the
+  // game state comes first, so every text and switch after it sees it.
+  GameObject& controller = scene.CreateObject("UIManager");
+  auto& menu = controller.AddComponent<UIManager>();
+  auto& otp = controller.AddComponent<OTPManager>();
+  auto& services = scene.CreateObject("ServicesManager").AddComponent<ServicesManagerClient>();
+  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Make());
+  const MenuInterface ui = AddInterface(scene, menu, services, audio, options);
+  WireMenu(menu, otp, ui, options);
+  WireServices(services, otp, ui, options);
+}
+
+void RegisterMenuScene(SceneManager& scenes, MenuSceneOptions options) {
+  scenes.Register(ToInt(SceneIndex::kMainMenu), "MainMenu",
+                  [options = std::move(options)](Scene& scene) { BuildMenuScene(scene, options); });
+}
+
+}  // namespace brisko
