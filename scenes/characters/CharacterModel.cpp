@@ -120,6 +120,9 @@ void AddGear(BodyBuilder& b, const CharacterDesign& d, const Skeleton& s) {
   }
 }
 
+// The head's middle above the neck's joint.
+constexpr Vector3 kHeadMiddle{0.004f, 0, -0.09f};
+
 glm::mat4 Placed(Vector3 at, float pitchDegrees) {
   return glm::translate(glm::mat4(1), at) * glm::mat4_cast(AngleAxisDegrees(pitchDegrees, {0, 1, 0}));
 }
@@ -130,7 +133,7 @@ std::shared_ptr<Mesh> MakeHead(const CharacterDesign& d, const char* name) {
   const Color skin = PaintColour(d.skin);
   const Color hair = PaintColour(d.hair);
   const Color eye = PaintColour(Paint::kBlack);
-  const Vector3 centre{0.004f, 0, -0.09f};
+  const Vector3 centre = kHeadMiddle;
   if (d.headwear == Headwear::kHelmet) {
     // A round helmet with a band of visor across the front, a fin on top.
     m.Ellipsoid(centre, {0.088f, 0.084f, 0.09f}, PaintColour(d.hair));
@@ -191,6 +194,7 @@ CharacterModel CharacterModel::Of(int id) {
   b.Finish(model);
   model.head = MakeHead(d, head.c_str());
   model.back = {-0.07f, 0, model.skeleton.Joint(Bone::kUpperArmLeft).z + 0.03f * d.height};
+  model.headMiddle = model.skeleton.Joint(Bone::kHead) + kHeadMiddle;
   return model;
 }
 

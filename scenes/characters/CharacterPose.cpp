@@ -38,6 +38,11 @@ void CharacterPose::PrepareDraw() {
   };
   place(head, mBones[Index(Bone::kHead)], model->skeleton.Joint(Bone::kHead));
   place(back, mBones[Index(Bone::kChest)], model->back);
+  if (halo != nullptr) {
+    const Transform& self = transform();
+    const Vector3 middle = Vector3(mBones[Index(Bone::kHead)] * glm::vec4(model->headMiddle, 1));
+    halo->SetLocalPosition(self.localPosition() + self.localRotation() * (self.localScale() * middle));
+  }
 }
 
 void CharacterPose::RemapReferences(const CloneMap& map) {
@@ -45,6 +50,7 @@ void CharacterPose::RemapReferences(const CloneMap& map) {
   map.Remap(body);
   map.Remap(head);
   map.Remap(back);
+  map.Remap(halo);
 }
 
 }  // namespace brisko

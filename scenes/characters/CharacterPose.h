@@ -26,6 +26,9 @@ class CharacterPose : public DrawPreparer {
   MeshRenderer* body = nullptr;  // draws the body; given this pose's mesh
   Transform* head = nullptr;     // the head's object, a child of this one's
   Transform* back = nullptr;     // where the back's carrying point is
+  // Beside the character (a child of its parent): kept at the head's middle,
+  // such as a glow that would cost more each step deeper in the tree.
+  Transform* halo = nullptr;
   std::shared_ptr<const CharacterModel> model;
   // Called when a move (a jump, a roll, a lane change) comes to its end.
   std::function<void()> onMoveEnded;

@@ -114,6 +114,23 @@ void Chevron(MeshBuilder& m, Vector3 at, Vector3 towards, float size, Color colo
   m.SetPlacement(glm::mat4(1));
 }
 
+// A stripe's colour, and whether it shines by itself (a mark) or is lit.
+struct Stripe {
+  Color colour;
+  bool shines;
+};
+
+// A bar across the track at `centre`, `size` in all, in `count` stripes
+// along it taking turns, `first` at both ends.
+void StripedBar(Look& look, Vector3 centre, Vector3 size, int count, Stripe first, Stripe second) {
+  for (int k = 0; k < count; ++k) {
+    const Stripe& stripe = k % 2 == 0 ? first : second;
+    const float y = -size.y / 2 + size.y * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
+    (stripe.shines ? look.marks : look.body)
+        .Box(centre + Vector3(0, y, 0), {size.x, size.y / static_cast<float>(count), size.z}, stripe.colour);
+  }
+}
+
 // A question mark on an end of an obstacle, in cells of `cell`.
 void QuestionMark(MeshBuilder& m, Vector3 at, float cell, Color colour) {
   static const char* const kRows[] = {".##.", "#..#", "..#.", ".#..", "....", ".#.."};
@@ -193,11 +210,7 @@ class ObstacleMaker {
     AddBox(piece, bar);
     piece.AddComponent<ObstacleUnder>();
     piece.SetLayer(rt::kLayerObstacle);
-    constexpr int kStripes = 8;
-    for (int k = 0; k < kStripes; ++k) {
-      const float y = -bar.y / 2 + bar.y * (static_cast<float>(k) + 0.5f) / kStripes;
-      (k % 2 == 0 ? look.marks : look.body).Box({0, y, bottom + bar.z / 2}, {bar.x, bar.y / kStripes, bar.z}, k % 2 == 0 ? kBarYellow : kDark);
-    }
+    StripedBar(look, {0, 0, bottom + bar.z / 2}, bar, 8, {kBarYellow, true}, {kDark, false});
     for (const float end : {-1.0f, 1.0f}) {
       Chevron(look.marks, {end * (bar.x / 2 + 0.04f), 0, bottom + 0.6f}, {0, 0, -1}, 1.3f, kWhite9);
     }
@@ -222,12 +235,8 @@ class ObstacleMaker {
     AddBox(piece, size);
     piece.AddComponent<ObstacleOverOrUnder>();
     piece.SetLayer(rt::kLayerObstacle);
-    constexpr int kStripes = 7;
-    const float railZ = kSurface + size.z - 0.45f;
-    for (int k = 0; k < kStripes; ++k) {
-      const float y = -size.y / 2 + size.y * (static_cast<float>(k) + 0.5f) / kStripes;
-      (k % 2 == 0 ? look.body : look.marks).Box({0, y, railZ}, {size.x, size.y / kStripes, 0.9f}, k % 2 == 0 ? kHurdleOrange : kWhite9);
-    }
+    StripedBar(look, {0, 0, kSurface + size.z - 0.45f}, {size.x, size.y, 0.9f}, 7, {kHurdleOrange, false},
+               {kWhite9, true});
     for (const float side : {-1.0f, 1.0f}) {
       look.marks.Box({0, side * (size.y / 2 - 0.2f), kSurface + size.z / 2}, {0.5f, 0.4f, size.z}, kWhite9);
       look.body.Box({0, side * (size.y / 2 - 0.2f), kSurface + 0.1f}, {1.8f, 0.5f, 0.2f}, kDark);
@@ -249,12 +258,7 @@ class ObstacleMaker {
     look.body.Box({0, 0, kSurface + blade.z / 2}, {0.7f, 0.7f, blade.z + 0.3f}, kDark);  // the hub
     GameObject& turning = Child(mScene, "Blade", &piece.transform());
     Look bladeLook("SpinnerBlade");
-    constexpr int kStripes = 7;
-    for (int k = 0; k < kStripes; ++k) {
-      const float y = -blade.y / 2 + blade.y * (static_cast<float>(k) + 0.5f) / kStripes;
-      (k % 2 == 0 ? bladeLook.body : bladeLook.marks)
-          .Box({0, y, 0.45f}, {blade.x, blade.y / kStripes, 0.9f}, k % 2 == 0 ? kSpinnerMagenta : kWhite9);
-    }
+    StripedBar(bladeLook, {0, 0, 0.45f}, {blade.x, blade.y, 0.9f}, 7, {kSpinnerMagenta, false}, {kWhite9, true});
     if (!mSpinnerBlade) {
       mSpinnerBlade = bladeLook.body.Finish();
       mSpinnerMarks = bladeLook.marks.Finish();

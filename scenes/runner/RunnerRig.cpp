@@ -142,10 +142,11 @@ void AddCharacterEffects(Scene& scene, RunnerRig& rig, const RunnerMaterials& m)
     if (!shown) wing.transform().SetLocalScale(Vector3(0));
     rig.wings[static_cast<size_t>(w)] = &wing.transform();
   }
-  // Round the head of a character standing: on the runner itself rather
-  // than on the head, since the glow turns to the camera every step and a
-  // deeper place would cost each step more.
+  // On the runner beside the character, which keeps it round its head: the
+  // glow turns to the camera every step, and deeper in the tree that would
+  // cost each step more.
   GameObject& headGlow = Child(scene, "HeadGlow", rig.runner, {0, 0, rt::kRunnerHeight - rt::kTubeApothem - 0.56f});
+  if (rig.chosen.pose != nullptr) rig.chosen.pose->halo = &headGlow.transform();
   rig.headGlow = &AddRenderer(headGlow, MakeQuadMesh({0.42f, 0.42f}), m.character.headGlow);
   headGlow.AddComponent<Glow>().CamT = rig.camera;
 

@@ -62,13 +62,20 @@ TEST_F(CharacterPoseTest, EachCharacterBendsItsOwnBodyAndAPosedFrameAllocatesNot
   ASSERT_NE(a.body->mesh, b.body->mesh);
   EXPECT_EQ(a.body->mesh, a.pose->posedBody());
   b.animator->SetBool("End", true);
+  // A glow beside each, kept round its head.
+  Scene& scene = *engine.scenes().active();
+  for (CharacterParts* parts : {&a, &b}) {
+    parts->pose->halo = &scene.CreateObject("Glow", parts->root->transform().parent()).transform();
+  }
   for (int frame = 0; frame < 60; ++frame) engine.Frame(kFrame);
   a.pose->PrepareDraw();
   b.pose->PrepareDraw();
   EXPECT_NE(a.pose->posedBody()->positions, b.pose->posedBody()->positions) << "one runs, one lies";
-  // The head went down with the body.
+  // The head and its glow went down with the body.
   EXPECT_GT(b.head->transform().localPosition().z, -0.25f);
   EXPECT_LT(a.head->transform().localPosition().z, -0.4f);
+  EXPECT_GT(b.pose->halo->localPosition().z, -0.25f);
+  EXPECT_LT(a.pose->halo->localPosition().z, -0.45f);
 
   const AllocationScope allocations;
   for (int frame = 0; frame < 100; ++frame) {
