@@ -176,6 +176,14 @@ void SceneDrawer::DrawRenderer(MeshRenderer& renderer) {
   SetMaterial(material, material.shader == ShaderKind::kAdditive ? FogTarget::kNoLight : FogTarget::kFogColour);
   const glm::mat4 model = renderer.gameObject().transform().localToWorldMatrix();
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+  // A mirrored object (a negative scale: the runner mirrors its pieces into
+  // three quarters of the loop) turns its corners the other way round on
+  // screen; without this its back faces would show through.
+  const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+  if (mirrored != mMirroredFaces) {
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    mMirroredFaces = mirrored;
+  }
   glUniformMatrix4fv(mU->model, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(mU->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   glBindVertexArray(gpu->vao);
@@ -231,8 +239,11 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
   // run clockwise on screen.
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
+  mMirroredFaces = false;
   glCullFace(GL_BACK);
   for (const Item& item : mOpaque) DrawRenderer(*item.renderer);
+  glFrontFace(GL_CW);
+  mMirroredFaces = false;
 
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);

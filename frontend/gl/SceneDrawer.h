@@ -77,6 +77,7 @@ class SceneDrawer {
   SurfaceProgram mSurface;  // every surface but mirroring ones
   SurfaceProgram mMirror;
   const SurfaceProgram* mInUse = nullptr;
+  bool mMirroredFaces = false;  // the front faces set for a mirrored object
   const SurfaceUniforms* mU = nullptr;
   ShaderProgram mSky;
   FullScreenTriangle mScreenTriangle;

@@ -3,6 +3,7 @@
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawPreparer.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/ScreenCapture.h"
 
@@ -10,6 +11,8 @@ namespace brisko {
 
 void RenderBackend::Render(Scene& scene) {
   RenderRegistry& registry = scene.System<RenderRegistry>();
+  // By index: preparing may enable or disable others.
+  for (size_t i = 0; i < registry.preparers().size(); ++i) registry.preparers()[i]->PrepareDraw();
   BeginDraw(scene);
   const std::vector<Camera*>& cameras = registry.CamerasByDepth();
   // By index: a pre-render hook may enable or disable cameras.

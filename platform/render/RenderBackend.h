@@ -11,7 +11,8 @@ class Camera;
 class RenderRegistry;
 class Scene;
 
-// The render step, shared by every back end. Each frame it draws every
+// The render step, shared by every back end. Each frame it has the draw
+// preparers (DrawPreparer) ready what they draw, then draws every
 // enabled camera in order of depth, between the camera object's OnPreRender
 // and OnPostRender (so per-camera fog is in RenderSettings while the camera
 // draws), then the interface on top. At the end of the frame it writes a

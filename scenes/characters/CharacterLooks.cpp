@@ -3,21 +3,28 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureShapes.h"
+#include "scenes/characters/CharacterPaint.h"
 
 namespace brisko {
 
+namespace {
+
+constexpr int kCellPixels = 4;
+
+Color CellColour(int column, int row) {
+  if (IsPlainCell(column, row)) return PlainBodyColour();
+  const int index = row * kAtlasCells + column;
+  return index < static_cast<int>(Paint::kCount) ? PaintColour(static_cast<Paint>(index)) : kWhite;
+}
+
+}  // namespace
+
 CharacterLooks CharacterLooks::Make() {
   CharacterLooks looks;
-  // 16 x 16 cells of flat colour, the top-left one the plain look shown
-  // while the character is faded out.
-  constexpr int kCells = 16;
-  looks.atlas = std::make_shared<Texture>("CharacterAtlas", kCells * 4, kCells * 4, kWhite);
-  for (int y = 0; y < kCells * 4; ++y) {
-    for (int x = 0; x < kCells * 4; ++x) {
-      const int cx = x / 4;
-      const int cy = y / 4;
-      looks.atlas->SetPixel(x, y, {0.3f + 0.04f * cx, 0.2f + 0.05f * (cy % 8), 0.6f - 0.03f * cx, 1});
-    }
+  constexpr int kSize = kAtlasCells * kCellPixels;
+  looks.atlas = std::make_shared<Texture>("CharacterAtlas", kSize, kSize, kWhite);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) looks.atlas->SetPixel(x, y, CellColour(x / kCellPixels, y / kCellPixels));
   }
   looks.atlas->pointFilter = true;
   looks.atlas->Apply();

@@ -1,13 +1,15 @@
 #include "scenes/characters/Characters.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/MeshShapes.h"
 #include "scenes/characters/CharacterLooks.h"
+#include "scenes/characters/CharacterModel.h"
+#include "scenes/characters/CharacterPose.h"
 #include "scenes/kit/SceneParts.h"
 
 namespace brisko {
@@ -16,6 +18,7 @@ using namespace scene_parts;
 
 CharacterParts AddCharacter(Scene& scene, Transform& parent, int id, const CharacterLooks& looks) {
   CharacterParts parts;
+  auto model = std::make_shared<const CharacterModel>(CharacterModel::Of(id));
   GameObject& character = Child(scene, "Character_" + std::to_string(id), &parent);
   parts.root = &character;
   auto& animator = character.AddComponent<Animator>();
@@ -24,14 +27,22 @@ CharacterParts AddCharacter(Scene& scene, Transform& parent, int id, const Chara
   animator.AddParameter("Start", Animator::ParameterType::kBool);
   animator.AddParameter("End", Animator::ParameterType::kBool);
   animator.AddParameter("Rise", Animator::ParameterType::kBool);
+  animator.AddParameter("X_end", Animator::ParameterType::kBool);
   for (const char* state : {"Idle", "Run", "Left", "Right", "Jump", "Roll", "Die", "Rise"}) animator.AddState(state);
   parts.animator = &animator;
-  // Builds differ a little, so the characters tell apart.
-  const float build = 0.22f + 0.02f * static_cast<float>(id % 3);
-  GameObject& body = Child(scene, "Body", &character.transform(), {0, 0, -0.2f});
-  parts.body = &AddRenderer(body, MakeBoxMesh({build, build, 0.4f}), looks.body);
-  GameObject& head = Child(scene, "Head", &character.transform(), {0, 0, -0.5f});
-  AddRenderer(head, MakeSphereMesh(0.12f + 0.01f * static_cast<float>(id % 2), 6, 10), looks.head);
+
+  parts.body = &AddRenderer(Child(scene, "Body", &character.transform()), model->body, looks.body);
+  GameObject& head = Child(scene, "Head", &character.transform(), model->skeleton.Joint(Bone::kHead));
+  parts.head = &AddRenderer(head, model->head, looks.head);
+  parts.back = &Child(scene, "Back", &character.transform(), model->back).transform();
+
+  auto& pose = character.AddComponent<CharacterPose>();
+  pose.animator = &animator;
+  pose.body = parts.body;
+  pose.head = &head.transform();
+  pose.back = parts.back;
+  pose.model = std::move(model);
+  parts.pose = &pose;
   character.SetActive(false);
   return parts;
 }

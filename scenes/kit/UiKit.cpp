@@ -53,6 +53,9 @@ Label& UiKit::AddLabel(Transform& parent, const LabelDef& def) {
     label.outline.width = 4;
     label.shadow.offset = {3, -5};
     label.plate.color = {0, 0, 0, 0.35f};
+  } else if (def.raised) {
+    label.shadow.offset = {2, -4};
+    label.shadow.color = {0, 0, 0.05f, 0.45f};
   }
   if (def.key) {
     ShowText(label, mFonts, *def.key);
@@ -63,7 +66,7 @@ Label& UiKit::AddLabel(Transform& parent, const LabelDef& def) {
 }
 
 void UiKit::Caption(Transform& parent, Vector2 anchor, Vector2 size, TextKey key, int fontSize) {
-  AddLabel(parent, {.name = "Text", .anchor = anchor, .size = size, .key = key, .fontSize = fontSize});
+  AddLabel(parent, {.name = "Text", .anchor = anchor, .size = size, .key = key, .fontSize = fontSize, .raised = true});
 }
 
 Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
@@ -71,6 +74,7 @@ Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
   auto& image = object.AddComponent<Image>();
   image.color = def.colour;
   image.sprite = def.icon;
+  image.cornerRadius = def.icon ? 0 : def.cornerRadius;
   auto& button = object.AddComponent<Button>();
   if (def.onClick) button.onClick.AddListener(def.onClick);
   if (def.caption) Caption(object.transform(), {0.5f, 0.5f}, def.size - Vector2(20, 20), *def.caption, def.captionSize);
@@ -85,11 +89,21 @@ Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
 
 Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
   GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
-  object.AddComponent<Image>().color = def.colour;
+  auto& background = object.AddComponent<Image>();
+  background.color = def.colour;
+  background.cornerRadius = def.cornerRadius;
   auto& toggle = object.AddComponent<Toggle>();
-  GameObject& mark = AddElement(object.transform(), "Checkmark", {0.15f, 0.5f}, {0, 0}, {60, 60});
-  toggle.checkmark = &mark.AddComponent<Image>();
-  toggle.checkmark->raycastTarget = false;
+  // The box the mark fills, there when the toggle is off too.
+  auto& box = AddElement(object.transform(), "Box", {0.15f, 0.5f}, {0, 0}, {64, 64}).AddComponent<Image>();
+  box.color = {0.08f, 0.1f, 0.16f, 1};
+  box.cornerRadius = 16;
+  box.raycastTarget = false;
+  GameObject& mark = AddElement(object.transform(), "Checkmark", {0.15f, 0.5f}, {0, 0}, {48, 48});
+  auto& check = mark.AddComponent<Image>();
+  check.color = {0.35f, 0.85f, 1, 1};
+  check.cornerRadius = 14;
+  check.raycastTarget = false;
+  toggle.checkmark = &check;
   toggle.SetIsOnWithoutNotify(def.isOn);
   if (def.onChange) toggle.onValueChanged.AddListener(def.onChange);
   if (def.caption) Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);

@@ -33,11 +33,16 @@ struct FontSet;
 // Words come from the text table by key, in the player's language and with
 // that language's font; `text` is for what is no word (numbers, digits).
 
+// The game's look: panels dim the picture behind them in a deep blue; their
+// buttons are rounded, in a bright blue, with white captions lifted by a
+// soft shadow; titles are gold, lifted the same way.
 struct PanelDef {
   std::string name = "Panel";
-  Color background{0, 0, 0, 0.6f};  // covers the parent's whole rectangle
-  bool shown = false;               // panels open hidden; their flow shows them
+  Color background{0.02f, 0.04f, 0.12f, 0.8f};  // covers the parent's whole rectangle
+  bool shown = false;                           // panels open hidden; their flow shows them
 };
+
+inline constexpr Color kTitleGold{1, 0.84f, 0.3f, 1};
 
 struct LabelDef {
   std::string name = "Text";
@@ -53,6 +58,8 @@ struct LabelDef {
   // Over the moving 3D picture (a score over sky and sun): a dark rim, a
   // drop shadow and a dark plate keep it legible on any background.
   bool overScene = false;
+  // A soft drop shadow under the words, as on captions and titles.
+  bool raised = false;
 };
 
 struct ButtonDef {
@@ -62,7 +69,8 @@ struct ButtonDef {
   Vector2 size{360, 140};
   std::optional<TextKey> caption;
   std::shared_ptr<Texture> icon;  // drawn by the button's own image
-  Color colour{0.15f, 0.45f, 0.8f, 1};
+  Color colour{0.12f, 0.47f, 0.9f, 1};
+  float cornerRadius = 40;  // a button drawn by its own picture (an icon) keeps the picture's shape
   int captionSize = 48;
   std::function<void()> onClick;
   // With a fading effect (ButtonEffect) the button starts hidden and not
@@ -77,7 +85,8 @@ struct ToggleDef {
   Vector2 position{0, 0};
   Vector2 size{360, 120};
   std::optional<TextKey> caption;
-  Color colour{0.3f, 0.3f, 0.35f, 1};
+  Color colour{0.2f, 0.24f, 0.34f, 1};
+  float cornerRadius = 30;
   int captionSize = 40;
   bool isOn = false;  // the state it opens in, set without telling the listener
   std::function<void(bool)> onChange;

@@ -7,7 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
+#include "platform/render/ShadowBlob.h"
 #include "runner/Coins.h"
 #include "runner/Magnet.h"
 #include "runner/Rewards.h"
@@ -15,7 +17,9 @@
 #include "scenes/runner/RunnerMaterials.h"
 #include "scenes/runner/RunnerObstacles.h"
 #include "scenes/runner/RunnerTuning.h"
+#include "scenes/kit/MeshBuilder.h"
 #include "scenes/kit/SceneParts.h"
+#include "scenes/runner/SightCulling.h"
 #include "scenes/runner/TrackPieces.h"
 
 namespace brisko {
@@ -26,8 +30,25 @@ using namespace scene_parts;
 namespace {
 
 constexpr Vector3 kHidden{-500, -500, -500};
+// The coin's volume: generous, as a phone game's is; the coin itself is
+// smaller, a disc standing in its lane a little above the running face.
 constexpr float kCoinSize = 0.35f;
+constexpr float kCoinRadius = 0.17f;
 constexpr float kCoinSpacing = 1.6f;
+// Beyond the mist and the screen's widest reach, nothing is seen.
+constexpr float kSightReach = 70.0f;
+// The sea below the path's centre line, and the lamp posts standing in it.
+constexpr float kSeaLevel = -3.25f;
+constexpr float kPoleHeight = 7.0f;
+
+// A coin: a gold disc facing along its first axis with a raised middle
+// and a darker rim, spinning about its second.
+std::shared_ptr<Mesh> CoinMesh() {
+  MeshBuilder m("Coin");
+  m.Ellipsoid({0, 0, 0}, {0.035f, kCoinRadius, kCoinRadius}, {0.78f, 0.52f, 0.08f, 1}, 3, 14);
+  m.Ellipsoid({0, 0, 0}, {0.05f, kCoinRadius * 0.72f, kCoinRadius * 0.72f}, {1.0f, 0.86f, 0.25f, 1}, 3, 12);
+  return m.Finish();
+}
 
 // Where obstacles may stand: the straight parts of each group's stretch,
 // where a mirrored quarter runs the same way as the modelled one.
@@ -40,6 +61,23 @@ int GroupOfSlot(int slot) { return slot < 2 ? 0 : (slot == 2 ? 1 : 2); }
 
 Vector3 Model(Vector2 world, float up) {
   return {-world.x / rt::kPieceScale, world.y / rt::kPieceScale, up / rt::kPieceScale};
+}
+
+// The way up from face `face` (quarter turns round the path), in model units.
+Vector3 FaceUp(const ArcPath& quarter, float arc, int face) {
+  const Vector2 tangent = quarter.TangentAt(arc);
+  const Vector3 across = Model({-tangent.y, tangent.x}, 0);
+  const float angle = static_cast<float>(face * std::numbers::pi / 2);
+  return glm::normalize(std::sin(angle) * glm::normalize(across) + std::cos(angle) * Vector3(0, 0, 1));
+}
+
+// Turns a coin so that its second axis is its face's up and its first the
+// way the track runs.
+Quaternion CoinTurn(const ArcPath& quarter, float arc, int face) {
+  const Vector2 tangent = quarter.TangentAt(arc);
+  const Vector3 forward = glm::normalize(Model(tangent, 0));
+  const Vector3 up = FaceUp(quarter, arc, face);
+  return glm::quat_cast(glm::mat3(forward, up, glm::cross(forward, up)));
 }
 
 // A point on face `face` (quarter turns round the path) at `lane`, at the
@@ -76,10 +114,16 @@ Transform& LaneAttachPoint(Scene& scene, Transform& slot, const char* name, floa
 std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& scene, Transform& root,
                                                                         const ArcPath& quarter,
                                                                         const RunnerMaterials& m,
-                                                                        Transform& coinTarget) {
+                                                                        Transform& coinTarget, SightCulling& sight) {
   std::array<Transform*, kCount> chunks{};
-  const auto coinMesh = MakeSphereMesh(kCoinSize, 4, 8);
-  const auto propMesh = MakeBoxMesh({0.4f, 0.4f, 3.0f});
+  const auto coinMesh = CoinMesh();
+  MeshBuilder poleLook("LampPole");
+  poleLook.Box({0, 0, kPoleHeight / 2}, {0.25f, 0.25f, kPoleHeight}, kWhite);
+  poleLook.Box({0, 0, kPoleHeight - 0.1f}, {0.7f, 0.18f, 0.18f}, kWhite);
+  const auto poleMesh = poleLook.Finish();
+  MeshBuilder lampLook("Lamp");
+  for (const float side : {-1.0f, 1.0f}) lampLook.Box({0, side * 0.32f, kPoleHeight - 0.28f}, {0.34f, 0.3f, 0.22f}, {1, 0.85f, 0.55f, 1});
+  const auto lampMesh = lampLook.Finish();
   const float unit = 1.0f / rt::kPieceScale;
   Transform& spacer = Child(scene, "Spacer", &root).transform();
   for (int n = 0; n < kCount; ++n) {
@@ -115,13 +159,14 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
       const float start = s.from + span * (0.5f + static_cast<float>((n + face) % 2)) / kSlotsPerChunk;
       for (int c = 0; c < kCoinsPerRow; ++c) {
         const float arc = start + kCoinSpacing * static_cast<float>(c);
-        // The coin's volume never turns, so a resting coin's bounds stay put;
-        // only its face spins.
+        // The coin's volume is a sphere, so turning the coin to its face
+        // moves no bounds; only the face spins.
         GameObject& coin = Child(scene, "Coin", &chunk.transform(), OnFace(quarter, arc, face, lane));
+        coin.transform().SetLocalRotation(CoinTurn(quarter, arc, face));
         coin.transform().SetLocalScale(Vector3(unit));
         coin.SetLayer(rt::kLayerCoin);
         GameObject& coinFace = Child(scene, "Face", &coin.transform());
-        AddRenderer(coinFace, coinMesh, m.game.coin);
+        MeshRenderer& disc = AddRenderer(coinFace, coinMesh, m.game.coin);
         coinFace.AddComponent<Coins>();
         auto& volume = coin.AddComponent<Collider>();
         volume.shape = Collider::Shape::kSphere;
@@ -130,19 +175,29 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
         magnet.T = &coinTarget;
         magnet.SetEnabled(false);
         coin.AddComponent<Rewards>();
+        // Its shadow on the running face below (world units: the coin undoes the chunk's scale).
+        auto& shadow = coin.AddComponent<ShadowBlob>();
+        shadow.normal = {0, 1, 0};
+        shadow.offset = {0, rt::kTubeApothem - rt::kRunnerHeight, 0};
+        shadow.radius = 0.16f;
+        shadow.opacity = 0.4f;
+        sight.Add(coin.transform(), {0, 1, 0}, kSightReach, {&disc, &shadow});
       }
     }
 
-    // Props beside the tube at both ends of the stretch.
+    // Lamp posts standing in the sea beside the tube at both ends of the
+    // stretch, their poles in the ground's colours, their lamps alight.
     for (int p = 0; p < 2; ++p) {
       const float arc = p == 0 ? from + 2 : to - 2;
       const Vector2 point = quarter.PointAt(arc);
       const Vector2 tangent = quarter.TangentAt(arc);
       const Vector2 normal(-tangent.y, tangent.x);
-      const float side = (p == 0 ? 1.0f : -1.0f) * (look == 0 ? 6.0f : 8.0f);
-      GameObject& prop = Child(scene, "Prop", &chunk.transform(), Model(point + normal * side, 0.5f));
-      AddRenderer(prop, propMesh, m.groundDecoration[static_cast<size_t>((slot + look) % 6)]);
+      const float side = (p == 0 ? 1.0f : -1.0f) * (look == 0 ? 9.0f : 11.0f);
+      GameObject& prop = Child(scene, "Prop", &chunk.transform(), Model(point + normal * side, kSeaLevel));
+      MeshRenderer& pole = AddRenderer(prop, poleMesh, m.groundDecoration[static_cast<size_t>((slot + look) % 6)]);
+      MeshRenderer& lamp = AddRenderer(Child(scene, "Lamp", &prop.transform()), lampMesh, m.marks);
       prop.transform().SetLocalScale(Vector3(unit));
+      sight.Add(prop.transform(), {0, 0, 0}, kSightReach, {&pole, &lamp});
     }
     chunks[static_cast<size_t>(n)] = &chunk.transform();
   }

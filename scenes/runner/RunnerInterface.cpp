@@ -30,9 +30,10 @@ HudParts AddHud(UiKit& kit, Transform& canvas) {
   hud.multiplier = &kit.AddLabel(group, {.name = "MultiplierTXT", .anchor = {1, 1}, .position = {-200, -190},
                                          .size = {300, 80}, .key = TextKey::kCoinMultiplier, .fontSize = 44,
                                          .overScene = true});
-  hud.magnetBar = &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {190, -200}, .colour = {0.9f, 0.2f, 0.2f, 1}});
-  hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {190, -250}, .colour = {0.3f, 1, 0.3f, 1}});
-  hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {190, -300}, .colour = {0.2f, 0.6f, 1, 1}});
+  // Under the pause button, clear of it.
+  hud.magnetBar = &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {110, -275}, .colour = {0.9f, 0.2f, 0.2f, 1}});
+  hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {110, -325}, .colour = {0.3f, 1, 0.3f, 1}});
+  hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {110, -375}, .colour = {0.2f, 0.6f, 1, 1}});
   hud.pauseButton = &kit.AddButton(group, {.name = "PauseButton", .anchor = {0, 1}, .position = {110, -110},
                                            .size = {140, 140}, .icon = Icons::Pause(), .colour = kWhite,
                                            .fadesIn = true});
@@ -42,7 +43,7 @@ HudParts AddHud(UiKit& kit, Transform& canvas) {
 
 CountDown& AddCountDown(UiKit& kit, Transform& canvas, InputManager& input) {
   Label& counter = kit.AddLabel(canvas, {.name = "CountDown", .anchor = {0.5f, 0.6f}, .size = {400, 400},
-                                         .text = "3", .fontSize = 240});
+                                         .text = "3", .fontSize = 240, .overScene = true});
   auto& countDown = counter.gameObject().AddComponent<CountDown>();
   countDown.CounterLBL = &counter;
   countDown.inputManager = &input;
@@ -68,7 +69,7 @@ Goal& AddNotification(UiKit& kit, Transform& canvas, AudioManager& audio) {
 
 GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp) {
   Label& prompt = kit.AddLabel(canvas, {.name = "Tutorial", .anchor = {0.5f, 0.4f}, .size = {1000, 160},
-                                        .fontSize = 56});
+                                        .fontSize = 56, .overScene = true});
   auto& tute = prompt.gameObject().AddComponent<TuteManager>();
   tute.lerp = &lerp;
   tute.Tute_TXT = &prompt;
@@ -79,6 +80,9 @@ TextEffect& AddStartUpText(UiKit& kit, Transform& canvas) {
   Label& title = kit.AddLabel(canvas, {.name = "StartUpText", .anchor = {0.5f, 0}, .position = {0, 80},
                                        .size = {800, 70}, .key = TextKey::kStartUpTitle, .fontSize = 44,
                                        .color = kClear});
+  // The title fades in to black: a light plate, fading with it, keeps it
+  // legible over a dark track.
+  title.plate.color = {1, 1, 1, 0.7f};
   auto& effect = title.gameObject().AddComponent<TextEffect>();
   effect.text = &title;
   effect.SetEnabled(false);
@@ -129,12 +133,12 @@ PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton
 }
 
 GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input) {
-  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelGameOver", .background = {0, 0, 0, 0.7f}});
+  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelGameOver"});
   Transform& p = panel.transform();
   // The middle column; the revive means stand at the sides, so the panel
   // fits a portrait and a landscape screen alike.
   kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.82f}, .size = {900, 200}, .key = TextKey::kGameOver,
-                   .fontSize = 100});
+                   .fontSize = 100, .color = kTitleGold, .raised = true});
   kit.AddButton(p, {.name = "ReplayButton", .position = {0, 150}, .size = {320, 130}, .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});
   kit.AddButton(p, {.name = "ScoreButton", .position = {0, 0}, .size = {320, 130}, .caption = TextKey::kScore,
@@ -149,7 +153,7 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
 
 RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& input) {
   RevivePanelParts parts;
-  parts.panel = &kit.AddPanel(canvas, {.name = "PanelGameOverRevive", .background = {0, 0, 0.1f, 0.7f}});
+  parts.panel = &kit.AddPanel(canvas, {.name = "PanelGameOverRevive"});
   Transform& p = parts.panel->transform();
   parts.livesLeft = &kit.AddLabel(p, {.name = "RevivePointsTxt", .anchor = {0.5f, 0.65f}, .size = {900, 120},
                                       .fontSize = 50});

@@ -1,9 +1,11 @@
 #include "scenes/runner/RunnerMaterials.h"
 
 #include <cstdint>
+#include <string>
 
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureShapes.h"
 #include "scenes/kit/PixelFont.h"
 
 namespace brisko {
@@ -18,7 +20,7 @@ std::shared_ptr<Material> Make(const char* name, Color c, ShaderKind shader = Sh
 // a landmark silhouette, in colours of its own so each place is
 // recognisable. The picture has the board face's 5:3 shape.
 std::shared_ptr<Material> Board(const char* name, Color sky, Color land, Color mark, int shape) {
-  constexpr int kCell = 3;  // the landmark is drawn on a 40 x 24 grid of 3-pixel cells
+  constexpr int kCell = 4;  // the landmark is drawn on a 40 x 24 grid of 4-pixel cells
   constexpr int kWidth = 40 * kCell;
   constexpr int kHeight = 24 * kCell;
   auto texture = std::make_shared<Texture>(name, kWidth, kHeight, sky);
@@ -87,8 +89,7 @@ RunnerMaterials RunnerMaterials::Make() {
   m.character = CharacterLooks::Make();
   m.game = GameLooks::Make();
 
-  m.track = brisko::Make("Track", {0.35f, 0.38f, 0.45f, 1});
-  m.trackStripe = brisko::Make("TrackStripe", {0.85f, 0.75f, 0.3f, 1});
+  m.track = brisko::Make("Track", kWhite);  // the pieces carry their colours
   m.ground = brisko::Make("BackGround", kBlack);
   m.ground->skyReflection = 0.3f;  // the ground is the sea: it mirrors the sky
   for (size_t i = 0; i < m.groundDecoration.size(); ++i) {
@@ -100,6 +101,16 @@ RunnerMaterials RunnerMaterials::Make() {
   m.negativePortal = brisko::Make("NegativePortal", kBlack, ShaderKind::kUnlit);
   m.pit = brisko::Make("Pit", kBlack);
   m.rotatingPit = brisko::Make("RotatingPit", kBlack);
+  m.painted = brisko::Make("Painted", kWhite);
+  m.marks = brisko::Make("Marks", {0.9f, 0.9f, 0.9f, 1}, ShaderKind::kUnlit);
+  static constexpr Color kGlows[4] = {
+      {1, 0.35f, 0.3f, 0.55f}, {0.35f, 0.7f, 1, 0.55f}, {0.45f, 1, 0.35f, 0.55f}, {0.4f, 1, 0.6f, 0.45f}};
+  for (size_t k = 0; k < m.pickupGlow.size(); ++k) {
+    m.pickupGlow[k] = brisko::Make(("PickupGlow_" + std::to_string(k)).c_str(), kGlows[k], ShaderKind::kAdditive);
+    m.pickupGlow[k]->mainTexture = SoftSpotTexture();
+  }
+  m.portalGlow = brisko::Make("PortalGlow", {0.45f, 0.95f, 1, 1}, ShaderKind::kUnlit);
+  m.portalVeil = brisko::Make("PortalVeil", {0.3f, 0.75f, 1, 0.22f}, ShaderKind::kAdditive);
 
   static constexpr Color kSkyColours[8] = {
       {0.47f, 0.74f, 1.0f, 1},  {0.62f, 0.65f, 0.52f, 1}, {0.08f, 0.08f, 0.26f, 1}, {0.55f, 0.7f, 0.5f, 1},

@@ -19,7 +19,14 @@ struct RunnerMaterials {
 
   CharacterLooks character;
   GameLooks game;
-  Ref track, trackStripe, ground, obstacle, reward, portalOutline, negativePortal, pit, rotatingPit;
+  Ref track, ground, obstacle, reward, portalOutline, negativePortal, pit, rotatingPit;
+  // For meshes in their own (vertex) colours: lit (obstacles, pickups) and
+  // shining by themselves (the marks on obstacles and the track, which read
+  // on a night run too).
+  Ref painted, marks;
+  Ref portalGlow, portalVeil;
+  // Each pickup's halo: magnet, shield, boost, cash machine.
+  std::array<Ref, 4> pickupGlow;
   std::array<Ref, 6> groundDecoration;
   std::array<Ref, 8> sky;
   Ref noise, gate, flash;

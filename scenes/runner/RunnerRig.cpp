@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleEmitter.h"
@@ -16,11 +18,14 @@
 #include "runner/scene/CameraFog.h"
 #include "runner/scene/Glow.h"
 #include "runner/scene/SFX_C.h"
+#include "scenes/characters/CharacterPose.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/kit/MeshBuilder.h"
 #include "scenes/kit/SceneParts.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerMaterials.h"
 #include "scenes/runner/RunnerTuning.h"
+#include "state/ScoreManager.h"
 
 namespace brisko {
 
@@ -32,6 +37,28 @@ namespace {
 // The flash's own frame: its second axis up, facing the camera behind.
 Quaternion FacingTheCamera() {
   return glm::quat_cast(glm::mat3(Vector3(0, -1, 0), Vector3(0, 0, -1), Vector3(1, 0, 0)));
+}
+
+// The overlay's pane one unit in front of the camera: wider than any
+// screen, from below its bottom edge to a little above the horizon, its
+// colours' opacity fading to nothing over the top fifth.
+std::shared_ptr<Mesh> NoisePane() {
+  auto mesh = std::make_shared<Mesh>("NoisePane");
+  constexpr float kHalfWidth = 2.0f;
+  constexpr float kRows[] = {-0.7f, -0.1f, 0.1f};
+  constexpr float kOpacity[] = {1, 1, 0};
+  for (int row = 0; row < 3; ++row) {
+    for (const float x : {-kHalfWidth, kHalfWidth}) {
+      mesh->positions.emplace_back(x, kRows[row], 0);
+      mesh->normals.emplace_back(0, 0, -1);
+      // The speckle as dense as on the half-height pane it replaced.
+      mesh->uvs.emplace_back((x + kHalfWidth) / (2 * kHalfWidth), (kRows[row] + 0.6f) / 0.6f);
+      mesh->colors.push_back({1, 1, 1, kOpacity[row]});
+    }
+  }
+  mesh->indices = {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5};
+  mesh->Apply();
+  return mesh;
 }
 
 }  // namespace
@@ -53,7 +80,7 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
   rig.runnerVolume = &AddBox(runner, {0.3f, 0.3f, 0.5f}, {0, 0, -0.2f}, true);
   GameObject& shadow = Child(scene, "Shadow", rig.frame, {0, 0, -rt::kTubeApothem});
   auto& blob = shadow.AddComponent<ShadowBlob>();
-  blob.radius = 0.35f;
+  blob.radius = 0.28f;
   blob.normal = {0, 0, -1};  // the track's face, whose up is -z here
   blob.caster = rig.runner;
   rig.shadow = &shadow.transform();
@@ -64,9 +91,10 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
   rig.camera = &camera.transform();
   rig.fog = &camera.AddComponent<CameraFog>();
   // The scrolling noise overlay: a faint speckled pane just in front of the
-  // camera, over the track below the horizon (the score stays crisp above).
-  GameObject& overlay = Child(scene, "NoiseOverlay", rig.camera, {0, -0.3f, 1.0f});
-  AddRenderer(overlay, MakeBoxMesh({4, 0.6f, 0.001f}), m.noise);
+  // camera, over the track below the horizon (the score stays crisp above),
+  // fading out towards its top edge so it has none.
+  GameObject& overlay = Child(scene, "NoiseOverlay", rig.camera, {0, 0, 1.0f});
+  AddRenderer(overlay, NoisePane(), m.noise);
 
   GameObject& magnetRoot = Child(scene, "MagnetRoot", rig.frame, {0, 0, -rt::kRunnerHeight});
   magnetRoot.SetLayer(rt::kLayerMagnet);
@@ -77,31 +105,50 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
   magnetRoot.SetActive(false);
   rig.magnetRoot = &magnetRoot;
 
-  auto& hit = Child(scene, "HitParticle", rig.runner).AddComponent<ParticleEmitter>();
+  // Sparks that jump up from the runner (an emitter sends along its third
+  // axis, which is down here, so it is turned over).
+  GameObject& hitObject = Child(scene, "HitParticle", rig.runner, {0, 0, -0.3f});
+  hitObject.transform().SetLocalRotation(AngleAxisDegrees(180, {1, 0, 0}));
+  auto& hit = hitObject.AddComponent<ParticleEmitter>();
   hit.playOnAwake = false;
   hit.loop = false;
   hit.burst = 12;
   hit.maxParticles = 24;
   hit.lifetime = 0.4f;
+  hit.speed = 2.5f;
+  hit.size = 0.1f;
+  hit.spreadAngle = 55;
+  hit.startColor = {1, 0.9f, 0.55f, 1};
   hit.material = m.game.effects;
   rig.hitParticle = &hit;
   return rig;
 }
 
 void AddCharacterEffects(Scene& scene, RunnerRig& rig, const RunnerMaterials& m) {
-  const auto wingMesh = MakeBoxMesh({0.05f, 0.25f, 0.08f});
+  // Glowing feathers fanned out from the back, eight a side; the middle
+  // three a side are the ones shown.
+  Transform& back = rig.chosen.back ? *rig.chosen.back : *rig.runner;
   for (int w = 0; w < TextureAnimator::kWingCount; ++w) {
     const float side = w % 2 == 0 ? 1.0f : -1.0f;
-    GameObject& wing = Child(scene, "Wing_" + std::to_string(w), rig.runner,
-                             {-0.05f * static_cast<float>(w / 2), side * 0.2f, -0.35f});
-    AddRenderer(wing, wingMesh, m.game.effects);
+    const int feather = w / 2;
+    const float length = 0.1f + 0.02f * static_cast<float>(feather % 3);
+    GameObject& wing = Child(scene, "Wing_" + std::to_string(w), &back, {0, side * 0.025f, 0});
+    wing.transform().SetLocalRotation(AngleAxisDegrees(side * (-30.0f - 20.0f * static_cast<float>(feather - 3)), {1, 0, 0}) *
+                                      AngleAxisDegrees(-25, {0, 1, 0}));
+    MeshBuilder blade("Feather");
+    blade.Box({0, 0, -length / 2}, {0.008f, 0.028f, length}, kWhite);
+    AddRenderer(wing, blade.Finish(), m.game.effects);
+    const bool shown = w >= 6 && w <= 11;
+    if (!shown) wing.transform().SetLocalScale(Vector3(0));
     rig.wings[static_cast<size_t>(w)] = &wing.transform();
   }
-  GameObject& headGlow = Child(scene, "HeadGlow", rig.runner, {0, 0, -0.5f});
-  rig.headGlow = &AddRenderer(headGlow, MakeQuadMesh({0.5f, 0.5f}), m.character.headGlow);
+  // On the runner beside the character, which keeps it round its head: the
+  // glow turns to the camera every step, and deeper in the tree that would
+  // cost each step more.
+  GameObject& headGlow = Child(scene, "HeadGlow", rig.runner, {0, 0, rt::kRunnerHeight - rt::kTubeApothem - 0.56f});
+  if (rig.chosen.pose != nullptr) rig.chosen.pose->halo = &headGlow.transform();
+  rig.headGlow = &AddRenderer(headGlow, MakeQuadMesh({0.42f, 0.42f}), m.character.headGlow);
   headGlow.AddComponent<Glow>().CamT = rig.camera;
-  rig.headShell = &AddRenderer(Child(scene, "HeadShell", rig.runner, {0, 0, -0.5f}), MakeSphereMesh(0.13f, 6, 10),
-                               m.character.head);
 
   // The flash grows from the runner's middle; parked out of sight between flashes.
   GameObject& holder = Child(scene, "PickupFlashHolder", rig.runner, {0, 0, -0.3f});
@@ -113,7 +160,7 @@ void AddCharacterEffects(Scene& scene, RunnerRig& rig, const RunnerMaterials& m)
   rig.pickupFlash->SetEnabled(false);
 }
 
-CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, const RunnerRig& rig, const RunnerMaterials& m) {
+CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, RunnerRig& rig, const RunnerMaterials& m) {
   GameObject& pointTree = scene.CreateObject("PointTree");
   int pointNumber = 0;
   for (const Vector2 p : RunnerLoop::ControlPoints()) {
@@ -126,10 +173,18 @@ CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, const RunnerRig& r
   curve.Debug_Gap = rt::kDebugGap;
   for (int id = 0; id < kCharacterCount; ++id) {
     const CharacterParts character = AddCharacter(scene, *rig.runner, id, m.character);
-    // The clips' turn hook.
-    character.root->AddComponent<RunEvents>().RunAni = character.animator;
+    // The runner's volume is above the track; its feet are on it.
+    character.root->transform().SetLocalPosition({0, 0, rt::kRunnerHeight - rt::kTubeApothem});
+    // The clips' turn hook, at the end of each move; its parameter exists
+    // from the start so setting it never allocates.
+    auto& events = character.root->AddComponent<RunEvents>();
+    events.RunAni = character.animator;
+    character.animator->AddParameter("turn", Animator::ParameterType::kInt);
+    character.pose->onMoveEnded = [&events] { events.EndTurn(); };
     curve.CharacterAry.push_back(character.root);
     curve.CharacterRendererAry.push_back(character.body);
+    // The same choice as the CurveDrawer makes when it wakes.
+    if (id == ScoreManager::CharacterID) rig.chosen = character;
   }
   return curve;
 }

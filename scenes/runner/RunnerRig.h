@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runner/scene/TextureAnimator.h"
+#include "scenes/characters/Characters.h"
 
 namespace brisko {
 
@@ -37,17 +38,20 @@ struct RunnerRig {
   SFX_C* pickupFlash = nullptr;
   std::array<Transform*, TextureAnimator::kWingCount> wings{};
   MeshRenderer* headGlow = nullptr;
-  MeshRenderer* headShell = nullptr;
+  // The character the player chose (ScoreManager::CharacterID), which the
+  // effects follow; its head is the one the level themes light.
+  CharacterParts chosen;
 };
 
 RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m);
 
-// What every character wears: the wings (a reset shows pieces 6 to 11),
-// the head's glow and shell, and the flash shown on a pick-up.
+// What the chosen character wears: the wings on its back (a reset shows
+// pieces 6 to 11, as the scene starts), the glow round its head, and the
+// flash shown on a pick-up.
 void AddCharacterEffects(Scene& scene, RunnerRig& rig, const RunnerMaterials& m);
 
 // The loop's control points (PointTree) and the CurveDrawer that makes the
-// loop from them and shows the chosen character.
-CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, const RunnerRig& rig, const RunnerMaterials& m);
+// loop from them and shows the chosen character, standing on the track.
+CurveDrawer& AddCurveDrawer(Scene& scene, GameObject& object, RunnerRig& rig, const RunnerMaterials& m);
 
 }  // namespace brisko

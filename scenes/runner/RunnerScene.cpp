@@ -28,6 +28,7 @@
 #include "scenes/runner/RunnerTrack.h"
 #include "scenes/runner/RunnerTuning.h"
 #include "scenes/runner/RunnerWheel.h"
+#include "scenes/runner/SightCulling.h"
 #include "texts/FontSet.h"
 #include "ui_effects/ButtonEffect.h"
 #include "ui_effects/TextEffect.h"
@@ -202,8 +203,11 @@ void Build(Scene& scene, const GameSettings* settings) {
   RunnerRig rig = AddRunnerRig(scene, m);
   CurveDrawer& curve = AddCurveDrawer(scene, curveObject, rig, m);
   AddCharacterEffects(scene, rig, m);
+  auto& sight = scene.CreateObject("SightCulling").AddComponent<SightCulling>();
+  sight.runnerFrame = rig.frame;
+  sight.eye = rig.camera;
   const RunnerTrack track =
-      AddRunnerTrack(scene, m, quarter, assets, *rig.lerp, *rig.follower, *rig.runner, *rig.pickupFlash);
+      AddRunnerTrack(scene, m, quarter, assets, *rig.lerp, *rig.follower, *rig.runner, *rig.pickupFlash, sight);
   TextureAnimator& look = AddRunnerLandscape(scene, m, rig);
 
   auto& input = scene.CreateObject("InputManager").AddComponent<InputManager>();

@@ -5,17 +5,22 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
+#include "platform/render/ShadowBlob.h"
 #include "runner/Coins1.h"
 #include "runner/CoinsRef.h"
 #include "runner/PathPatch.h"
 #include "runner/PowerUpPickup.h"
 #include "runner/scene/HSV.h"
+#include "scenes/kit/DrawnSpin.h"
 #include "scenes/kit/SceneParts.h"
 #include "scenes/runner/DecorationChunks.h"
 #include "scenes/runner/RunnerMaterials.h"
 #include "scenes/runner/RunnerObstacles.h"
+#include "scenes/runner/PickupShapes.h"
 #include "scenes/runner/RunnerTuning.h"
+#include "scenes/runner/SightCulling.h"
 #include "scenes/runner/TrackPieces.h"
 
 namespace brisko {
@@ -28,22 +33,42 @@ namespace {
 constexpr Vector3 kPickupHidden{-1000, -1000, -1000};
 constexpr Vector3 kPatchHidden{-300, 0, 0};
 constexpr Vector3 kGateHidden{-500, 0, 0};
+// A placed piece's origin is the loop's middle, at most about 120 from the
+// camera; a parked one is at least 180 away.
+constexpr float kPieceReach = 160.0f;
 constexpr float kPickupSize = 0.6f;
+constexpr float kSightReach = 70.0f;
 
 // A pickup is a ring of four copies round the path, like an obstacle, so it
 // can be taken on whichever face a turn has put the runner. Its origin is
 // the attach point it takes, at the runner's height above the path's centre
-// line; in world-sized units (it undoes the chunk's scale).
+// line; in world-sized units (it undoes the chunk's scale). Each copy
+// stands on its face, turning slowly, in a halo, over its shadow.
 template <class Kind>
-Transform& AddPickup(Scene& scene, Transform& root, const char* name, std::shared_ptr<Material> material, SFX_C& flash) {
+Transform& AddPickup(Scene& scene, Transform& root, const char* name, std::shared_ptr<Mesh> shape,
+                     std::shared_ptr<Material> glow, const RunnerMaterials& m, SFX_C& flash, SightCulling& sight) {
   GameObject& pickup = Child(scene, name, &root, kPickupHidden);
   pickup.transform().SetLocalScale(Vector3(1.0f / rt::kPieceScale));
   pickup.SetLayer(rt::kLayerPickup);
-  const auto mesh = MakeSphereMesh(kPickupSize / 2, 6, 10);
+  const auto halo = MakeQuadMesh({0.95f, 0.95f});
   const Vector3 axis(0, 0, -rt::kRunnerHeight);
   for (int face = 0; face < RunnerObstacles::kFaces; ++face) {
-    const Vector3 centre = axis + AngleAxisDegrees(90.0f * static_cast<float>(face), {1, 0, 0}) * -axis;
-    AddRenderer(Child(scene, "Face_" + std::to_string(face), &pickup.transform(), centre), mesh, material);
+    const Quaternion turn = AngleAxisDegrees(90.0f * static_cast<float>(face), {1, 0, 0});
+    const Vector3 centre = axis + turn * -axis;
+    GameObject& copy = Child(scene, "Face_" + std::to_string(face), &pickup.transform(), centre);
+    copy.transform().SetLocalRotation(turn);
+    GameObject& spin = Child(scene, "Shape", &copy.transform());
+    MeshRenderer& body = AddRenderer(spin, shape, m.painted);
+    spin.AddComponent<DrawnSpin>();
+    // The halo faces back along the track, where the camera is.
+    GameObject& haloObject = Child(scene, "Halo", &copy.transform());
+    haloObject.transform().SetLocalRotation(AngleAxisDegrees(90, {0, 1, 0}));
+    MeshRenderer& haloRenderer = AddRenderer(haloObject, halo, glow);
+    auto& shadow = copy.AddComponent<ShadowBlob>();
+    shadow.normal = {0, 0, 1};
+    shadow.offset = {0, 0, rt::kTubeApothem - rt::kRunnerHeight};
+    shadow.radius = 0.26f;
+    sight.Add(copy.transform(), {0, 0, 1}, kSightReach, {&body, &haloRenderer, &shadow});
     AddBox(pickup, Vector3(kPickupSize), centre);
   }
   auto& kind = pickup.AddComponent<Kind>();
@@ -54,16 +79,25 @@ Transform& AddPickup(Scene& scene, Transform& root, const char* name, std::share
 }  // namespace
 
 RunnerTrack AddRunnerTrack(Scene& scene, const RunnerMaterials& m, const ArcPath& quarter, TrackAssetManager& assets,
-                           LerpMover& lerp, Transform& follower, Transform& coinTarget, SFX_C& flash) {
+                           LerpMover& lerp, Transform& follower, Transform& coinTarget, SFX_C& flash,
+                           SightCulling& sight) {
   RunnerTrack track;
   // 30 pieces in three groups of ten variants.
   GameObject& pieces = scene.CreateObject("Track");
   for (int g = 0; g < TrackPieces::kGroups; ++g) {
+    TrackPieces::Meshes looks[2];
     for (int variant = 0; variant < TrackPieces::kVariants; ++variant) {
       const int index = g * TrackPieces::kVariants + variant;
       GameObject& piece = Child(scene, "Piece_" + std::to_string(index), &pieces.transform(), kPatchHidden);
       piece.transform().SetLocalScale({-rt::kPieceScale, rt::kPieceScale, -rt::kPieceScale});
-      AddRenderer(piece, TrackPieces::MakeMesh(quarter, g, variant), m.track);
+      // Variants of a group look alike but for their rails: odd and even
+      // ones share their meshes.
+      if (variant < 2) looks[variant % 2] = TrackPieces::MakeMeshes(quarter, g, variant);
+      const TrackPieces::Meshes& meshes = looks[variant % 2];
+      MeshRenderer& road = AddRenderer(piece, meshes.road, m.track);
+      MeshRenderer& marks = AddRenderer(Child(scene, "Marks", &piece.transform()), meshes.marks, m.marks);
+      // Placed at the origin, parked far off: only the placed ones are drawn.
+      sight.Add(piece.transform(), {0, 0, 0}, kPieceReach, {&road, &marks});
       auto& patch = piece.AddComponent<PathPatch>();
       patch.ID = index;
       patch.PathData = g;
@@ -71,17 +105,19 @@ RunnerTrack AddRunnerTrack(Scene& scene, const RunnerMaterials& m, const ArcPath
     }
   }
   GameObject& decor = scene.CreateObject("Decoration");
-  track.chunks = DecorationChunks::Build(scene, decor.transform(), quarter, m, coinTarget);
+  track.chunks = DecorationChunks::Build(scene, decor.transform(), quarter, m, coinTarget, sight);
   GameObject& obstacles = scene.CreateObject("Obstacles");
-  track.obstacles = RunnerObstacles::Build(scene, obstacles.transform(), m, assets, lerp);
+  track.obstacles = RunnerObstacles::Build(scene, obstacles.transform(), m, assets, lerp, sight);
   // The turn portal joins the runner's follower once passed.
   MakeRoomForOneChild(follower, Child(scene, "Spacer", &obstacles.transform()).transform());
 
   GameObject& pickups = scene.CreateObject("Pickups");
-  track.magnet = &AddPickup<ObMagnet>(scene, pickups.transform(), "Magnet", m.game.magnet, flash);
-  track.shield = &AddPickup<ObShield>(scene, pickups.transform(), "Shield", m.game.shieldPickup, flash);
-  track.boost = &AddPickup<ObBoost>(scene, pickups.transform(), "Boost", m.game.boost, flash);
-  track.cashMachine = &AddPickup<ObATM>(scene, pickups.transform(), "CashMachine", m.game.cashMachine, flash);
+  Transform& holder = pickups.transform();
+  track.magnet = &AddPickup<ObMagnet>(scene, holder, "Magnet", PickupShapes::Magnet(), m.pickupGlow[0], m, flash, sight);
+  track.shield = &AddPickup<ObShield>(scene, holder, "Shield", PickupShapes::Shield(), m.pickupGlow[1], m, flash, sight);
+  track.boost = &AddPickup<ObBoost>(scene, holder, "Boost", PickupShapes::Boost(), m.pickupGlow[2], m, flash, sight);
+  track.cashMachine =
+      &AddPickup<ObATM>(scene, holder, "CashMachine", PickupShapes::CashMachine(), m.pickupGlow[3], m, flash, sight);
   Child(scene, "CoinReference", nullptr, {0, 0, 1000}).AddComponent<CoinsRef>();
 
   // The lap gate: two posts and a beam, with a coin flipping above it.

@@ -9,6 +9,7 @@ namespace brisko {
 class ArcPath;
 class Scene;
 class SFX_C;
+class SightCulling;
 class TrackAssetManager;
 class Transform;
 struct RunnerMaterials;
@@ -27,8 +28,10 @@ struct RunnerTrack {
   Transform* gate = nullptr;
 };
 
-// `flash` is shown when a pickup is taken; the coins fly to `coinTarget`.
+// `flash` is shown when a pickup is taken; the coins fly to `coinTarget`;
+// `sight` draws only what the runner can see of it.
 RunnerTrack AddRunnerTrack(Scene& scene, const RunnerMaterials& m, const ArcPath& quarter, TrackAssetManager& assets,
-                           LerpMover& lerp, Transform& follower, Transform& coinTarget, SFX_C& flash);
+                           LerpMover& lerp, Transform& follower, Transform& coinTarget, SFX_C& flash,
+                           SightCulling& sight);
 
 }  // namespace brisko

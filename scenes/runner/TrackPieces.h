@@ -16,7 +16,13 @@ struct TrackPieces {
 
   // The arc range of the quarter that a group's pieces and chunks cover.
   static void GroupArc(const ArcPath& quarter, int group, float& from, float& to);
-  [[nodiscard]] static std::shared_ptr<Mesh> MakeMesh(const ArcPath& quarter, int group, int variant);
+  // A piece's road, lit by the theme's sun, and its lane lines and kerbs,
+  // which shine by themselves so they read on a night run too. A variant's
+  // look depends only on whether it is odd (with rails) or even.
+  struct Meshes {
+    std::shared_ptr<Mesh> road, marks;
+  };
+  [[nodiscard]] static Meshes MakeMeshes(const ArcPath& quarter, int group, int variant);
 };
 
 }  // namespace brisko

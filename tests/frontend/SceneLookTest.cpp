@@ -84,6 +84,30 @@ TEST_F(SceneLookTest, SunLightsTheFacesTurnedToItInItsColour) {
   EXPECT_NEAR(evening.b, 0.2f, 0.03f);
 }
 
+// Mirrored by a negative scale on one axis or three, a box still shows its
+// front faces: lit from the camera's side, its near face is bright, where
+// the far face seen through it would be in the dark.
+TEST_F(SceneLookTest, AMirroredBoxShowsItsFrontFaces) {
+  Transform* wall = nullptr;
+  ASSERT_TRUE(Open([&](Scene& s) {
+    GameObject& camera = s.CreateObject("Camera");
+    camera.transform().SetPosition({0, 3, -10});
+    Camera& c = camera.AddComponent<Camera>();
+    c.clearFlags = Camera::Clear::kSolidColor;
+    c.backgroundColor = kBlack;
+    wall = &AddBox(s, "Wall", {0, 3, 0}, {6, 6, 0.5f}, std::make_shared<Material>("Wall", ShaderKind::kLit, kWhite))
+                .transform();
+  }));
+  RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  RenderSettings::sun = {{0, 0, -1}, {0.7f, 0.7f, 0.7f, 1}};
+  const ScreenRect face{kWidth / 2 - 40, kHorizon - 40, 80, 80};
+  for (const Vector3 scale : {Vector3(1, 1, 1), Vector3(1, -1, 1), Vector3(-1, 1, -1), Vector3(-1, -1, -1)}) {
+    SCOPED_TRACE(::testing::Message() << scale.x << " " << scale.y << " " << scale.z);
+    wall->SetLocalScale(scale);
+    EXPECT_NEAR(Capture().Mean(face).g, 0.9f, 0.03f);
+  }
+}
+
 TEST_F(SceneLookTest, FarGroundMeetsTheSkyWithoutASeamAtEveryTint) {
   const Color skyColour{0.2f, 0.35f, 0.7f, 1};
   const Color fogColour{0.75f, 0.8f, 0.85f, 1};

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/device/Files.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawPreparer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/NullRenderer.h"
@@ -95,6 +96,39 @@ TEST_F(RenderTest, EachCameraDrawsBetweenItsHooksWithTheFogItSetsAndTheSky) {
   EXPECT_EQ(draws[1].renderers, 0);   // the box is on layer 0
   EXPECT_EQ(log, (std::vector<std::string>{"pre", "post"}));
   EXPECT_FALSE(RenderSettings::fog.enabled);
+}
+
+// Logs each preparation; only a drawn frame calls it.
+class LoggedPreparer : public DrawPreparer {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void PrepareDraw() override { log->push_back("prepare"); }
+};
+
+TEST_F(RenderTest, DrawPreparersPrepareOnceADrawnFrameBeforeAnyCameraAndOnlyWhileEnabled) {
+  std::vector<std::string> log;
+  LoggedPreparer* preparer = nullptr;
+  Load([&](Scene& s) {
+    GameObject& camera = s.CreateObject("Camera");
+    camera.AddComponent<Camera>();
+    camera.AddComponent<OwnFog>().log = &log;
+    preparer = &s.CreateObject("Preparer").AddComponent<LoggedPreparer>();
+    preparer->log = &log;
+  });
+  engine.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"prepare", "pre", "post"}));
+  log.clear();
+  preparer->SetEnabled(false);
+  engine.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"pre", "post"}));
+
+  // Without a renderer, as in a headless run, nothing prepares.
+  log.clear();
+  preparer->SetEnabled(true);
+  engine.RemoveModule(renderer);
+  for (int f = 0; f < 3; ++f) engine.Frame(0.02f);
+  EXPECT_TRUE(log.empty());
+  engine.AddModule(renderer);
 }
 
 TEST_F(RenderTest, ScreenPointsAndRaysAgree) {

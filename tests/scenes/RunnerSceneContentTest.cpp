@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 
 #include <cstdio>
@@ -49,6 +50,7 @@
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/runner/RunnerLoop.h"
 #include "scenes/runner/RunnerTuning.h"
+#include "scenes/runner/SightCulling.h"
 #include "state/GameStateStorage.h"
 #include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
@@ -341,6 +343,53 @@ TEST_F(RunnerSceneContentTest, PlacedObstaclesStandOnTheRunningSurfaceAroundTheP
     }
   }
   EXPECT_GT(placed, 4);
+}
+
+// What a drawn frame leaves out: the copies of obstacles and coins on the
+// faces of the tube the runner is not on, and whatever is parked far off;
+// what the runner is about to meet on its own face is always drawn, and
+// leaving things out of the picture leaves their volumes as they were.
+TEST_F(RunnerSceneContentTest, AFrameDrawsWhatTheRunnerCanMeetAndNotTheOtherFacesCopies) {
+  Scene& scene = *mEngine.scenes().active();
+  auto* sight = scene.Find("SightCulling")->GetComponent<SightCulling>();
+  ASSERT_NE(sight, nullptr);
+  const Transform& eye = *lerp->mCamT;
+  int checkedFrames = 0, drawnAhead = 0, leftOut = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    if (frame % 200 == 0) lerp->HitSheild();
+    mEngine.Frame(Time::fixedDeltaTime / (Time::timeScale > 0 ? Time::timeScale : 1));
+    if (frame % 100 != 99) continue;
+    sight->PrepareDraw();
+    ++checkedFrames;
+    const Vector3 up = -glm::normalize(Vector3(lerp->RunnerRoot->localToWorldMatrix()[2]));
+    for (Transform* obstacle : lerp->ObsList) {
+      for (int k = 0; k < 4; ++k) {
+        Transform* face = obstacle->Find("Face_" + std::to_string(k));
+        if (face == nullptr) continue;
+        const float facing = glm::dot(glm::normalize(Vector3(face->localToWorldMatrix()[2])), up);
+        const float distance = glm::length(face->position() - eye.position());
+        std::vector<MeshRenderer*> renderers;
+        std::vector<Collider*> volumes;
+        face->gameObject().GetComponentsInChildren(renderers);
+        face->gameObject().GetComponentsInChildren(volumes);
+        for (MeshRenderer* r : renderers) {
+          if (r->transform().position().z > 1000 || r->transform().position().z < -1000) continue;  // an illusion's hidden piece
+          if (facing > 0.9f && distance < 40) {
+            EXPECT_TRUE(r->enabled()) << r->gameObject().Path() << " is in the runner's way";
+            ++drawnAhead;
+          }
+          if (facing < 0.1f || distance > 100) {
+            EXPECT_FALSE(r->enabled()) << r->gameObject().Path() << " is out of sight";
+            ++leftOut;
+          }
+        }
+        for (Collider* v : volumes) EXPECT_TRUE(v->enabled()) << v->gameObject().Path();
+      }
+    }
+  }
+  EXPECT_EQ(checkedFrames, 30);
+  EXPECT_GT(drawnAhead, 20);
+  EXPECT_GT(leftOut, 1000);
 }
 
 TEST(RunnerLayers, ObstaclesTouchOnlyTheUnprotectedRunnerCoinsAndPickupsTouchBoth) {

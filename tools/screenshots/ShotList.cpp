@@ -14,6 +14,7 @@ std::vector<Shot> MakeSheet() {
     shots.push_back({"theme-" + std::to_string(theme), 7, 27.0 + 48.0 * theme, 720, 1280, true});
   }
   for (const Shot& shot : CheckedShots()) shots.push_back(shot);
+  shots.push_back({"paused", 7, 31, 720, 1280, true, 30});
   return shots;
 }
 

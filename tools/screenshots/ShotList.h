@@ -14,12 +14,14 @@ struct Shot {
   int width = 720;
   int height = 1280;
   bool autoplay = true;  // the autopilot plays; without it the runner soon crashes
+  double pauseAt = -1;   // the pause button is pressed this many seconds in
 };
 
 // The few shots CI renders and checks: the countdown, running in both
 // orientations by day and by night, and a game over.
 [[nodiscard]] std::span<const Shot> CheckedShots();
-// The contact sheet's shots: every mist theme in turn, then the checked ones.
+// The contact sheet's shots: every mist theme in turn, the checked ones,
+// and the pause panel.
 [[nodiscard]] std::span<const Shot> SheetShots();
 
 }  // namespace brisko

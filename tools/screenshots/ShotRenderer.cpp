@@ -19,13 +19,17 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/GamePrefs.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
+#include "state/GameStateStorage.h"
 #include "state/ScoreManager.h"
 #include "platform/ui/RectLayout.h"
 #include "runner/LerpMover.h"
 #include "runner/scene/TextureAnimator.h"
+#include "ui_effects/ButtonEffect.h"
 #include "scenes/runner/RunnerScene.h"
 
 namespace brisko {
@@ -61,6 +65,8 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   ShotPicture picture;
   SetLogQuiet(true);  // what goes wrong comes back as the shot's error
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // As the game does for every scene it starts: the stored game state first.
+  LoadGameState(GamePrefs());
   PrepareRunnerHeadless();
   // As a run started from the menu: the first coin revive costs 1000.
   ScoreManager::SetCoinReviveCount(1);
@@ -83,18 +89,27 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
     return picture;
   }
   std::optional<Autopilot> pilot;
-  if (shot.autoplay) {
-    pilot.emplace(*scene);
-    session->SetBeforeFrame([&pilot](std::int64_t frame) { pilot->Frame(frame, nullptr); });
-  }
+  if (shot.autoplay) pilot.emplace(*scene);
+  Button* pause = LerpMover::Instance()->PauseButtonEffect != nullptr
+                      ? LerpMover::Instance()->PauseButtonEffect->gameObject().GetComponent<Button>()
+                      : nullptr;
+  const auto pauseFrame =
+      shot.pauseAt >= 0 ? static_cast<std::int64_t>(std::lround(shot.pauseAt / WindowSession::kFrameSeconds)) : -1;
+  session->SetBeforeFrame([&pilot, pause, pauseFrame](std::int64_t frame) {
+    if (pilot) pilot->Frame(frame, nullptr);
+    if (frame == pauseFrame && pause != nullptr) pause->onClick.Invoke();
+  });
   if (session->RunScreenshot() != 0) {
     picture.error = "the screenshot was not written";
     return picture;
   }
 
   const LerpMover& lerp = *LerpMover::Instance();
+  const GameObject* pausePanel = scene->Find("Canvas/PanelPause");
   if (lerp.GameOverPanel != nullptr && lerp.GameOverPanel->activeInHierarchy()) {
     ShownTexts(*lerp.GameOverPanel, picture.texts);
+  } else if (pausePanel != nullptr && pausePanel->activeInHierarchy()) {
+    ShownTexts(*pausePanel, picture.texts);
   } else if (lerp.ScoreTXT != nullptr && lerp.ScoreTXT->transform().parent() != nullptr) {
     // The score's group: score, coins, multiplier and whatever else the display shows.
     ShownTexts(lerp.ScoreTXT->transform().parent()->gameObject(), picture.texts);
