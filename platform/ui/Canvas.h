@@ -15,6 +15,10 @@ class Canvas : public RectLayout {
 
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.5f;
+  // Instead of the blend, the smaller ratio: the whole reference rectangle
+  // stays on screen, portrait or landscape, for screens laid out as one
+  // portrait page (the wider side gets spare room, nothing leaves the edges).
+  bool fitReference = false;
   int sortingOrder = 0;
   // How far in front of the viewer the canvas plane lies, in canvas units.
   float planeDistance = 100;

@@ -178,7 +178,7 @@ ArWheelParts AddArWheel(UiKit& kit, Transform& canvas, GameController& flow) {
 GameObject& AddArGameOver(UiKit& kit, Transform& canvas, GameController& flow) {
   GameObject& panel = kit.AddPanel(canvas, {.name = "GameOverPanel", .background = {0, 0, 0, 0.7f}});
   Transform& p = panel.transform();
-  AddLocalLabel(kit, p, {.name = "Title", .anchor = {0.5f, 0.7f}, .size = {900, 200}, .key = TextKey::kGameOver,
+  AddLocalLabel(kit, p, {.name = "Title", .anchor = {0.5f, 0.78f}, .size = {900, 160}, .key = TextKey::kGameOver,
                          .fontSize = 100});
   kit.AddButton(p, {.name = "ReplayButton", .position = {0, 60}, .caption = TextKey::kReplay,
                     .onClick = [&flow] { flow.Click_Relpay(); }});

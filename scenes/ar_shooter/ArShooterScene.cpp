@@ -79,7 +79,7 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
 
   ui.gameOver = &kit.AddPanel(canvas, {.name = "GameOverPanel", .background = {0, 0, 0, 0.7f}});
   Transform& p = ui.gameOver->transform();
-  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.7f}, .size = {900, 200}, .key = TextKey::kGameOver,
+  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.78f}, .size = {900, 160}, .key = TextKey::kGameOver,
                    .fontSize = 100});
   kit.AddButton(p, {.name = "ReplayButton", .position = {0, 60}, .caption = TextKey::kReplay,
                     .onClick = [&game] { game.Replay(); }});

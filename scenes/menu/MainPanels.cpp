@@ -27,7 +27,7 @@ Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey captio
 
 void AddBackdrop(UiKit& kit, Transform& canvas) {
   GameObject& backdrop = kit.AddPanel(canvas, {.name = "Backdrop", .background = {0.04f, 0.06f, 0.16f, 1}, .shown = true});
-  kit.AddLabel(backdrop.transform(), {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -130}, .size = {900, 130},
+  kit.AddLabel(backdrop.transform(), {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -130}, .size = {640, 130},
                                       .key = TextKey::kStartUpTitle, .fontSize = 80, .color = {1, 0.85f, 0.3f, 1}});
 }
 
@@ -75,7 +75,7 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
     button.gameObject().SetActive(false);
     return &button;
   };
-  parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-95, -110},
+  parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-40, -80},
                                                      .size = {160, 100}, .caption = TextKey::kQuit,
                                                      .colour = {0.6f, 0.15f, 0.15f, 1}, .captionSize = 40,
                                                      .onClick = [&menu] { menu.AppClose(); }}));

@@ -137,7 +137,7 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
   Transform& p = panel.transform();
   // The middle column; the revive means stand at the sides, so the panel
   // fits a portrait and a landscape screen alike.
-  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.82f}, .size = {900, 200}, .key = TextKey::kGameOver,
+  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.85f}, .size = {900, 130}, .key = TextKey::kGameOver,
                    .fontSize = 100, .color = kTitleGold, .raised = true});
   kit.AddButton(p, {.name = "ReplayButton", .position = {0, 150}, .size = {320, 130}, .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});

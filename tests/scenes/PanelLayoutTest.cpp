@@ -1,0 +1,171 @@
+// Every panel a player meets, at every window shape the game opens in:
+// no two of its buttons overlap, none covers the panel's title, and each
+// lies whole on the screen.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/prefs/GamePrefs.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/ar_marker/ArMarkerScene.h"
+#include "scenes/ar_shooter/ArShooterScene.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/runner/RunnerScene.h"
+#include "scenes/score/ScoreScene.h"
+#include "state/GameStateStorage.h"
+#include "state/SceneIndex.h"
+#include "state/ScoreManager.h"
+#include "texts/LanguageId.h"
+
+namespace brisko {
+namespace {
+
+struct WindowSize {
+  int width;
+  int height;
+};
+
+// Portrait phones and a landscape desktop window.
+constexpr WindowSize kSizes[] = {{540, 960}, {720, 1280}, {1280, 720}, {1920, 1080}};
+
+// A screen as the player sees it: the panels that are open together, the
+// ones whose buttons and titles are on show (paths under the canvas).
+struct PanelCase {
+  const char* name;
+  SceneIndex scene;
+  std::vector<std::string> open;
+};
+
+const PanelCase kPanels[] = {
+    {"Menu", SceneIndex::kMainMenu,
+     {"Backdrop", "Panelpaly", "CloseButton", "SettingsBtn", "LeaderboardBtn", "DailyLeaderboardBtn", "ProfileBtn",
+      "DailyChallengePanel"}},
+    {"CharacterSelect", SceneIndex::kMainMenu, {"PanelCharacterSelect"}},
+    {"RunnerGameOver", SceneIndex::kRunner, {"PanelGameOver"}},
+    {"RunnerRevive", SceneIndex::kRunner, {"PanelGameOverRevive"}},
+    {"RunnerPause", SceneIndex::kRunner, {"PanelPause"}},
+    {"ScoreScreen", SceneIndex::kScoreScreen, {}},
+    {"ArMarkerGameOver", SceneIndex::kArMarkerGame, {"GameOverPanel"}},
+    {"ArShooterGameOver", SceneIndex::kArShooter, {"GameOverPanel"}},
+};
+
+struct Placed {
+  std::string path;
+  ScreenRect rect;
+};
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+  constexpr float kTouch = 0.5f;  // edges that meet do not overlap
+  return a.x + kTouch < b.xMax() && b.x + kTouch < a.xMax() && a.y + kTouch < b.yMax() && b.y + kTouch < a.yMax();
+}
+
+std::string Describe(const Placed& p) {
+  return p.path + " [" + std::to_string(static_cast<int>(p.rect.x)) + ".." +
+         std::to_string(static_cast<int>(p.rect.xMax())) + " x " + std::to_string(static_cast<int>(p.rect.y)) +
+         ".." + std::to_string(static_cast<int>(p.rect.yMax())) + "]";
+}
+
+class PanelLayoutTest : public ::testing::TestWithParam<std::tuple<PanelCase, WindowSize>> {
+ protected:
+  void SetUp() override {
+    Time::Reset();
+    Input::Reset();
+    InstallGamePrefs(nullptr);
+    LoadGameState(GamePrefs());
+    ScoreManager::isReview = true;
+    ScoreManager::LanID = LanguageId::kEnglish;
+    RegisterMenuScene(mEngine.scenes(), {});
+    RegisterRunnerScene(mEngine.scenes());
+    RegisterScoreScene(mEngine.scenes());
+    RegisterArMarkerScene(mEngine.scenes());
+    RegisterArShooterScene(mEngine.scenes());
+  }
+  void TearDown() override {
+    mEngine.Shutdown();
+    Physics::ResetLayerMatrix();
+    Screen::Reset();
+    ScoreManager::isReview = false;
+  }
+
+  Engine mEngine;
+};
+
+TEST_P(PanelLayoutTest, ButtonsStandApartOnScreen) {
+  const auto& [panel, size] = GetParam();
+  Screen::width = size.width;
+  Screen::height = size.height;
+  ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(panel.scene)));
+  for (int i = 0; i < 3; ++i) mEngine.Frame(Time::fixedDeltaTime);
+  Scene& scene = *SceneManager::ActiveScene();
+
+  std::vector<GameObject*> roots;
+  for (const std::string& path : panel.open) {
+    GameObject* object = scene.Find("Canvas/" + path);
+    ASSERT_NE(object, nullptr) << path;
+    object->SetActive(true);
+    roots.push_back(object);
+  }
+  if (roots.empty()) roots.push_back(scene.Find("Canvas"));
+  ASSERT_NE(roots.front(), nullptr);
+  scene.System<UiSystem>().Layout();
+
+  const auto under = [&roots](const GameObject& object) {
+    for (const GameObject* root : roots) {
+      if (object.transform().IsChildOf(root->transform())) return true;
+    }
+    return false;
+  };
+  std::vector<Placed> buttons;
+  std::vector<Placed> titles;
+  scene.ForEachComponent([&](Component& component) {
+    GameObject& object = component.gameObject();
+    if (!object.activeInHierarchy() || !under(object)) return;
+    auto* rect = object.GetComponent<RectLayout>();
+    if (rect == nullptr) return;
+    if (dynamic_cast<Selectable*>(&component) != nullptr && component.enabled()) {
+      buttons.push_back({object.Path(), rect->GetScreenRect()});
+    } else if (&component == rect && object.name() == "Title") {
+      titles.push_back({object.Path(), rect->GetScreenRect()});
+    }
+  });
+  ASSERT_FALSE(buttons.empty());
+
+  const ScreenRect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const ScreenRect& r = buttons[i].rect;
+    EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= screen.xMax() + 0.5f && r.yMax() <= screen.yMax() + 0.5f)
+        << Describe(buttons[i]) << " leaves the screen";
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      // A button inside another (a close cross on a banner) is part of it.
+      if (buttons[j].path.starts_with(buttons[i].path + "/") || buttons[i].path.starts_with(buttons[j].path + "/")) {
+        continue;
+      }
+      EXPECT_FALSE(Overlap(r, buttons[j].rect)) << Describe(buttons[i]) << " overlaps " << Describe(buttons[j]);
+    }
+    for (const Placed& title : titles) {
+      EXPECT_FALSE(Overlap(r, title.rect)) << Describe(buttons[i]) << " covers " << Describe(title);
+    }
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<PanelCase, WindowSize>>& info) {
+  const auto& [panel, size] = info.param;
+  return std::string(panel.name) + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPanelAndWindow, PanelLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kPanels), ::testing::ValuesIn(kSizes)), CaseName);
+
+}  // namespace
+}  // namespace brisko
