@@ -45,7 +45,11 @@ int PrintMarker(const std::string& path) {
 
 bool InstallARCamera(const ARCommandLine& options, bool live, std::string* error) {
   if (options.source.empty()) {
-    ARCamera::Install(std::make_unique<SimulatedARBackend>());
+    auto simulated = std::make_unique<SimulatedARBackend>();
+#ifdef BRISKO_HAVE_ARUCO
+    simulated->face = PrintedMarkerFace();
+#endif
+    ARCamera::Install(std::move(simulated));
     return true;
   }
 #ifdef BRISKO_HAVE_ARUCO

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/ar/ARBackend.h"
+#include "platform/ar/TableTopPicture.h"
 #include "platform/ui/KeyCode.h"
 
 namespace brisko {
 
 // A camera without a camera: the marker is in view or not as the player
-// (a key) or a test says, always at the same pose, with a plain table-top
-// picture that shows the marker while it is in view.
+// (a key) or a test says, always at the same pose, with a picture of a
+// lamp-lit table top that shows the printed sheet while it is in view.
 class SimulatedARBackend : public ARBackend {
  public:
   SimulatedARBackend();
@@ -24,6 +25,9 @@ class SimulatedARBackend : public ARBackend {
   // Where the marker is seen: by default the camera is held 1.7 marker
   // widths away, tilted 45 degrees down towards it.
   MarkerPose pose;
+  // The code printed on the sheet (the real marker's where a tracker
+  // supplies it); set before the camera starts.
+  MarkerFace face = MarkerFace::StandIn();
 
   [[nodiscard]] FocusMode focusMode() const { return mFocus; }
   [[nodiscard]] bool running() const { return mRunning && !mPaused; }
