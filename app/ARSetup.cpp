@@ -46,6 +46,9 @@ int PrintMarker(const std::string& path) {
 bool InstallARCamera(const ARCommandLine& options, bool live, std::string* error) {
   if (options.source.empty()) {
     auto simulated = std::make_unique<SimulatedARBackend>();
+    // A desktop has no sheet to show: it lies down by itself a second after
+    // the camera opens.
+    simulated->appearsAfterFrames = 60;
 #ifdef BRISKO_HAVE_ARUCO
     simulated->face = PrintedMarkerFace();
 #endif

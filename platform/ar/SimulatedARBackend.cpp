@@ -13,7 +13,7 @@ MarkerPose HeldAbove() {
   // The camera's place in the marker's frame, turned into the marker's place
   // in the camera's frame.
   const Quaternion turn = AngleAxisDegrees(45, {1, 0, 0});
-  const Vector3 at(0, 1.2f, -1.2f);
+  const Vector3 at(0, 1.9f, -1.9f);
   MarkerPose pose;
   pose.rotation = glm::inverse(turn);
   pose.position = -(pose.rotation * at);
@@ -29,6 +29,7 @@ SimulatedARBackend::SimulatedARBackend()
 bool SimulatedARBackend::Start(std::string* /*error*/) {
   mRunning = true;
   mPaused = false;
+  mFramesRunning = 0;
   return true;
 }
 
@@ -41,6 +42,7 @@ bool SimulatedARBackend::SetFocusMode(FocusMode mode) {
 
 ARBackend::PollResult SimulatedARBackend::Poll(ARFrame& frame, std::string* /*error*/) {
   if (!running()) return PollResult::kNothingNew;
+  if (appearsAfterFrames && ++mFramesRunning == *appearsAfterFrames) mVisible = true;
   if (toggleKey && Input::GetKeyDown(*toggleKey)) ToggleMarker();
   if (!mPainted || mPaintedVisible != mVisible) Paint();
   frame.markerSeen = mVisible;

@@ -22,12 +22,17 @@ class SimulatedARBackend : public ARBackend {
   [[nodiscard]] bool markerVisible() const { return mVisible; }
   // The key that toggles the marker; none: only SetMarkerVisible does.
   std::optional<KeyCode> toggleKey = KeyCode::kM;
-  // Where the marker is seen: by default the camera is held 1.7 marker
-  // widths away, tilted 45 degrees down towards it.
+  // Where the marker is seen: by default the camera is held 2.7 marker
+  // widths away, tilted 45 degrees down towards it, so a portrait screen
+  // still shows the whole width of what stands on the marker.
   MarkerPose pose;
   // The code printed on the sheet (the real marker's where a tracker
   // supplies it); set before the camera starts.
   MarkerFace face = MarkerFace::StandIn();
+  // Frames after the camera starts at which the sheet comes into view by
+  // itself, as a player lays it under the camera (the key still takes it
+  // away and back); none: only the key or SetMarkerVisible show it.
+  std::optional<int> appearsAfterFrames;
 
   [[nodiscard]] FocusMode focusMode() const { return mFocus; }
   [[nodiscard]] bool running() const { return mRunning && !mPaused; }
@@ -52,6 +57,7 @@ class SimulatedARBackend : public ARBackend {
   bool mPaintedVisible = false;
   bool mRunning = false;
   bool mPaused = false;
+  int mFramesRunning = 0;
   FocusMode mFocus = FocusMode::kFixed;
 };
 

@@ -145,7 +145,7 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
                     .onClick = [&input] { input.Click_MainMenu(); }});
   kit.AddButton(p, {.name = "HomeButton", .position = {0, -150}, .size = {320, 130}, .caption = TextKey::kHome,
                     .onClick = [&input] { input.Click_HOME(); }});
-  kit.AddButton(p, {.name = "ShareButton", .anchor = {1, 0}, .position = {-220, 130}, .size = {340, 120},
+  kit.AddButton(p, {.name = "ShareButton", .anchor = {0.5f, 0}, .position = {0, 170}, .size = {340, 120},
                     .caption = TextKey::kScoreShare, .colour = {0.2f, 0.6f, 0.35f, 1},
                     .onClick = [&input] { input.ShareScreenPicture(); }});
   return panel;
