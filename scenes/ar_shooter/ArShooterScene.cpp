@@ -34,12 +34,13 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
   ShooterInterface ui;
   kit.AddLabel(canvas, {.name = "EnergyLBL", .anchor = {0.5f, 1}, .position = {0, -60}, .size = {560, 70},
                         .key = TextKey::kArEnergy, .fontSize = 44});
-  GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 1}, {0, -125}, {580, 50});
+  // Narrow enough to clear the Home and pause buttons at the corners.
+  GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 1}, {0, -125}, {500, 50});
   auto& backImage = back.AddComponent<Image>();
   backImage.color = {0, 0, 0, 0.5f};
   backImage.raycastTarget = false;
   ui.energy = &kit.AddBar(canvas, {.name = "EnergyValImage", .anchor = {0.5f, 1}, .position = {0, -125},
-                                   .size = {560, 34}, .colour = {0.3f, 0.95f, 0.4f, 1}, .shown = true});
+                                   .size = {480, 34}, .colour = {0.3f, 0.95f, 0.4f, 1}, .shown = true});
   GameObject& strip = kit.AddElement(canvas, "HowToStrip", {0.5f, 0}, {0, 420}, {1080, 130});
   auto& stripImage = strip.AddComponent<Image>();
   stripImage.color = {0, 0, 0, 0.55f};
