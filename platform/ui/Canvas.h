@@ -6,7 +6,9 @@ namespace brisko {
 
 // The root of an interface tree, covering the screen. Its size in canvas
 // units follows the reference resolution, scaled to the screen by a blend of
-// the width and height ratios (`matchWidthOrHeight` 0 = width, 1 = height).
+// the width and height ratios (`matchWidthOrHeight` 0 = width, 1 = height),
+// but never narrower than the reference width (a tall phone gets a taller
+// canvas instead).
 // Its object must be a root object: it is placed at the screen's centre with
 // a scale of pixels per canvas unit. Canvases draw in order of `sortingOrder`.
 class Canvas : public RectLayout {

@@ -36,8 +36,8 @@ struct WindowSize {
   int height;
 };
 
-// Portrait phones and a landscape desktop window.
-constexpr WindowSize kSizes[] = {{540, 960}, {720, 1280}, {1280, 720}, {1920, 1080}};
+// Portrait phones (one as tall as many now are) and landscape windows.
+constexpr WindowSize kSizes[] = {{540, 960}, {720, 1280}, {720, 1600}, {1280, 720}, {1920, 1080}};
 
 // A screen as the player sees it: the panels that are open together, the
 // ones whose buttons and titles are on show (paths under the canvas).
