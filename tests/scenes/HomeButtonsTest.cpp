@@ -1,9 +1,12 @@
 // Every Home and Back button of the games leads to the main menu, pressed
-// as a player presses it (review mode: no service call on the way).
+// as a player presses it (review mode: no service call on the way), even
+// with the shooter's bomb falling right behind it.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "ar/shooter/Faller.h"
+#include "ar/shooter/TriGameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -11,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/GamePrefs.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiDriver.h"
@@ -42,7 +46,7 @@ const HomeCase kHomes[] = {
     {"RunnerGameOver", SceneIndex::kRunner, "Canvas/PanelGameOver", "Canvas/PanelGameOver/HomeButton"},
 };
 
-class HomeButtonsTest : public ::testing::TestWithParam<HomeCase> {
+class GameScenes : public ::testing::Test {
  protected:
   void SetUp() override {
     Time::Reset();
@@ -70,6 +74,8 @@ class HomeButtonsTest : public ::testing::TestWithParam<HomeCase> {
   std::unique_ptr<UiDriver> mDriver;
 };
 
+class HomeButtonsTest : public GameScenes, public ::testing::WithParamInterface<HomeCase> {};
+
 TEST_P(HomeButtonsTest, LeadsToTheMainMenu) {
   const HomeCase& home = GetParam();
   ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(home.scene)));
@@ -84,6 +90,26 @@ TEST_P(HomeButtonsTest, LeadsToTheMainMenu) {
   ASSERT_TRUE(mDriver->Press(home.button)) << mDriver->lastError();
   mDriver->Step(60);  // a loading panel's wait, a call's extra second
   ASSERT_NE(SceneManager::ActiveScene(), nullptr);
+  EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), ToInt(SceneIndex::kMainMenu));
+}
+
+// A press on a button is the button's: it shoots nothing behind it.
+TEST_F(GameScenes, TheShootersHomeIsNotAShotAtTheBombBehindIt) {
+  ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kArShooter)));
+  mDriver->Step(5);
+  auto* game = SceneManager::ActiveScene()->Find("TriGameController")->GetComponent<TriGameController>();
+  ASSERT_NE(game, nullptr);
+  Faller* bomb = nullptr;
+  for (Faller* f : game->mFallerAry) {
+    if (f->ob_T == Faller::OB_T::bomb) bomb = f;
+  }
+  ASSERT_NE(bomb, nullptr);
+  const Vector2 home = *mDriver->ScreenCenter("Canvas/BackButton");
+  const Ray ray = game->Cam->ScreenPointToRay(home);
+  bomb->transform().SetPosition(ray.origin + ray.direction * 10.0f);
+  game->EnergyVAl = 20;  // one shot bomb ends the game
+  ASSERT_TRUE(mDriver->Press("Canvas/BackButton")) << mDriver->lastError();
+  mDriver->Step(5);
   EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), ToInt(SceneIndex::kMainMenu));
 }
 
