@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scenes/ar_marker/ArPictures.h"
+#include "scenes/kit/PortraitPage.h"
 #include "scenes/kit/UiKit.h"
 
 namespace brisko {
@@ -98,7 +99,7 @@ ARFPSChecker& AddArFrameRateWarning(UiKit& kit, Transform& canvas) {
 }
 
 GameObject& AddArInstructions(UiKit& kit, Transform& canvas, GameController& flow) {
-  GameObject& dialog = kit.AddPanel(canvas, {.name = "InstructionsDialog", .background = {0, 0, 0, 0.75f}});
+  GameObject& dialog = AddPagePanel(kit, canvas, {.name = "InstructionsDialog", .background = {0, 0, 0, 0.75f}});
   Transform& d = dialog.transform();
   Label& text = kit.AddLabel(d, {.name = "Text", .anchor = {0.5f, 0.6f}, .size = {900, 700},
                                  .key = TextKey::kArInstructions, .fontSize = 52});

@@ -1,6 +1,8 @@
 // Every panel a player meets, at every window shape the game opens in:
-// no two of its buttons overlap, none covers the panel's title, and each
-// lies whole on the screen.
+// no two of the things it takes presses on overlap, none covers the panel's
+// title, and each lies whole on the screen.
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Selectable.h"
@@ -55,7 +58,14 @@ const PanelCase kPanels[] = {
     {"RunnerGameOver", SceneIndex::kRunner, {"PanelGameOver"}},
     {"RunnerRevive", SceneIndex::kRunner, {"PanelGameOverRevive"}},
     {"RunnerPause", SceneIndex::kRunner, {"PanelPause"}},
+    {"RunnerWheel", SceneIndex::kRunner, {"WheelPanel"}},
+    {"RunnerWheelReward", SceneIndex::kRunner, {"RewardPanel"}},
+    {"RunnerServiceError", SceneIndex::kRunner, {"ServiceErrorDialog"}},
     {"ScoreScreen", SceneIndex::kScoreScreen, {}},
+    {"ScoreReward", SceneIndex::kScoreScreen, {"PanelReward"}},
+    {"ArMarkerInstructions", SceneIndex::kArMarkerGame, {"InstructionsDialog"}},
+    {"ArMarkerWheel", SceneIndex::kArMarkerGame, {"GameWheelPanel"}},
+    {"ArMarkerReward", SceneIndex::kArMarkerGame, {"RewardPanel"}},
     {"ArMarkerGameOver", SceneIndex::kArMarkerGame, {"GameOverPanel"}},
     {"ArShooterGameOver", SceneIndex::kArShooter, {"GameOverPanel"}},
 };
@@ -126,14 +136,23 @@ TEST_P(PanelLayoutTest, ButtonsStandApartOnScreen) {
     }
     return false;
   };
+  // What takes a press: buttons and toggles, and pictures that are dragged
+  // (the wheel's key); a panel's own backing is not one.
   std::vector<Placed> buttons;
   std::vector<Placed> titles;
+  std::set<std::string> seen;
+  const auto isRoot = [&roots](const GameObject& object) {
+    return std::find(roots.begin(), roots.end(), &object) != roots.end();
+  };
   scene.ForEachComponent([&](Component& component) {
     GameObject& object = component.gameObject();
     if (!object.activeInHierarchy() || !under(object)) return;
     auto* rect = object.GetComponent<RectLayout>();
     if (rect == nullptr) return;
-    if (dynamic_cast<Selectable*>(&component) != nullptr && component.enabled()) {
+    const auto* picture = dynamic_cast<Image*>(&component);
+    const bool pressable = (dynamic_cast<Selectable*>(&component) != nullptr && component.enabled()) ||
+                           (picture != nullptr && picture->raycastTarget && !isRoot(object));
+    if (pressable && seen.insert(object.Path()).second) {
       buttons.push_back({object.Path(), rect->GetScreenRect()});
     } else if (&component == rect && object.name() == "Title") {
       titles.push_back({object.Path(), rect->GetScreenRect()});
