@@ -54,6 +54,7 @@
 #include "state/GameStateStorage.h"
 #include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
+#include "texts/TextTable.h"
 
 namespace brisko {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
   EXPECT_TRUE(audio.audio_SourceAry[0]->loop());
 }
 
-TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTakesTheEnglishFace) {
+TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTakesThePlayersFace) {
   ASSERT_NE(lerp->PauseButtonEffect, nullptr);
   EXPECT_EQ(lerp->PauseButtonEffect->gameObject().name(), "PauseButton");
   ASSERT_TRUE(lerp->SinhalaFont && lerp->EnglishFont && lerp->TamilFont);
@@ -181,8 +182,8 @@ TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTake
   ScoreManager::LanID = 0;
   lerp->GoalTxt->SetMessgage(InGameNotification::GoalCompleted);
   ScoreManager::LanID = 1;
-  EXPECT_EQ(lerp->GoalTxt->text->font, lerp->EnglishFont) << "only the English text exists";
-  EXPECT_EQ(lerp->GoalTxt->text->text, "Daily challenge completed!!");
+  EXPECT_EQ(lerp->GoalTxt->text->font, lerp->SinhalaFont);
+  EXPECT_EQ(lerp->GoalTxt->text->text, LookUpText(TextKey::kDailyChallengeCompleted, 0)->text);
 }
 
 TEST_F(RunnerSceneContentTest, EveryRunnerPieceHasItsPlaceInTheScene) {

@@ -1,0 +1,27 @@
+#include "runner/scene/InGameTexts.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Label.h"
+#include "runner/LerpMover.h"
+#include "state/ScoreManager.h"
+#include "texts/FontSet.h"
+#include "texts/LanguageId.h"
+#include "texts/ShowText.h"
+
+namespace brisko {
+
+void InGameUniCoder::OnEnable() {
+  Label* target = label != nullptr ? label : gameObject().GetComponent<Label>();
+  const LerpMover* lerp = LerpMover::Instance();
+  if (target == nullptr || lerp == nullptr || key == TextKey::kCount) return;
+  ShowText(*target, lerp->Fonts(), key);
+}
+
+void InGameFontChanger::OnEnable() {
+  auto* label = gameObject().GetComponent<Label>();
+  const LerpMover* lerp = LerpMover::Instance();
+  if (label == nullptr || lerp == nullptr || !LanguageId::Known(ScoreManager::LanID)) return;
+  label->font = lerp->Fonts().For(ScoreManager::LanID);
+}
+
+}  // namespace brisko
