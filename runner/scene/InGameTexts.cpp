@@ -6,15 +6,11 @@
 #include "state/ScoreManager.h"
 #include "texts/FontSet.h"
 #include "texts/LanguageId.h"
-#include "texts/ShowText.h"
 
 namespace brisko {
 
 void InGameUniCoder::OnEnable() {
-  Label* target = label != nullptr ? label : gameObject().GetComponent<Label>();
-  const LerpMover* lerp = LerpMover::Instance();
-  if (target == nullptr || lerp == nullptr || key == TextKey::kCount) return;
-  ShowText(*target, lerp->Fonts(), key);
+  if (const LerpMover* lerp = LerpMover::Instance()) ShowWith(lerp->Fonts());
 }
 
 void InGameFontChanger::OnEnable() {

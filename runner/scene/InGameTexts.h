@@ -1,22 +1,17 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "texts/TextKey.h"
+#include "texts/LocalisedLabel.h"
 
 namespace brisko {
-
-class Label;
 
 // The runner's localised texts, with the fonts of LerpMover::Instance(): each
 // time its object is shown. No runner, or an unknown language, leaves text
 // and font as they were.
 
 // A fixed text of the runner: the text of `key` in the player's language.
-class InGameUniCoder : public Component {
+class InGameUniCoder : public LocalisedLabel {
  public:
-  TextKey key = TextKey::kCount;
-  Label* label = nullptr;  // none: the object's own
-
   void OnEnable() override;
 };
 

@@ -40,7 +40,9 @@ const LegacyFont kFonts[] = {
     {LegacyScript::kTamil, FontLibrary::kTamilFontFile, "‘விளையாட்டு’ கொடு"},
 };
 
-TEST(LegacyFontTest, EveryByteOfTheTableHasItsOwnGlyph) {
+// A byte without a glyph would be drawn as a box, or not at all: every byte
+// of the encoding table, and every byte of the game's own texts.
+TEST(LegacyFontTest, EveryByteOfTheTableAndOfTheGamesTextsHasItsOwnGlyph) {
   SetLogQuiet(true);
   for (const LegacyFont& legacy : kFonts) {
     SCOPED_TRACE(legacy.fontFile);
@@ -56,18 +58,6 @@ TEST(LegacyFontTest, EveryByteOfTheTableHasItsOwnGlyph) {
         EXPECT_GT(drawn.width * drawn.height, 0) << "byte " << int(glyph.byte);
       }
     }
-  }
-}
-
-// A byte without a glyph would be drawn as a box, or not at all.
-TEST(LegacyFontTest, EveryByteOfTheGamesTextsHasAGlyphInItsFont) {
-  SetLogQuiet(true);
-  for (const LegacyFont& legacy : kFonts) {
-    SCOPED_TRACE(legacy.fontFile);
-    std::string error;
-    const auto font = FontFile::Open(FontLibrary::Locate(legacy.fontFile), &error);
-    ASSERT_NE(font, nullptr) << error;
-    const GlyphAtlas atlas = font->BuildAtlas(48);
     int bytes = 0;
     for (const TextRow& row : TextTable()) {
       const char* text = legacy.script == LegacyScript::kSinhala ? row.sinhala : row.tamil;
@@ -105,34 +95,31 @@ TEST_F(LegacyLabelTest, ALabelShowsItsScriptOnlyInItsOwnFont) {
   const FramePixels empty = Capture();
   const auto english = std::make_shared<Font>("EnglishFont", FontLibrary::kDefaultFontFile);
 
+  // Drawn in its own font, then the same bytes in the English font, which
+  // are other shapes altogether.
+  const auto drawsItsScript = [&] {
+    const FramePixels own = Capture();
+    label->font = english;
+    const FramePixels latin = Capture();
+    const int ink = own.CountDifferent(empty, rect, 0.3f);
+    EXPECT_GT(ink, 1500);
+    EXPECT_GT(own.CountDifferent(latin, rect, 0.3f), ink / 2);
+  };
   for (const LegacyFont& legacy : kFonts) {
     SCOPED_TRACE(legacy.fontFile);
     const LegacyCodec::Result bytes = LegacyCodecFor(legacy.script).ToLegacy(legacy.sample);
     ASSERT_TRUE(bytes.ok()) << bytes.error;
     label->text = bytes.text;
     label->font = std::make_shared<Font>("LegacyFont", legacy.fontFile);
-    const FramePixels own = Capture();
-    label->font = english;
-    const FramePixels latin = Capture();
-
-    const int ink = own.CountDifferent(empty, rect, 0.3f);
-    EXPECT_GT(ink, 1500);
-    // The same bytes in the English font are other shapes altogether.
-    EXPECT_GT(own.CountDifferent(latin, rect, 0.3f), ink / 2);
+    drawsItsScript();
   }
-
   // Texts of the table, put on the label as the scenes do: text and font together.
   for (const auto& [key, language] : {std::pair{TextKey::kGameOver, LanguageId::kSinhala},
                                       std::pair{TextKey::kChooseLanguage, LanguageId::kTamil}}) {
     SCOPED_TRACE(std::string(TextRowOf(key).name) + " in language " + std::to_string(language));
     ASSERT_TRUE(ShowText(*label, FontSet::Game(), key, language));
     ASSERT_EQ(label->font, FontSet::Game().For(language));
-    const FramePixels own = Capture();
-    label->font = english;
-    const FramePixels latin = Capture();
-    const int ink = own.CountDifferent(empty, rect, 0.3f);
-    EXPECT_GT(ink, 1500);
-    EXPECT_GT(own.CountDifferent(latin, rect, 0.3f), ink / 2);
+    drawsItsScript();
   }
 }
 
