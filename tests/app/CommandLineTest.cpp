@@ -74,6 +74,7 @@ TEST_F(CommandLineTest, BadStartsExitWithTwoAndSayWhy) {
       {"--dev-login 771234567 --review", "--dev-login has no effect with --review"},
       {"--scene 2 --frames 1 --screenshot s.png --service http://127.0.0.1:9", "--service has no effect with --screenshot"},
       {"--dev-login 12", "--dev-login 12: the service refused the login of 12"},
+      {"--headless --language latin", "--language: latin not in {sinhala,english,tamil}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -101,6 +102,13 @@ TEST_F(CommandLineTest, ARunWithoutInputStillWritesItsReportAndTrace) {
 nlohmann::json ReadJson(const fs::path& file) {
   std::ifstream in(file);
   return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The language chosen on the command line is kept, as the first panel keeps it.
+TEST_F(CommandLineTest, ALanguageGivenIsStoredForTheGame) {
+  const Outcome outcome = Run("--headless --frames 1 --no-service --language tamil");
+  ASSERT_EQ(outcome.code, 0) << outcome.errors;
+  EXPECT_EQ(ReadJson(dir / "data" / "prefs.json")["L_V"], 2);
 }
 
 // A player logged in through the dev outbox plays an online run against the
