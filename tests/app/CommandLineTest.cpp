@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace brisko {
 namespace {
 
@@ -23,10 +25,7 @@ struct Outcome {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("brisko-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = brisko::testing::MakeTempFolder("brisko-cli");
   }
   void TearDown() override { fs::remove_all(dir); }
 
