@@ -15,9 +15,9 @@ namespace {
 
 constexpr Color kSecondary{0.35f, 0.35f, 0.45f, 1};
 
-// A caption above its figure.
-Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey caption, Vector2 at) {
-  kit.AddLabel(parent, {.name = std::string(name) + "Caption", .position = at + Vector2(0, 50), .size = {330, 70},
+// A caption above its figure; one alone in its row has room for a long caption on one line.
+Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey caption, Vector2 at, float width = 330) {
+  kit.AddLabel(parent, {.name = std::string(name) + "Caption", .position = at + Vector2(0, 50), .size = {width, 70},
                         .key = caption, .fontSize = 36, .color = {0.75f, 0.8f, 1, 1}});
   return kit.AddLabel(parent, {.name = name, .position = at - Vector2(0, 20), .size = {330, 80}, .text = "0",
                                .fontSize = 56});
@@ -40,7 +40,7 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
   parts.coins = &AddFigure(kit, p, "CoinCountLBL", TextKey::kProfileCoins, {-360, 640});
   parts.diamonds = &AddFigure(kit, p, "DiamondCountLBL", TextKey::kDiamonds, {0, 640});
   parts.lives = &AddFigure(kit, p, "LivesTxt", TextKey::kLives, {360, 640});
-  parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470});
+  parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470}, 700);
   AddFadingButton(kit, p, {.name = "PlayButton", .position = {0, 230}, .size = {640, 220}, .caption = TextKey::kPlay,
                            .colour = {0.1f, 0.6f, 0.3f, 1}, .captionSize = 80,
                            .onClick = [&menu] { menu.SelectCharacterPanelButton(0); }});
