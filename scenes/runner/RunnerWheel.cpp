@@ -102,7 +102,8 @@ WheelParts AddWheel(UiKit& kit, Transform& canvas, InputManager& input, CountDow
   parts.keyHandler = back.keyHandler;
 
   // Over the panel's dimmed ground, the wheel; over the wheel, the reward.
-  GameObject& wheel = kit.AddGroup(canvas, "GameWheel");
+  GameObject& wheel = kit.AddElement(canvas, "GameWheel", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  wheel.AddComponent<PortraitPage>();  // on the same page as the key and the lock
   parts.wheel = &wheel;
   Image& disc = kit.AddImage(wheel.transform(), {.name = "Disc", .position = kDiscPlace, .size = {kDiscSize, kDiscSize},
                                                  .picture = WheelArt::Disc()});

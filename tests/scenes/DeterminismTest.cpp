@@ -13,6 +13,7 @@
 
 #include "HeadlessPlay.h"
 #include "platform/core/Time.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko {
 namespace {
@@ -39,8 +40,10 @@ std::string PlayedTrace() {
   // Outside review mode, so the minute meets a cash machine too.
   options.review = false;
   options.seconds = kSeconds;
-  options.tracePath = ::testing::TempDir() + "/determinism-trace.jsonl";
-  options.reportPath = ::testing::TempDir() + "/determinism-report.json";
+  // A folder of its own: checkouts testing side by side never share one.
+  const std::string dir = testing::MakeTempFolder("brisko-determinism").string();
+  options.tracePath = dir + "/determinism-trace.jsonl";
+  options.reportPath = dir + "/determinism-report.json";
   EXPECT_EQ(PlayRunnerHeadless(kSeed, options), 0);
   return ReadAll(options.tracePath);
 }
