@@ -19,7 +19,7 @@ namespace {
 
 // UIManager puts the model on show at z -514.67 (0.1 below the middle);
 // the camera looks along +z at it from in front, a little above its middle.
-constexpr Vector3 kCameraPlace{0, 0.26f, -514.67f - 1.9f};
+constexpr Vector3 kCameraPlace{0, 0.1f, -514.67f - 2.4f};
 constexpr Vector3 kOutOfView{1000, 1000, 1000};
 // The characters stand with their heads along their -z facing +x; here up
 // is +y and the viewer is at -z.

@@ -1,5 +1,6 @@
 #include "scenes/menu/MainPanels.h"
 
+#include "menu/CharacterPriceTag.h"
 #include "menu/ShownReports.h"
 #include "menu/UIManager.h"
 #include "platform/core/GameObject.h"
@@ -84,6 +85,13 @@ GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, Ga
                     .colour = kSecondary, .onClick = step(1)});
   kit.AddLabel(p, {.name = "NextArrow", .anchor = {1, 0.5f}, .position = {-120, 0}, .size = {160, 220},
                    .text = ">", .fontSize = 110});
+  // A character for sale shows its price under the title.
+  GameObject& tag = kit.AddElement(p, "PriceTag", {0.5f, 1}, {0, -440}, {520, 120});
+  tag.AddComponent<Image>().color = {0.05f, 0.08f, 0.2f, 0.85f};
+  auto& priceTag = panel.AddComponent<CharacterPriceTag>();
+  priceTag.tag = &tag;
+  priceTag.price = &kit.AddLabel(tag.transform(), {.name = "Price", .size = {520, 120}, .fontSize = 72,
+                                                   .color = kTitleGold, .raised = true});
   GameObject* self = &panel;
   GameObject* play = &playPanel;
   kit.AddButton(p, {.name = "BackButton", .anchor = {0.5f, 0}, .position = {-230, 300}, .size = {360, 160},

@@ -28,6 +28,15 @@ struct PaymentButtons {
   std::function<void()> coins, drawPoints, scratchCard;
 };
 
+// A shop dialog: its heading over the body, where a long one has room.
+GameObject& AddShopDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const std::string& name,
+                          TextKey heading) {
+  GameObject& dialog = AddDialog(kit, canvas, blackPanel, {.name = name});
+  kit.AddLabel(dialog.transform(), {.name = "Heading", .position = {0, 660}, .size = {960, 200}, .key = heading,
+                                    .fontSize = 64, .raised = true});
+  return dialog;
+}
+
 // A purchase dialog's price and its three ways to pay.
 Label& AddPriceAndPayments(UiKit& kit, Transform& d, const PaymentButtons& pay) {
   Label& price = kit.AddLabel(d, {.name = "LBL", .position = {0, 420}, .size = {800, 160}, .text = "0X",
@@ -69,7 +78,7 @@ void AddAbilitiesPanel(UiKit& kit, Transform& canvas, UIManager& menu, ShopParts
     shown.ImageAry[static_cast<size_t>(id)] = parts.bars[static_cast<size_t>(id)] = &bar;
     shown.BtnAry[static_cast<size_t>(id)] =
         &kit.AddButton(d, {.name = row + "Button", .position = {340, y}, .size = {300, 140},
-                           .caption = TextKey::kUpgrade, .captionSize = 42});
+                           .caption = TextKey::kUpgrade, .captionSize = 36});
   }
   kit.AddLabel(d, {.name = "CoinsCaption", .position = {-250, -460}, .size = {440, 70},
                    .key = TextKey::kProfileCoins, .fontSize = 40, .color = kCaption});
@@ -99,8 +108,7 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
   ShopParts parts;
   AddAbilitiesPanel(kit, canvas, menu, parts);
 
-  GameObject& character = AddDialog(kit, canvas, blackPanel, {.name = "BuyingDialog",
-                                                              .title = TextKey::kUnlockRunnerTitle});
+  GameObject& character = AddShopDialog(kit, canvas, blackPanel, "BuyingDialog", TextKey::kUnlockRunnerTitle);
   auto& buyCharacter = character.AddComponent<BuyCharacterEnable>();
   parts.buyCharacter = &buyCharacter;
   buyCharacter.LBL = &AddPriceAndPayments(kit, character.transform(),
@@ -108,8 +116,7 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
                                            [&buyCharacter] { buyCharacter.Click_BuyFormDrawPoints(); },
                                            [&buyCharacter] { buyCharacter.Click_BuyFormScratchCard(); }});
 
-  GameObject& ability = AddDialog(kit, canvas, blackPanel, {.name = "BuyAbilityDialog",
-                                                            .title = TextKey::kNextLevelTitle});
+  GameObject& ability = AddShopDialog(kit, canvas, blackPanel, "BuyAbilityDialog", TextKey::kNextLevelTitle);
   auto& buyAbility = ability.AddComponent<BuyAbilitiesEnable>();
   parts.buyAbility = &buyAbility;
   buyAbility.LBL = &AddPriceAndPayments(kit, ability.transform(),
@@ -122,16 +129,16 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
   }
 
   // One PIN panel for both dialogs: the one that opens it binds its confirm.
-  GameObject& pin = AddDialog(kit, canvas, blackPanel, {.name = "PinPanel", .title = TextKey::kEnterScratchCardPin});
+  GameObject& pin = AddShopDialog(kit, canvas, blackPanel, "PinPanel", TextKey::kEnterScratchCardPin);
   parts.pinPanel = &pin;
   Transform& p = pin.transform();
-  InputField& field = kit.AddInputField(p, {.name = "PinField", .position = {0, 560},
+  InputField& field = kit.AddInputField(p, {.name = "PinField", .position = {0, 460},
                                             .contentType = InputField::ContentType::kIntegerNumber,
                                             .characterLimit = 16,
                                             .onValueChanged = [&menu](const std::string& text) {
                                               menu.GetScratchPin(text);
                                             }});
-  AddScreenKeypad(kit, p, field, {.name = "Keypad", .position = {0, 40}});
+  AddScreenKeypad(kit, p, field, {.name = "Keypad", .position = {0, -40}});
   Button& confirm = kit.AddButton(p, {.name = "PinBtn", .position = {0, -600}, .size = {460, 150},
                                       .caption = TextKey::kConfirm});
   buyCharacter.PinPanel = buyAbility.PinPanel = &pin;
@@ -142,8 +149,7 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
   parts.characterMessageText = &AddMessageDialog(kit, canvas, blackPanel, "MsgChaDialog", parts.characterMessage,
                                                  [&menu] { menu.CharacterPanelRest(); });
 
-  GameObject& share = AddDialog(kit, canvas, blackPanel, {.name = "ShareCharacterDialog",
-                                                          .title = TextKey::kRunnerUnlocked});
+  GameObject& share = AddShopDialog(kit, canvas, blackPanel, "ShareCharacterDialog", TextKey::kRunnerUnlocked);
   parts.shareDialog = &share;
   kit.AddButton(share.transform(), {.name = "ShareButton", .position = {0, 100}, .size = {600, 170},
                                     .caption = TextKey::kShare, .onClick = [&menu] { menu.ShareUnlockPicture(); }});
