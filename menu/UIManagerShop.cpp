@@ -164,8 +164,13 @@ void UIManager::BurnVexaPointsForAbilities_Click(int id) {
 void UIManager::GetScratchPin(const std::string& pin) { m_Pin = pin; }
 
 // The PIN is never logged.
-void UIManager::PayCharacterFormScratchCard() { LogInfo("shop: scratch cards pay for nothing yet"); }
-void UIManager::PayAbilitiesFormScratchCard() { LogInfo("shop: scratch cards pay for nothing yet"); }
+void UIManager::PayCharacterFormScratchCard() {
+  LogInfo("shop: a scratch card pays for no runner yet (purchase " + std::to_string(ScoreManager::TempInt) + ")");
+}
+
+void UIManager::PayAbilitiesFormScratchCard() {
+  LogInfo("shop: a scratch card pays for no ability yet (ability " + std::to_string(ScoreManager::TempInt) + ")");
+}
 
 // --- sharing ---------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -37,6 +38,7 @@
 #include "texts/FontSet.h"
 #include "texts/LanguageId.h"
 #include "texts/TextTable.h"
+#include "tests/support/LogCapture.h"
 
 namespace brisko {
 namespace {
@@ -242,6 +244,36 @@ TEST_F(ShopSceneTest, DiamondsTurnIntoTenCoinsUntilTheLastIsGone) {
   EXPECT_EQ(Text("PanelAbilities/DiamondCount"), "0");
   EXPECT_EQ(Text("PanelAbilities/CoinCount"), "25");
   EXPECT_EQ(Text("Panelpaly/CoinCountLBL"), "25") << "the menu's own balance follows";
+}
+
+TEST_F(ShopSceneTest, TheScratchCardPanelPaysForWhatOpenedItLastAndTakesNothing) {
+  OpenMenu(50000);
+  Press("Panelpaly/AbilitiesButton");
+  Press("PanelAbilities/BoostButton");
+  Press("BuyAbilityDialog/PayScratchCardButton");
+  ASSERT_TRUE(Shown("PinPanel"));
+  EXPECT_FALSE(Shown("BuyAbilityDialog"));
+  EXPECT_EQ(ScoreManager::TempInt, 3) << "the ability being paid for";
+  for (const char* key : {"Keypad/Key_4", "Keypad/Key_2"}) Press(std::string("PinPanel/") + key);
+  EXPECT_EQ(menu().scratchPin(), "42");
+  Press("PinPanel/BackButton");
+
+  // The runner's dialog takes the same panel over: its confirm pays for the runner only.
+  Press("PanelAbilities/BackButton");
+  Press("Panelpaly/PlayButton");
+  Press("PanelCharacterSelect/NextButton");
+  Press("PanelCharacterSelect/NextButton");
+  Press("PanelCharacterSelect/PlayButton");
+  Press("BuyingDialog/PayScratchCardButton");
+  EXPECT_EQ(ScoreManager::TempInt, 0);
+  testing::LogCapture log;
+  Press("PinPanel/PinBtn");
+  const std::vector<std::string> lines = log.Lines();
+  ASSERT_EQ(lines.size(), 1u) << "one handler on the confirm: " << log.Joined();
+  EXPECT_NE(lines[0].find("pays for no runner yet (purchase 0)"), std::string::npos) << lines[0];
+  EXPECT_EQ(ScoreManager::RemainingCoinCount(), 50000);
+  EXPECT_EQ(ScoreManager::BoostVal(), 1);
+  EXPECT_FALSE(GamePrefs().HasKey(prefs::kCharacterBought[0].key));
 }
 
 class ShopSharingTest : public ShopSceneTest {
