@@ -2,21 +2,16 @@
 // game's name over its top and without the close button, and the share
 // button comes back once the picture is handed over.
 #include <filesystem>
-#include <memory>
-#include <string>
-
-#include <unistd.h>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/device/DesktopShareSheet.h"
-#include "platform/device/Files.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/ui/Image.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/ShareFolder.h"
 
 namespace brisko {
 namespace {
@@ -25,23 +20,17 @@ class LeaderboardShareTest : public testing::MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
-    mDir = std::filesystem::temp_directory_path() / ("brisko-board-share-" + std::to_string(getpid()));
-    std::filesystem::remove_all(mDir);
-    std::filesystem::create_directories(mDir);
-    Files::SetPersistentDataPath(mDir);
-    ShareSheet::Install(std::make_unique<DesktopShareSheet>(mDir / "Shared"));
-    ScreenCapture::Reset();
+    mShared.emplace("brisko-board-share");
     mEngine.AddModule(mRenderer);
   }
   void TearDown() override {
     mEngine.RemoveModule(mRenderer);
-    ShareSheet::Install(nullptr);
+    mShared.reset();
     MenuFixture::TearDown();
-    std::filesystem::remove_all(mDir);
   }
 
   NullRenderer mRenderer;
-  std::filesystem::path mDir;
+  std::optional<testing::ShareFolder> mShared;
 };
 
 TEST_F(LeaderboardShareTest, TheBoardIsSharedUnderTheGamesNameWithoutTheCloseButton) {
@@ -60,7 +49,7 @@ TEST_F(LeaderboardShareTest, TheBoardIsSharedUnderTheGamesNameWithoutTheCloseBut
   EXPECT_FALSE(close.enabled()) << "the close button is kept out of the picture";
   Settle(0.2);
   EXPECT_EQ(ShareSheet::shareCount(), shares + 1);
-  EXPECT_TRUE(std::filesystem::is_regular_file(mDir / "Shared" / "brisko.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(mShared->dir() / "Shared" / "brisko.png"));
   EXPECT_FALSE(Shown("LeaderboardDialog/LBImageScreen"));
   EXPECT_TRUE(Shown("LeaderboardDialog/LBShareBtn"));
   EXPECT_TRUE(close.enabled());

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "menu/UIManager.h"
@@ -17,13 +15,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/device/DesktopShareSheet.h"
-#include "platform/device/Files.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
@@ -39,6 +34,7 @@
 #include "texts/LanguageId.h"
 #include "texts/TextTable.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShareFolder.h"
 
 namespace brisko {
 namespace {
@@ -280,22 +276,11 @@ class ShopSharingTest : public ShopSceneTest {
  protected:
   void SetUp() override {
     ShopSceneTest::SetUp();
-    mDir = std::filesystem::temp_directory_path() / ("brisko-shop-share-" + std::to_string(getpid()));
-    std::filesystem::remove_all(mDir);
-    std::filesystem::create_directories(mDir);
-    Files::SetPersistentDataPath(mDir);
-    ShareSheet::Install(std::make_unique<DesktopShareSheet>(mDir / "Shared"));
-    ScreenCapture::Reset();
     mEngine.AddModule(mRenderer);
   }
-  void TearDown() override {
-    ShareSheet::Install(nullptr);
-    ShopSceneTest::TearDown();
-    std::filesystem::remove_all(mDir);
-  }
 
+  testing::ShareFolder mShared{"brisko-shop-share"};
   NullRenderer mRenderer;
-  std::filesystem::path mDir;
 };
 
 TEST_F(ShopSharingTest, TheUnlockPictureIsSharedAndTheModelComesBack) {
@@ -314,7 +299,7 @@ TEST_F(ShopSharingTest, TheUnlockPictureIsSharedAndTheModelComesBack) {
   EXPECT_EQ(menu().modelOnShow()->transform().position(), Vector3(1000, 1000, 1000));
   Step(5);
   EXPECT_EQ(ShareSheet::shareCount(), shares + 1);
-  EXPECT_TRUE(std::filesystem::is_regular_file(mDir / "Shared" / "brisko.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(mShared.dir() / "Shared" / "brisko.png"));
   EXPECT_FALSE(Shown("ImageScreen"));
   EXPECT_NE(menu().modelOnShow()->transform().position(), Vector3(1000, 1000, 1000));
   // "Play" after the purchase plays the runner.
