@@ -103,7 +103,10 @@ void UIManager::SpendCoinsForCharacters_Click(int id, int coinCount) {
       ShowIfWired(MsgChaDialog);
       break;
     case ShopOutcome::kBought:
-      // The balance is saved with the settings; the coin label waits for them.
+      // The runner's key is stored at once, so what it cost is too: saved
+      // only with the settings, a restart would keep the runner and the coins.
+      SaveValuesSettings();
+      ShowShopBalances();
       ShowIfWired(ShareCharacterDialog);
       break;
     case ShopOutcome::kRefused:

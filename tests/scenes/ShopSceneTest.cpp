@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/settings/GameSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
@@ -47,7 +48,7 @@ class ShopSceneTest : public ::testing::Test {
     InstallGamePrefs(nullptr);
     ScoreManager::isReview = true;  // the play panel at once, and no service
     UIManager::GameMode = "normal";
-    RegisterMenuScene(mEngine.scenes(), {});
+    RegisterMenuScene(mEngine.scenes(), {.settings = &mSettings});
     RegisterRunnerScene(mEngine.scenes());
     mDriver = std::make_unique<UiDriver>(mEngine);
   }
@@ -87,6 +88,7 @@ class ShopSceneTest : public ::testing::Test {
     return *mDriver->Find("Canvas/" + path)->GetComponent<Label>();
   }
 
+  GameSettings mSettings;  // no service: the menu is in review mode
   Engine mEngine;
   std::unique_ptr<UiDriver> mDriver;
 };
@@ -119,6 +121,9 @@ TEST_F(ShopSceneTest, BuyingRunnerTwoWritesItsKeyAndTheRunnerRunsAsIt) {
   EXPECT_TRUE(Shown("ShareCharacterDialog"));
   EXPECT_EQ(ScoreManager::RemainingCoinCount(), 2000);
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kCharacterBought[0]), 1);
+  // Stored with the key, or a restart would keep both the runner and the coins.
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), 2000);
+  EXPECT_EQ(Text("Panelpaly/CoinCountLBL"), "2000");
   for (size_t other = 1; other < prefs::kCharacterBought.size(); ++other) {
     EXPECT_FALSE(GamePrefs().HasKey(prefs::kCharacterBought[other].key)) << prefs::kCharacterBought[other].key;
   }
