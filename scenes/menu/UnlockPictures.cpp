@@ -24,6 +24,16 @@ float Smooth(float edge0, float edge1, float x) {
   return t * t * (3 - 2 * t);
 }
 
+// How far the edge of a five-pointed star (a point along angle 0) is from
+// its centre along `angle`: the line from a point to the inner corner next to it.
+float StarEdge(float angle) {
+  constexpr float kOuter = 0.29f, kInner = 0.12f, kHalfPoint = kPi / 5;
+  float a = std::fmod(std::fabs(angle), 2 * kHalfPoint);
+  if (a > kHalfPoint) a = 2 * kHalfPoint - a;
+  const float qx = kInner * std::cos(kHalfPoint), qy = kInner * std::sin(kHalfPoint);
+  return kOuter * qy / (std::cos(a) * qy - std::sin(a) * (qx - kOuter));
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> MakeUnlockPicture(int characterId) {
@@ -48,6 +58,9 @@ std::shared_ptr<Texture> MakeUnlockPicture(int characterId) {
       const float medal = 1 - Smooth(0.40f, 0.42f, r);
       const Color gold = Mix(kGold, kGoldDark, Smooth(0.30f, 0.40f, r));
       c = Mix(c, gold, medal);
+      // A white star on the medal, points up.
+      const float starEdge = StarEdge(angle - kPi / 2);
+      c = Mix(c, kWhite, 1 - Smooth(starEdge - 0.01f, starEdge + 0.01f, r));
       picture->SetPixel(x, y, c);
     }
   }
