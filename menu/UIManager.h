@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +19,9 @@ class BuyCharacterEnable;
 class GameObject;
 class Image;
 class Label;
-class Texture;
 class OTPManager;
 class ServicesManager;
+class Texture;
 class Toggle;
 struct GameSettings;
 

@@ -1,5 +1,7 @@
 // The program as a user starts it: every option acts or is refused, with
 // one exit code for a bad start and plain messages.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -24,7 +26,8 @@ class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("brisko-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("brisko-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
