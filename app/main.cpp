@@ -97,7 +97,7 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
 // --dev-login with nothing else to do logs in and ends.
 bool OnlyLogsIn(const CLI::App& cli) {
   for (const char* name : {"--headless", "--scene", "--frames", "--window", "--screenshot", "--seconds", "--autoplay",
-                           "--replay", "--record", "--report", "--trace"}) {
+                           "--replay", "--record", "--report", "--trace", "--press"}) {
     if (cli.count(name) > 0) return false;
   }
   return true;

@@ -16,8 +16,9 @@ namespace brisko {
 namespace {
 
 // The PIN panel is shared by both dialogs: its confirm pays for whichever
-// opened it last.
-void OpenPinPanel(GameObject* panel, Button* confirm, void (UIManager::*pay)()) {
+// opened it last, and TempInt holds the item being paid for.
+void PayByScratchCard(Component& dialog, int id, GameObject* panel, Button* confirm, void (UIManager::*pay)()) {
+  ScoreManager::TempInt = id;
   if (confirm != nullptr) {
     confirm->onClick.RemoveAllListeners();
     confirm->onClick.AddListener([pay] {
@@ -25,6 +26,7 @@ void OpenPinPanel(GameObject* panel, Button* confirm, void (UIManager::*pay)()) 
     });
   }
   if (panel != nullptr) panel->SetActive(true);
+  dialog.gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -48,9 +50,7 @@ void BuyCharacterEnable::Click_BuyFormDrawPoints() {
 }
 
 void BuyCharacterEnable::Click_BuyFormScratchCard() {
-  ScoreManager::TempInt = m_id;
-  OpenPinPanel(PinPanel, PinBtn, &UIManager::PayCharacterFormScratchCard);
-  gameObject().SetActive(false);
+  PayByScratchCard(*this, m_id, PinPanel, PinBtn, &UIManager::PayCharacterFormScratchCard);
 }
 
 void BuyAbilitiesEnable::OpenBuyDialog(int id) {
@@ -74,9 +74,7 @@ void BuyAbilitiesEnable::Click_BuyFormDrawPoints() {
 }
 
 void BuyAbilitiesEnable::Click_BuyFormScratchCard() {
-  ScoreManager::TempInt = m_id;
-  OpenPinPanel(PinPanel, PinBtn, &UIManager::PayAbilitiesFormScratchCard);
-  gameObject().SetActive(false);
+  PayByScratchCard(*this, m_id, PinPanel, PinBtn, &UIManager::PayAbilitiesFormScratchCard);
 }
 
 void AbilitiesEnable::OnEnable() { Refresh(); }
