@@ -5,6 +5,7 @@
 #include "menu/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/ScoreManager.h"
@@ -26,6 +27,14 @@ Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey captio
                                .fontSize = 56});
 }
 
+// The play panel out of sight and out of reach behind the carousel, without
+// hiding it: hidden and shown again, its fading buttons would switch on the
+// pictures review mode switched off.
+void Veil(CanvasGroup& playPanel, bool veiled) {
+  playPanel.alpha = veiled ? 0 : 1;
+  playPanel.interactable = playPanel.blocksRaycasts = !veiled;
+}
+
 }  // namespace
 
 void AddBackdrop(UiKit& kit, Transform& canvas) {
@@ -39,6 +48,7 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
   PlayPanelParts parts;
   GameObject& panel = kit.AddPanel(canvas, {.name = "Panelpaly", .background = {0, 0, 0, 0}});
   panel.AddComponent<PanelLanguageManager>();
+  CanvasGroup& veil = panel.AddComponent<CanvasGroup>();
   parts.panel = &panel;
   Transform& p = panel.transform();
   parts.coins = &AddFigure(kit, p, "CoinCountLBL", TextKey::kProfileCoins, {-360, 640});
@@ -47,14 +57,14 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
   parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470});
   AddFadingButton(kit, p, {.name = "PlayButton", .position = {0, 230}, .size = {640, 220}, .caption = TextKey::kPlay,
                            .colour = {0.1f, 0.6f, 0.3f, 1}, .captionSize = 80,
-                           .onClick = [&menu, &panel] {
+                           .onClick = [&menu, &veil] {
                              menu.SelectCharacterPanelButton(0);
-                             panel.SetActive(false);
+                             Veil(veil, true);
                            }});
   parts.arGame = &AddFadingButton(kit, p, {.name = "ARGameButton", .position = {0, 10}, .size = {640, 160},
-                                           .caption = TextKey::kArGame, .onClick = [&menu, &panel] {
+                                           .caption = TextKey::kArGame, .onClick = [&menu, &veil] {
                                              menu.SelectCharacterPanelButton(1);
-                                             panel.SetActive(false);
+                                             Veil(veil, true);
                                            }});
   parts.arShooter = &AddFadingButton(kit, p, {.name = "ARShooterButton", .position = {0, -180}, .size = {640, 160},
                                               .caption = TextKey::kArShooter, .onClick = [&menu] { menu.PlayAR_1(); }});
@@ -66,7 +76,7 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
 }
 
 GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, GameObject& playPanel) {
-  // Clear, and the play panel hidden while it is open: the model on show is
+  // Clear, and the play panel veiled while it is open: the model on show is
   // drawn by the stage camera behind the interface.
   GameObject& panel = kit.AddPanel(canvas, {.name = "PanelCharacterSelect", .background = kClear});
   panel.AddComponent<PanelLanguageManager>();
@@ -93,12 +103,12 @@ GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, Ga
   priceTag.price = &kit.AddLabel(tag.transform(), {.name = "Price", .size = {520, 120}, .fontSize = 72,
                                                    .color = kTitleGold, .raised = true});
   GameObject* self = &panel;
-  GameObject* play = &playPanel;
+  CanvasGroup* veil = playPanel.GetComponent<CanvasGroup>();
   kit.AddButton(p, {.name = "BackButton", .anchor = {0.5f, 0}, .position = {-230, 300}, .size = {360, 160},
-                    .caption = TextKey::kBack, .colour = kSecondary, .onClick = [self, play, &menu] {
+                    .caption = TextKey::kBack, .colour = kSecondary, .onClick = [self, veil, &menu] {
                       menu.CharacterPanelBack();
                       self->SetActive(false);
-                      play->SetActive(true);
+                      if (veil != nullptr) Veil(*veil, false);
                     }});
   AddFadingButton(kit, p, {.name = "PlayButton", .anchor = {0.5f, 0}, .position = {230, 300}, .size = {360, 160},
                            .caption = TextKey::kPlay, .colour = {0.1f, 0.6f, 0.3f, 1},

@@ -21,6 +21,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -97,7 +98,9 @@ TEST_F(ShopSceneTest, BuyingRunnerTwoWritesItsKeyAndTheRunnerRunsAsIt) {
   OpenMenu(12000);
   Press("Panelpaly/PlayButton");
   ASSERT_TRUE(Shown("PanelCharacterSelect"));
-  EXPECT_FALSE(Shown("Panelpaly")) << "only the model shows through the carousel";
+  const auto& veil = *mDriver->Find("Canvas/Panelpaly")->GetComponent<CanvasGroup>();
+  EXPECT_EQ(veil.alpha, 0) << "only the model shows through the carousel";
+  EXPECT_FALSE(veil.interactable);
   ASSERT_NE(menu().modelOnShow(), nullptr);
   EXPECT_EQ(menu().modelOnShow()->name(), "Model_0");
   EXPECT_FALSE(Shown("PanelCharacterSelect/PriceTag"));
