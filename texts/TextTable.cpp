@@ -1,8 +1,10 @@
 #include "texts/TextTable.h"
 
 #include <array>
+#include <span>
 
 #include "texts/LanguageId.h"
+#include "texts/VariantFiles.h"
 
 namespace brisko {
 
@@ -10,9 +12,9 @@ namespace {
 
 using enum TextVariants;
 
-// Sinhala and Tamil variants come with the localisation work; until then
-// they are nullptr and the English text shows.
-constexpr TextRow kRows[] = {
+// A variant of nullptr here is written in texts/sinhala.txt or tamil.txt
+// (Unicode, readable); the build fills it in from there.
+constexpr TextRow kWrittenRows[] = {
     {TextKey::kCoinMultiplier, "CoinMultiplier", kEnglishOnly, nullptr, "X {0}", nullptr},
     {TextKey::kDailyChallengeCompleted, "DailyChallengeCompleted", kTranslated, nullptr,
      "Daily challenge completed!!", nullptr},
@@ -37,8 +39,7 @@ constexpr TextRow kRows[] = {
      "I\x8Bi\x8AT {1} X\x86 {0} A\x86 tT\x8Ag\x8Ai rT",
      "{0} out of {1} lives remaining",
      "{1} \xAF\xC2\xA2\xF7\xB8\xC7\xA2\xF8 {0} \xC1\xA3\xBE\xD3\xFB\xC7\xC9"},
-    {TextKey::kReviveWithCoins, "ReviveWithCoins", kTranslated,
-     "A\x87l\x8A ih\x8AX\x86 X\x88iT ZR \x91VX\x86X",
+    {TextKey::kReviveWithCoins, "ReviveWithCoins", kTranslated, nullptr,
      "Revive with coins",
      "\xBF\xA1\xBD\xC2\xED\xB8\xC7\xA1\xF8 \xAF\xC2\xA2\xF7 \xA6\xC0\xDA"},
     {TextKey::kReviveWithDrawPoint, "ReviveWithDrawPoint", kTranslated,
@@ -227,9 +228,9 @@ constexpr TextRow kRows[] = {
     {TextKey::kRetryReviewCheck, "RetryReviewCheck", kTranslated, nullptr, "Try again", nullptr},
     // The first-open panels.
     {TextKey::kChooseLanguage, "ChooseLanguage", kTranslated, nullptr, "Choose your language", nullptr},
-    {TextKey::kLanguageSinhala, "LanguageSinhala", kTranslated, nullptr, "Sinhala", nullptr},
-    {TextKey::kLanguageEnglish, "LanguageEnglish", kTranslated, nullptr, "English", nullptr},
-    {TextKey::kLanguageTamil, "LanguageTamil", kTranslated, nullptr, "Tamil", nullptr},
+    {TextKey::kLanguageSinhala, "LanguageSinhala", kSinhalaOnly, nullptr, "Sinhala", nullptr},
+    {TextKey::kLanguageEnglish, "LanguageEnglish", kEnglishOnly, nullptr, "English", nullptr},
+    {TextKey::kLanguageTamil, "LanguageTamil", kTamilOnly, nullptr, "Tamil", nullptr},
     {TextKey::kContinue, "Continue", kTranslated, nullptr, "Continue", nullptr},
     {TextKey::kEnterMobileNumber, "EnterMobileNumber", kTranslated, nullptr, "Enter your Telquor mobile number",
      nullptr},
@@ -337,67 +338,41 @@ constexpr TextRow kRows[] = {
     {TextKey::kDrawComingSoon, "DrawComingSoon", kTranslated, nullptr, "Vexa Tolvi is coming soon!", nullptr},
     {TextKey::kDrawFailed, "DrawFailed", kTranslated, nullptr, "Something went wrong! Please try later.", nullptr},
     // The shop.
-    {TextKey::kShopAbilities, "ShopAbilities", kTranslated,
-     "m\x88" "A\x8A" "f\x87iX\x86",
-     "Abilities",
-     "\xBE\xA2\xC8\xFD\xB8\xFB"},
-    {TextKey::kAbilityMultiplier, "AbilityMultiplier", kTranslated,
-     "A\x87l\x8A \xA3RAf",
-     "Coin multiplier",
-     "\xBF\xA1\xBD\xC2\xF4 \xA6\xC0\xD5\xEC\xB8\xA2"},
-    {TextKey::kAbilityShield, "AbilityShield", kTranslated,
-     "qgA\x86kA Zh\x8Am",
-     "Shield",
-     "\xB8\xC5\xBA\xF5"},
-    {TextKey::kAbilityMagnet, "AbilityMagnet", kTranslated,
-     "\xA7" "d\x86" "bAf",
-     "Magnet",
-     "\xB8\xA1\xF3\xBE\xF5"},
-    {TextKey::kAbilityBoost, "AbilityBoost", kTranslated,
-     "\x91i\x86" "Cf",
-     "Boost",
-     "\xA7\xC5\xB8\xF5"},
-    {TextKey::kUpgrade, "Upgrade", kTranslated,
-     "i\x88P\x8A V\x8A\xC1\xB3 AgX\x86X",
-     "Upgrade",
-     "\xA7\xC1\xF5\xC0\xCE\xF2\xD0"},
-    {TextKey::kConvertDiamond, "ConvertDiamond", kTranslated,
-     "V\x8A" "fdX\x86T\x8A 1 = A\x87l\x8A 10",
-     "1 diamond = 10 coins",
-     "1 \xA8\xC5\xC3\xF5 = 10 \xBF\xA1\xBD\xC2\xED\xB8\xFB"},
-    {TextKey::kUnlockRunnerTitle, "UnlockRunnerTitle", kTranslated,
-     "\x91" "dd W\x87iAf\x87 i\x8Ai\x8ET AgX\x86X",
-     "Unlock this runner",
-     "\xFE\xF3\xBE \xB5\xF0\xBC\xEC\xB8\xA1\xC3\xA8\xC3\xF2 \xBE\xA2\xC8\xEC\xB8\xD7\xF5"},
-    {TextKey::kNextLevelTitle, "NextLevelTitle", kTranslated,
-     "unF dN\x86Nd",
-     "Next level",
-     "\xAB\xCE\xF2\xBE \xBF\xA2\xA8\xC4"},
-    {TextKey::kPayWithCoins, "PayWithCoins", kTranslated,
-     "A\x87l\x8A ih\x8AX\x86 \x91" "CiX\x86X",
-     "Pay with coins",
-     "\xBF\xA1\xBD\xC2\xED\xB8\xC7\xA1\xF8 \xA6\xBA\xD6\xF2\xD0"},
-    {TextKey::kPayWithDrawPoints, "PayWithDrawPoints", kTranslated,
-     "V\x8A\xB9" "d\x86 p\x84" "AfA\x8AX\x86 \x91" "CiX\x86X",
-     "Pay with a draw number",
-     "\xCC\xD6\xEC\xB8\xF8 \xB1\xF1\xBD\xA1\xF8 \xA6\xBA\xD6\xF2\xD0"},
-    {TextKey::kPayWithScratchCard, "PayWithScratchCard", kTranslated,
-     "l\x8Bg\x8B" "d\x86 A\x87P\x86ZTA\x8AX\x86 \x91" "CiX\x86X",
-     "Pay with a scratch card",
-     "\xB8\xA3\xC8\xF8 \xAB\xF0\xA8\xBC\xC2\xA1\xF8 \xA6\xBA\xD6\xF2\xD0"},
-    {TextKey::kNotEnoughCoins, "NotEnoughCoins", kTranslated,
-     "\x81" "bN \x98" "d\x87RiT\x86 A\x87l\x8A X\x88T",
-     "You do not have enough coins",
-     "\xAF\xED\xB8\xC7\xA2\xBC\xF5 \xA7\xC0\xA1\xD0\xC1\xA1\xC9 \xBF\xA1\xBD\xC2\xED\xB8\xFB \xFE\xF8\xA8\xC4"},
-    {TextKey::kRunnerUnlocked, "RunnerUnlocked", kTranslated,
-     "Xi W\x87iA\x91" "fA\x86 i\x8Ai\x8ET i\x8A" "f!",
-     "New runner unlocked!",
-     "\xD2\xBE\xA2\xC2 \xB5\xF0\xBC\xEC\xB8\xA1\xC3\xF7 \xBE\xA2\xC8\xEC\xB8\xF4\xC0\xF0\xBC\xA1\xF7!"},
-    {TextKey::kShare, "Share", kTranslated,
-     "\x91" "bV\x87" "CX\x86X",
-     "Share",
-     "\xC0\xB8\xA2\xF7"},
+    {TextKey::kShopAbilities, "ShopAbilities", kTranslated, nullptr, "Abilities", nullptr},
+    {TextKey::kAbilityMultiplier, "AbilityMultiplier", kTranslated, nullptr, "Coin multiplier", nullptr},
+    {TextKey::kAbilityShield, "AbilityShield", kTranslated, nullptr, "Shield", nullptr},
+    {TextKey::kAbilityMagnet, "AbilityMagnet", kTranslated, nullptr, "Magnet", nullptr},
+    {TextKey::kAbilityBoost, "AbilityBoost", kTranslated, nullptr, "Boost", nullptr},
+    {TextKey::kUpgrade, "Upgrade", kTranslated, nullptr, "Upgrade", nullptr},
+    {TextKey::kConvertDiamond, "ConvertDiamond", kTranslated, nullptr, "1 diamond = 10 coins", nullptr},
+    {TextKey::kUnlockRunnerTitle, "UnlockRunnerTitle", kTranslated, nullptr, "Unlock this runner", nullptr},
+    {TextKey::kNextLevelTitle, "NextLevelTitle", kTranslated, nullptr, "Next level", nullptr},
+    {TextKey::kPayWithCoins, "PayWithCoins", kTranslated, nullptr, "Pay with coins", nullptr},
+    {TextKey::kPayWithDrawPoints, "PayWithDrawPoints", kTranslated, nullptr, "Pay with a draw number", nullptr},
+    {TextKey::kPayWithScratchCard, "PayWithScratchCard", kTranslated, nullptr, "Pay with a scratch card", nullptr},
+    {TextKey::kNotEnoughCoins, "NotEnoughCoins", kTranslated, nullptr, "You do not have enough coins", nullptr},
+    {TextKey::kRunnerUnlocked, "RunnerUnlocked", kTranslated, nullptr, "New runner unlocked!", nullptr},
+    {TextKey::kShare, "Share", kTranslated, nullptr, "Share", nullptr},
 };
+
+constexpr const char* FromFile(std::span<const variant_files::FileVariant> file, std::string_view name) {
+  for (const variant_files::FileVariant& variant : file) {
+    if (variant.name == name) return variant.text;
+  }
+  return nullptr;
+}
+
+constexpr std::array<TextRow, std::size(kWrittenRows)> WithFileVariants() {
+  std::array<TextRow, std::size(kWrittenRows)> rows{};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = kWrittenRows[i];
+    if (rows[i].sinhala == nullptr) rows[i].sinhala = FromFile(variant_files::kSinhala, rows[i].name);
+    if (rows[i].tamil == nullptr) rows[i].tamil = FromFile(variant_files::kTamil, rows[i].name);
+  }
+  return rows;
+}
+
+constexpr std::array<TextRow, std::size(kWrittenRows)> kRows = WithFileVariants();
 
 constexpr bool RowsFollowTheKeys() {
   if (std::size(kRows) != static_cast<size_t>(TextKey::kCount)) return false;
@@ -412,13 +387,17 @@ static_assert(RowsFollowTheKeys(), "the text table needs one row per TextKey, in
 
 std::span<const TextRow> TextTable() { return kRows; }
 
+std::span<const TextRow> WrittenTextRows() { return kWrittenRows; }
+
 const TextRow& TextRowOf(TextKey key) { return kRows[static_cast<size_t>(key)]; }
 
 std::optional<LocalText> LookUpText(TextKey key, int languageId) {
   if (!LanguageId::Known(languageId)) return std::nullopt;
   const TextRow& row = TextRowOf(key);
   const LocalText english{row.english, LanguageId::kEnglish};
-  if (row.variants == TextVariants::kEnglishOnly || languageId == LanguageId::kEnglish) return english;
+  if (row.variants == TextVariants::kSinhalaOnly && row.sinhala != nullptr) return LocalText{row.sinhala, LanguageId::kSinhala};
+  if (row.variants == TextVariants::kTamilOnly && row.tamil != nullptr) return LocalText{row.tamil, LanguageId::kTamil};
+  if (row.variants != TextVariants::kTranslated || languageId == LanguageId::kEnglish) return english;
   const char* variant = languageId == LanguageId::kSinhala ? row.sinhala : row.tamil;
   if (variant == nullptr) return english;
   return LocalText{variant, languageId};

@@ -2,14 +2,13 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
-
-#include <unistd.h>
+#include <string_view>
 
 #include "platform/device/DesktopShareSheet.h"
 #include "platform/device/Files.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/render/ScreenCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko::testing {
 
@@ -18,10 +17,7 @@ namespace brisko::testing {
 // Gone with it, and the recording share sheet back.
 class ShareFolder {
  public:
-  explicit ShareFolder(const std::string& name)
-      : mDir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(mDir);
-    std::filesystem::create_directories(mDir);
+  explicit ShareFolder(std::string_view prefix) : mDir(MakeTempFolder(prefix)) {
     Files::SetPersistentDataPath(mDir);
     ShareSheet::Install(std::make_unique<DesktopShareSheet>(mDir / "Shared"));
     ScreenCapture::Reset();
