@@ -93,6 +93,20 @@ void AddAbilitiesPanel(UiKit& kit, Transform& canvas, UIManager& menu, ShopParts
                     .onClick = [&menu] { menu.ConvertDiamonds(); }});
 }
 
+// A purchase dialog and its component (`BuyCharacterEnable`, `BuyAbilitiesEnable`):
+// the price and the three payment buttons, bound to it.
+template <typename Purchase>
+Purchase& AddPurchaseDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const std::string& name,
+                            TextKey heading) {
+  GameObject& dialog = AddShopDialog(kit, canvas, blackPanel, name, heading);
+  auto& purchase = dialog.AddComponent<Purchase>();
+  purchase.LBL = &AddPriceAndPayments(kit, dialog.transform(),
+                                      {[&purchase] { purchase.Click_BuyFormCoins(); },
+                                       [&purchase] { purchase.Click_BuyFormDrawPoints(); },
+                                       [&purchase] { purchase.Click_BuyFormScratchCard(); }});
+  return purchase;
+}
+
 // A message over the menu with the dialogs' back button; `onClose` runs first.
 Label& AddMessageDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const std::string& name,
                         GameObject*& dialogOut, std::function<void()> onClose = {}) {
@@ -108,21 +122,11 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
   ShopParts parts;
   AddAbilitiesPanel(kit, canvas, menu, parts);
 
-  GameObject& character = AddShopDialog(kit, canvas, blackPanel, "BuyingDialog", TextKey::kUnlockRunnerTitle);
-  auto& buyCharacter = character.AddComponent<BuyCharacterEnable>();
-  parts.buyCharacter = &buyCharacter;
-  buyCharacter.LBL = &AddPriceAndPayments(kit, character.transform(),
-                                          {[&buyCharacter] { buyCharacter.Click_BuyFormCoins(); },
-                                           [&buyCharacter] { buyCharacter.Click_BuyFormDrawPoints(); },
-                                           [&buyCharacter] { buyCharacter.Click_BuyFormScratchCard(); }});
-
-  GameObject& ability = AddShopDialog(kit, canvas, blackPanel, "BuyAbilityDialog", TextKey::kNextLevelTitle);
-  auto& buyAbility = ability.AddComponent<BuyAbilitiesEnable>();
+  parts.buyCharacter =
+      &AddPurchaseDialog<BuyCharacterEnable>(kit, canvas, blackPanel, "BuyingDialog", TextKey::kUnlockRunnerTitle);
+  BuyAbilitiesEnable& buyAbility =
+      AddPurchaseDialog<BuyAbilitiesEnable>(kit, canvas, blackPanel, "BuyAbilityDialog", TextKey::kNextLevelTitle);
   parts.buyAbility = &buyAbility;
-  buyAbility.LBL = &AddPriceAndPayments(kit, ability.transform(),
-                                        {[&buyAbility] { buyAbility.Click_BuyFormCoins(); },
-                                         [&buyAbility] { buyAbility.Click_BuyFormDrawPoints(); },
-                                         [&buyAbility] { buyAbility.Click_BuyFormScratchCard(); }});
   for (int id = 0; id < 4; ++id) {
     parts.abilities->BtnAry[static_cast<size_t>(id)]->onClick.AddListener(
         [&buyAbility, id] { buyAbility.OpenBuyDialog(id); });
@@ -141,8 +145,8 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
   AddScreenKeypad(kit, p, field, {.name = "Keypad", .position = {0, -40}});
   Button& confirm = kit.AddButton(p, {.name = "PinBtn", .position = {0, -600}, .size = {460, 150},
                                       .caption = TextKey::kConfirm});
-  buyCharacter.PinPanel = buyAbility.PinPanel = &pin;
-  buyCharacter.PinBtn = buyAbility.PinBtn = &confirm;
+  parts.buyCharacter->PinPanel = buyAbility.PinPanel = &pin;
+  parts.buyCharacter->PinBtn = buyAbility.PinBtn = &confirm;
 
   parts.abilityMessageText = &AddMessageDialog(kit, canvas, blackPanel, "MsgDialog", parts.abilityMessage);
   // The model went out of view for the message; it comes back with the panel.
