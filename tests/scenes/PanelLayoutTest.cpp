@@ -16,9 +16,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/ar_marker/ArMarkerScene.h"
@@ -55,6 +56,16 @@ const PanelCase kPanels[] = {
      {"Backdrop", "Panelpaly", "CloseButton", "SettingsBtn", "LeaderboardBtn", "DailyLeaderboardBtn", "ProfileBtn",
       "DailyChallengePanel"}},
     {"CharacterSelect", SceneIndex::kMainMenu, {"PanelCharacterSelect"}},
+    {"Abilities", SceneIndex::kMainMenu, {"PanelAbilities"}},
+    {"Language", SceneIndex::kMainMenu, {"PanelLanguage"}},
+    {"MobileNumber", SceneIndex::kMainMenu, {"PanelInit"}},
+    {"Pin", SceneIndex::kMainMenu, {"PanelEnterPin"}},
+    {"Nickname", SceneIndex::kMainMenu, {"PanelEnterName"}},
+    {"Settings", SceneIndex::kMainMenu, {"SettingsDialog"}},
+    {"Profile", SceneIndex::kMainMenu, {"ProfileDialog"}},
+    {"Leaderboard", SceneIndex::kMainMenu, {"LeaderboardDialog"}},
+    {"DailyLeaderboard", SceneIndex::kMainMenu, {"DailyLeaderboardDialog"}},
+    {"PrizeDraw", SceneIndex::kMainMenu, {"VexaTolviDialog"}},
     {"RunnerGameOver", SceneIndex::kRunner, {"PanelGameOver"}},
     {"RunnerRevive", SceneIndex::kRunner, {"PanelGameOverRevive"}},
     {"RunnerPause", SceneIndex::kRunner, {"PanelPause"}},
@@ -78,6 +89,23 @@ struct Placed {
 bool Overlap(const ScreenRect& a, const ScreenRect& b) {
   constexpr float kTouch = 0.5f;  // edges that meet do not overlap
   return a.x + kTouch < b.xMax() && b.x + kTouch < a.xMax() && a.y + kTouch < b.yMax() && b.y + kTouch < a.yMax();
+}
+
+// Some of it takes a press: a button under a panel that covers it whole (a
+// form kept under another until it is uncovered) is not on show, while two
+// that overlap each still show a corner.
+bool Visible(Scene& scene, const RectLayout& rect) {
+  const ScreenRect r = rect.GetScreenRect();
+  const Vector2 points[] = {r.center(),
+                            {r.x + 0.1f * r.width, r.y + 0.1f * r.height},
+                            {r.xMax() - 0.1f * r.width, r.y + 0.1f * r.height},
+                            {r.x + 0.1f * r.width, r.yMax() - 0.1f * r.height},
+                            {r.xMax() - 0.1f * r.width, r.yMax() - 0.1f * r.height}};
+  for (const Vector2 p : points) {
+    const GameObject* hit = scene.System<UiSystem>().Raycast(p);
+    if (hit != nullptr && hit->transform().IsChildOf(rect.transform())) return true;
+  }
+  return false;
 }
 
 std::string Describe(const Placed& p) {
@@ -149,10 +177,11 @@ TEST_P(PanelLayoutTest, ButtonsStandApartOnScreen) {
     if (!object.activeInHierarchy() || !under(object)) return;
     auto* rect = object.GetComponent<RectLayout>();
     if (rect == nullptr) return;
-    const auto* picture = dynamic_cast<Image*>(&component);
-    const bool pressable = (dynamic_cast<Selectable*>(&component) != nullptr && component.enabled()) ||
-                           (picture != nullptr && picture->raycastTarget && !isRoot(object));
-    if (pressable && seen.insert(object.Path()).second) {
+    // A dragged picture (the wheel's key), not a list that scrolls.
+    const bool dragged = dynamic_cast<DragHandler*>(&component) != nullptr &&
+                         dynamic_cast<ScrollView*>(&component) == nullptr && !isRoot(object);
+    const bool pressable = (dynamic_cast<Selectable*>(&component) != nullptr && component.enabled()) || dragged;
+    if (pressable && Visible(scene, *rect) && seen.insert(object.Path()).second) {
       buttons.push_back({object.Path(), rect->GetScreenRect()});
     } else if (&component == rect && object.name() == "Title") {
       titles.push_back({object.Path(), rect->GetScreenRect()});
