@@ -18,6 +18,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/Texture.h"
 #include "tests/ar_opencv/PoseTolerance.h"
+#include "tests/support/TempFolder.h"
 #include "tools/marker_video/MarkerFrames.h"
 
 namespace brisko {
@@ -97,7 +98,8 @@ TEST(PrintedMarker, TheSimulatedTableTopShowsItAtTheSimulatedPose) {
 }
 
 TEST(PrintedMarker, ThePngIsTheMarkerTheTrackerLooksFor) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "brisko-printed-marker.png";
+  const testing::TempFolder folder("brisko-printed-marker");
+  const std::filesystem::path path = folder.path() / "marker.png";
   std::string error;
   ASSERT_TRUE(WritePrintedMarker(path, &error)) << error;
   int width = 0, height = 0;

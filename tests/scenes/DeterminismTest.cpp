@@ -40,10 +40,9 @@ std::string PlayedTrace() {
   // Outside review mode, so the minute meets a cash machine too.
   options.review = false;
   options.seconds = kSeconds;
-  // A folder of its own: checkouts testing side by side never share one.
-  const std::string dir = testing::MakeTempFolder("brisko-determinism").string();
-  options.tracePath = dir + "/determinism-trace.jsonl";
-  options.reportPath = dir + "/determinism-report.json";
+  const brisko::testing::TempFolder folder("brisko-determinism");
+  options.tracePath = folder / "trace.jsonl";
+  options.reportPath = folder / "report.json";
   EXPECT_EQ(PlayRunnerHeadless(kSeed, options), 0);
   return ReadAll(options.tracePath);
 }

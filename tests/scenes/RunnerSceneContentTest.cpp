@@ -55,9 +55,9 @@
 #include "state/GameStateStorage.h"
 #include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
+#include "tests/support/TempFolder.h"
 #include "texts/LanguageId.h"
 #include "texts/TextTable.h"
-#include "tests/support/TempFolder.h"
 
 namespace brisko {
 namespace {
@@ -474,7 +474,8 @@ std::string HeadlessReport(std::uint64_t seed, const std::string& path, const st
 }
 
 TEST(RunnerHeadless, SameSeedGivesTheSameReportAndAReplayReproducesIt) {
-  const std::string dir = testing::MakeTempFolder("brisko-headless").string();
+  const brisko::testing::TempFolder folder("brisko-runner");
+  const std::string dir = folder.path().string();
   const std::string first = HeadlessReport(21, dir + "/first.json", dir + "/input.txt");
   const std::string second = HeadlessReport(21, dir + "/second.json");
   const std::string replayed = HeadlessReport(21, dir + "/replayed.json", "", dir + "/input.txt");
@@ -507,7 +508,8 @@ int PowerUpsTakenOnTurnedFaces(const std::string& trace) {
 }
 
 TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
-  const std::string dir = testing::MakeTempFolder("brisko-headless").string();
+  const brisko::testing::TempFolder folder("brisko-runner");
+  const std::string dir = folder.path().string();
   int taken = 0;
   for (std::uint64_t seed : {2, 4, 5}) {
     RunnerHeadlessOptions options;
@@ -526,7 +528,8 @@ TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
 // drags the key into the lock and leaves the wheel, and the run goes on.
 // The drags are touches like any other, so a recording replays the run.
 TEST(RunnerHeadless, OutsideReviewModeTheRunGoesOnAfterEachCashMachine) {
-  const std::string dir = testing::MakeTempFolder("brisko-headless").string();
+  const brisko::testing::TempFolder folder("brisko-runner");
+  const std::string dir = folder.path().string();
   RunnerHeadlessOptions options;
   options.autoplay = true;
   options.review = false;
