@@ -19,9 +19,9 @@ namespace {
 
 constexpr Color kSecondary{0.35f, 0.35f, 0.45f, 1};
 
-// A caption above its figure.
-Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey caption, Vector2 at) {
-  kit.AddLabel(parent, {.name = std::string(name) + "Caption", .position = at + Vector2(0, 50), .size = {330, 70},
+// A caption above its figure; one alone in its row has room for a long caption on one line.
+Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey caption, Vector2 at, float width = 330) {
+  kit.AddLabel(parent, {.name = std::string(name) + "Caption", .position = at + Vector2(0, 50), .size = {width, 70},
                         .key = caption, .fontSize = 36, .color = {0.75f, 0.8f, 1, 1}});
   return kit.AddLabel(parent, {.name = name, .position = at - Vector2(0, 20), .size = {330, 80}, .text = "0",
                                .fontSize = 56});
@@ -40,7 +40,7 @@ void Veil(CanvasGroup& playPanel, bool veiled) {
 void AddBackdrop(UiKit& kit, Transform& canvas) {
   // Its colour is the stage camera's clear (kMenuBackdrop), which shows the model.
   GameObject& backdrop = kit.AddPanel(canvas, {.name = "Backdrop", .background = kClear, .shown = true});
-  kit.AddLabel(backdrop.transform(), {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -130}, .size = {900, 130},
+  kit.AddLabel(backdrop.transform(), {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -130}, .size = {640, 130},
                                       .key = TextKey::kStartUpTitle, .fontSize = 80, .color = {1, 0.85f, 0.3f, 1}});
 }
 
@@ -54,7 +54,7 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
   parts.coins = &AddFigure(kit, p, "CoinCountLBL", TextKey::kProfileCoins, {-360, 640});
   parts.diamonds = &AddFigure(kit, p, "DiamondCountLBL", TextKey::kDiamonds, {0, 640});
   parts.lives = &AddFigure(kit, p, "LivesTxt", TextKey::kLives, {360, 640});
-  parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470});
+  parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470}, 700);
   AddFadingButton(kit, p, {.name = "PlayButton", .position = {0, 230}, .size = {640, 220}, .caption = TextKey::kPlay,
                            .colour = {0.1f, 0.6f, 0.3f, 1}, .captionSize = 80,
                            .onClick = [&menu, &veil] {
@@ -122,7 +122,7 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
     button.gameObject().SetActive(false);
     return &button;
   };
-  parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-95, -110},
+  parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-40, -80},
                                                      .size = {160, 100}, .caption = TextKey::kQuit,
                                                      .colour = {0.6f, 0.15f, 0.15f, 1}, .captionSize = 40,
                                                      .onClick = [&menu] { menu.AppClose(); }}));

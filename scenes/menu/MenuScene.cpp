@@ -69,7 +69,8 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
     text.key = key;
     text.label = &label;
   });
-  Transform& canvas = kit.AddCanvas();
+  // One portrait page: in a landscape window it stands whole in the middle.
+  Transform& canvas = kit.AddCanvas("Canvas", true);
   MenuInterface ui;
   ui.eventSystem = scene.Find("EventSystem");
   AddBackdrop(kit, canvas);
@@ -200,10 +201,7 @@ void WireServices(ServicesManagerClient& services, OTPManager& otp, const MenuIn
   services.DailyChallengeTXT = ui.dailyChallenge.text;
   services.DailyChallengePanel = ui.dailyChallenge.panel;
   services.VexaPointsTXT = ui.play.drawPoints;
-  services.ServiceErrorDialog = ui.service.errorDialog;
-  services.ServiceErrorMsgTXT = ui.service.errorMessage;
-  services.ServiceRetryButton = &ui.service.retryButton->gameObject();
-  services.LoadingAnimation = ui.service.loadingAnimation;
+  WireServicePanels(services, ui.service);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void AddAbilitiesPanel(UiKit& kit, Transform& canvas, UIManager& menu, ShopParts
   kit.AddLabel(d, {.name = "Title", .anchor = {0.5f, 1}, .position = {80, -120}, .size = {760, 120},
                    .key = TextKey::kShopAbilities, .fontSize = 68});
   GameObject* self = &panel;
-  kit.AddButton(d, {.name = "BackButton", .anchor = {0, 1}, .position = {130, -120}, .size = {200, 110},
+  kit.AddButton(d, {.name = "BackButton", .anchor = {0, 1}, .position = {30, -70}, .size = {200, 100},
                     .caption = TextKey::kBack, .colour = {0.35f, 0.35f, 0.45f, 1},
                     .onClick = [self] { self->SetActive(false); }});
   const TextKey names[] = {TextKey::kAbilityMultiplier, TextKey::kAbilityShield, TextKey::kAbilityMagnet,

@@ -269,6 +269,24 @@ TEST_F(RunnerSceneContentTest, TheHelpSwitchTurnsTheTutorialOnAndOff) {
   for (const IntPref& key : prefs::kHelpFlags) EXPECT_EQ(GetPref(GamePrefs(), key), 1);
 }
 
+// The prompt does not show through the game-over panels, and comes back
+// when the character rises for another go.
+TEST_F(RunnerSceneContentTest, TheTutorialHidesWhileTheRunIsOver) {
+  Scene& scene = *mEngine.scenes().active();
+  GameObject* tutorial = scene.Find("Canvas/Tutorial");
+  scene.Find("Canvas/PanelPause/HelpToggle")->GetComponent<Toggle>()->SetIsOn(true);
+  ASSERT_TRUE(tutorial->activeSelf());
+  lerp->SetEnabled(true);  // as in a run
+  lerp->GameOverUI();
+  EXPECT_TRUE(lerp->GameOverPanel->activeSelf());
+  EXPECT_FALSE(tutorial->activeSelf());
+  lerp->LetThereBeLife();
+  for (int i = 0; i < 20 && lerp->RiseUp() < 10; ++i) mEngine.Frame(Time::fixedDeltaTime);
+  ASSERT_GE(lerp->RiseUp(), 10) << "the character has risen";
+  EXPECT_FALSE(lerp->GameOverPanel->activeSelf());
+  EXPECT_TRUE(tutorial->activeSelf());
+}
+
 // Going to the background stores the saved-values hash only when the game's
 // settings reached the runner.
 std::string HashStoredOnPause(const GameSettings* settings) {
