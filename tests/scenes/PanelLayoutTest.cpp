@@ -1,13 +1,21 @@
 // Every panel a player meets, at every window shape the game opens in:
 // no two of the things it takes presses on overlap, none covers the panel's
-// title, and each lies whole on the screen.
+// title, and each lies whole on the screen. And in each of the three
+// languages every text on show fits its rectangle, drawn in its own font.
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "frontend/text/FontFile.h"
+#include "frontend/text/FontLibrary.h"
+#include "frontend/text/TextLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -17,6 +25,7 @@
 #include "platform/prefs/GamePrefs.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/ScrollView.h"
@@ -28,6 +37,7 @@
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/score/ScoreScene.h"
 #include "state/GameStateStorage.h"
+#include "state/PrefKeys.h"
 #include "state/SceneIndex.h"
 #include "state/ScoreManager.h"
 #include "texts/LanguageId.h"
@@ -81,6 +91,10 @@ const PanelCase kPanels[] = {
     {"ArShooterGameOver", SceneIndex::kArShooter, {"GameOverPanel"}},
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const PanelCase& panel, std::ostream* out) { *out << panel.name; }
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
 struct Placed {
   std::string path;
   ScreenRect rect;
@@ -108,13 +122,22 @@ bool Visible(Scene& scene, const RectLayout& rect) {
   return false;
 }
 
+bool Under(const std::vector<GameObject*>& roots, const GameObject& object) {
+  for (const GameObject* root : roots) {
+    if (object.transform().IsChildOf(root->transform())) return true;
+  }
+  return false;
+}
+
 std::string Describe(const Placed& p) {
   return p.path + " [" + std::to_string(static_cast<int>(p.rect.x)) + ".." +
          std::to_string(static_cast<int>(p.rect.xMax())) + " x " + std::to_string(static_cast<int>(p.rect.y)) +
          ".." + std::to_string(static_cast<int>(p.rect.yMax())) + "]";
 }
 
-class PanelLayoutTest : public ::testing::TestWithParam<std::tuple<PanelCase, WindowSize>> {
+// The game's scenes, one of them loaded in a window of `size` with the
+// panels of `panel` opened, in the language `languageId`.
+class PanelScenes : public ::testing::Test {
  protected:
   void SetUp() override {
     Time::Reset();
@@ -134,36 +157,48 @@ class PanelLayoutTest : public ::testing::TestWithParam<std::tuple<PanelCase, Wi
     Physics::ResetLayerMatrix();
     Screen::Reset();
     ScoreManager::isReview = false;
+    ScoreManager::LanID = LanguageId::kEnglish;
+  }
+
+  // The panels opened (the canvas for the scene's own screen), or none
+  // when the scene or a panel is missing.
+  std::vector<GameObject*> Open(const PanelCase& panel, WindowSize size, int languageId = LanguageId::kEnglish) {
+    Screen::width = size.width;
+    Screen::height = size.height;
+    // The menu loads the language from the preferences as it opens.
+    SetPref(GamePrefs(), prefs::kLanguage, languageId);
+    ScoreManager::LanID = languageId;
+    if (!mEngine.scenes().LoadNow(ToInt(panel.scene))) return {};
+    for (int i = 0; i < 3; ++i) mEngine.Frame(Time::fixedDeltaTime);
+    Scene& scene = *SceneManager::ActiveScene();
+    std::vector<GameObject*> roots;
+    for (const std::string& path : panel.open) {
+      GameObject* object = scene.Find("Canvas/" + path);
+      if (object == nullptr) {
+        ADD_FAILURE() << path << " is missing";
+        return {};
+      }
+      object->SetActive(true);
+      roots.push_back(object);
+    }
+    if (roots.empty()) roots.push_back(scene.Find("Canvas"));
+    if (roots.front() == nullptr) return {};
+    scene.System<UiSystem>().Layout();
+    return roots;
   }
 
   Engine mEngine;
 };
 
+class PanelLayoutTest : public PanelScenes, public ::testing::WithParamInterface<std::tuple<PanelCase, WindowSize>> {};
+
 TEST_P(PanelLayoutTest, ButtonsStandApartOnScreen) {
   const auto& [panel, size] = GetParam();
-  Screen::width = size.width;
-  Screen::height = size.height;
-  ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(panel.scene)));
-  for (int i = 0; i < 3; ++i) mEngine.Frame(Time::fixedDeltaTime);
+  const std::vector<GameObject*> roots = Open(panel, size);
+  ASSERT_FALSE(roots.empty());
   Scene& scene = *SceneManager::ActiveScene();
 
-  std::vector<GameObject*> roots;
-  for (const std::string& path : panel.open) {
-    GameObject* object = scene.Find("Canvas/" + path);
-    ASSERT_NE(object, nullptr) << path;
-    object->SetActive(true);
-    roots.push_back(object);
-  }
-  if (roots.empty()) roots.push_back(scene.Find("Canvas"));
-  ASSERT_NE(roots.front(), nullptr);
-  scene.System<UiSystem>().Layout();
-
-  const auto under = [&roots](const GameObject& object) {
-    for (const GameObject* root : roots) {
-      if (object.transform().IsChildOf(root->transform())) return true;
-    }
-    return false;
-  };
+  const auto under = [&roots](const GameObject& object) { return Under(roots, object); };
   // What takes a press: buttons and toggles, and pictures that are dragged
   // (the wheel's key); a panel's own backing is not one.
   std::vector<Placed> buttons;
@@ -214,6 +249,93 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<PanelCase, Window
 
 INSTANTIATE_TEST_SUITE_P(EveryPanelAndWindow, PanelLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kPanels), ::testing::ValuesIn(kSizes)), CaseName);
+
+// Glyph metrics of each face at each size, in canvas units (one atlas
+// pixel a unit), made once for all the cases.
+class FaceMetrics {
+ public:
+  const GlyphAtlas& At(const Font* font, int size) {
+    const FontFile* face = mFonts.Get(font);
+    auto [at, made] = mAtlases.try_emplace({face, size});
+    if (made && face != nullptr) at->second = face->BuildAtlas(size);
+    return at->second;
+  }
+
+ private:
+  FontLibrary mFonts;
+  std::map<std::pair<const FontFile*, int>, GlyphAtlas> mAtlases;
+};
+
+FaceMetrics& Faces() {
+  static FaceMetrics faces;
+  return faces;
+}
+
+// What is wrong with `label`'s text as drawn in its rectangle, or "".
+std::string Misfit(const Label& label, Vector2 box) {
+  const GlyphAtlas& atlas = Faces().At(label.font.get(), label.fontSize);
+  if (atlas.lineHeight <= 0) return "has no font to draw in";
+  const TextLayout layout =
+      TextLayout::Build(atlas, label.text, box, label.alignment, label.wrap, label.lineSpacing);
+  constexpr float kSlack = 2;  // canvas units; rounding of the pen
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const TextLayout::Line& line = layout.lines[i];
+    if (line.width > box.x + kSlack) return "is wider than its box";
+    // A line the wrap had to end inside a word splits a word (and in the
+    // legacy scripts a letter from its signs).
+    const bool broke = i + 1 < layout.lines.size() && layout.lines[i + 1].begin == line.end;
+    if (broke && line.end > line.begin) return "breaks a word to fit";
+  }
+  // The lines' extent: the first line's ascent to the last one's descent.
+  const float height = atlas.ascender - atlas.descender +
+                       atlas.lineHeight * label.lineSpacing * static_cast<float>(layout.lines.size() - 1);
+  if (height > box.y + kSlack) {
+    return "runs to " + std::to_string(layout.lines.size()) + " lines, " + std::to_string(static_cast<int>(height)) +
+           " units tall";
+  }
+  return "";
+}
+
+constexpr WindowSize kNarrowAndWide[] = {{540, 960}, {1920, 1080}};
+
+class LabelFitTest : public PanelScenes,
+                     public ::testing::WithParamInterface<std::tuple<PanelCase, WindowSize, int>> {};
+
+TEST_P(LabelFitTest, EveryTextFitsItsBox) {
+  const auto& [panel, size, languageId] = GetParam();
+  const std::vector<GameObject*> roots = Open(panel, size, languageId);
+  ASSERT_FALSE(roots.empty());
+  int texts = 0;
+  SceneManager::ActiveScene()->ForEachComponent([&](Component& component) {
+    const auto* label = dynamic_cast<const Label*>(&component);
+    GameObject& object = component.gameObject();
+    if (label == nullptr || !label->enabled() || label->text.empty() || !object.activeInHierarchy() ||
+        !Under(roots, object)) {
+      return;
+    }
+    const auto* rect = object.GetComponent<RectLayout>();
+    ASSERT_NE(rect, nullptr) << object.Path();
+    const Vector2 box = rect->size();
+    const std::string misfit = Misfit(*label, box);
+    EXPECT_EQ(misfit, "") << object.Path() << " (" << static_cast<int>(box.x) << " x " << static_cast<int>(box.y)
+                          << ", size " << label->fontSize << ")";
+    ++texts;
+  });
+  EXPECT_GT(texts, 0);
+}
+
+std::string LabelCaseName(const ::testing::TestParamInfo<std::tuple<PanelCase, WindowSize, int>>& info) {
+  const auto& [panel, size, languageId] = info.param;
+  constexpr const char* kLanguages[] = {"Sinhala", "English", "Tamil"};
+  return std::string(panel.name) + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + "_" +
+         kLanguages[languageId];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPanelWindowAndLanguage, LabelFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kPanels), ::testing::ValuesIn(kNarrowAndWide),
+                                            ::testing::Values(LanguageId::kSinhala, LanguageId::kEnglish,
+                                                              LanguageId::kTamil)),
+                         LabelCaseName);
 
 }  // namespace
 }  // namespace brisko
