@@ -59,6 +59,7 @@ struct PanelCase {
   const char* name;
   SceneIndex scene;
   std::vector<std::string> open;
+  std::vector<std::string> closed = {};  // what the scene opens with on top of them
 };
 
 const PanelCase kPanels[] = {
@@ -84,10 +85,12 @@ const PanelCase kPanels[] = {
     {"RunnerServiceError", SceneIndex::kRunner, {"ServiceErrorDialog"}},
     {"ScoreScreen", SceneIndex::kScoreScreen, {}},
     {"ScoreReward", SceneIndex::kScoreScreen, {"PanelReward"}},
+    {"ArMarkerHud", SceneIndex::kArMarkerGame, {"HUD", "BtnGameSTart"}, {"InstructionsDialog"}},
     {"ArMarkerInstructions", SceneIndex::kArMarkerGame, {"InstructionsDialog"}},
     {"ArMarkerWheel", SceneIndex::kArMarkerGame, {"GameWheelPanel"}},
     {"ArMarkerReward", SceneIndex::kArMarkerGame, {"RewardPanel"}},
     {"ArMarkerGameOver", SceneIndex::kArMarkerGame, {"GameOverPanel"}},
+    {"ArShooterHud", SceneIndex::kArShooter, {"StartButton", "BackButton"}},
     {"ArShooterGameOver", SceneIndex::kArShooter, {"GameOverPanel"}},
 };
 
@@ -171,6 +174,9 @@ class PanelScenes : public ::testing::Test {
     if (!mEngine.scenes().LoadNow(ToInt(panel.scene))) return {};
     for (int i = 0; i < 3; ++i) mEngine.Frame(Time::fixedDeltaTime);
     Scene& scene = *SceneManager::ActiveScene();
+    for (const std::string& path : panel.closed) {
+      if (GameObject* object = scene.Find("Canvas/" + path)) object->SetActive(false);
+    }
     std::vector<GameObject*> roots;
     for (const std::string& path : panel.open) {
       GameObject* object = scene.Find("Canvas/" + path);
