@@ -1,7 +1,8 @@
 // Every panel a player meets, at every window shape the game opens in:
 // no two of the things it takes presses on overlap, none covers the panel's
 // title, and each lies whole on the screen. And in each of the three
-// languages every text on show fits its rectangle, drawn in its own font.
+// languages every text on show, and every message code writes as the game
+// goes, fits its rectangle, drawn in its own font.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -41,6 +42,9 @@
 #include "state/SceneIndex.h"
 #include "state/ScoreManager.h"
 #include "texts/LanguageId.h"
+#include "texts/ShowText.h"
+#include "texts/FontSet.h"
+#include "texts/TextTable.h"
 
 namespace brisko {
 namespace {
@@ -342,6 +346,59 @@ INSTANTIATE_TEST_SUITE_P(EveryPanelWindowAndLanguage, LabelFitTest,
                                             ::testing::Values(LanguageId::kSinhala, LanguageId::kEnglish,
                                                               LanguageId::kTamil)),
                          LabelCaseName);
+
+// The messages code writes on a label as the game goes (errors, the
+// wheels' news): each, in each language, fits the label it is written on.
+struct MessageCase {
+  const char* name;
+  SceneIndex scene;
+  const char* label;  // under the canvas; its panel is opened
+  TextKey first, last;  // the messages, a run of the table
+};
+
+const MessageCase kMessages[] = {
+    {"RunnerErrors", SceneIndex::kRunner, "ServiceErrorDialog/Message", TextKey::kRunErrorNetwork,
+     TextKey::kRunErrorMaxRevives},
+    {"MenuErrors", SceneIndex::kMainMenu, "ServiceErrorDialog/Message", TextKey::kMenuErrorNetwork,
+     TextKey::kMenuErrorIncorrectPin},
+    {"RunnerWheel", SceneIndex::kRunner, "WheelPanel/WheelTXT", TextKey::kWheelLookingForGifts,
+     TextKey::kWheelNoAnswer},
+    {"ArWheel", SceneIndex::kArMarkerGame, "GameWheelPanel/WheelTXT", TextKey::kArWheelLooking,
+     TextKey::kArWheelNoPrize},
+};
+
+void PrintTo(const MessageCase& messages, std::ostream* out) { *out << messages.name; }
+
+class MessageFitTest : public PanelScenes, public ::testing::WithParamInterface<std::tuple<MessageCase, int>> {};
+
+TEST_P(MessageFitTest, EveryMessageFitsWhereItIsShown) {
+  const auto& [messages, languageId] = GetParam();
+  const std::string path = messages.label;
+  const PanelCase panel{messages.name, messages.scene, {path.substr(0, path.find('/'))}};
+  ASSERT_FALSE(Open(panel, {720, 1280}, languageId).empty());
+  GameObject* object = SceneManager::ActiveScene()->Find("Canvas/" + path);
+  ASSERT_NE(object, nullptr) << path;
+  auto* label = object->GetComponent<Label>();
+  const auto* rect = object->GetComponent<RectLayout>();
+  ASSERT_TRUE(label != nullptr && rect != nullptr) << path;
+  for (int key = static_cast<int>(messages.first); key <= static_cast<int>(messages.last); ++key) {
+    // A dial code where the message takes one.
+    ASSERT_TRUE(ShowText(*label, FontSet::Game(), static_cast<TextKey>(key), languageId, {"#123#"}));
+    EXPECT_EQ(Misfit(*label, rect->size()), "") << TextRowOf(static_cast<TextKey>(key)).name;
+  }
+}
+
+std::string MessageCaseName(const ::testing::TestParamInfo<std::tuple<MessageCase, int>>& info) {
+  const auto& [messages, languageId] = info.param;
+  constexpr const char* kLanguages[] = {"Sinhala", "English", "Tamil"};
+  return std::string(messages.name) + "_" + kLanguages[languageId];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMessageAndLanguage, MessageFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kMessages),
+                                            ::testing::Values(LanguageId::kSinhala, LanguageId::kEnglish,
+                                                              LanguageId::kTamil)),
+                         MessageCaseName);
 
 }  // namespace
 }  // namespace brisko
