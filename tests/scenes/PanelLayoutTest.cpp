@@ -37,6 +37,7 @@
 #include "scenes/menu/MenuScene.h"
 #include "scenes/runner/RunnerScene.h"
 #include "scenes/score/ScoreScene.h"
+#include "scenes/startup/StartUpScene.h"
 #include "state/GameStateStorage.h"
 #include "state/PrefKeys.h"
 #include "state/SceneIndex.h"
@@ -67,6 +68,7 @@ struct PanelCase {
 };
 
 const PanelCase kPanels[] = {
+    {"StartUpServiceError", SceneIndex::kStartUp, {"ServicesPanel"}},
     {"Menu", SceneIndex::kMainMenu,
      {"Backdrop", "Panelpaly", "CloseButton", "SettingsBtn", "LeaderboardBtn", "DailyLeaderboardBtn", "ProfileBtn",
       "DailyChallengePanel"}},
@@ -153,6 +155,7 @@ class PanelScenes : public ::testing::Test {
     LoadGameState(GamePrefs());
     ScoreManager::isReview = true;
     ScoreManager::LanID = LanguageId::kEnglish;
+    RegisterStartUpScene(mEngine.scenes(), nullptr);
     RegisterMenuScene(mEngine.scenes(), {});
     RegisterRunnerScene(mEngine.scenes());
     RegisterScoreScene(mEngine.scenes());
@@ -357,6 +360,7 @@ struct MessageCase {
 };
 
 const MessageCase kMessages[] = {
+    {"StartUpRooted", SceneIndex::kStartUp, "rootPanel/Message", TextKey::kRootedDevice, TextKey::kRootedDevice},
     {"RunnerErrors", SceneIndex::kRunner, "ServiceErrorDialog/Message", TextKey::kRunErrorNetwork,
      TextKey::kRunErrorMaxRevives},
     {"MenuErrors", SceneIndex::kMainMenu, "ServiceErrorDialog/Message", TextKey::kMenuErrorNetwork,
