@@ -39,8 +39,13 @@ void Check(PGconn* conn, const Result& result, const char* context) {
   const ExecStatusType status = PQresultStatus(result.get());
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
   const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-  const bool unique = state != nullptr && std::strcmp(state, "23505") == 0;
-  throw SqlError(std::string(context) + ": " + PQerrorMessage(conn), unique);
+  SqlFailure failure = SqlFailure::Other;
+  if (state != nullptr && std::strcmp(state, "23505") == 0) failure = SqlFailure::UniqueViolation;
+  // Deadlock detected, serialisation failure.
+  if (state != nullptr && (std::strcmp(state, "40P01") == 0 || std::strcmp(state, "40001") == 0)) {
+    failure = SqlFailure::Conflict;
+  }
+  throw SqlError(std::string(context) + ": " + PQerrorMessage(conn), failure);
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ PostgresConnection::PostgresConnection(const std::string& url) {
     std::string message = PQerrorMessage(mConn);
     PQfinish(mConn);
     mConn = nullptr;
-    throw SqlError("cannot connect to PostgreSQL: " + message, false);
+    throw SqlError("cannot connect to PostgreSQL: " + message, SqlFailure::Other);
   }
   RunScript("SET client_min_messages = warning");
 }
