@@ -6,6 +6,7 @@
 #include <string>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -34,6 +35,7 @@
 #include "platform/settings/GameSettingsLoader.h"
 #include "platform/settings/SettingsFile.h"
 #include "state/GameStateStorage.h"
+#include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
 
 namespace {
@@ -132,6 +134,10 @@ int main(int argc, char** argv) {
   brisko::AddWindowOptions(cli, window);
   brisko::ARCommandLine ar;
   brisko::AddAROptions(cli, ar);
+  std::string language;
+  cli.add_option("--language", language,
+                 "Choose the game's language and keep it, as the first panel does: sinhala, english or tamil")
+      ->check(CLI::IsMember({"sinhala", "english", "tamil"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -220,6 +226,11 @@ int main(int argc, char** argv) {
   brisko::RegisterGameScenes(engine.scenes(), gameSettings, devPinFor);
   if (!engine.scenes().HasScene(options.scene)) {
     return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen, 4 AR marker game, 5 AR shooter)");
+  }
+  if (!language.empty()) {
+    // Language ids as "L_V" stores them.
+    const std::map<std::string, int> ids{{"sinhala", 0}, {"english", 1}, {"tamil", 2}};
+    brisko::SetPref(brisko::GamePrefs(), brisko::prefs::kLanguage, ids.at(language));
   }
   // Every scene, the start-up's texts too, sees the game state the main menu would have loaded.
   brisko::LoadGameState(brisko::GamePrefs());

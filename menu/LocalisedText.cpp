@@ -1,20 +1,15 @@
 #include "menu/LocalisedText.h"
 
 #include "menu/UIManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "state/ScoreManager.h"
+#include "texts/FontSet.h"
 #include "texts/LanguageId.h"
-#include "texts/ShowText.h"
 
 namespace brisko {
 
 void UniCoder::OnEnable() {
-  Label* target = label != nullptr ? label : gameObject().GetComponent<Label>();
-  if (target == nullptr || key == TextKey::kCount) return;
-  const FontSet fonts = UIManager::Instance() != nullptr ? UIManager::Instance()->Fonts() : FontSet::Game();
-  ShowText(*target, fonts, key);
+  ShowWith(UIManager::Instance() != nullptr ? UIManager::Instance()->Fonts() : FontSet::Game());
 }
 
 void LanEnable::OnEnable() {

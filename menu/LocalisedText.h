@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "texts/TextKey.h"
+#include "texts/LocalisedLabel.h"
 
 namespace brisko {
 
@@ -12,11 +12,8 @@ class Toggle;
 // the player's language on `label` with that language's font, taken from
 // UIManager. The three language texts are the key's row of the text table.
 // An unknown language leaves text and font as they are.
-class UniCoder : public Component {
+class UniCoder : public LocalisedLabel {
  public:
-  TextKey key = TextKey::kCount;
-  Label* label = nullptr;  // none: the object's own
-
   void OnEnable() override;
 };
 

@@ -1,8 +1,10 @@
 #include "texts/TextTable.h"
 
 #include <array>
+#include <span>
 
 #include "texts/LanguageId.h"
+#include "texts/VariantFiles.h"
 
 namespace brisko {
 
@@ -10,9 +12,9 @@ namespace {
 
 using enum TextVariants;
 
-// Sinhala and Tamil variants come with the localisation work; until then
-// they are nullptr and the English text shows.
-constexpr TextRow kRows[] = {
+// A variant of nullptr here is written in texts/sinhala.txt or tamil.txt
+// (Unicode, readable); the build fills it in from there.
+constexpr TextRow kWrittenRows[] = {
     {TextKey::kCoinMultiplier, "CoinMultiplier", kEnglishOnly, nullptr, "X {0}", nullptr},
     {TextKey::kDailyChallengeCompleted, "DailyChallengeCompleted", kTranslated, nullptr,
      "Daily challenge completed!!", nullptr},
@@ -37,8 +39,7 @@ constexpr TextRow kRows[] = {
      "I\x8Bi\x8AT {1} X\x86 {0} A\x86 tT\x8Ag\x8Ai rT",
      "{0} out of {1} lives remaining",
      "{1} \xAF\xC2\xA2\xF7\xB8\xC7\xA2\xF8 {0} \xC1\xA3\xBE\xD3\xFB\xC7\xC9"},
-    {TextKey::kReviveWithCoins, "ReviveWithCoins", kTranslated,
-     "A\x87l\x8A ih\x8AX\x86 X\x88iT ZR \x91VX\x86X",
+    {TextKey::kReviveWithCoins, "ReviveWithCoins", kTranslated, nullptr,
      "Revive with coins",
      "\xBF\xA1\xBD\xC2\xED\xB8\xC7\xA1\xF8 \xAF\xC2\xA2\xF7 \xA6\xC0\xDA"},
     {TextKey::kReviveWithDrawPoint, "ReviveWithDrawPoint", kTranslated,
@@ -227,9 +228,9 @@ constexpr TextRow kRows[] = {
     {TextKey::kRetryReviewCheck, "RetryReviewCheck", kTranslated, nullptr, "Try again", nullptr},
     // The first-open panels.
     {TextKey::kChooseLanguage, "ChooseLanguage", kTranslated, nullptr, "Choose your language", nullptr},
-    {TextKey::kLanguageSinhala, "LanguageSinhala", kTranslated, nullptr, "Sinhala", nullptr},
-    {TextKey::kLanguageEnglish, "LanguageEnglish", kTranslated, nullptr, "English", nullptr},
-    {TextKey::kLanguageTamil, "LanguageTamil", kTranslated, nullptr, "Tamil", nullptr},
+    {TextKey::kLanguageSinhala, "LanguageSinhala", kSinhalaOnly, nullptr, "Sinhala", nullptr},
+    {TextKey::kLanguageEnglish, "LanguageEnglish", kEnglishOnly, nullptr, "English", nullptr},
+    {TextKey::kLanguageTamil, "LanguageTamil", kTamilOnly, nullptr, "Tamil", nullptr},
     {TextKey::kContinue, "Continue", kTranslated, nullptr, "Continue", nullptr},
     {TextKey::kEnterMobileNumber, "EnterMobileNumber", kTranslated, nullptr, "Enter your Telquor mobile number",
      nullptr},
@@ -338,6 +339,25 @@ constexpr TextRow kRows[] = {
     {TextKey::kDrawFailed, "DrawFailed", kTranslated, nullptr, "Something went wrong! Please try later.", nullptr},
 };
 
+constexpr const char* FromFile(std::span<const variant_files::FileVariant> file, std::string_view name) {
+  for (const variant_files::FileVariant& variant : file) {
+    if (variant.name == name) return variant.text;
+  }
+  return nullptr;
+}
+
+constexpr std::array<TextRow, std::size(kWrittenRows)> WithFileVariants() {
+  std::array<TextRow, std::size(kWrittenRows)> rows{};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = kWrittenRows[i];
+    if (rows[i].sinhala == nullptr) rows[i].sinhala = FromFile(variant_files::kSinhala, rows[i].name);
+    if (rows[i].tamil == nullptr) rows[i].tamil = FromFile(variant_files::kTamil, rows[i].name);
+  }
+  return rows;
+}
+
+constexpr std::array<TextRow, std::size(kWrittenRows)> kRows = WithFileVariants();
+
 constexpr bool RowsFollowTheKeys() {
   if (std::size(kRows) != static_cast<size_t>(TextKey::kCount)) return false;
   for (size_t i = 0; i < std::size(kRows); ++i) {
@@ -351,13 +371,17 @@ static_assert(RowsFollowTheKeys(), "the text table needs one row per TextKey, in
 
 std::span<const TextRow> TextTable() { return kRows; }
 
+std::span<const TextRow> WrittenTextRows() { return kWrittenRows; }
+
 const TextRow& TextRowOf(TextKey key) { return kRows[static_cast<size_t>(key)]; }
 
 std::optional<LocalText> LookUpText(TextKey key, int languageId) {
   if (!LanguageId::Known(languageId)) return std::nullopt;
   const TextRow& row = TextRowOf(key);
   const LocalText english{row.english, LanguageId::kEnglish};
-  if (row.variants == TextVariants::kEnglishOnly || languageId == LanguageId::kEnglish) return english;
+  if (row.variants == TextVariants::kSinhalaOnly && row.sinhala != nullptr) return LocalText{row.sinhala, LanguageId::kSinhala};
+  if (row.variants == TextVariants::kTamilOnly && row.tamil != nullptr) return LocalText{row.tamil, LanguageId::kTamil};
+  if (row.variants != TextVariants::kTranslated || languageId == LanguageId::kEnglish) return english;
   const char* variant = languageId == LanguageId::kSinhala ? row.sinhala : row.tamil;
   if (variant == nullptr) return english;
   return LocalText{variant, languageId};

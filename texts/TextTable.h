@@ -12,6 +12,8 @@ namespace brisko {
 enum class TextVariants {
   kTranslated,   // a Sinhala and a Tamil variant, each shown in its own font
   kEnglishOnly,  // the English text in the English font, whatever the language
+  kSinhalaOnly,  // the Sinhala text in the Sinhala font, whatever the language (its own name)
+  kTamilOnly,    // the Tamil text in the Tamil font, whatever the language
 };
 
 // One row of the text table. A variant of nullptr is not written yet and
@@ -37,9 +39,12 @@ struct LocalText {
   int fontLanguage;
 };
 
-// The whole table, one row per key in TextKey order.
+// The whole table, one row per key in TextKey order, its variants filled in.
 [[nodiscard]] std::span<const TextRow> TextTable();
 [[nodiscard]] const TextRow& TextRowOf(TextKey key);
+// The rows as written in TextTable.cpp, before the Unicode texts files fill
+// in their variants: for the check that each variant is written once.
+[[nodiscard]] std::span<const TextRow> WrittenTextRows();
 // The text of `key` in language `languageId`; none for an unknown language.
 [[nodiscard]] std::optional<LocalText> LookUpText(TextKey key, int languageId);
 

@@ -91,20 +91,23 @@ ReviveMeansParts AddReviveMeans(UiKit& kit, GameObject& gameOverPanel, InputMana
   constexpr Vector2 kLeft{0, 0.5f};
   constexpr Vector2 kRight{1, 0.5f};
   constexpr Vector2 kSize{320, 130};
-  parts.coinPrice = &kit.AddLabel(p, {.name = "CoinPrice", .anchor = kLeft, .position = {190, 180}, .size = {320, 70},
+  // An element anchored at a side is placed by that side: 30 units in, the
+  // columns clear the middle one on a portrait screen (1080 units wide).
+  constexpr float kMargin = 30;
+  parts.coinPrice = &kit.AddLabel(p, {.name = "CoinPrice", .anchor = kLeft, .position = {kMargin, 180}, .size = {320, 70},
                                       .fontSize = 44, .color = {1, 0.85f, 0.2f, 1}});
   parts.coinPrice->gameObject().AddComponent<EnableCoinVal>().text = parts.coinPrice;
-  kit.AddButton(p, {.name = "FilterCoins", .anchor = kLeft, .position = {190, 80}, .size = kSize,
+  kit.AddButton(p, {.name = "FilterCoins", .anchor = kLeft, .position = {kMargin, 80}, .size = kSize,
                     .caption = TextKey::kReviveWithCoins, .captionSize = 40,
                     .onClick = [&input] { input.FilterCoins(); }});
-  kit.AddButton(p, {.name = "FilterVexaTolvi", .anchor = kLeft, .position = {190, -80}, .size = kSize,
+  kit.AddButton(p, {.name = "FilterVexaTolvi", .anchor = kLeft, .position = {kMargin, -80}, .size = kSize,
                     .caption = TextKey::kReviveWithDrawPoint, .captionSize = 34,
                     .onClick = [&input] { input.FilterVexaTolvi(); }});
-  parts.dataPackButton = &kit.AddButton(p, {.name = "FilterDataPackage", .anchor = kRight, .position = {-190, 80},
+  parts.dataPackButton = &kit.AddButton(p, {.name = "FilterDataPackage", .anchor = kRight, .position = {-kMargin, 80},
                                             .size = kSize, .caption = TextKey::kReviveWithDataPack, .captionSize = 40,
                                             .onClick = [&input] { input.FilterDataPackage(); }})
                               .gameObject();
-  parts.scratchCardButton = &kit.AddButton(p, {.name = "FilterRechargeCard", .anchor = kRight, .position = {-190, -80},
+  parts.scratchCardButton = &kit.AddButton(p, {.name = "FilterRechargeCard", .anchor = kRight, .position = {-kMargin, -80},
                                                .size = kSize, .caption = TextKey::kReviveWithScratchCard,
                                                .captionSize = 40, .onClick = [&input] { input.FilterRechargeCard(); }})
                                  .gameObject();

@@ -10,6 +10,7 @@
 #include "runner/TuteManager.h"
 #include "runner/scene/CountDown.h"
 #include "runner/scene/Goal.h"
+#include "runner/scene/InGameTexts.h"
 #include "runner/scene/InputManager.h"
 #include "scenes/kit/Icons.h"
 #include "scenes/kit/UiKit.h"
@@ -59,6 +60,7 @@ Goal& AddNotification(UiKit& kit, Transform& canvas, AudioManager& audio) {
   background.SetEnabled(false);
   Label& text = kit.AddLabel(strip.transform(), {.name = "GoalText", .size = {860, 180}, .fontSize = 44});
   text.SetEnabled(false);
+  text.gameObject().AddComponent<InGameFontChanger>();
   auto& goal = text.gameObject().AddComponent<Goal>();
   goal.text = &text;
   goal.background = &background;

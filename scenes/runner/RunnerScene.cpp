@@ -19,6 +19,7 @@
 #include "service/core/SigningTextsOf.h"
 #include "service/runner/RunServiceClient.h"
 #include "runner/scene/InGameSettingsEnable.h"
+#include "runner/scene/InGameTexts.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/runner/RunnerInterface.h"
 #include "scenes/runner/RunnerLandscape.h"
@@ -30,6 +31,7 @@
 #include "scenes/runner/RunnerWheel.h"
 #include "scenes/runner/SightCulling.h"
 #include "texts/FontSet.h"
+#include "texts/TextTable.h"
 #include "ui_effects/ButtonEffect.h"
 #include "ui_effects/TextEffect.h"
 
@@ -83,6 +85,14 @@ struct RunnerInterface {
 // The interface, back to front: a later panel draws over an earlier one.
 RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp, AudioManager& audio) {
   UiKit kit(scene, FontSet::Game());
+  // A fixed text is written again in the player's language whenever it is
+  // shown; one with placeholders is the runner code's to fill.
+  kit.OnKeyedLabel([](Label& label, TextKey key) {
+    if (std::string_view(TextRowOf(key).english).find('{') != std::string_view::npos) return;
+    auto& text = label.gameObject().AddComponent<InGameUniCoder>();
+    text.key = key;
+    text.label = &label;
+  });
   Transform& canvas = kit.AddCanvas();
   RunnerInterface ui;
   ui.hud = AddHud(kit, canvas);

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace brisko {
 namespace {
 
@@ -23,10 +25,7 @@ struct Outcome {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("brisko-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = brisko::testing::MakeTempFolder("brisko-cli");
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -74,6 +73,7 @@ TEST_F(CommandLineTest, BadStartsExitWithTwoAndSayWhy) {
       {"--dev-login 771234567 --review", "--dev-login has no effect with --review"},
       {"--scene 2 --frames 1 --screenshot s.png --service http://127.0.0.1:9", "--service has no effect with --screenshot"},
       {"--dev-login 12", "--dev-login 12: the service refused the login of 12"},
+      {"--headless --language latin", "--language: latin not in {sinhala,english,tamil}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -101,6 +101,13 @@ TEST_F(CommandLineTest, ARunWithoutInputStillWritesItsReportAndTrace) {
 nlohmann::json ReadJson(const fs::path& file) {
   std::ifstream in(file);
   return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The language chosen on the command line is kept, as the first panel keeps it.
+TEST_F(CommandLineTest, ALanguageGivenIsStoredForTheGame) {
+  const Outcome outcome = Run("--headless --frames 1 --no-service --language tamil");
+  ASSERT_EQ(outcome.code, 0) << outcome.errors;
+  EXPECT_EQ(ReadJson(dir / "data" / "prefs.json")["L_V"], 2);
 }
 
 // A player logged in through the dev outbox plays an online run against the

@@ -1,7 +1,8 @@
 // The Sinhala and Tamil fonts the build provides, under the names the game's
-// scenes give them: every byte their encoding tables use has a glyph of its
-// own, and a label in either script draws that script, not the Latin
-// letters the same bytes are in the English font.
+// scenes give them: every byte their encoding tables use, and every byte of
+// the game's own Sinhala and Tamil texts, has a glyph of its own, and a label
+// in either script draws that script, not the Latin letters the same bytes
+// are in the English font.
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectLayout.h"
 #include "tests/frontend/WindowFixture.h"
+#include "texts/FontSet.h"
+#include "texts/LanguageId.h"
+#include "texts/ShowText.h"
+#include "texts/TextTable.h"
 
 namespace brisko::testing {
 namespace {
@@ -35,7 +40,9 @@ const LegacyFont kFonts[] = {
     {LegacyScript::kTamil, FontLibrary::kTamilFontFile, "‘விளையாட்டு’ கொடு"},
 };
 
-TEST(LegacyFontTest, EveryByteOfTheTableHasItsOwnGlyph) {
+// A byte without a glyph would be drawn as a box, or not at all: every byte
+// of the encoding table, and every byte of the game's own texts.
+TEST(LegacyFontTest, EveryByteOfTheTableAndOfTheGamesTextsHasItsOwnGlyph) {
   SetLogQuiet(true);
   for (const LegacyFont& legacy : kFonts) {
     SCOPED_TRACE(legacy.fontFile);
@@ -51,6 +58,18 @@ TEST(LegacyFontTest, EveryByteOfTheTableHasItsOwnGlyph) {
         EXPECT_GT(drawn.width * drawn.height, 0) << "byte " << int(glyph.byte);
       }
     }
+    int bytes = 0;
+    for (const TextRow& row : TextTable()) {
+      const char* text = legacy.script == LegacyScript::kSinhala ? row.sinhala : row.tamil;
+      if (text == nullptr) continue;
+      for (const char* c = text; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte == '\n') continue;
+        ++bytes;
+        EXPECT_TRUE(atlas.glyphs[byte].present) << row.name << ": byte " << int(byte);
+      }
+    }
+    EXPECT_GT(bytes, 2000) << "the table's texts";
   }
 }
 
@@ -76,20 +95,31 @@ TEST_F(LegacyLabelTest, ALabelShowsItsScriptOnlyInItsOwnFont) {
   const FramePixels empty = Capture();
   const auto english = std::make_shared<Font>("EnglishFont", FontLibrary::kDefaultFontFile);
 
+  // Drawn in its own font, then the same bytes in the English font, which
+  // are other shapes altogether.
+  const auto drawsItsScript = [&] {
+    const FramePixels own = Capture();
+    label->font = english;
+    const FramePixels latin = Capture();
+    const int ink = own.CountDifferent(empty, rect, 0.3f);
+    EXPECT_GT(ink, 1500);
+    EXPECT_GT(own.CountDifferent(latin, rect, 0.3f), ink / 2);
+  };
   for (const LegacyFont& legacy : kFonts) {
     SCOPED_TRACE(legacy.fontFile);
     const LegacyCodec::Result bytes = LegacyCodecFor(legacy.script).ToLegacy(legacy.sample);
     ASSERT_TRUE(bytes.ok()) << bytes.error;
     label->text = bytes.text;
     label->font = std::make_shared<Font>("LegacyFont", legacy.fontFile);
-    const FramePixels own = Capture();
-    label->font = english;
-    const FramePixels latin = Capture();
-
-    const int ink = own.CountDifferent(empty, rect, 0.3f);
-    EXPECT_GT(ink, 1500);
-    // The same bytes in the English font are other shapes altogether.
-    EXPECT_GT(own.CountDifferent(latin, rect, 0.3f), ink / 2);
+    drawsItsScript();
+  }
+  // Texts of the table, put on the label as the scenes do: text and font together.
+  for (const auto& [key, language] : {std::pair{TextKey::kGameOver, LanguageId::kSinhala},
+                                      std::pair{TextKey::kChooseLanguage, LanguageId::kTamil}}) {
+    SCOPED_TRACE(std::string(TextRowOf(key).name) + " in language " + std::to_string(language));
+    ASSERT_TRUE(ShowText(*label, FontSet::Game(), key, language));
+    ASSERT_EQ(label->font, FontSet::Game().For(language));
+    drawsItsScript();
   }
 }
 

@@ -8,10 +8,13 @@
 #include <string>
 #include <thread>
 
+#include "menu/LocalisedText.h"
 #include "menu/OTPManager.h"
 #include "menu/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/device/AnalyticsSdk.h"
 #include "platform/net/GameHttp.h"
 #include "platform/prefs/GamePrefs.h"
@@ -26,6 +29,8 @@
 #include "state/SceneIndex.h"
 #include "state/ScoreManager.h"
 #include "tests/menu/MenuFixture.h"
+#include "texts/LanguageId.h"
+#include "texts/TextTable.h"
 #include "tests/support/LogCapture.h"
 
 namespace brisko {
@@ -251,6 +256,39 @@ TEST_F(MenuSceneTest, OpeningADialogClosesTheOneBeforeAndALanguageChangeRedrawsI
   mDriver->Find("Canvas/LeaderboardDialog")->SetActive(true);
   EXPECT_FALSE(Shown("ProfileDialog")) << "opening a dialog closes the one before";
   ScoreManager::LanID = 1;
+}
+
+// Every text of the language panel on show is drawn again in the language
+// chosen, text and font together; a panel not on show waits to be shown.
+TEST_F(MenuSceneTest, ChoosingALanguageOnTheFirstPanelRedrawsEveryTextOnIt) {
+  OpenMenu();
+  ASSERT_TRUE(Shown("PanelLanguage"));
+  const Transform& panel = mDriver->Find("Canvas/PanelLanguage")->transform();
+  const Scene& scene = *mEngine.scenes().active();
+  const std::string numberPrompt = Text("PanelInit/Prompt");
+
+  for (const auto& [toggle, language] : {std::pair{"PanelLanguage/TamilToggle", LanguageId::kTamil},
+                                         std::pair{"PanelLanguage/SinhalaToggle", LanguageId::kSinhala},
+                                         std::pair{"PanelLanguage/EnglishToggle", LanguageId::kEnglish}}) {
+    SCOPED_TRACE(toggle);
+    Press(toggle);
+    ASSERT_EQ(ScoreManager::LanID, language);
+    int texts = 0;
+    scene.ForEachComponent([&](const Component& c) {
+      const auto* text = dynamic_cast<const UniCoder*>(&c);
+      if (text == nullptr || !c.gameObject().activeInHierarchy() || !c.transform().IsChildOf(panel)) return;
+      const Label& label = *text->label;
+      const std::optional<LocalText> expected = LookUpText(text->key, language);
+      EXPECT_EQ(label.text, expected->text) << TextRowOf(text->key).name;
+      EXPECT_EQ(label.font, menu().Fonts().For(expected->fontLanguage)) << TextRowOf(text->key).name;
+      ++texts;
+    });
+    EXPECT_GE(texts, 5) << "the prompt, the three switches and the button";
+  }
+  // The languages' names keep their own scripts whatever the language.
+  EXPECT_EQ(mDriver->Find("Canvas/PanelLanguage/SinhalaToggle/Text")->GetComponent<Label>()->font,
+            menu().Fonts().SinhalaFont);
+  EXPECT_EQ(Text("PanelInit/Prompt"), numberPrompt) << "a panel not on show is redrawn when shown";
 }
 
 TEST_F(MenuSceneTest, TheSettingsSwitchesShowWhatIsInEffectAndClosingSaves) {

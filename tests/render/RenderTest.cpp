@@ -15,6 +15,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tools/alloc_counter/AllocationCounter.h"
 
 namespace brisko {
@@ -155,9 +156,7 @@ TEST_F(RenderTest, ScreenPointsAndRaysAgree) {
 }
 
 TEST_F(RenderTest, ScreenCaptureIsWrittenAtTheEndOfTheFrameInTheDataFolder) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brisko-render-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = testing::MakeTempFolder("brisko-render-test");
   Files::SetPersistentDataPath(dir);
   Load([](Scene& s) { s.CreateObject("Camera").AddComponent<Camera>().backgroundColor = {1, 0, 0, 1}; });
 

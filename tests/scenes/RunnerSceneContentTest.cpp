@@ -39,6 +39,7 @@
 #include "runner/RunEvents.h"
 #include "runner/StartRot.h"
 #include "runner/scene/HSV.h"
+#include "runner/scene/InGameTexts.h"
 #include "runner/scene/SFX_C.h"
 #include "platform/ui/Toggle.h"
 #include "ui_effects/TextEffect.h"
@@ -54,6 +55,8 @@
 #include "state/GameStateStorage.h"
 #include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
+#include "texts/LanguageId.h"
+#include "texts/TextTable.h"
 
 namespace brisko {
 namespace {
@@ -172,7 +175,7 @@ TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
   EXPECT_TRUE(audio.audio_SourceAry[0]->loop());
 }
 
-TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTakesTheEnglishFace) {
+TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTakesThePlayersFace) {
   ASSERT_NE(lerp->PauseButtonEffect, nullptr);
   EXPECT_EQ(lerp->PauseButtonEffect->gameObject().name(), "PauseButton");
   ASSERT_TRUE(lerp->SinhalaFont && lerp->EnglishFont && lerp->TamilFont);
@@ -181,8 +184,41 @@ TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTake
   ScoreManager::LanID = 0;
   lerp->GoalTxt->SetMessgage(InGameNotification::GoalCompleted);
   ScoreManager::LanID = 1;
-  EXPECT_EQ(lerp->GoalTxt->text->font, lerp->EnglishFont) << "only the English text exists";
-  EXPECT_EQ(lerp->GoalTxt->text->text, "Daily challenge completed!!");
+  EXPECT_EQ(lerp->GoalTxt->text->font, lerp->SinhalaFont);
+  EXPECT_EQ(lerp->GoalTxt->text->text, LookUpText(TextKey::kDailyChallengeCompleted, 0)->text);
+}
+
+// The runner's fixed texts follow the language each time they are shown;
+// one with placeholders is left to the code that fills it.
+TEST_F(RunnerSceneContentTest, FixedTextsAreWrittenAgainInThePlayersLanguageWhenShown) {
+  Scene& scene = *mEngine.scenes().active();
+  GameObject& pause = *scene.Find("Canvas/PanelPause");
+  Label& resume = *scene.Find("Canvas/PanelPause/ResumeButton/Text")->GetComponent<Label>();
+  for (const int language : {LanguageId::kTamil, LanguageId::kSinhala, 7}) {
+    SCOPED_TRACE(language);
+    const std::string before = resume.text;
+    const auto beforeFont = resume.font;
+    ScoreManager::LanID = language;
+    pause.SetActive(false);
+    pause.SetActive(true);
+    if (const std::optional<LocalText> text = LookUpText(TextKey::kResume, language)) {
+      EXPECT_EQ(resume.text, text->text);
+      EXPECT_EQ(resume.font, lerp->Fonts().For(language));
+    } else {
+      EXPECT_EQ(resume.text, before) << "an unknown language changes nothing";
+      EXPECT_EQ(resume.font, beforeFont);
+    }
+  }
+  ScoreManager::LanID = LanguageId::kEnglish;
+  int fixed = 0;
+  scene.ForEachComponent([&](Component& c) {
+    const auto* text = dynamic_cast<InGameUniCoder*>(&c);
+    if (text == nullptr) return;
+    ++fixed;
+    EXPECT_EQ(std::string_view(TextRowOf(text->key).english).find('{'), std::string_view::npos)
+        << TextRowOf(text->key).name;
+  });
+  EXPECT_GT(fixed, 20);
 }
 
 TEST_F(RunnerSceneContentTest, EveryRunnerPieceHasItsPlaceInTheScene) {

@@ -16,6 +16,9 @@
 namespace brisko {
 namespace {
 
+std::string Sinhala(std::string_view unicode) { return LegacyCodecFor(LegacyScript::kSinhala).ToLegacy(unicode).text; }
+std::string Tamil(std::string_view unicode) { return LegacyCodecFor(LegacyScript::kTamil).ToLegacy(unicode).text; }
+
 TEST(TextTable, TextAndFontGoTogether) {
   const FontSet& fonts = FontSet::Game();
   struct Case {
@@ -26,9 +29,16 @@ TEST(TextTable, TextAndFontGoTogether) {
   };
   const Case cases[] = {
       {TextKey::kResume, LanguageId::kEnglish, "Resume", fonts.EnglishFont},
-      // Not translated yet: English, and in the English font, never Latin letters in a legacy face.
-      {TextKey::kResume, LanguageId::kTamil, "Resume", fonts.EnglishFont},
+      // Written in Unicode in the texts files, stored as the fonts' bytes by the build.
+      {TextKey::kResume, LanguageId::kTamil, Tamil("தொடரவும்"), fonts.TamilFont},
+      {TextKey::kResume, LanguageId::kSinhala, Sinhala("දිගටම යන්න"), fonts.SinhalaFont},
+      // English only: English, and in the English font, never Latin letters in a legacy face.
       {TextKey::kTutorialSwipeUp, LanguageId::kSinhala, "SWIPE up to move jump!!", fonts.EnglishFont},
+      {TextKey::kMenuErrorUserBlocked, LanguageId::kSinhala, "User is Blocked!", fonts.EnglishFont},
+      // A language's own name is in its own script, whatever the language.
+      {TextKey::kLanguageSinhala, LanguageId::kEnglish, Sinhala("සිංහල"), fonts.SinhalaFont},
+      {TextKey::kLanguageTamil, LanguageId::kSinhala, Tamil("தமிழ்"), fonts.TamilFont},
+      {TextKey::kLanguageEnglish, LanguageId::kTamil, "English", fonts.EnglishFont},
       // Meant to be empty: empty, in the language's own font.
       {TextKey::kRunErrorMaxRevives, LanguageId::kTamil, "", fonts.TamilFont},
       {TextKey::kRunErrorMaxRevives, LanguageId::kSinhala, "", fonts.SinhalaFont},

@@ -6,9 +6,14 @@
 //   brisko-legacy-text check sinhala "\x41..."        fails unless the bytes read back and
 //                                                     are written again the same
 //   brisko-legacy-text tables                         fails unless both built-in tables read
+//   brisko-legacy-text variants sinhala IN.txt OUT.inc  a language's texts (VariantsFile.h) as C++
+//                                                     initialisers of their bytes, for the build
 //
 // Without texts on the command line, each line of standard input is one text.
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +21,7 @@
 
 #include "legacy_text/ByteLiteral.h"
 #include "legacy_text/LegacyScripts.h"
+#include "tools/legacy_text/VariantsFile.h"
 
 namespace {
 
@@ -60,6 +66,38 @@ int Convert(Direction direction, LegacyScript script, const std::vector<std::str
   return failures == 0 ? 0 : 1;
 }
 
+// Writes `output` only when every text converts, and whole: beside it first,
+// then renamed into place, so the build never compiles half a file.
+int WriteVariants(LegacyScript script, const std::string& input, const std::string& output) {
+  std::ifstream in(input, std::ios::binary);
+  if (!in) {
+    std::cerr << input << ": cannot be read\n";
+    return 1;
+  }
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  const brisko::VariantsFile legacy =
+      brisko::ToLegacyVariants(brisko::ReadVariants(contents.str()), brisko::LegacyCodecFor(script));
+  for (const std::string& error : legacy.errors) std::cerr << input << ": " << error << "\n";
+  if (!legacy.errors.empty()) return 1;
+  const std::string temporary = output + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << brisko::VariantsAsCpp(legacy, std::filesystem::path(input).filename().string());
+    if (!out.flush()) {
+      std::cerr << temporary << ": cannot be written\n";
+      return 1;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, output, error);
+  if (error) {
+    std::cerr << output << ": " << error.message() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +119,11 @@ int main(int argc, char** argv) {
   CLI::App* toUnicode = addConversion("to-unicode", "legacy bytes, given as a C++ literal, to Unicode");
   addConversion("check", "legacy bytes must read back and be written the same");
   CLI::App* tables = app.add_subcommand("tables", "check that both built-in encoding tables read");
+  std::string input, output;
+  CLI::App* variants = app.add_subcommand("variants", "a language's texts file as C++ initialisers of its bytes");
+  variants->add_option("script", scriptName, "sinhala or tamil")->required()->check(CLI::IsMember({"sinhala", "tamil"}));
+  variants->add_option("input", input, "the texts, \"Name = text\" a line, in UTF-8")->required();
+  variants->add_option("output", output, "the C++ file to write")->required();
   CLI11_PARSE(app, argc, argv);
 
   if (tables->parsed()) {
@@ -94,6 +137,7 @@ int main(int argc, char** argv) {
     return status;
   }
   const LegacyScript script = *brisko::LegacyScriptNamed(scriptName);
+  if (variants->parsed()) return WriteVariants(script, input, output);
   const Direction direction = toLegacy->parsed()   ? Direction::kToLegacy
                               : toUnicode->parsed() ? Direction::kToUnicode
                                                     : Direction::kCheck;

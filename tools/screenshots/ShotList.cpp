@@ -31,6 +31,20 @@ std::span<const Shot> CheckedShots() {
   return shots;
 }
 
+std::span<const Shot> LanguageShots() {
+  static const std::vector<Shot> shots = [] {
+    std::vector<Shot> list;
+    const char* names[] = {"sinhala", "english", "tamil"};
+    for (int language = 0; language < 3; ++language) {
+      const std::string name = names[language];
+      list.push_back({.name = "game-over-" + name, .seed = 1, .seconds = 24, .autoplay = false, .language = language});
+      list.push_back({.name = "wheel-" + name, .seed = 7, .seconds = 8, .language = language, .wheelAt = 6});
+    }
+    return list;
+  }();
+  return shots;
+}
+
 std::span<const Shot> SheetShots() {
   static const std::vector<Shot> shots = MakeSheet();
   return shots;

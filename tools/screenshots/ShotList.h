@@ -15,6 +15,8 @@ struct Shot {
   int height = 1280;
   bool autoplay = true;  // the autopilot plays; without it the runner soon crashes
   double pauseAt = -1;   // the pause button is pressed this many seconds in
+  int language = 1;      // the player's language (ScoreManager::LanID)
+  double wheelAt = -1;   // a cash machine is met this many seconds in: the wheel opens
 };
 
 // The few shots CI renders and checks: the countdown, running in both
@@ -23,5 +25,7 @@ struct Shot {
 // The contact sheet's shots: every mist theme in turn, the checked ones,
 // and the pause panel.
 [[nodiscard]] std::span<const Shot> SheetShots();
+// The game-over panel and the wheel in Sinhala, English and Tamil.
+[[nodiscard]] std::span<const Shot> LanguageShots();
 
 }  // namespace brisko

@@ -67,6 +67,7 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   // As the game does for every scene it starts: the stored game state first.
   LoadGameState(GamePrefs());
+  ScoreManager::LanID = shot.language;
   PrepareRunnerHeadless();
   // As a run started from the menu: the first coin revive costs 1000.
   ScoreManager::SetCoinReviveCount(1);
@@ -93,9 +94,18 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   Button* pause = LerpMover::Instance()->PauseButtonEffect != nullptr
                       ? LerpMover::Instance()->PauseButtonEffect->gameObject().GetComponent<Button>()
                       : nullptr;
-  const auto pauseFrame =
-      shot.pauseAt >= 0 ? static_cast<std::int64_t>(std::lround(shot.pauseAt / WindowSession::kFrameSeconds)) : -1;
-  session->SetBeforeFrame([&pilot, pause, pauseFrame](std::int64_t frame) {
+  const auto frameAt = [](double seconds) {
+    return seconds >= 0 ? static_cast<std::int64_t>(std::lround(seconds / WindowSession::kFrameSeconds)) : -1;
+  };
+  const std::int64_t pauseFrame = frameAt(shot.pauseAt);
+  const std::int64_t wheelFrame = frameAt(shot.wheelAt);
+  session->SetBeforeFrame([&pilot, pause, pauseFrame, wheelFrame](std::int64_t frame) {
+    if (frame == wheelFrame) {
+      // A cash machine opens the wheel only outside review mode.
+      ScoreManager::isReview = false;
+      LerpMover::Instance()->HitATM();
+      pilot.reset();  // the wheel waits for its key, as a player would look at it
+    }
     if (pilot) pilot->Frame(frame, nullptr);
     if (frame == pauseFrame && pause != nullptr) pause->onClick.Invoke();
   });
@@ -106,7 +116,10 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
 
   const LerpMover& lerp = *LerpMover::Instance();
   const GameObject* pausePanel = scene->Find("Canvas/PanelPause");
-  if (lerp.GameOverPanel != nullptr && lerp.GameOverPanel->activeInHierarchy()) {
+  const GameObject* wheelPanel = scene->Find("Canvas/WheelPanel");
+  if (wheelPanel != nullptr && wheelPanel->activeInHierarchy()) {
+    ShownTexts(*wheelPanel, picture.texts);
+  } else if (lerp.GameOverPanel != nullptr && lerp.GameOverPanel->activeInHierarchy()) {
     ShownTexts(*lerp.GameOverPanel, picture.texts);
   } else if (pausePanel != nullptr && pausePanel->activeInHierarchy()) {
     ShownTexts(*pausePanel, picture.texts);

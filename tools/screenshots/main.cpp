@@ -27,11 +27,15 @@ int main(int argc, char** argv) {
   cli.add_option("--thumb-height", thumbHeight, "Rows of each picture on the sheet (default 400)")
       ->check(CLI::Range(64, 1280));
   cli.add_flag("--checked-only", checkedOnly, "Only the shots CI checks, not every theme");
+  bool languages = false;
+  cli.add_flag("--languages", languages, "The game-over panel and the wheel in each language instead");
   CLI11_PARSE(cli, argc, argv);
   brisko::SetLogQuiet(true);
 
   std::filesystem::create_directories(out);
-  const auto shots = checkedOnly ? brisko::CheckedShots() : brisko::SheetShots();
+  const auto shots = languages     ? brisko::LanguageShots()
+                     : checkedOnly ? brisko::CheckedShots()
+                                   : brisko::SheetShots();
   std::vector<brisko::FramePixels> pictures;
   int faulty = 0;
   for (const brisko::Shot& shot : shots) {
