@@ -100,5 +100,41 @@ TEST_P(WriteQueueTest, TwoPlayersCrosswiseNeitherDeadlockNorReorder) {
   EXPECT_EQ(Column("runs", "anyone"), keyless);
 }
 
+// A job whose first statement fails, alone or in a batch, is answered with
+// its own error; the jobs around it commit, and the writer goes on.
+TEST_P(WriteQueueTest, AFailingJobSinksNoOther) {
+  WriteQueue& writes = mDatabase->Writes();
+  writes.RunAndWait([](Connection& c) {
+    c.RunScript("CREATE TABLE queue_order (owner TEXT PRIMARY KEY, runs INTEGER NOT NULL, last INTEGER NOT NULL, "
+                "ordered INTEGER NOT NULL)");
+  });
+  std::mutex mutex;
+  std::vector<std::string> failed;
+  const auto insert = [&](const std::string& owner) {
+    WriteJob job;
+    job.key = "player";
+    job.run = [owner](Connection& c) { c.Run("INSERT INTO queue_order VALUES ($1, 1, 0, 0)", {owner}); };
+    job.done = [&, owner](std::exception_ptr error) {
+      if (!error) return;
+      try {
+        std::rethrow_exception(error);
+      } catch (const SqlError& e) {
+        std::lock_guard lock(mutex);
+        failed.push_back(owner + (e.uniqueViolation() ? " taken" : " failed"));
+      }
+    };
+    writes.Submit(std::move(job));
+  };
+  for (const char* owner : {"first", "first", "second", "third"}) insert(owner);
+  writes.Drain();
+  insert("first");  // alone this time
+  writes.Drain();
+
+  EXPECT_EQ(failed, (std::vector<std::string>{"first taken", "first taken"}));
+  EXPECT_EQ(mDatabase->Read()->QueryInt("SELECT COUNT(*) FROM queue_order"), 3);
+  EXPECT_NO_THROW(writes.RunAndWait([](Connection& c) { c.Run("UPDATE queue_order SET runs = 2"); }));
+  EXPECT_EQ(mDatabase->Read()->QueryInt("SELECT SUM(runs) FROM queue_order"), 6);
+}
+
 }  // namespace
 }  // namespace brisko::testing
