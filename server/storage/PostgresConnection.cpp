@@ -104,11 +104,11 @@ std::int64_t PostgresConnection::Run(std::string_view sql, const SqlParams& para
 }
 
 PGresult* PostgresConnection::BeginAndExec(const std::string& name, const std::vector<const char*>& values) {
-  mBeginPending = false;
   if (PQenterPipelineMode(mConn) != 1) {
     SendPendingBegin();
     return PQexecPrepared(mConn, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
   }
+  mBeginPending = false;
   const bool sent = PQsendQueryParams(mConn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
                     PQsendQueryPrepared(mConn, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
                                         nullptr, 0) == 1 &&
