@@ -45,7 +45,14 @@ int PrintMarker(const std::string& path) {
 
 bool InstallARCamera(const ARCommandLine& options, bool live, std::string* error) {
   if (options.source.empty()) {
-    ARCamera::Install(std::make_unique<SimulatedARBackend>());
+    auto simulated = std::make_unique<SimulatedARBackend>();
+    // A desktop has no sheet to show: it lies down by itself a second after
+    // the camera opens.
+    simulated->appearsAfterFrames = 60;
+#ifdef BRISKO_HAVE_ARUCO
+    simulated->face = PrintedMarkerFace();
+#endif
+    ARCamera::Install(std::move(simulated));
     return true;
   }
 #ifdef BRISKO_HAVE_ARUCO

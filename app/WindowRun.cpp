@@ -13,6 +13,7 @@
 #include "frontend/window/AppWindow.h"
 #include "app/autopilot/ArAutopilot.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/autopilot/ScriptedPresses.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Screen.h"
@@ -45,6 +46,9 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options) {
   cli.add_option("--ui-report", options.uiReport,
                  "Window: write a JSON line to FILE whenever what can be pressed changes (object paths and "
                  "window positions), for scripts that play the window from outside");
+  cli.add_option("--press", options.presses,
+                 "Window or screenshot: press the widget at this object path (\"Canvas/Panelpaly/PlayButton\") once "
+                 "it can be pressed; repeat for presses in order");
 }
 
 int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
@@ -89,6 +93,7 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   engine.scenes().LoadNow(scene);
   std::optional<Autopilot> pilot;
   std::optional<ArAutopilot> arPilot;
+  std::optional<ScriptedPresses> presses;
   Scene* active = engine.scenes().active();
   if (autoplay && active != nullptr && LerpMover::Instance() != nullptr) {
     pilot.emplace(*active);
@@ -96,6 +101,11 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   } else if (autoplay && active != nullptr && ArAutopilot::Plays(*active)) {
     arPilot.emplace(*active);
     window->SetBeforeFrame([&arPilot](std::int64_t frame) { arPilot->Frame(frame); });
+  } else if (!options.presses.empty()) {
+    presses.emplace(options.presses);
+    window->SetBeforeFrame([&presses, &engine](std::int64_t) {
+      if (Scene* shown = engine.scenes().active()) presses->Frame(*shown);
+    });
   }
   const int code = window->Run();
   if (report) engine.RemoveModule(*report);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/WindowSession.h"
 
@@ -14,12 +15,13 @@ namespace brisko {
 
 class Engine;
 
-// The window half of the command line: --window WxH, --screenshot FILE and
-// --ui-report FILE.
+// The window half of the command line: --window WxH, --screenshot FILE,
+// --ui-report FILE and --press PATH.
 struct WindowCommandLine {
   std::string size;        // "WxH"; empty: phone-shaped portrait
   std::string screenshot;  // render headless, save the last frame here, exit
   std::string uiReport;    // write what can be pressed, and where, to this file (app/UiReport.h)
+  std::vector<std::string> presses;  // widgets pressed in order, by object path (app/autopilot/ScriptedPresses.h)
   // When the program started, for the report's times.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };

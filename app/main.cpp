@@ -64,6 +64,7 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
     return "--frames must be between 1 and 100000000";
   }
   if (runner.autoplay && !runner.replayPath.empty()) return "--autoplay and --replay both say who plays: give one";
+  if (runner.autoplay && given("--press")) return "--autoplay and --press both say who plays: give one";
   const bool runnerScene = options.scene == brisko::ToInt(brisko::SceneIndex::kRunner);
   const bool arScene = options.scene == brisko::ToInt(brisko::SceneIndex::kArMarkerGame) ||
                        options.scene == brisko::ToInt(brisko::SceneIndex::kArShooter);
@@ -74,7 +75,7 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
     return "--autoplay works only in the runner scene (--scene 2), or in a window in the AR games (--scene 4 or 5)";
   }
   if (options.headless) {
-    for (const char* name : {"--window", "--screenshot", "--ui-report"}) {
+    for (const char* name : {"--window", "--screenshot", "--ui-report", "--press"}) {
       if (given(name)) return std::string(name) + " has no effect with --headless";
     }
     if (given("--seconds") && !runnerScene) return "--seconds works only in the runner scene (--scene 2) when headless";
@@ -98,7 +99,7 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
 // --dev-login with nothing else to do logs in and ends.
 bool OnlyLogsIn(const CLI::App& cli) {
   for (const char* name : {"--headless", "--scene", "--frames", "--window", "--screenshot", "--seconds", "--autoplay",
-                           "--replay", "--record", "--report", "--trace"}) {
+                           "--replay", "--record", "--report", "--trace", "--press"}) {
     if (cli.count(name) > 0) return false;
   }
   return true;

@@ -23,12 +23,6 @@ namespace brisko {
 
 namespace {
 
-constexpr int kLastPlayableCharacter = 5;
-// Where the character panel shows the chosen model, and where a model goes
-// to be out of view.
-constexpr Vector3 kModelPlace{0, -0.1f, -514.67f};
-constexpr Vector3 kOutOfView{1000, 1000, 1000};
-
 // A menu button whose picture is off takes no presses and is not seen.
 void SwitchOffImage(GameObject* button) {
   if (button == nullptr) return;
@@ -205,43 +199,6 @@ void UIManager::LastPanel() {
   } else if (GameMode == "ar") {
     PlayAR_0();
   }
-}
-
-void UIManager::PlayGame() {
-  const int character = ScoreManager::CharacterID;
-  if (character > kLastPlayableCharacter) return;
-  if (character == 2 || character == 3) {
-    const IntPref bought = prefs::kCharacterBought[static_cast<size_t>(character == 2 ? Ch_ID::KOR : Ch_ID::SEL)];
-    if (GetPref(GamePrefs(), bought) == 0) {
-      if (OpenBuyDialog) OpenBuyDialog(character == 2 ? 0 : 1);
-      return;
-    }
-  }
-  MoveModelOutOfView();
-  LastPanel();
-}
-
-void UIManager::MoveModelOutOfView() {
-  if (ob != nullptr) ob->transform().SetPosition(kOutOfView);
-}
-
-void UIManager::ShowModel() {
-  const int character = ScoreManager::CharacterID;
-  ob = character >= 0 && character < static_cast<int>(obAry.size()) ? obAry[static_cast<size_t>(character)] : nullptr;
-  if (ob == nullptr) return;
-  ob->SetActive(true);
-  ob->transform().SetLocalPosition(kModelPlace);
-}
-
-void UIManager::SelectCharacterPanelButton(int AR) {
-  GameMode = AR == 1 ? "ar" : "normal";
-  SelectCharacterPanelButtonAR();
-}
-
-void UIManager::SelectCharacterPanelButtonAR() {
-  ShowModel();
-  ShowIfWired(PanelLanguage, false);
-  ShowIfWired(PanelCharacterSelect);
 }
 
 // --- languages -------------------------------------------------------------

@@ -1,20 +1,27 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/task/Behaviour.h"
+#include "platform/task/Task.h"
+#include "shop/CharacterPurchases.h"
 #include "texts/FontSet.h"
+#include "texts/TextKey.h"
 
 namespace brisko {
 
+class AbilitiesEnable;
+class BuyCharacterEnable;
 class GameObject;
+class Image;
 class Label;
 class OTPManager;
 class ServicesManager;
+class Texture;
 class Toggle;
 struct GameSettings;
 
@@ -24,12 +31,12 @@ struct GameSettings;
 // returning player's play panel. It validates the login panels' input and
 // hands it to the ServicesManager, keeps the dialog and panel on show so a
 // language change can redraw them, opens the runner and the AR games, and
-// saves the settings.
+// saves the settings. The shop's part (characters, abilities, diamonds,
+// sharing a purchase) is in UIManagerShop.cpp.
 class UIManager : public SingleInstance<UIManager, Behaviour> {
  public:
-  // The characters that are bought: each name is its purchase key in the
-  // preference store.
-  enum class Ch_ID : int { KOR = 0, SEL = 1, ROB = 2, SWG = 3 };
+  // The characters that are bought, named by their purchase keys.
+  using Ch_ID = brisko::Ch_ID;
 
   // Which game the play path opens: "normal" the runner, "ar" the AR marker
   // game. Process-wide, "normal" at program start.
@@ -50,9 +57,27 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   GameObject* EventSystemOB = nullptr;
   GameObject* MsgDialog = nullptr;
   Label* MsgTXT = nullptr;
-  // Opens the shop's purchase dialog for a purchase id; none until the
-  // menu has a shop, when a character not yet bought cannot be played.
-  std::function<void(int)> OpenBuyDialog;
+  // --- the shop ---
+  BuyCharacterEnable* BuyingDialog = nullptr;  // the character purchase dialog
+  GameObject* ShareCharacterDialog = nullptr;  // shown after a purchase
+  GameObject* MsgChaDialog = nullptr;          // the character dialog's message
+  Label* MsgChaTXT = nullptr;
+  // The message for too few coins; its row has the three languages' texts.
+  TextKey MsgList = TextKey::kNotEnoughCoins;
+  Image* MultiplyBar = nullptr;
+  Image* ShieldBar = nullptr;
+  Image* MagnetBar = nullptr;
+  Image* BoostBar = nullptr;
+  // The ability panel, refreshed after a purchase while it is shown.
+  AbilitiesEnable* PanelAbilities = nullptr;
+  // The unlock picture screen, its picture, and the pictures of characters 2 and 3.
+  GameObject* ImageScreen = nullptr;
+  Image* ImageScreenIm = nullptr;
+  std::shared_ptr<Texture> UnlockPicture2;
+  std::shared_ptr<Texture> UnlockPicture3;
+  GameObject* LBImageScreen = nullptr;  // the leaderboard as its picture shows it
+  GameObject* LBShareBtn = nullptr;
+  Image* CloseBtnImg = nullptr;  // the close button's image, kept out of the picture
   // --- menu buttons ---
   GameObject* CloseButton = nullptr;
   GameObject* SettingsBtn = nullptr;
@@ -106,6 +131,30 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   // Opens the character panel; `AR` 1 plays the AR marker game from it.
   void SelectCharacterPanelButton(int AR);
   void SelectCharacterPanelButtonAR();
+  void SelectCharacter(int i);
+  // The model on show out of view, and back.
+  void CharacterPanelBack();
+  void CharacterPanelRest();
+  // After a purchase: play the runner, or share the unlock picture.
+  void ShareAndPlay();
+  void ShareUnlockPicture();
+  void ShareLeaderboardPicture();
+  void ConvertDiamonds();
+
+  // --- paying in the shop ---
+  void SpendCoinsForCharacters_Click(int id, int coinCount);
+  void SpendCoinsForAbilities_Click(int id);
+  void MultiplyBtn();
+  void ShieldBtn();
+  void MagnetBtn();
+  void BoostBtn();
+  // Draw points and scratch cards have no call of the game service behind
+  // them: these take nothing and give nothing.
+  void BurnVexaPointsForCharacters_Click(int id);
+  void BurnVexaPointsForAbilities_Click(int id);
+  void GetScratchPin(const std::string& pin);
+  void PayCharacterFormScratchCard();
+  void PayAbilitiesFormScratchCard();
 
   // --- languages: bound to the language switches, `select` 1 for on ---
   void SelectSinhala(int select);
@@ -135,6 +184,7 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   [[nodiscard]] const std::string& mobileNumber() const { return mMobileNumber; }
   [[nodiscard]] bool mobileValid() const { return mIsMobileValied; }
   [[nodiscard]] GameObject* modelOnShow() const { return ob; }
+  [[nodiscard]] const std::string& scratchPin() const { return m_Pin; }
 
  private:
   void ChooseMenu();
@@ -144,6 +194,11 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   void ShowInvalidName(Label* line);
   void MoveModelOutOfView();
   void ShowModel();
+  void PlaceModel(Vector3 at);
+  void Upgrade(int abilityId, Image* bar);
+  void ShowTooFewCoins(Label* message);
+  void ShowShopBalances();
+  Task SaveAndShare();
   [[nodiscard]] bool AbsentLogin() const;
 
   std::string mMobileNumber;
@@ -158,6 +213,8 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   GameObject* ob = nullptr;
   OTPManager* mOTPManager = nullptr;
   ServicesManager* mServicesmanager = nullptr;
+  std::string m_Pin;
+  bool mShareFromCharacters = false;
 };
 
 }  // namespace brisko

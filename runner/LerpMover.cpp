@@ -251,6 +251,8 @@ void LerpMover::StepRevive() {
   PlaceCharacter(mCurrentLane, 0);
   mRunToJumpTicks = mRunToChangeLaneTicks = kIdle;
   if (GameOverPanelTemp) GameOverPanelTemp->SetActive(false);
+  if (mTutorialHidden) TutorialPrompt->SetActive(true);
+  mTutorialHidden = false;
   ShowCharacter(true);
   HitSheild();
   if (tempOther) tempOther->SetEnabled(true);

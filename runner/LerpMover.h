@@ -84,6 +84,8 @@ class LerpMover : public SingleInstance<LerpMover> {
   GameObject* GameOverPanel = nullptr;
   GameObject* GameOverPanelRevive = nullptr;
   GameObject* GameOverPanelTemp = nullptr;
+  // The tutorial's prompt: hidden while the run is over, back after a revive.
+  GameObject* TutorialPrompt = nullptr;
   // The spin wheel and its panel, shown at a cash machine.
   GameObject* GameWheel = nullptr;
   GameObject* WheelPanel = nullptr;
@@ -331,6 +333,7 @@ class LerpMover : public SingleInstance<LerpMover> {
   // Death, revive and pause.
   int mDieBounce = kIdle;
   int mRiseUp = kIdle;
+  bool mTutorialHidden = false;
   int mStopTicks = kIdle;
   int mRestartTicks = kIdle;
   bool mIsATM_Captured = false;

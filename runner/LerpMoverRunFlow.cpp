@@ -146,6 +146,8 @@ void LerpMover::GameOverUI() {
   }
   if (panel) panel->SetActive(true);
   GameOverPanelTemp = panel;
+  mTutorialHidden = TutorialPrompt != nullptr && TutorialPrompt->activeSelf();
+  if (mTutorialHidden) TutorialPrompt->SetActive(false);
   UpdateScores();
 }
 

@@ -202,6 +202,22 @@ enum class TextKey {
   kDrawLargeClaim,
   kDrawComingSoon,
   kDrawFailed,
+  // The shop: characters, abilities, diamonds and sharing a purchase.
+  kShopAbilities,
+  kAbilityMultiplier,
+  kAbilityShield,
+  kAbilityMagnet,
+  kAbilityBoost,
+  kUpgrade,
+  kConvertDiamond,
+  kUnlockRunnerTitle,
+  kNextLevelTitle,
+  kPayWithCoins,
+  kPayWithDrawPoints,
+  kPayWithScratchCard,
+  kNotEnoughCoins,
+  kRunnerUnlocked,
+  kShare,
 
   kCount
 };

@@ -337,6 +337,22 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kDrawLargeClaim, "DrawLargeClaim", kTranslated, nullptr, "Claim", nullptr},
     {TextKey::kDrawComingSoon, "DrawComingSoon", kTranslated, nullptr, "Vexa Tolvi is coming soon!", nullptr},
     {TextKey::kDrawFailed, "DrawFailed", kTranslated, nullptr, "Something went wrong! Please try later.", nullptr},
+    // The shop.
+    {TextKey::kShopAbilities, "ShopAbilities", kTranslated, nullptr, "Abilities", nullptr},
+    {TextKey::kAbilityMultiplier, "AbilityMultiplier", kTranslated, nullptr, "Coin multiplier", nullptr},
+    {TextKey::kAbilityShield, "AbilityShield", kTranslated, nullptr, "Shield", nullptr},
+    {TextKey::kAbilityMagnet, "AbilityMagnet", kTranslated, nullptr, "Magnet", nullptr},
+    {TextKey::kAbilityBoost, "AbilityBoost", kTranslated, nullptr, "Boost", nullptr},
+    {TextKey::kUpgrade, "Upgrade", kTranslated, nullptr, "Upgrade", nullptr},
+    {TextKey::kConvertDiamond, "ConvertDiamond", kTranslated, nullptr, "1 diamond = 10 coins", nullptr},
+    {TextKey::kUnlockRunnerTitle, "UnlockRunnerTitle", kTranslated, nullptr, "Unlock this runner", nullptr},
+    {TextKey::kNextLevelTitle, "NextLevelTitle", kTranslated, nullptr, "Next level", nullptr},
+    {TextKey::kPayWithCoins, "PayWithCoins", kTranslated, nullptr, "Pay with coins", nullptr},
+    {TextKey::kPayWithDrawPoints, "PayWithDrawPoints", kTranslated, nullptr, "Pay with a draw number", nullptr},
+    {TextKey::kPayWithScratchCard, "PayWithScratchCard", kTranslated, nullptr, "Pay with a scratch card", nullptr},
+    {TextKey::kNotEnoughCoins, "NotEnoughCoins", kTranslated, nullptr, "You do not have enough coins", nullptr},
+    {TextKey::kRunnerUnlocked, "RunnerUnlocked", kTranslated, nullptr, "New runner unlocked!", nullptr},
+    {TextKey::kShare, "Share", kTranslated, nullptr, "Share", nullptr},
 };
 
 constexpr const char* FromFile(std::span<const variant_files::FileVariant> file, std::string_view name) {

@@ -1,6 +1,7 @@
 #include "ar/shooter/TriGameController.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "ar/shooter/AR_Counter_2.h"
 #include "ar/shooter/Faller.h"
@@ -12,6 +13,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/UiSystem.h"
 #include "sound/AudioManager.h"
 #include "state/SceneIndex.h"
 
@@ -78,14 +80,18 @@ void TriGameController::SpawnObjects() {
 void TriGameController::Update() {
   if (Input::GetKeyDown(KeyCode::kA)) StartCounter();
   if (Input::GetKeyDown(KeyCode::kS)) StopGame();
-  // The first finger's tap, or the primary click.
+  // The first finger's tap, or the primary click; a press on a button is
+  // the button's, not a shot through it (a bomb behind Home would end the
+  // game under the finger before the button takes the press).
+  std::optional<Vector2> at;
   if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::kBegan) {
-    const Vector2 at = Input::GetTouch(0).position;
-    Shoot(at.x, at.y);
+    at = Input::GetTouch(0).position;
   } else if (Input::GetMouseButtonDown(0)) {
-    const Vector2 at = Input::mousePosition();
-    Shoot(at.x, at.y);
+    at = Input::mousePosition();
   }
+  if (!at) return;
+  if (UiSystem* ui = scene().FindSystem<UiSystem>(); ui != nullptr && ui->Raycast(*at) != nullptr) return;
+  Shoot(at->x, at->y);
 }
 
 void TriGameController::Shoot(float x, float y, float /*z*/) {

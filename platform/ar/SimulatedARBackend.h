@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/ar/ARBackend.h"
+#include "platform/ar/TableTopPicture.h"
 #include "platform/ui/KeyCode.h"
 
 namespace brisko {
 
 // A camera without a camera: the marker is in view or not as the player
-// (a key) or a test says, always at the same pose, with a plain table-top
-// picture that shows the marker while it is in view.
+// (a key) or a test says, always at the same pose, with a picture of a
+// lamp-lit table top that shows the printed sheet while it is in view.
 class SimulatedARBackend : public ARBackend {
  public:
   SimulatedARBackend();
@@ -21,9 +22,17 @@ class SimulatedARBackend : public ARBackend {
   [[nodiscard]] bool markerVisible() const { return mVisible; }
   // The key that toggles the marker; none: only SetMarkerVisible does.
   std::optional<KeyCode> toggleKey = KeyCode::kM;
-  // Where the marker is seen: by default the camera is held 1.7 marker
-  // widths away, tilted 45 degrees down towards it.
+  // Where the marker is seen: by default the camera is held 2.7 marker
+  // widths away, tilted 45 degrees down towards it, so a portrait screen
+  // still shows the whole width of what stands on the marker.
   MarkerPose pose;
+  // The code printed on the sheet (the real marker's where a tracker
+  // supplies it); set before the camera starts.
+  MarkerFace face = MarkerFace::StandIn();
+  // Frames after the camera starts at which the sheet comes into view by
+  // itself, as a player lays it under the camera (the key still takes it
+  // away and back); none: only the key or SetMarkerVisible show it.
+  std::optional<int> appearsAfterFrames;
 
   [[nodiscard]] FocusMode focusMode() const { return mFocus; }
   [[nodiscard]] bool running() const { return mRunning && !mPaused; }
@@ -48,6 +57,7 @@ class SimulatedARBackend : public ARBackend {
   bool mPaintedVisible = false;
   bool mRunning = false;
   bool mPaused = false;
+  int mFramesRunning = 0;
   FocusMode mFocus = FocusMode::kFixed;
 };
 

@@ -5,6 +5,8 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include "platform/ar/TableTopPicture.h"
+
 namespace brisko {
 
 // The marker the game is played over: ArUco marker 0 of the 4x4 dictionary
@@ -18,6 +20,10 @@ inline constexpr int kPrintedMarkerId = 0;
 [[nodiscard]] cv::Mat PrintedMarkerImage(int markerPixels = 600);
 // The margin of PrintedMarkerImage in pixels.
 [[nodiscard]] constexpr int PrintedMarkerMargin(int markerPixels) { return markerPixels / 6; }
+
+// The printed sheet as cells (one per code bit, the white margin one cell
+// wide), for a simulated camera to show the real code.
+[[nodiscard]] MarkerFace PrintedMarkerFace();
 
 // Writes the printed marker as a PNG file; false and a reason when it cannot.
 bool WritePrintedMarker(const std::filesystem::path& path, std::string* error, int markerPixels = 600);

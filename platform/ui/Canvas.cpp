@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Scene.h"
@@ -10,9 +11,14 @@ namespace brisko {
 
 float Canvas::scaleFactor() const {
   const float w = static_cast<float>(std::max(Screen::width, 1)), h = static_cast<float>(std::max(Screen::height, 1));
+  if (fitReference) {
+    return std::min(w / std::max(referenceResolution.x, 1.0f), h / std::max(referenceResolution.y, 1.0f));
+  }
   const float logWidth = std::log2(w / std::max(referenceResolution.x, 1.0f));
   const float logHeight = std::log2(h / std::max(referenceResolution.y, 1.0f));
-  return std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+  // Never narrower than the reference: a phone taller than the reference
+  // gets a taller page, not a narrower one that squeezes rows together.
+  return std::min(std::exp2(Lerp(logWidth, logHeight, Clamp01(matchWidthOrHeight))), std::exp2(logWidth));
 }
 
 Vector2 Canvas::CanvasSize() const {

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scenes/ar_marker/ArPictures.h"
+#include "scenes/kit/PortraitPage.h"
 #include "scenes/kit/UiKit.h"
 
 namespace brisko {
@@ -98,7 +99,7 @@ ARFPSChecker& AddArFrameRateWarning(UiKit& kit, Transform& canvas) {
 }
 
 GameObject& AddArInstructions(UiKit& kit, Transform& canvas, GameController& flow) {
-  GameObject& dialog = kit.AddPanel(canvas, {.name = "InstructionsDialog", .background = {0, 0, 0, 0.75f}});
+  GameObject& dialog = AddPagePanel(kit, canvas, {.name = "InstructionsDialog", .background = {0, 0, 0, 0.75f}});
   Transform& d = dialog.transform();
   Label& text = kit.AddLabel(d, {.name = "Text", .anchor = {0.5f, 0.6f}, .size = {900, 700},
                                  .key = TextKey::kArInstructions, .fontSize = 52});
@@ -178,7 +179,7 @@ ArWheelParts AddArWheel(UiKit& kit, Transform& canvas, GameController& flow) {
 GameObject& AddArGameOver(UiKit& kit, Transform& canvas, GameController& flow) {
   GameObject& panel = kit.AddPanel(canvas, {.name = "GameOverPanel", .background = {0, 0, 0, 0.7f}});
   Transform& p = panel.transform();
-  AddLocalLabel(kit, p, {.name = "Title", .anchor = {0.5f, 0.7f}, .size = {900, 200}, .key = TextKey::kGameOver,
+  AddLocalLabel(kit, p, {.name = "Title", .anchor = {0.5f, 0.78f}, .size = {900, 160}, .key = TextKey::kGameOver,
                          .fontSize = 100});
   kit.AddButton(p, {.name = "ReplayButton", .position = {0, 60}, .caption = TextKey::kReplay,
                     .onClick = [&flow] { flow.Click_Relpay(); }});

@@ -92,12 +92,8 @@ void WireFlow(GameController& flow, ARGameController& game, const ArBoard& board
   flow.GameWheel = ui.wheel.wheel;
   flow.GameWheelPanel = ui.wheel.panel;
   flow.arCamera = board.arCamera;
-  flow.LoadingPanel = ui.service.loadingPanel;
-  flow.LoadingAnimation = ui.service.loadingAnimation;
   flow.GameOverPanel = ui.gameOver;
-  flow.ServiceErrorDialog = ui.service.errorDialog;
-  flow.ServiceErrorMsgTXT = ui.service.errorMessage;
-  flow.ServiceRetryButton = &ui.service.retryButton->gameObject();
+  WireServicePanels(flow, ui.service);
   flow.settings = settings;
   const FontSet& fonts = FontSet::Game();
   flow.SinhalaFont = fonts.SinhalaFont;

@@ -34,12 +34,13 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
   ShooterInterface ui;
   kit.AddLabel(canvas, {.name = "EnergyLBL", .anchor = {0.5f, 1}, .position = {0, -60}, .size = {560, 70},
                         .key = TextKey::kArEnergy, .fontSize = 44});
-  GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 1}, {0, -125}, {580, 50});
+  // Narrow enough to clear the Home and pause buttons at the corners.
+  GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 1}, {0, -125}, {500, 50});
   auto& backImage = back.AddComponent<Image>();
   backImage.color = {0, 0, 0, 0.5f};
   backImage.raycastTarget = false;
   ui.energy = &kit.AddBar(canvas, {.name = "EnergyValImage", .anchor = {0.5f, 1}, .position = {0, -125},
-                                   .size = {560, 34}, .colour = {0.3f, 0.95f, 0.4f, 1}, .shown = true});
+                                   .size = {480, 34}, .colour = {0.3f, 0.95f, 0.4f, 1}, .shown = true});
   GameObject& strip = kit.AddElement(canvas, "HowToStrip", {0.5f, 0}, {0, 420}, {1080, 130});
   auto& stripImage = strip.AddComponent<Image>();
   stripImage.color = {0, 0, 0, 0.55f};
@@ -79,7 +80,7 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
 
   ui.gameOver = &kit.AddPanel(canvas, {.name = "GameOverPanel", .background = {0, 0, 0, 0.7f}});
   Transform& p = ui.gameOver->transform();
-  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.7f}, .size = {900, 200}, .key = TextKey::kGameOver,
+  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.78f}, .size = {900, 160}, .key = TextKey::kGameOver,
                    .fontSize = 100});
   kit.AddButton(p, {.name = "ReplayButton", .position = {0, 60}, .caption = TextKey::kReplay,
                     .onClick = [&game] { game.Replay(); }});

@@ -9,7 +9,7 @@ namespace brisko {
 
 ArCameraRig AddArCamera(Scene& scene, Transform& marker, float markerScale) {
   GameObject& object = scene.CreateObject("ARCamera");
-  object.transform().SetPosition(Vector3(0, 1.2f, -1.2f) * markerScale);
+  object.transform().SetPosition(Vector3(0, 1.9f, -1.9f) * markerScale);
   object.transform().SetLocalEulerAngles({45, 0, 0});
   auto& camera = object.AddComponent<Camera>();
   camera.nearClipPlane = 0.5f;

@@ -10,7 +10,7 @@ class Transform;
 // The camera of an AR scene: it looks through the AR camera at `marker`
 // (the object standing for the printed marker, `markerScale` scene units
 // wide), over the camera picture. Until the AR camera runs it stands where
-// a player holds the phone: 1.7 marker widths off, looking down at 45
+// a player holds the phone: 2.7 marker widths off, looking down at 45
 // degrees.
 struct ArCameraRig {
   Camera* camera = nullptr;

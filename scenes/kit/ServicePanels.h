@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
 namespace brisko {
 
 class Button;
@@ -37,5 +40,17 @@ struct ServicePanelActions {
 };
 
 ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelActions actions);
+
+// Hands the parts to a controller that calls the service: the error panel,
+// its message and retry, the spinner, and the loading panel where the
+// controller has one (the menu's own loading panel belongs to its UIManager).
+template <typename Controller>
+void WireServicePanels(Controller& controller, const ServicePanelParts& parts) {
+  controller.ServiceErrorDialog = parts.errorDialog;
+  controller.ServiceErrorMsgTXT = parts.errorMessage;
+  controller.ServiceRetryButton = parts.retryButton ? &parts.retryButton->gameObject() : nullptr;
+  controller.LoadingAnimation = parts.loadingAnimation;
+  if constexpr (requires { controller.LoadingPanel; }) controller.LoadingPanel = parts.loadingPanel;
+}
 
 }  // namespace brisko

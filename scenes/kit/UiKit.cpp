@@ -14,10 +14,10 @@
 
 namespace brisko {
 
-Transform& UiKit::AddCanvas(const std::string& name) {
+Transform& UiKit::AddCanvas(const std::string& name, bool fitReference) {
   mScene.CreateObject("EventSystem").AddComponent<EventSystem>();
   GameObject& canvas = mScene.CreateObject(name);
-  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<Canvas>().fitReference = fitReference;
   return canvas.transform();
 }
 

@@ -129,7 +129,9 @@ class UiKit {
   UiKit(Scene& scene, const FontSet& fonts) : mScene(scene), mFonts(fonts) {}
 
   // The event system and a canvas over the screen; returns the canvas.
-  Transform& AddCanvas(const std::string& name = "Canvas");
+  // `fitReference`: the screen is one portrait page that must fit whole
+  // (see Canvas::fitReference).
+  Transform& AddCanvas(const std::string& name = "Canvas", bool fitReference = false);
   // An empty element stretched over its parent, to group others.
   GameObject& AddGroup(Transform& parent, const std::string& name);
   GameObject& AddElement(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menu/LeaderBoardEnable.h"
+#include "menu/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -60,7 +61,7 @@ ScrolledRows AddScrolledRows(UiKit& kit, Transform& parent, Vector2 at, Vector2 
 
 }  // namespace
 
-LeaderboardParts AddLeaderboardDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel) {
+LeaderboardParts AddLeaderboardDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, UIManager& menu) {
   LeaderboardParts parts;
   GameObject& dialog = AddDialog(kit, canvas, blackPanel, {.name = "LeaderboardDialog", .title = TextKey::kLeaderboard});
   dialog.AddComponent<LeaderBoardEnable>();
@@ -78,6 +79,17 @@ LeaderboardParts AddLeaderboardDialog(UiKit& kit, Transform& canvas, GameObject&
                                              {"Score", 540, 220, TextAnchor::kMiddleRight},
                                              {"Place", 780, 220, TextAnchor::kMiddleRight}});
   parts.rows = rows.rows;
+  parts.shareButton = &kit.AddButton(d, {.name = "LBShareBtn", .anchor = {0.5f, 0}, .position = {0, 75},
+                                         .size = {360, 110}, .caption = TextKey::kShare, .captionSize = 42,
+                                         .onClick = [&menu] { menu.ShareLeaderboardPicture(); }})
+                          .gameObject();
+  // Covers the back button and the title with the game's name.
+  GameObject& picture = kit.AddElement(d, "LBImageScreen", {0.5f, 1}, {0, -120}, {1080, 240});
+  picture.AddComponent<Image>().color = {0.08f, 0.1f, 0.22f, 1};
+  kit.AddLabel(picture.transform(), {.name = "GameTitle", .size = {1000, 130}, .key = TextKey::kStartUpTitle,
+                                     .fontSize = 76, .color = kTitleGold, .raised = true});
+  picture.SetActive(false);
+  parts.pictureScreen = &picture;
   return parts;
 }
 

@@ -7,6 +7,7 @@ class GameObject;
 class Label;
 class ScrollView;
 class Transform;
+class UIManager;
 class UiKit;
 
 // The menu's two leaderboards, each a dialog that reads its board when
@@ -20,8 +21,12 @@ struct LeaderboardParts {
   Transform* rows = nullptr;  // rows of four labels: rank, name, score, place
   Label* userName = nullptr;
   Label* userBest = nullptr;
+  GameObject* shareButton = nullptr;
+  // The game's name over the board's top while its picture is taken.
+  GameObject* pictureScreen = nullptr;
 };
-LeaderboardParts AddLeaderboardDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel);
+// Its share button shares a picture of the board (UIManager::ShareLeaderboardPicture).
+LeaderboardParts AddLeaderboardDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, UIManager& menu);
 
 struct DailyLeaderboardParts {
   GameObject* dialog = nullptr;

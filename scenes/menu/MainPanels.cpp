@@ -1,11 +1,15 @@
 #include "scenes/menu/MainPanels.h"
 
+#include "menu/CharacterPriceTag.h"
 #include "menu/ShownReports.h"
 #include "menu/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "state/ScoreManager.h"
+#include "scenes/characters/Characters.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -15,19 +19,28 @@ namespace {
 
 constexpr Color kSecondary{0.35f, 0.35f, 0.45f, 1};
 
-// A caption above its figure.
-Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey caption, Vector2 at) {
-  kit.AddLabel(parent, {.name = std::string(name) + "Caption", .position = at + Vector2(0, 50), .size = {330, 70},
+// A caption above its figure; one alone in its row has room for a long caption on one line.
+Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey caption, Vector2 at, float width = 330) {
+  kit.AddLabel(parent, {.name = std::string(name) + "Caption", .position = at + Vector2(0, 50), .size = {width, 70},
                         .key = caption, .fontSize = 36, .color = {0.75f, 0.8f, 1, 1}});
   return kit.AddLabel(parent, {.name = name, .position = at - Vector2(0, 20), .size = {330, 80}, .text = "0",
                                .fontSize = 56});
 }
 
+// The play panel out of sight and out of reach behind the carousel, without
+// hiding it: hidden and shown again, its fading buttons would switch on the
+// pictures review mode switched off.
+void Veil(CanvasGroup& playPanel, bool veiled) {
+  playPanel.alpha = veiled ? 0 : 1;
+  playPanel.interactable = playPanel.blocksRaycasts = !veiled;
+}
+
 }  // namespace
 
 void AddBackdrop(UiKit& kit, Transform& canvas) {
-  GameObject& backdrop = kit.AddPanel(canvas, {.name = "Backdrop", .background = {0.04f, 0.06f, 0.16f, 1}, .shown = true});
-  kit.AddLabel(backdrop.transform(), {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -130}, .size = {900, 130},
+  // Its colour is the stage camera's clear (kMenuBackdrop), which shows the model.
+  GameObject& backdrop = kit.AddPanel(canvas, {.name = "Backdrop", .background = kClear, .shown = true});
+  kit.AddLabel(backdrop.transform(), {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -130}, .size = {640, 130},
                                       .key = TextKey::kStartUpTitle, .fontSize = 80, .color = {1, 0.85f, 0.3f, 1}});
 }
 
@@ -35,34 +48,68 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
   PlayPanelParts parts;
   GameObject& panel = kit.AddPanel(canvas, {.name = "Panelpaly", .background = {0, 0, 0, 0}});
   panel.AddComponent<PanelLanguageManager>();
+  CanvasGroup& veil = panel.AddComponent<CanvasGroup>();
   parts.panel = &panel;
   Transform& p = panel.transform();
   parts.coins = &AddFigure(kit, p, "CoinCountLBL", TextKey::kProfileCoins, {-360, 640});
   parts.diamonds = &AddFigure(kit, p, "DiamondCountLBL", TextKey::kDiamonds, {0, 640});
   parts.lives = &AddFigure(kit, p, "LivesTxt", TextKey::kLives, {360, 640});
-  parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470});
+  parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470}, 700);
   AddFadingButton(kit, p, {.name = "PlayButton", .position = {0, 230}, .size = {640, 220}, .caption = TextKey::kPlay,
                            .colour = {0.1f, 0.6f, 0.3f, 1}, .captionSize = 80,
-                           .onClick = [&menu] { menu.SelectCharacterPanelButton(0); }});
+                           .onClick = [&menu, &veil] {
+                             menu.SelectCharacterPanelButton(0);
+                             Veil(veil, true);
+                           }});
   parts.arGame = &AddFadingButton(kit, p, {.name = "ARGameButton", .position = {0, 10}, .size = {640, 160},
-                                           .caption = TextKey::kArGame,
-                                           .onClick = [&menu] { menu.SelectCharacterPanelButton(1); }});
+                                           .caption = TextKey::kArGame, .onClick = [&menu, &veil] {
+                                             menu.SelectCharacterPanelButton(1);
+                                             Veil(veil, true);
+                                           }});
   parts.arShooter = &AddFadingButton(kit, p, {.name = "ARShooterButton", .position = {0, -180}, .size = {640, 160},
                                               .caption = TextKey::kArShooter, .onClick = [&menu] { menu.PlayAR_1(); }});
   parts.prizeDraw = &AddFadingButton(kit, p, {.name = "VexatolviButton", .position = {0, -370}, .size = {640, 160},
                                               .caption = TextKey::kPrizeDraw, .colour = {0.7f, 0.35f, 0.1f, 1}});
+  parts.abilities = &AddFadingButton(kit, p, {.name = "AbilitiesButton", .position = {0, -560}, .size = {640, 160},
+                                              .caption = TextKey::kShopAbilities, .colour = {0.45f, 0.3f, 0.75f, 1}});
   return parts;
 }
 
-GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
-  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelCharacterSelect", .background = {0.05f, 0.08f, 0.2f, 1}});
+GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, GameObject& playPanel) {
+  // Clear, and the play panel veiled while it is open: the model on show is
+  // drawn by the stage camera behind the interface.
+  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelCharacterSelect", .background = kClear});
   panel.AddComponent<PanelLanguageManager>();
   Transform& p = panel.transform();
   kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -300}, .size = {900, 120},
-                   .key = TextKey::kChooseRunner, .fontSize = 64});
+                   .key = TextKey::kChooseRunner, .fontSize = 64, .raised = true});
+  // The carousel goes round the six characters either way.
+  const auto step = [&menu](int by) {
+    return [&menu, by] { menu.SelectCharacter((ScoreManager::CharacterID + by + kCharacterCount) % kCharacterCount); };
+  };
+  kit.AddButton(p, {.name = "PreviousButton", .anchor = {0, 0.5f}, .position = {120, 0}, .size = {160, 220},
+                    .colour = kSecondary, .onClick = step(-1)});
+  kit.AddLabel(p, {.name = "PreviousArrow", .anchor = {0, 0.5f}, .position = {120, 0}, .size = {160, 220},
+                   .text = "<", .fontSize = 110});
+  kit.AddButton(p, {.name = "NextButton", .anchor = {1, 0.5f}, .position = {-120, 0}, .size = {160, 220},
+                    .colour = kSecondary, .onClick = step(1)});
+  kit.AddLabel(p, {.name = "NextArrow", .anchor = {1, 0.5f}, .position = {-120, 0}, .size = {160, 220},
+                   .text = ">", .fontSize = 110});
+  // A character for sale shows its price under the title.
+  GameObject& tag = kit.AddElement(p, "PriceTag", {0.5f, 1}, {0, -440}, {520, 120});
+  tag.AddComponent<Image>().color = {0.05f, 0.08f, 0.2f, 0.85f};
+  auto& priceTag = panel.AddComponent<CharacterPriceTag>();
+  priceTag.tag = &tag;
+  priceTag.price = &kit.AddLabel(tag.transform(), {.name = "Price", .size = {520, 120}, .fontSize = 72,
+                                                   .color = kTitleGold, .raised = true});
   GameObject* self = &panel;
+  CanvasGroup* veil = playPanel.GetComponent<CanvasGroup>();
   kit.AddButton(p, {.name = "BackButton", .anchor = {0.5f, 0}, .position = {-230, 300}, .size = {360, 160},
-                    .caption = TextKey::kBack, .colour = kSecondary, .onClick = [self] { self->SetActive(false); }});
+                    .caption = TextKey::kBack, .colour = kSecondary, .onClick = [self, veil, &menu] {
+                      menu.CharacterPanelBack();
+                      self->SetActive(false);
+                      if (veil != nullptr) Veil(*veil, false);
+                    }});
   AddFadingButton(kit, p, {.name = "PlayButton", .anchor = {0.5f, 0}, .position = {230, 300}, .size = {360, 160},
                            .caption = TextKey::kPlay, .colour = {0.1f, 0.6f, 0.3f, 1},
                            .onClick = [&menu] { menu.PlayGame(); }});
@@ -75,7 +122,7 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
     button.gameObject().SetActive(false);
     return &button;
   };
-  parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-95, -110},
+  parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-40, -80},
                                                      .size = {160, 100}, .caption = TextKey::kQuit,
                                                      .colour = {0.6f, 0.15f, 0.15f, 1}, .captionSize = 40,
                                                      .onClick = [&menu] { menu.AppClose(); }}));

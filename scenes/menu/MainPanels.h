@@ -25,14 +25,18 @@ struct PlayPanelParts {
   Button* arGame = nullptr;
   Button* arShooter = nullptr;
   Button* prizeDraw = nullptr;
+  Button* abilities = nullptr;
 };
-// "Play" and "AR Game" open the character panel for their game; the prize
-// draw's button is bound by the scene, which owns its dialog.
+// "Play" and "AR Game" open the character panel for their game, veiling
+// this panel (its CanvasGroup), so that nothing but the model shows through; the prize
+// draw's and the abilities' buttons are bound by the scene, which owns their
+// panels.
 PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu);
 
-// Where the shop will let the player choose and buy a runner; "Play" plays
-// with the chosen one.
-GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu);
+// The shop's character carousel over ids 0 to 5, open in the middle on the
+// model of the stage camera behind the interface; "Play" plays with the
+// chosen one (or offers it for sale), "Back" lifts `playPanel`'s veil.
+GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, GameObject& playPanel);
 
 struct MenuButtonParts {
   Button* close = nullptr;

@@ -1,12 +1,14 @@
 #include "scenes/menu/MenuScene.h"
 
 #include "menu/LocalisedText.h"
+#include "menu/ShopDialogs.h"
 #include "menu/OTPManager.h"
 #include "menu/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/settings/GameSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectLayout.h"
 #include "scenes/kit/ServicePanels.h"
@@ -14,10 +16,14 @@
 #include "scenes/kit/SoundPlayer.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/menu/AccountDialogs.h"
+#include "scenes/kit/ShareNotice.h"
 #include "scenes/menu/BoardDialogs.h"
+#include "scenes/menu/CharacterStage.h"
 #include "scenes/menu/LoginPanels.h"
 #include "scenes/menu/MainPanels.h"
 #include "scenes/menu/PrizeDrawDialog.h"
+#include "scenes/menu/ShopPanels.h"
+#include "scenes/menu/UnlockPictures.h"
 #include "service/menu/ServicesManagerClient.h"
 #include "service/prize_draw/VexaTolvi.h"
 #include "state/SceneIndex.h"
@@ -43,6 +49,7 @@ struct MenuInterface {
   DailyLeaderboardParts dailyLeaderboard;
   ProfileParts profile;
   PrizeDrawParts prizeDraw;
+  ShopParts shop;
   BlockerParts blocker;
   ServicePanelParts service;
   GameObject* eventSystem = nullptr;
@@ -62,30 +69,33 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
     text.key = key;
     text.label = &label;
   });
-  Transform& canvas = kit.AddCanvas();
+  // One portrait page: in a landscape window it stands whole in the middle.
+  Transform& canvas = kit.AddCanvas("Canvas", true);
   MenuInterface ui;
   ui.eventSystem = scene.Find("EventSystem");
   AddBackdrop(kit, canvas);
   ui.play = AddPlayPanel(kit, canvas, menu);
   ui.buttons = AddMenuButtons(kit, canvas, menu);
   ui.dailyChallenge = AddDailyChallengeBanner(kit, canvas);
-  ui.characterPanel = &AddCharacterPanel(kit, canvas, menu);
+  ui.characterPanel = &AddCharacterPanel(kit, canvas, menu, *ui.play.panel);
   ui.language = AddLanguagePanel(kit, canvas, menu, [&menu] { menu.ContinueFromLanguage(); });
   ui.number = AddNumberPanel(kit, canvas, menu, *ui.language.panel);
   ui.pin = AddPinPanel(kit, canvas, menu, *ui.number.panel, options.devPinFor);
   ui.name = AddNamePanel(kit, canvas, menu);
   ui.blackPanel = &kit.AddPanel(canvas, {.name = "BlackPanel", .background = {0, 0, 0, 0.6f}});
   ui.settings = AddSettingsDialog(kit, canvas, *ui.blackPanel, menu, audio);
-  ui.leaderboard = AddLeaderboardDialog(kit, canvas, *ui.blackPanel);
+  ui.leaderboard = AddLeaderboardDialog(kit, canvas, *ui.blackPanel, menu);
   ui.dailyLeaderboard = AddDailyLeaderboardDialog(kit, canvas, *ui.blackPanel);
   ui.profile = AddProfileDialog(kit, canvas, *ui.blackPanel, menu);
   ui.prizeDraw = AddPrizeDrawDialog(kit, canvas, *ui.blackPanel, options.settings ? &options.settings->prizeDraw : nullptr);
+  ui.shop = AddShopPanels(kit, canvas, *ui.blackPanel, menu);
   ui.blocker = AddBlockerDialog(kit, canvas);
   // The menu stays live while a call's spinner turns: the calls at its
   // start must not hold the player's first press back.
   ui.service = AddServicePanels(kit, canvas, {.onRetry = [&services] { services.RefreshService(); }});
   // In a corner, over the menu it leaves live.
   ui.service.loadingAnimation->GetComponent<RectLayout>()->Set({1, 0}, {-110, 330}, {120, 120});
+  AddShareNotice(kit, canvas);
 
   OpenOnClick(ui.buttons.settings, ui.settings.dialog);
   OpenOnClick(ui.buttons.leaderboard, ui.leaderboard.dialog);
@@ -96,6 +106,8 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
     figures->SetActive(true);
     profile->SetActive(true);
   });
+  GameObject* abilities = &ui.shop.abilities->gameObject();
+  ui.play.abilities->onClick.AddListener([abilities] { abilities->SetActive(true); });
   GameObject* drawDialog = ui.prizeDraw.dialog;
   VexaTolvi* draw = ui.prizeDraw.draw;
   ui.play.prizeDraw->onClick.AddListener([drawDialog, draw] {
@@ -105,7 +117,8 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
   return ui;
 }
 
-void WireMenu(UIManager& menu, OTPManager& otp, const MenuInterface& ui, const MenuSceneOptions& options) {
+void WireMenu(UIManager& menu, OTPManager& otp, const MenuInterface& ui, std::vector<GameObject*> models,
+              const MenuSceneOptions& options) {
   menu.PanelLanguage = ui.language.panel;
   menu.PanelInit = ui.number.panel;
   menu.PanelEnterPin = ui.pin.panel;
@@ -132,6 +145,25 @@ void WireMenu(UIManager& menu, OTPManager& otp, const MenuInterface& ui, const M
   menu.CoinCountLBL = ui.play.coins;
   menu.DiamondCountLBL = ui.play.diamonds;
   menu.tuteAR = ui.settings.arInstructions;
+  menu.MsgDialog = ui.shop.abilityMessage;
+  menu.MsgTXT = ui.shop.abilityMessageText;
+  menu.BuyingDialog = ui.shop.buyCharacter;
+  menu.ShareCharacterDialog = ui.shop.shareDialog;
+  menu.MsgChaDialog = ui.shop.characterMessage;
+  menu.MsgChaTXT = ui.shop.characterMessageText;
+  menu.MultiplyBar = ui.shop.bars[0];
+  menu.ShieldBar = ui.shop.bars[1];
+  menu.MagnetBar = ui.shop.bars[2];
+  menu.BoostBar = ui.shop.bars[3];
+  menu.PanelAbilities = ui.shop.abilities;
+  menu.ImageScreen = ui.shop.imageScreen;
+  menu.ImageScreenIm = ui.shop.imagePicture;
+  menu.UnlockPicture2 = MakeUnlockPicture(2);
+  menu.UnlockPicture3 = MakeUnlockPicture(3);
+  menu.LBImageScreen = ui.leaderboard.pictureScreen;
+  menu.LBShareBtn = ui.leaderboard.shareButton;
+  menu.CloseBtnImg = ui.buttons.close->gameObject().GetComponent<Image>();
+  menu.obAry = models;
   menu.settings = options.settings;
   const FontSet& fonts = FontSet::Game();
   menu.SinhalaFont = fonts.SinhalaFont;
@@ -169,10 +201,7 @@ void WireServices(ServicesManagerClient& services, OTPManager& otp, const MenuIn
   services.DailyChallengeTXT = ui.dailyChallenge.text;
   services.DailyChallengePanel = ui.dailyChallenge.panel;
   services.VexaPointsTXT = ui.play.drawPoints;
-  services.ServiceErrorDialog = ui.service.errorDialog;
-  services.ServiceErrorMsgTXT = ui.service.errorMessage;
-  services.ServiceRetryButton = &ui.service.retryButton->gameObject();
-  services.LoadingAnimation = ui.service.loadingAnimation;
+  WireServicePanels(services, ui.service);
 }
 
 }  // namespace
@@ -185,8 +214,9 @@ void BuildMenuScene(Scene& scene, const MenuSceneOptions& options) {
   auto& otp = controller.AddComponent<OTPManager>();
   auto& services = scene.CreateObject("ServicesManager").AddComponent<ServicesManagerClient>();
   AudioManager& audio = AddSoundPlayer(scene, SoundBank::Make());
+  std::vector<GameObject*> models = AddCharacterStage(scene);
   const MenuInterface ui = AddInterface(scene, menu, services, audio, options);
-  WireMenu(menu, otp, ui, options);
+  WireMenu(menu, otp, ui, std::move(models), options);
   WireServices(services, otp, ui, options);
 }
 

@@ -19,7 +19,7 @@ GameObject& AddDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, con
   }
   GameObject* self = &dialog;
   GameObject* backdrop = &blackPanel;
-  kit.AddButton(d, {.name = "BackButton", .anchor = {0, 1}, .position = {130, -120}, .size = {200, 110},
+  kit.AddButton(d, {.name = "BackButton", .anchor = {0, 1}, .position = {30, -70}, .size = {200, 100},
                     .caption = TextKey::kBack, .colour = {0.35f, 0.35f, 0.45f, 1},
                     .onClick = [self, backdrop, onClose = def.onClose] {
                       if (onClose) onClose();

@@ -139,7 +139,7 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
   Transform& p = panel.transform();
   // The middle column; the revive means stand at the sides, so the panel
   // fits a portrait and a landscape screen alike.
-  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.82f}, .size = {900, 200}, .key = TextKey::kGameOver,
+  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.85f}, .size = {900, 130}, .key = TextKey::kGameOver,
                    .fontSize = 100, .color = kTitleGold, .raised = true});
   kit.AddButton(p, {.name = "ReplayButton", .position = {0, 150}, .size = {320, 130}, .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});
@@ -147,7 +147,7 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
                     .onClick = [&input] { input.Click_MainMenu(); }});
   kit.AddButton(p, {.name = "HomeButton", .position = {0, -150}, .size = {320, 130}, .caption = TextKey::kHome,
                     .onClick = [&input] { input.Click_HOME(); }});
-  kit.AddButton(p, {.name = "ShareButton", .anchor = {1, 0}, .position = {-220, 130}, .size = {340, 120},
+  kit.AddButton(p, {.name = "ShareButton", .anchor = {0.5f, 0}, .position = {0, 170}, .size = {340, 120},
                     .caption = TextKey::kScoreShare, .colour = {0.2f, 0.6f, 0.35f, 1},
                     .onClick = [&input] { input.ShareScreenPicture(); }});
   return panel;

@@ -143,11 +143,7 @@ void WireControls(InputManager& input, LerpMover& lerp, AudioManager& audio, con
   input.RunButtonOB = &ui.gameOver->transform().Find("ReplayButton")->gameObject();
   auto& settingsShown = ui.pause.panel->AddComponent<InGameSettingsEnable>();
   settingsShown.ToggleAry = {ui.pause.sound, ui.pause.music};
-  input.LoadingPanel = ui.service.loadingPanel;
-  input.LoadingAnimation = ui.service.loadingAnimation;
-  input.ServiceErrorDialog = ui.service.errorDialog;
-  input.ServiceErrorMsgTXT = ui.service.errorMessage;
-  input.ServiceRetryButton = &ui.service.retryButton->gameObject();
+  WireServicePanels(input, ui.service);
 }
 
 void WireRunner(LerpMover& lerp, const RunnerRig& rig, const RunnerTrack& track, const RunnerMaterials& m,
@@ -184,6 +180,7 @@ void WireRunner(LerpMover& lerp, const RunnerRig& rig, const RunnerTrack& track,
   lerp.PauseButtonEffect = ui.hud.pauseEffect;
   lerp.GoalTxt = ui.goal;
   lerp.GameOverPanel = ui.gameOver;
+  lerp.TutorialPrompt = ui.tutorial;
   lerp.GameOverPanelRevive = ui.revive.panel;
   lerp.GameWheel = ui.wheel.wheel;
   lerp.WheelPanel = ui.wheel.panel;

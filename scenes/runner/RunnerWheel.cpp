@@ -11,6 +11,7 @@
 #include "runner/scene/Wheel.h"
 #include "runner/scene/WheelKeyHand.h"
 #include "runner/scene/WheelKeyHandler.h"
+#include "scenes/kit/PortraitPage.h"
 #include "scenes/kit/UiKit.h"
 #include "scenes/runner/WheelArt.h"
 #include "sound/AudioManager.h"
@@ -37,7 +38,8 @@ struct WheelPanel {
 };
 
 WheelPanel AddKeyAndLockPanel(UiKit& kit, Transform& canvas) {
-  GameObject& panel = kit.AddPanel(canvas, {.name = "WheelPanel", .background = {0, 0, 0.05f, 0.65f}});
+  // A portrait page: in a landscape window the key and the lock stay on it.
+  GameObject& panel = AddPagePanel(kit, canvas, {.name = "WheelPanel", .background = {0, 0, 0.05f, 0.65f}});
   Transform& p = panel.transform();
   Label& text = kit.AddLabel(p, {.name = "WheelTXT", .anchor = {0.5f, 1}, .position = {0, -170}, .size = {1000, 240},
                                  .fontSize = 56});
@@ -67,7 +69,7 @@ WheelPanel AddKeyAndLockPanel(UiKit& kit, Transform& canvas) {
 }
 
 GameObject& AddRewardPanel(UiKit& kit, Transform& canvas, InputManager& input, Label& runCoins, Button*& collect) {
-  GameObject& panel = kit.AddPanel(canvas, {.name = "RewardPanel", .background = {0.05f, 0.02f, 0.15f, 0.9f}});
+  GameObject& panel = AddPagePanel(kit, canvas, {.name = "RewardPanel", .background = {0.05f, 0.02f, 0.15f, 0.9f}});
   Transform& p = panel.transform();
   kit.AddLabel(p, {.name = "Title", .position = {0, 520}, .size = {900, 160}, .key = TextKey::kWheelRewardTitle,
                    .fontSize = 90, .color = {1, 0.85f, 0.3f, 1}});
@@ -100,7 +102,8 @@ WheelParts AddWheel(UiKit& kit, Transform& canvas, InputManager& input, CountDow
   parts.keyHandler = back.keyHandler;
 
   // Over the panel's dimmed ground, the wheel; over the wheel, the reward.
-  GameObject& wheel = kit.AddGroup(canvas, "GameWheel");
+  GameObject& wheel = kit.AddElement(canvas, "GameWheel", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  wheel.AddComponent<PortraitPage>();  // on the same page as the key and the lock
   parts.wheel = &wheel;
   Image& disc = kit.AddImage(wheel.transform(), {.name = "Disc", .position = kDiscPlace, .size = {kDiscSize, kDiscSize},
                                                  .picture = WheelArt::Disc()});

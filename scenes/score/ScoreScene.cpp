@@ -127,7 +127,8 @@ GameObject& AddRewardPanel(UiKit& kit, Transform& canvas, HiScore& screen) {
 void Build(Scene& scene, const GameSettings* settings) {
   const FontSet& fonts = FontSet::Game();
   UiKit kit(scene, fonts);
-  Transform& canvas = kit.AddCanvas();
+  // One portrait page, whole in a landscape window too.
+  Transform& canvas = kit.AddCanvas("Canvas", true);
   Image& sky = kit.AddImage(canvas, {.name = "Sky", .picture = Sky()});
   sky.rectLayout()->Stretch();
   sky.preserveAspect = false;

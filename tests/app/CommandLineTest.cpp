@@ -63,6 +63,8 @@ TEST_F(CommandLineTest, BadStartsExitWithTwoAndSayWhy) {
       {"--headless --scene 4 --autoplay", "in a window in the AR games"},
       {"--scene 1 --autoplay", "--autoplay works only in the runner scene"},
       {"--headless --window 100x100", "--window has no effect with --headless"},
+      {"--headless --press Canvas/Panelpaly/PlayButton", "--press has no effect with --headless"},
+      {"--scene 2 --autoplay --press Canvas/HUD/PauseButton", "--autoplay and --press"},
       {"--scene 2 --report r.json", "--report works only with --headless"},
       {"--scene 2 --seconds 5", "--seconds works only with --headless or --screenshot"},
       {"--scene 2 --no-service", "no display: use --headless or SDL_VIDEODRIVER=offscreen"},
@@ -137,6 +139,18 @@ TEST_F(CommandLineTest, AnOnlineHeadlessRunClosesItsSessionWithItsScore) {
       for (const char* key : {"distance", "coins", "fixed_steps", "powerups", "deaths"}) EXPECT_EQ(report[key], first[key]) << key;
     }
   }
+}
+
+// --press plays a screenshot's way through the menu as a finger would: the
+// language chosen in the settings dialog is what the store keeps.
+TEST_F(CommandLineTest, PressesReachTheSettingsDialogInAScreenshot) {
+  const Outcome run = Run("--scene 1 --review --seconds 3 --screenshot s.png --press Canvas/SettingsBtn "
+                          "--press Canvas/SettingsDialog/TamilToggle");
+  ASSERT_EQ(run.code, 0) << run.errors;
+  EXPECT_TRUE(fs::is_regular_file(dir / "s.png"));
+  const nlohmann::json prefs = ReadJson(dir / "data" / "prefs.json");
+  ASSERT_TRUE(prefs.is_object());
+  EXPECT_EQ(prefs["L_V"], 2);
 }
 
 TEST_F(CommandLineTest, WithoutALoginTheStartIsRefusedAndTheRunStillReports) {

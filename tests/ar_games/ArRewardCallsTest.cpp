@@ -1,7 +1,8 @@
-// The AR reward lookup and its fall-backs, against a stub service on
-// loopback for the replies the real one never gives: 201 (try the second
-// key), 404 (try without the digest), 500 (the local gift at once), and a
-// body that does not read.
+// The AR reward lookup's fall-backs, against a stub service on loopback for
+// the replies the real one never gives: a refused second key, 404 (try
+// without the digest), 500 (the local gift at once), and a grant that does
+// not read. What the real service answers (a gift, nothing, the second key,
+// no digest) is played against it in ArServiceTest.
 #include <httplib.h>
 
 #include <chrono>
@@ -145,17 +146,14 @@ const std::string kPack1500 = R"({"type":"data","size":1500})";
 INSTANTIATE_TEST_SUITE_P(
     Replies, ArRewardCallsTest,
     ::testing::Values(
-        RewardCase{"Granted", {{200, kPack500}}, {Asked::kDigest}, "500 MB"},
-        RewardCase{"Answer201TriesTheSecondKey", {{201, "{}"}, {200, kPack1500}}, {Asked::kDigest, Asked::kSecondKey},
-                   "1 GB"},
+        RewardCase{"AGigabyteGrantReadsSo", {{200, kPack1500}}, {Asked::kDigest}, "1 GB"},
         RewardCase{"SecondKeyRefusedFallsBack", {{201, "{}"}, {403, "{}"}}, {Asked::kDigest, Asked::kSecondKey}, {}},
         RewardCase{"Answer404TriesWithoutTheDigest", {{404, "{}"}, {200, kPack500}},
                    {Asked::kDigest, Asked::kNoDigest}, "500 MB"},
         RewardCase{"WithoutTheDigestRefusedFallsBack", {{404, "{}"}, {403, "{}"}}, {Asked::kDigest, Asked::kNoDigest},
                    {}},
         RewardCase{"Answer500FallsBackAtOnce", {{500, R"({"status":500})"}}, {Asked::kDigest}, {}},
-        RewardCase{"UnreadableGrantFallsBack", {{200, "<html>oops</html>"}}, {Asked::kDigest}, {}},
-        RewardCase{"WithoutValidationNoDigestIsSent", {{200, kPack500}}, {Asked::kNoDigest}, "500 MB", false}),
+        RewardCase{"UnreadableGrantFallsBack", {{200, "<html>oops</html>"}}, {Asked::kDigest}, {}}),
     [](const ::testing::TestParamInfo<RewardCase>& info) { return info.param.name; });
 
 }  // namespace

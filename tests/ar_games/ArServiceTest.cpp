@@ -1,6 +1,9 @@
-// The marker game's start and end of play against the real game service on
-// loopback.
+// The marker game's start and end of play, and the cash machine's reward,
+// against the real game service on loopback.
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,58 @@ TEST_F(ArServiceTest, WithoutTheServiceTheStartShowsWrongAndTheEndStillLeavesWit
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDiamondBank), 2);
   EXPECT_EQ(ActiveScene(), ToInt(SceneIndex::kArMarkerGame)) << "the replay reloads the scene itself";
 }
+
+// What the service's reward settings make of a cash machine: a data gift,
+// nothing (the game's own wheel decides), or a gift on the second key.
+struct ArRewardCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> settingsEdits;
+  bool serviceGift;
+  std::vector<std::string> replies;  // the statuses of the redeem requests
+  bool validation = true;            // the game sends the digest
+};
+
+class ArRewardServiceTest : public ArServiceTest, public ::testing::WithParamInterface<ArRewardCase> {};
+
+TEST_P(ArRewardServiceTest, TheCashMachineAsksTheServiceForItsGift) {
+  const ArRewardCase& c = GetParam();
+  RestartServiceWith(c.settingsEdits);
+  mSettings.validationEnabled = c.validation;
+  LogIn();
+  Open(Base());
+  ASSERT_TRUE(StepUntil([&] { return flow->arCamera->enabled(); }));
+  const std::string session = flow->playSession();
+
+  testing::LogCapture log;
+  flow->RewardHit();
+  EXPECT_EQ(flow->HasAtmGift, -1) << "waiting for the service";
+  ASSERT_TRUE(StepUntil([&] { return flow->HasAtmGift != -1; }));
+  const std::string path = "/v2/reward/redeem/" + session + (c.validation ? "/" : " -> ");
+  EXPECT_TRUE(log.Contains(path)) << log.Joined();
+  for (const std::string& status : c.replies) EXPECT_TRUE(log.Contains(" -> " + status + " in")) << status;
+  if (c.serviceGift) {
+    EXPECT_EQ(flow->HasAtmGift, 1);
+    EXPECT_EQ(flow->ID_Gift, 0) << "a data gift";
+    EXPECT_EQ(ScoreManager::TempInt, 0);
+    EXPECT_TRUE(ScoreManager::TempString.ends_with(" MB")) << ScoreManager::TempString;
+  } else {
+    EXPECT_EQ(flow->HasAtmGift, 0);
+    EXPECT_TRUE(flow->ID_Gift == 2 || flow->ID_Gift == 3) << "the local draw decided";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Service, ArRewardServiceTest,
+    ::testing::Values(ArRewardCase{"GivesAGift", {{"chance = 0.25", "chance = 1.0"}}, true, {"200"}},
+                      ArRewardCase{"HasNothingToGive", {{"chance = 0.25", "chance = 0.0"}}, false, {"406"}},
+                      ArRewardCase{"RotatedKeyGivesOnTheSecondKey",
+                                   {{"chance = 0.25", "chance = 1.0"}, {"key_rotation = false", "key_rotation = true"}},
+                                   true, {"201", "200"}},
+                      ArRewardCase{"WithoutValidationWhereTheServiceAllowsIt",
+                                   {{"chance = 0.25", "chance = 1.0"},
+                                    {"allow_unvalidated_redeem = false", "allow_unvalidated_redeem = true"}},
+                                   true, {"200"}, false}),
+    [](const ::testing::TestParamInfo<ArRewardCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace brisko

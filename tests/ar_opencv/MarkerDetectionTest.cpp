@@ -1,7 +1,8 @@
 // The detector on pictures made from the printed marker: found, with its
 // pose, from near and far and at steep angles; nothing in a blank table or
 // in another marker of the same dictionary; and the PNG that
-// --print-marker writes is the marker it looks for.
+// --print-marker writes is the marker it looks for; the simulated camera's
+// table top shows that same marker where it says it is.
 #include <filesystem>
 #include <vector>
 
@@ -9,11 +10,15 @@
 #include <opencv2/aruco.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "platform/ar/SimulatedARBackend.h"
+#include "platform/ar/TableTopPicture.h"
 #include "platform/ar_opencv/MarkerDetector.h"
 #include "platform/ar_opencv/MarkerDictionary.h"
 #include "platform/ar_opencv/PrintedMarker.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/Texture.h"
 #include "tests/ar_opencv/PoseTolerance.h"
+#include "tests/support/TempFolder.h"
 #include "tools/marker_video/MarkerFrames.h"
 
 namespace brisko {
@@ -64,8 +69,37 @@ TEST(Detector, FindsNothingWithoutTheMarker) {
   EXPECT_FALSE(detector.Detect(WarpPrintInto(TableBackground(640, 480, 5), other, 50, pose, kLens), kLens).found);
 }
 
+// A texture (rows bottom-up) as a camera picture (BGR, rows top-down).
+cv::Mat AsCameraPicture(const Texture& texture) {
+  cv::Mat picture(texture.height(), texture.width(), CV_8UC3);
+  for (int y = 0; y < texture.height(); ++y) {
+    for (int x = 0; x < texture.width(); ++x) {
+      const Color c = texture.GetPixel(x, texture.height() - 1 - y);
+      picture.at<cv::Vec3b>(y, x) = cv::Vec3b(static_cast<std::uint8_t>(c.b * 255), static_cast<std::uint8_t>(c.g * 255),
+                                              static_cast<std::uint8_t>(c.r * 255));
+    }
+  }
+  return picture;
+}
+
+TEST(PrintedMarker, TheSimulatedTableTopShowsItAtTheSimulatedPose) {
+  SimulatedARBackend camera;
+  camera.face = PrintedMarkerFace();
+  const CameraIntrinsics& lens = camera.intrinsics();
+  Texture picture("table", lens.width, lens.height, kBlack);
+  PaintTableTop(picture, lens, camera.pose, &camera.face);
+  MarkerDetector detector;
+  const MarkerDetection found = detector.Detect(AsCameraPicture(picture), lens);
+  ASSERT_TRUE(found.found);
+  EXPECT_TRUE(testing::PoseNear(found.pose, camera.pose));
+
+  PaintTableTop(picture, lens, camera.pose, nullptr);
+  EXPECT_FALSE(detector.Detect(AsCameraPicture(picture), lens).found) << "the bare table has no marker";
+}
+
 TEST(PrintedMarker, ThePngIsTheMarkerTheTrackerLooksFor) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "brisko-printed-marker.png";
+  const testing::TempFolder folder("brisko-printed-marker");
+  const std::filesystem::path path = folder.path() / "marker.png";
   std::string error;
   ASSERT_TRUE(WritePrintedMarker(path, &error)) << error;
   int width = 0, height = 0;

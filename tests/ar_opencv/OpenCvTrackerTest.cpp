@@ -19,6 +19,7 @@
 #include "platform/render/Texture.h"
 #include "tests/ar_opencv/PoseTolerance.h"
 #include "tests/support/LogErrors.h"
+#include "tests/support/TempFolder.h"
 #include "tools/marker_video/MarkerFrames.h"
 
 namespace brisko {
@@ -109,7 +110,8 @@ TEST_F(OpenCvTrackerTest, LiveTrackerFindsTheMarkerOnItsOwnThread) {
 }
 
 TEST_F(OpenCvTrackerTest, VideoFileOfTheMarkerIsTrackedFromTheStartAgainAtItsEnd) {
-  const std::filesystem::path video = std::filesystem::temp_directory_path() / "brisko-tracker-test.avi";
+  const testing::TempFolder folder("brisko-tracker-test");
+  const std::filesystem::path video = folder.path() / "marker.avi";
   {
     // A second of the marker, a second without: as brisko-marker-video films it.
     cv::VideoWriter writer(video.string(), cv::CAP_OPENCV_MJPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10,
@@ -157,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadSourceCase>& info) { return info.param.name; });
 
 TEST(Sources, AFileThatIsNoVideoFailsToOpenWithAReason) {
-  const std::filesystem::path notVideo = std::filesystem::temp_directory_path() / "brisko-not-a-video.avi";
+  const testing::TempFolder folder("brisko-not-a-video");
+  const std::filesystem::path notVideo = folder.path() / "not-a-video.avi";
   std::ofstream(notVideo) << "these are not pictures\n";
   std::string error;
   auto source = VideoCaptureSource::Make(notVideo.string(), &error);

@@ -13,6 +13,7 @@
 #include "platform/device/LocalClock.h"
 #include "platform/device/ScreenSleep.h"
 #include "platform/device/ShareSheet.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko {
 namespace {
@@ -45,8 +46,8 @@ TEST(Files, DataFolderDefaultsUnderXdgAndFilesCanBeTestedAndDeleted) {
     EXPECT_EQ(Files::DefaultPersistentDataPath(), std::filesystem::path("/home/p/.local/share/brisko"));
   }
 
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brisko-files-test";
-  std::filesystem::remove_all(dir);
+  const testing::TempFolder folder("brisko-files-test");
+  const std::filesystem::path dir = folder.path() / "data";
   Files::SetPersistentDataPath(dir);
   ASSERT_TRUE(Files::EnsurePersistentDataPath());
   EXPECT_FALSE(Files::Exists(Files::InData("wowmoment.png")));

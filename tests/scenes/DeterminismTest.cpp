@@ -13,6 +13,7 @@
 
 #include "HeadlessPlay.h"
 #include "platform/core/Time.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko {
 namespace {
@@ -39,8 +40,9 @@ std::string PlayedTrace() {
   // Outside review mode, so the minute meets a cash machine too.
   options.review = false;
   options.seconds = kSeconds;
-  options.tracePath = ::testing::TempDir() + "/determinism-trace.jsonl";
-  options.reportPath = ::testing::TempDir() + "/determinism-report.json";
+  const brisko::testing::TempFolder folder("brisko-determinism");
+  options.tracePath = folder / "trace.jsonl";
+  options.reportPath = folder / "report.json";
   EXPECT_EQ(PlayRunnerHeadless(kSeed, options), 0);
   return ReadAll(options.tracePath);
 }

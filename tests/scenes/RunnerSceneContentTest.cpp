@@ -55,6 +55,7 @@
 #include "state/GameStateStorage.h"
 #include "state/PrefKeys.h"
 #include "state/ScoreManager.h"
+#include "tests/support/TempFolder.h"
 #include "texts/LanguageId.h"
 #include "texts/TextTable.h"
 
@@ -268,6 +269,24 @@ TEST_F(RunnerSceneContentTest, TheHelpSwitchTurnsTheTutorialOnAndOff) {
   for (const IntPref& key : prefs::kHelpFlags) EXPECT_EQ(GetPref(GamePrefs(), key), 1);
 }
 
+// The prompt does not show through the game-over panels, and comes back
+// when the character rises for another go.
+TEST_F(RunnerSceneContentTest, TheTutorialHidesWhileTheRunIsOver) {
+  Scene& scene = *mEngine.scenes().active();
+  GameObject* tutorial = scene.Find("Canvas/Tutorial");
+  scene.Find("Canvas/PanelPause/HelpToggle")->GetComponent<Toggle>()->SetIsOn(true);
+  ASSERT_TRUE(tutorial->activeSelf());
+  lerp->SetEnabled(true);  // as in a run
+  lerp->GameOverUI();
+  EXPECT_TRUE(lerp->GameOverPanel->activeSelf());
+  EXPECT_FALSE(tutorial->activeSelf());
+  lerp->LetThereBeLife();
+  for (int i = 0; i < 20 && lerp->RiseUp() < 10; ++i) mEngine.Frame(Time::fixedDeltaTime);
+  ASSERT_GE(lerp->RiseUp(), 10) << "the character has risen";
+  EXPECT_FALSE(lerp->GameOverPanel->activeSelf());
+  EXPECT_TRUE(tutorial->activeSelf());
+}
+
 // Going to the background stores the saved-values hash only when the game's
 // settings reached the runner.
 std::string HashStoredOnPause(const GameSettings* settings) {
@@ -455,7 +474,8 @@ std::string HeadlessReport(std::uint64_t seed, const std::string& path, const st
 }
 
 TEST(RunnerHeadless, SameSeedGivesTheSameReportAndAReplayReproducesIt) {
-  const std::string dir = ::testing::TempDir();
+  const brisko::testing::TempFolder folder("brisko-runner");
+  const std::string dir = folder.path().string();
   const std::string first = HeadlessReport(21, dir + "/first.json", dir + "/input.txt");
   const std::string second = HeadlessReport(21, dir + "/second.json");
   const std::string replayed = HeadlessReport(21, dir + "/replayed.json", "", dir + "/input.txt");
@@ -488,7 +508,8 @@ int PowerUpsTakenOnTurnedFaces(const std::string& trace) {
 }
 
 TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
-  const std::string dir = ::testing::TempDir();
+  const brisko::testing::TempFolder folder("brisko-runner");
+  const std::string dir = folder.path().string();
   int taken = 0;
   for (std::uint64_t seed : {2, 4, 5}) {
     RunnerHeadlessOptions options;
@@ -507,7 +528,8 @@ TEST(RunnerHeadless, TheAutopilotTakesPowerUpsOnTurnedFaces) {
 // drags the key into the lock and leaves the wheel, and the run goes on.
 // The drags are touches like any other, so a recording replays the run.
 TEST(RunnerHeadless, OutsideReviewModeTheRunGoesOnAfterEachCashMachine) {
-  const std::string dir = ::testing::TempDir();
+  const brisko::testing::TempFolder folder("brisko-runner");
+  const std::string dir = folder.path().string();
   RunnerHeadlessOptions options;
   options.autoplay = true;
   options.review = false;

@@ -13,7 +13,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/device/DesktopShareSheet.h"
 #include "platform/device/Files.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/physics/Physics.h"
@@ -30,10 +29,13 @@
 #include "state/PrefKeys.h"
 #include "state/SceneIndex.h"
 #include "state/ScoreManager.h"
+#include "tests/support/ShareFolder.h"
 #include "texts/LanguageId.h"
 
 namespace brisko {
 namespace {
+
+using testing::ShareFolder;
 
 struct RunResult {
   int distance;
@@ -169,25 +171,18 @@ class ScoreSharingTest : public ScoreScreenTest {
  protected:
   void SetUp() override {
     ScoreScreenTest::SetUp();
-    mDir = std::filesystem::temp_directory_path() / ("brisko-score-share-" + std::to_string(getpid()));
-    std::filesystem::remove_all(mDir);
-    std::filesystem::create_directories(mDir);
     mAssets = Files::AssetPath();
-    Files::SetPersistentDataPath(mDir);
-    ShareSheet::Install(std::make_unique<DesktopShareSheet>(mDir / "Shared"));
-    ScreenCapture::Reset();
     mEngine.AddModule(mRenderer);
   }
   void TearDown() override {
-    ShareSheet::Install(nullptr);
     Files::SetAssetPath(mAssets);
     ScoreScreenTest::TearDown();
-    std::filesystem::remove_all(mDir);
   }
   std::string Notice() { return *mDriver->ReadLabel("Canvas/ShareNotice/Text"); }
 
+  ShareFolder mShared{"brisko-score-share"};
+  const std::filesystem::path& mDir = mShared.dir();
   NullRenderer mRenderer;
-  std::filesystem::path mDir;
   std::filesystem::path mAssets;
 };
 

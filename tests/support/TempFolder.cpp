@@ -16,3 +16,12 @@ std::filesystem::path MakeTempFolder(std::string_view prefix) {
 }
 
 }  // namespace brisko::testing
+
+namespace brisko::testing {
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(mPath, ignored);
+}
+
+}  // namespace brisko::testing

@@ -13,6 +13,10 @@ std::vector<Shot> MakeSheet() {
   for (int theme = 0; theme < 8; ++theme) {
     shots.push_back({"theme-" + std::to_string(theme), 7, 27.0 + 48.0 * theme, 720, 1280, true});
   }
+  // Just after the start the runner passes the village board with its name.
+  shots.push_back({"billboard", 7, 4.0, 1280, 720, true});
+  // The wheel's page stands whole in a landscape window.
+  shots.push_back({.name = "wheel-landscape", .seed = 7, .seconds = 8, .width = 1280, .height = 720, .wheelAt = 6});
   for (const Shot& shot : CheckedShots()) shots.push_back(shot);
   shots.push_back({"paused", 7, 31, 720, 1280, true, 30});
   return shots;
