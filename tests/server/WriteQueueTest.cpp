@@ -25,6 +25,14 @@ class WriteQueueTest : public ::testing::TestWithParam<Backend> {
     if (!mDir.empty()) std::filesystem::remove_all(mDir);
   }
 
+  // A row per job owner: its jobs run, the index of the last, and how
+  // many came right after the one before.
+  static void CreateTable(Connection& c) {
+    c.RunScript(
+        "CREATE TABLE queue_order (owner TEXT PRIMARY KEY, runs INTEGER NOT NULL, last INTEGER NOT NULL, "
+        "ordered INTEGER NOT NULL)");
+  }
+
   std::int64_t Column(const std::string& column, const std::string& owner) {
     return mDatabase->Read()->QueryInt("SELECT " + column + " FROM queue_order WHERE owner = $1", {owner}).value_or(-1);
   }
@@ -42,9 +50,7 @@ BRISKO_ON_BOTH_BACKENDS(WriteQueueTest);
 TEST_P(WriteQueueTest, TwoPlayersCrosswiseNeitherDeadlockNorReorder) {
   WriteQueue& writes = mDatabase->Writes();
   writes.RunAndWait([](Connection& c) {
-    c.RunScript(
-        "CREATE TABLE queue_order (owner TEXT PRIMARY KEY, runs INTEGER NOT NULL, last INTEGER NOT NULL, "
-        "ordered INTEGER NOT NULL)");
+    CreateTable(c);
     for (const char* owner : {"anyone", "a", "b"}) c.Run("INSERT INTO queue_order VALUES ($1, 0, -1, 0)", {owner});
   });
   // Two player ids on different writers (on SQLite there is one writer).
@@ -104,10 +110,7 @@ TEST_P(WriteQueueTest, TwoPlayersCrosswiseNeitherDeadlockNorReorder) {
 // its own error; the jobs around it commit, and the writer goes on.
 TEST_P(WriteQueueTest, AFailingJobSinksNoOther) {
   WriteQueue& writes = mDatabase->Writes();
-  writes.RunAndWait([](Connection& c) {
-    c.RunScript("CREATE TABLE queue_order (owner TEXT PRIMARY KEY, runs INTEGER NOT NULL, last INTEGER NOT NULL, "
-                "ordered INTEGER NOT NULL)");
-  });
+  writes.RunAndWait(CreateTable);
   std::mutex mutex;
   std::vector<std::string> failed;
   const auto insert = [&](const std::string& owner) {
