@@ -16,13 +16,14 @@
 #   bench/server/load.sh BUILD_DIR
 # BRISKO_BENCH_PLAYERS="10000 100000" and BRISKO_BENCH_BACKENDS=sqlite
 # narrow the runs; BRISKO_BENCH_SECONDS sets each run's length (default 5)
-# and BRISKO_BENCH_CONFIG the settings file (default config/brisko.toml).
+# and BRISKO_BENCH_CONFIG the settings file (default config/brisko.toml);
+# BRISKO_BENCH_SERVICE names another brisko-service binary (to compare two).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 base_config=${BRISKO_BENCH_CONFIG:-$repo/config/brisko.toml}
-service=$build/server/brisko-service
+service=${BRISKO_BENCH_SERVICE:-$build/server/brisko-service}
 seed=$build/bench/server/seed-players
 wallet=$build/bench/server/wallet-load
 players=${BRISKO_BENCH_PLAYERS:-10000 100000 1000000}

@@ -118,7 +118,7 @@ struct ServiceSettings {
 
   // [service.storage]
   std::size_t groupCommitMax = 256;
-  int postgresWriters = 8;
+  int postgresWriters = 16;
 
   RewardSettings rewards;
   WalletSettings wallet;

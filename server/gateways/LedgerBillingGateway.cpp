@@ -6,7 +6,9 @@ namespace brisko {
 
 BillingResult LedgerBillingGateway::Step(GatewayStore::BillingStep step, const BillingRequest& request) {
   BillingResult result = BillingResult::UnknownLine;
-  mDatabase.Writes().RunAndWait([&](Connection& c) { result = GatewayStore::Bill(c, step, request, NowMicros()); });
+  // Keyed by the line: its steps queue on one writer, as they lock its row.
+  mDatabase.Writes().RunAndWait([&](Connection& c) { result = GatewayStore::Bill(c, step, request, NowMicros()); },
+                                request.mobile);
   return result;
 }
 

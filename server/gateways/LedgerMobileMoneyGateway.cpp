@@ -7,7 +7,8 @@ namespace brisko {
 
 PayoutResult LedgerMobileMoneyGateway::Pay(const PayoutRequest& request) {
   PayoutResult result = PayoutResult::NoWallet;
-  mDatabase.Writes().RunAndWait([&](Connection& c) { result = GatewayStore::Payout(c, request, NowMicros()); });
+  mDatabase.Writes().RunAndWait([&](Connection& c) { result = GatewayStore::Payout(c, request, NowMicros()); },
+                                request.mobile);
   return result;
 }
 

@@ -60,7 +60,7 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request
   in.limit = ctx.settings.loginsPerNumber;
   in.provisionPrepaid = provision;
   const auto record = [in](Connection& c) { return AccountStore::RecordLogin(c, in); };
-  const auto outcome = co_await AwaitWrite<AccountStore::LoginOutcome>(ctx.database.Writes(), record);
+  const auto outcome = co_await AwaitWrite<AccountStore::LoginOutcome>(ctx.database.Writes(), in.mobile, record);
   if (outcome == AccountStore::LoginOutcome::RateLimited) co_return RateLimited();
 
   const SmsMessage message{InternationalMobile(number), "Your Brisko PIN is " + pin};
@@ -86,7 +86,7 @@ asio::awaitable<HttpReply> EnterPin(ServiceContext& ctx, const HttpRequest& requ
   const std::int64_t now = NowMicros();
   AccountStore::PinInput in{*mobile, HashPin(ctx.settings.pinKey, *mobile, *code), now, RandomHex(12)};
   const auto accept = [in](Connection& c) { return AccountStore::AcceptPin(c, in); };
-  const auto outcome = co_await AwaitWrite<AccountStore::PinOutcome>(ctx.database.Writes(), accept);
+  const auto outcome = co_await AwaitWrite<AccountStore::PinOutcome>(ctx.database.Writes(), *mobile, accept);
   if (outcome.status == AccountStore::PinStatus::Blocked) co_return ErrorReply(403, "player is blocked");
   if (outcome.status == AccountStore::PinStatus::Refused) co_return ErrorReply(401, "wrong or expired PIN");
 
@@ -114,7 +114,7 @@ asio::awaitable<HttpReply> SetName(ServiceContext& ctx, const HttpRequest& reque
   const std::string chosen = *name;
   const auto rename = [userId, chosen](Connection& c) { return AccountStore::SetNickname(c, userId, chosen); };
   try {
-    const auto outcome = co_await AwaitWrite<AccountStore::NicknameOutcome>(ctx.database.Writes(), rename);
+    const auto outcome = co_await AwaitWrite<AccountStore::NicknameOutcome>(ctx.database.Writes(), userId, rename);
     if (outcome.taken) co_return ErrorReply(403, "name already taken");
     if (outcome.change) ctx.players.Apply(*outcome.change);
   } catch (const SqlError& e) {

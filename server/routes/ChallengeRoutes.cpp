@@ -64,7 +64,7 @@ asio::awaitable<HttpReply> ReachGoal(ServiceContext& ctx, const HttpRequest& req
   const auto complete = [in, &gifts = ctx.dataBundles](Connection& c) {
     return ChallengeStore::CompleteChallenge(c, in, gifts);
   };
-  const auto outcome = co_await AwaitWrite<ChallengeStore::GoalOutcome>(ctx.database.Writes(), complete);
+  const auto outcome = co_await AwaitWrite<ChallengeStore::GoalOutcome>(ctx.database.Writes(), in.userId, complete);
   using Status = ChallengeStore::GoalStatus;
   switch (outcome.status) {
     case Status::GiftGranted:

@@ -32,7 +32,7 @@ asio::awaitable<HttpReply> StartPlay(ServiceContext& ctx, const HttpRequest& req
     PlayStore::StartPlay(c, in);
     return true;
   };
-  co_await AwaitWrite<bool>(ctx.database.Writes(), start);
+  co_await AwaitWrite<bool>(ctx.database.Writes(), in.userId, start);
   co_return HttpReply{201, WriteReply(FromJsonOBStart{in.sessionId})};
 }
 
@@ -83,7 +83,7 @@ asio::awaitable<HttpReply> EndPlay(ServiceContext& ctx, const HttpRequest& reque
                               : PlayStore::Plausibility{ctx.settings.maxArPointsPerSecond, ctx.settings.arScoreSlack};
   if (in.runner) in.earn = co_await DrawPointEarning(ctx, in);
   const auto end = [in](Connection& c) { return PlayStore::EndPlay(c, in); };
-  const auto outcome = co_await AwaitWrite<PlayStore::EndPlayOutcome>(ctx.database.Writes(), end);
+  const auto outcome = co_await AwaitWrite<PlayStore::EndPlayOutcome>(ctx.database.Writes(), in.userId, end);
   if (outcome.check != PlayStore::SessionCheck::Open) co_return SessionRefusal(outcome.check);
   if (in.earn) ctx.drawPointRule.Seen(*in.earn);
   // On the board before the answer: the player's next read shows it.

@@ -33,7 +33,7 @@ asio::awaitable<HttpReply> IssueNonce(ServiceContext& ctx, const HttpRequest& re
   in.now = NowMicros();
   in.expiresAt = in.now + ctx.settings.rewards.nonceLifetimeSeconds * kMicros;
   const auto issue = [in](Connection& c) { return RewardStore::IssueNonce(c, in); };
-  const auto check = co_await AwaitWrite<PlayStore::SessionCheck>(ctx.database.Writes(), issue);
+  const auto check = co_await AwaitWrite<PlayStore::SessionCheck>(ctx.database.Writes(), in.userId, issue);
   if (check != PlayStore::SessionCheck::Open) co_return SessionRefusal(check);
   co_return HttpReply{200, WriteReply(FromJsonOBNonceRequest{in.nonce})};
 }
@@ -58,7 +58,7 @@ asio::awaitable<HttpReply> Redeem(ServiceContext& ctx, const std::string& userId
   in.writers = ctx.database.Writes().Writers();
   in.rewardType = rules.rewardType;
   const auto redeem = [in, &gifts = ctx.dataBundles](Connection& c) { return RewardStore::Redeem(c, in, gifts); };
-  const auto outcome = co_await AwaitWrite<RewardStore::RedeemOutcome>(ctx.database.Writes(), redeem);
+  const auto outcome = co_await AwaitWrite<RewardStore::RedeemOutcome>(ctx.database.Writes(), in.userId, redeem);
   using Status = RewardStore::RedeemStatus;
   switch (outcome.status) {
     case Status::Granted:

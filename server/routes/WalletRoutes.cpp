@@ -99,7 +99,7 @@ asio::awaitable<HttpReply> CoinRevive(ServiceContext& ctx, const HttpRequest& re
   if (!revive.userId) co_return revive.refusal;
   const WalletStore::ReviveInput in{revive.sessionId, *revive.userId, NowMicros()};
   const auto record = [in](Connection& c) { return WalletStore::RecordCoinRevive(c, in); };
-  const auto check = co_await AwaitWrite<PlayStore::SessionCheck>(ctx.database.Writes(), record);
+  const auto check = co_await AwaitWrite<PlayStore::SessionCheck>(ctx.database.Writes(), in.userId, record);
   if (check != PlayStore::SessionCheck::Open) co_return SessionRefusal(check);
   co_return HttpReply{200, "{}"};
 }
@@ -112,7 +112,7 @@ asio::awaitable<HttpReply> DrawPointRevive(ServiceContext& ctx, const HttpReques
   const auto spend = [in, cost = rules.drawPointReviveCost, lives = rules.drawPointReviveLives](Connection& c) {
     return WalletStore::DrawPointRevive(c, in, cost, lives);
   };
-  const auto outcome = co_await AwaitWrite<WalletStore::ReviveOutcome>(ctx.database.Writes(), spend);
+  const auto outcome = co_await AwaitWrite<WalletStore::ReviveOutcome>(ctx.database.Writes(), in.userId, spend);
   switch (outcome.status) {
     case WalletStore::ReviveStatus::Revived:
       co_return HttpReply{201, WriteReply(FromJsonOBDraw{rules.drawPointReviveLives})};
@@ -189,7 +189,7 @@ asio::awaitable<HttpReply> ScratchCardRevive(ServiceContext& ctx, const HttpRequ
     withMobile.purchase.mobile = AccountStore::MobileOf(c, in.purchase.userId).value_or("");
     return WalletStore::RedeemCard(c, withMobile);
   };
-  const auto outcome = co_await AwaitWrite<WalletStore::CardOutcome>(ctx.database.Writes(), redeem);
+  const auto outcome = co_await AwaitWrite<WalletStore::CardOutcome>(ctx.database.Writes(), in.purchase.userId, redeem);
   switch (outcome.status) {
     case WalletStore::CardStatus::Revived:
       co_return PurchaseReply(ctx, outcome.lives, *timestamp, revive.sessionId);

@@ -10,7 +10,7 @@ namespace brisko {
 
 struct DatabaseOptions {
   std::size_t maxBatch = 256;  // jobs per group commit
-  int postgresWriters = 8;     // PostgreSQL commits in parallel as well
+  int postgresWriters = 16;    // PostgreSQL commits in parallel as well
 };
 
 // The storage back end named by a connection string: "sqlite:PATH" or

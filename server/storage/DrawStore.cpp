@@ -97,10 +97,27 @@ std::vector<DrawStore::ManualClaim> DrawStore::ManualClaims() {
 
 std::optional<int> DrawStore::EarnPoint(Connection& c, const EarnInput& in) {
   bool earned = false;
-  c.Run(q::kEarnPoint, {in.drawId, in.userId, in.day, std::int64_t{in.cap}}, [&](const SqlRow&) { earned = true; });
-  if (!earned) return std::nullopt;
   std::optional<int> number;
-  for (int i = 0; i < kRandomTries && !number; ++i) {
+  int tries = 0;
+  if (c.Dialect() == SqlDialect::Postgres) {
+    // The point, a first pick and its ledger row in one round trip: a
+    // PostgreSQL writer's time goes to round trips, and a first pick is
+    // nearly always free.
+    const int pick = RandomDrawNumber(in.highestNumber);
+    ++tries;
+    c.Run(q::kEarnNumberedPoint,
+          {in.drawId, in.userId, in.day, std::int64_t{in.cap}, std::int64_t{pick}, in.now, in.sessionId},
+          [&](const SqlRow& row) {
+            earned = row.Int(0) > 0;
+            if (row.Int(1) > 0) number = pick;
+          });
+    if (!earned) return std::nullopt;
+    if (number) return number;
+  } else {
+    c.Run(q::kEarnPoint, {in.drawId, in.userId, in.day, std::int64_t{in.cap}}, [&](const SqlRow&) { earned = true; });
+    if (!earned) return std::nullopt;
+  }
+  for (int i = tries; i < kRandomTries && !number; ++i) {
     const int pick = RandomDrawNumber(in.highestNumber);
     if (AddNumber(c, in, pick)) number = pick;
   }

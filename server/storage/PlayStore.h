@@ -25,10 +25,11 @@ class PlayStore {
     std::int64_t now = 0;
     int maxOpen = 10;  // the oldest open sessions beyond are ended, unscored
   };
-  // On PostgreSQL, starts of one player racing on several writers each see
-  // only the others' committed sessions, so up to one more per writer may
-  // stay open until that player's next start trims them; locking the
-  // player for each start would cost far more than the bound is worth.
+  // A player's starts run one after the other on one writer; starts racing
+  // on two nodes each see only the others' committed sessions, so up to
+  // one more per node may stay open until that player's next start trims
+  // them; locking the player for each start would cost far more than the
+  // bound is worth.
   static void StartPlay(Connection& c, const StartInput& in);
 
   // A score is plausible when it is at most `pointsPerSecond` times the

@@ -39,8 +39,16 @@ void Check(PGconn* conn, const Result& result, const char* context) {
   const ExecStatusType status = PQresultStatus(result.get());
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
   const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-  const bool unique = state != nullptr && std::strcmp(state, "23505") == 0;
-  throw SqlError(std::string(context) + ": " + PQerrorMessage(conn), unique);
+  SqlFailure failure = SqlFailure::Other;
+  if (state != nullptr && std::strcmp(state, "23505") == 0) failure = SqlFailure::UniqueViolation;
+  // Deadlock detected, serialisation failure.
+  if (state != nullptr && (std::strcmp(state, "40P01") == 0 || std::strcmp(state, "40001") == 0)) {
+    failure = SqlFailure::Conflict;
+  }
+  // A result read from a pipeline keeps its own message.
+  const char* message = result ? PQresultErrorMessage(result.get()) : "";
+  if (message == nullptr || *message == '\0') message = PQerrorMessage(conn);
+  throw SqlError(std::string(context) + ": " + message, failure);
 }
 
 }  // namespace
@@ -51,7 +59,7 @@ PostgresConnection::PostgresConnection(const std::string& url) {
     std::string message = PQerrorMessage(mConn);
     PQfinish(mConn);
     mConn = nullptr;
-    throw SqlError("cannot connect to PostgreSQL: " + message, false);
+    throw SqlError("cannot connect to PostgreSQL: " + message, SqlFailure::Other);
   }
   RunScript("SET client_min_messages = warning");
 }
@@ -81,8 +89,9 @@ std::int64_t PostgresConnection::Run(std::string_view sql, const SqlParams& para
       values[i] = text->c_str();
     }
   }
-  Result result(PQexecPrepared(mConn, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr,
-                               nullptr, 0));
+  Result result(mBeginPending ? BeginAndExec(name, values)
+                              : PQexecPrepared(mConn, name.c_str(), static_cast<int>(values.size()), values.data(),
+                                               nullptr, nullptr, 0));
   Check(mConn, result, "statement");
   if (onRow) {
     const int rows = PQntuples(result.get());
@@ -94,22 +103,64 @@ std::int64_t PostgresConnection::Run(std::string_view sql, const SqlParams& para
   return count;
 }
 
+PGresult* PostgresConnection::BeginAndExec(const std::string& name, const std::vector<const char*>& values) {
+  if (PQenterPipelineMode(mConn) != 1) {
+    SendPendingBegin();
+    return PQexecPrepared(mConn, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
+  }
+  mBeginPending = false;
+  const bool sent = PQsendQueryParams(mConn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+                    PQsendQueryPrepared(mConn, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                                        nullptr, 0) == 1 &&
+                    PQpipelineSync(mConn) == 1;
+  // Each query's result ends with a null; the sync's result closes the pipeline.
+  Result begin;
+  Result statement;
+  if (sent) {
+    begin.reset(PQgetResult(mConn));
+    PQclear(PQgetResult(mConn));
+    statement.reset(PQgetResult(mConn));
+    PQclear(PQgetResult(mConn));
+    PQclear(PQgetResult(mConn));
+  }
+  PQexitPipelineMode(mConn);
+  Check(mConn, begin, "begin");
+  return statement.release();
+}
+
+void PostgresConnection::SendPendingBegin() {
+  if (!mBeginPending) return;
+  mBeginPending = false;
+  Result result(PQexec(mConn, "BEGIN"));
+  Check(mConn, result, "begin");
+}
+
 void PostgresConnection::RunScript(std::string_view script) {
+  SendPendingBegin();
   Result result(PQexec(mConn, std::string(script).c_str()));
   Check(mConn, result, "script");
 }
 
 void PostgresConnection::Begin() {
-  RunScript("BEGIN");
+  mBeginPending = true;
   mInTransaction = true;
 }
 
 void PostgresConnection::Commit() {
   mInTransaction = false;
+  if (mBeginPending) {
+    mBeginPending = false;  // nothing was run
+    return;
+  }
   RunScript("COMMIT");
 }
 
 void PostgresConnection::Rollback() noexcept {
+  if (mBeginPending) {
+    mBeginPending = false;  // never sent
+    mInTransaction = false;
+    return;
+  }
   if (!mInTransaction && PQtransactionStatus(mConn) == PQTRANS_IDLE) return;
   mInTransaction = false;
   PQclear(PQexec(mConn, "ROLLBACK"));

@@ -2,15 +2,18 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "server/storage/Connection.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace brisko {
 
 // A libpq connection. Statements are prepared once per connection; values
-// travel as text parameters, never inside the SQL.
+// travel as text parameters, never inside the SQL. `BEGIN` is sent with
+// the transaction's first statement, in one round trip.
 class PostgresConnection final : public Connection {
  public:
   explicit PostgresConnection(const std::string& url);
@@ -28,10 +31,14 @@ class PostgresConnection final : public Connection {
 
  private:
   const std::string& Prepare(std::string_view sql);
+  // The statement's result, after the `BEGIN` held back for it.
+  pg_result* BeginAndExec(const std::string& name, const std::vector<const char*>& values);
+  void SendPendingBegin();
 
   pg_conn* mConn = nullptr;
   std::unordered_map<std::string, std::string> mStatementNames;
   bool mInTransaction = false;
+  bool mBeginPending = false;
 };
 
 }  // namespace brisko

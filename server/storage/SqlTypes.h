@@ -25,16 +25,22 @@ class SqlRow {
 
 using RowCallback = std::function<void(const SqlRow&)>;
 
-// A statement failed. `uniqueViolation` tells a broken unique constraint
-// (a taken nickname, say) from every other failure.
+// What kind of failure a statement met, where a caller acts on it.
+enum class SqlFailure {
+  Other,
+  UniqueViolation,  // a broken unique constraint (a taken nickname, say)
+  Conflict,         // lost a deadlock or a serialisation conflict: may be run again
+};
+
+// A statement failed.
 class SqlError : public std::runtime_error {
  public:
-  SqlError(const std::string& what, bool uniqueViolation)
-      : std::runtime_error(what), mUniqueViolation(uniqueViolation) {}
-  [[nodiscard]] bool uniqueViolation() const noexcept { return mUniqueViolation; }
+  SqlError(const std::string& what, SqlFailure failure) : std::runtime_error(what), mFailure(failure) {}
+  [[nodiscard]] bool uniqueViolation() const noexcept { return mFailure == SqlFailure::UniqueViolation; }
+  [[nodiscard]] bool conflict() const noexcept { return mFailure == SqlFailure::Conflict; }
 
  private:
-  bool mUniqueViolation;
+  SqlFailure mFailure;
 };
 
 }  // namespace brisko

@@ -54,7 +54,7 @@ SqliteConnection::~SqliteConnection() {
 void SqliteConnection::Fail(const std::string& context, int code) {
   const bool unique = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
   std::string message = context + ": " + (mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(code));
-  throw SqlError(message, unique);
+  throw SqlError(message, unique ? SqlFailure::UniqueViolation : SqlFailure::Other);
 }
 
 SqliteConnection::Statement& SqliteConnection::Prepare(std::string_view sql) {
@@ -73,7 +73,7 @@ SqliteConnection::Statement& SqliteConnection::Prepare(std::string_view sql) {
         std::from_chars(name + 1, name + std::char_traits<char>::length(name), position).ec != std::errc{} ||
         position < 1) {
       sqlite3_finalize(statement.stmt);
-      throw SqlError("placeholders must be $N", false);
+      throw SqlError("placeholders must be $N", SqlFailure::Other);
     }
     statement.parameterOf.push_back(position - 1);
   }
@@ -92,7 +92,7 @@ std::int64_t SqliteConnection::Run(std::string_view sql, const SqlParams& params
   } reset{stmt};
   for (std::size_t i = 0; i < statement.parameterOf.size(); ++i) {
     const auto position = static_cast<std::size_t>(statement.parameterOf[i]);
-    if (position >= params.size()) throw SqlError("missing parameter", false);
+    if (position >= params.size()) throw SqlError("missing parameter", SqlFailure::Other);
     const SqlValue& value = params[position];
     const int index = static_cast<int>(i) + 1;
     int rc = SQLITE_OK;
@@ -126,7 +126,7 @@ void SqliteConnection::RunScript(std::string_view script) {
   if (rc != SQLITE_OK) {
     std::string message = error ? error : sqlite3_errstr(rc);
     sqlite3_free(error);
-    throw SqlError("script: " + message, false);
+    throw SqlError("script: " + message, SqlFailure::Other);
   }
 }
 

@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <future>
 
+#include "server/storage/SqlTypes.h"
+
 namespace brisko {
+namespace {
+
+// A job alone that lost a deadlock or a serialisation conflict to another
+// writer (a job without a key, another node) is run again this often.
+constexpr int kConflictTries = 5;
+
+}  // namespace
 
 WriteQueue::WriteQueue(const Factory& factory, int writers, std::size_t maxBatch) : mMaxBatch(maxBatch) {
-  for (int i = 0; i < writers; ++i) {
-    mConnections.push_back(factory());
-    mConnections.back()->SetWriterSlot(i);
+  for (int i = 0; i < std::max(writers, 1); ++i) {
+    auto writer = std::make_unique<Writer>();
+    writer->connection = factory();
+    writer->connection->SetWriterSlot(i);
+    mWriters.push_back(std::move(writer));
   }
-  for (auto& connection : mConnections) {
-    mWriters.emplace_back([this, c = connection.get()] { WriterLoop(*c); });
+  for (auto& writer : mWriters) {
+    writer->thread = std::thread([this, w = writer.get()] { WriterLoop(*w); });
   }
 }
 
@@ -20,57 +31,67 @@ WriteQueue::~WriteQueue() {
     std::lock_guard lock(mMutex);
     mStopping = true;
   }
-  mWake.notify_all();
-  for (auto& writer : mWriters) writer.join();
+  for (auto& writer : mWriters) writer->wake.notify_all();
+  for (auto& writer : mWriters) writer->thread.join();
+}
+
+std::size_t WriteQueue::WriterOf(std::string_view key) const noexcept {
+  return std::hash<std::string_view>{}(key) % mWriters.size();
 }
 
 void WriteQueue::Submit(WriteJob job) {
+  Writer* writer = nullptr;
   {
     std::lock_guard lock(mMutex);
-    mJobs.push_back(std::move(job));
+    const std::size_t index = job.key.empty() ? mNextKeyless++ % mWriters.size() : WriterOf(job.key);
+    writer = mWriters[index].get();
+    writer->jobs.push_back(std::move(job));
+    ++mUnanswered;
   }
-  mWake.notify_one();
+  writer->wake.notify_one();
 }
 
-void WriteQueue::RunAndWait(std::function<void(Connection&)> run) {
+void WriteQueue::RunAndWait(std::function<void(Connection&)> run, std::string key) {
   auto promise = std::make_shared<std::promise<void>>();
   auto future = promise->get_future();
-  Submit({std::move(run), [promise](std::exception_ptr error) {
+  Submit({std::move(run),
+          [promise](std::exception_ptr error) {
             if (error) {
               promise->set_exception(error);
             } else {
               promise->set_value();
             }
-          }});
+          },
+          std::nullopt, std::move(key)});
   future.get();
 }
 
 void WriteQueue::Drain() {
   std::unique_lock lock(mMutex);
-  mIdle.wait(lock, [&] { return mJobs.empty() && mInFlight == 0; });
+  mIdle.wait(lock, [&] { return mUnanswered == 0; });
 }
 
-void WriteQueue::WriterLoop(Connection& connection) {
+void WriteQueue::WriterLoop(Writer& writer) {
   std::vector<WriteJob> batch;
   for (;;) {
     {
       std::unique_lock lock(mMutex);
-      mWake.wait(lock, [&] { return mStopping || !mJobs.empty(); });
+      writer.wake.wait(lock, [&] { return mStopping || !writer.jobs.empty(); });
       // Pending jobs are finished before stopping: they may have been promised.
-      if (mJobs.empty()) return;
-      while (!mJobs.empty() && batch.size() < mMaxBatch) {
-        batch.push_back(std::move(mJobs.front()));
-        mJobs.pop_front();
+      if (writer.jobs.empty()) return;
+      while (!writer.jobs.empty() && batch.size() < mMaxBatch) {
+        batch.push_back(std::move(writer.jobs.front()));
+        writer.jobs.pop_front();
       }
-      mInFlight += batch.size();
     }
-    RunBatch(connection, batch);
+    const std::size_t answered = batch.size();
+    RunBatch(*writer.connection, batch);
+    batch.clear();
     {
       std::lock_guard lock(mMutex);
-      mInFlight -= batch.size();
+      mUnanswered -= answered;
     }
     mIdle.notify_all();
-    batch.clear();
   }
 }
 
@@ -87,18 +108,26 @@ void WriteQueue::RunBatch(Connection& connection, std::vector<WriteJob>& batch) 
       connection.Rollback();
     }
   }
-  // Alone, each job commits or fails on its own.
-  for (std::size_t i = 0; i < batch.size(); ++i) {
+  // Alone, each job commits or fails on its own, in the order submitted.
+  for (std::size_t i = 0; i < batch.size(); ++i) errors[i] = RunAlone(connection, batch[i]);
+  Answer(batch, errors);
+}
+
+std::exception_ptr WriteQueue::RunAlone(Connection& connection, WriteJob& job) {
+  for (int attempt = 1;; ++attempt) {
     try {
       connection.Begin();
-      batch[i].run(connection);
+      job.run(connection);
       connection.Commit();
+      return nullptr;
+    } catch (const SqlError& e) {
+      connection.Rollback();
+      if (!e.conflict() || attempt == kConflictTries) return std::current_exception();
     } catch (...) {
       connection.Rollback();
-      errors[i] = std::current_exception();
+      return std::current_exception();
     }
   }
-  Answer(batch, errors);
 }
 
 void WriteQueue::Answer(std::vector<WriteJob>& batch, const std::vector<std::exception_ptr>& errors) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,17 +20,25 @@ namespace brisko {
 // One unit of writing: `run` does the statements, `done` hears the outcome
 // (nullptr, or the failure) only once the transaction holding it committed.
 // With an `answerOn` executor, `done` runs there; without, on the writer.
+// `key` names whose rows the job writes (a player's id, or a number before
+// there is a player); empty when it has no such owner (operator commands,
+// housekeeping).
 struct WriteJob {
   std::function<void(Connection&)> run;
   std::function<void(std::exception_ptr)> done;
   std::optional<asio::any_io_executor> answerOn;
+  std::string key;
 };
 
 // Writer threads that group waiting jobs into one transaction (group
-// commit): one durable commit acknowledges the whole batch. A batch that
-// fails is retried job by job, so one bad job cannot sink the others. The
-// answers of a batch reach each server loop in one hand-over, not one
-// wake-up per job.
+// commit): one durable commit acknowledges the whole batch. Each writer has
+// its own queue, and every job of one key goes to the same writer: so one
+// player's jobs run in the order they were submitted, and two writers'
+// batches never hold one player's rows against each other (crosswise, that
+// is a deadlock the database breaks only after its timeout). Jobs without a
+// key take turns among the writers. A batch that fails is retried job by
+// job, so one bad job cannot sink the others; a job alone that lost a
+// deadlock or a serialisation conflict is run again.
 class WriteQueue {
  public:
   using Factory = std::function<std::unique_ptr<Connection>()>;
@@ -38,26 +48,35 @@ class WriteQueue {
   WriteQueue& operator=(const WriteQueue&) = delete;
 
   void Submit(WriteJob job);
-  [[nodiscard]] int Writers() const noexcept { return static_cast<int>(mConnections.size()); }
+  [[nodiscard]] int Writers() const noexcept { return static_cast<int>(mWriters.size()); }
+  // The writer every job of `key` goes to.
+  [[nodiscard]] std::size_t WriterOf(std::string_view key) const noexcept;
   // Runs a job and waits for its commit; for callers without an event loop.
-  void RunAndWait(std::function<void(Connection&)> run);
+  void RunAndWait(std::function<void(Connection&)> run, std::string key = {});
   // Waits until every job submitted so far has been answered.
   void Drain();
 
  private:
-  void WriterLoop(Connection& connection);
+  struct Writer {
+    std::unique_ptr<Connection> connection;
+    std::deque<WriteJob> jobs;
+    std::condition_variable wake;
+    std::thread thread;
+  };
+
+  void WriterLoop(Writer& writer);
   static void RunBatch(Connection& connection, std::vector<WriteJob>& batch);
+  static std::exception_ptr RunAlone(Connection& connection, WriteJob& job);
   static void Answer(std::vector<WriteJob>& batch, const std::vector<std::exception_ptr>& errors);
 
   std::size_t mMaxBatch;
+  // One lock over every queue: a submit is a push and a wake-up.
   std::mutex mMutex;
-  std::condition_variable mWake;
   std::condition_variable mIdle;
-  std::size_t mInFlight = 0;
-  std::deque<WriteJob> mJobs;
+  std::size_t mUnanswered = 0;
+  std::size_t mNextKeyless = 0;
   bool mStopping = false;
-  std::vector<std::unique_ptr<Connection>> mConnections;
-  std::vector<std::thread> mWriters;
+  std::vector<std::unique_ptr<Writer>> mWriters;
 };
 
 }  // namespace brisko

@@ -51,12 +51,12 @@ asio::awaitable<PurchaseAnswer> AwaitSettled(WalletServices& s, const std::strin
   }
 }
 
-asio::awaitable<bool> Move(WalletServices& s, const std::string& key, std::string_view from, std::string_view to,
+asio::awaitable<bool> Move(WalletServices& s, const DataPackOrder& order, std::string_view from, std::string_view to,
                            int status) {
-  const auto move = [key, from, to, status](Connection& c) {
+  const auto move = [key = order.key, from, to, status](Connection& c) {
     return WalletStore::MovePurchase(c, key, from, to, status, NowMicros());
   };
-  co_return co_await AwaitWrite<bool>(s.database.Writes(), move);
+  co_return co_await AwaitWrite<bool>(s.database.Writes(), order.userId, move);
 }
 
 // Gives the charge back when it may have been taken: charging, then
@@ -64,14 +64,14 @@ asio::awaitable<bool> Move(WalletServices& s, const std::string& key, std::strin
 // purchase where it is, for PurchaseRecovery.
 asio::awaitable<void> Compensate(WalletServices& s, const DataPackOrder& order) {
   try {
-    if (!co_await Move(s, order.key, "charging", "refunding", kFailed)) co_return;  // settled after all
+    if (!co_await Move(s, order, "charging", "refunding", kFailed)) co_return;  // settled after all
     const BillingRequest request{order.key, order.mobile, 0};
     const auto refund = [&billing = s.billing, request] {
       billing.Refund(request);
       return true;
     };
     co_await AwaitOffThread<bool>(s.blocking, refund);
-    co_await Move(s, order.key, "refunding", "refused", kFailed);
+    co_await Move(s, order, "refunding", "refused", kFailed);
   } catch (const std::exception& e) {
     LogError("a data-pack charge is left for the recovery to refund: " + std::string(e.what()));
   }
@@ -92,7 +92,7 @@ asio::awaitable<PurchaseAnswer> BuyDataPack(WalletServices& s, const DataPackOrd
   in.now = NowMicros();
 
   const auto reserve = [in](Connection& c) { return WalletStore::ReservePurchase(c, in); };
-  const auto reserved = co_await AwaitWrite<WalletStore::ReserveOutcome>(s.database.Writes(), reserve);
+  const auto reserved = co_await AwaitWrite<WalletStore::ReserveOutcome>(s.database.Writes(), in.userId, reserve);
   if (reserved.status == WalletStore::ReserveStatus::BadSession) {
     PurchaseAnswer answer;
     answer.session = reserved.session;
@@ -114,7 +114,7 @@ asio::awaitable<PurchaseAnswer> BuyDataPack(WalletServices& s, const DataPackOrd
   if (charged && *charged != BillingResult::Done) {
     // Refused by billing: nothing was taken.
     const int status = StatusOf(*charged);
-    co_await Move(s, order.key, "charging", "refused", status);
+    co_await Move(s, order, "charging", "refused", status);
     co_return PurchaseAnswer{status, 0};
   }
   bool recorded = false;
@@ -122,7 +122,7 @@ asio::awaitable<PurchaseAnswer> BuyDataPack(WalletServices& s, const DataPackOrd
     try {
       in.now = NowMicros();
       const auto settle = [in](Connection& c) { return WalletStore::SettleCharged(c, in); };
-      recorded = co_await AwaitWrite<bool>(s.database.Writes(), settle);
+      recorded = co_await AwaitWrite<bool>(s.database.Writes(), in.userId, settle);
     } catch (const std::exception& e) {
       LogError("a charged data pack could not be written to the ledger: " + std::string(e.what()));
     }

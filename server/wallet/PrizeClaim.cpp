@@ -44,7 +44,7 @@ asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& s, const std::string& us
   in.autoPayoutLimit = autoPayoutLimit;
   in.now = NowMicros();
   const auto begin = [in](Connection& c) { return DrawStore::BeginClaim(c, in); };
-  const auto outcome = co_await AwaitWrite<DrawStore::ClaimOutcome>(s.database.Writes(), begin);
+  const auto outcome = co_await AwaitWrite<DrawStore::ClaimOutcome>(s.database.Writes(), userId, begin);
   using Status = DrawStore::ClaimStatus;
   switch (outcome.status) {
     case Status::NoDraw:
@@ -65,7 +65,7 @@ asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& s, const std::string& us
   const auto settle = [claim = outcome.claim, userId, done = *paid](Connection& c) {
     return DrawStore::SettleClaim(c, claim, userId, done, NowMicros());
   };
-  co_await AwaitWrite<bool>(s.database.Writes(), settle);
+  co_await AwaitWrite<bool>(s.database.Writes(), userId, settle);
   co_return *paid ? ClaimAnswer::Claimed : ClaimAnswer::Failed;
 }
 

@@ -146,6 +146,8 @@ TEST_P(Wallet, APlayerEarnsNoMoreNumbersInADrawThanThePanelShows) {
   });
   std::sort(numbers.begin(), numbers.end());
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3})) << "three different numbers of three, then no more";
+  EXPECT_EQ(Count("ledger", "entry = 'draw_point_earned' AND reference IN ('1', '2', '3')"), 3)
+      << "one ledger row a number, however many picks it took";
 }
 
 TEST_P(Wallet, TwoDrawPointRevivesRacingForOnePointGetOneRevive) {
