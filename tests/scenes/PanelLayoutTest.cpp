@@ -319,6 +319,25 @@ std::string Misfit(const Label& label, Vector2 box) {
   return "";
 }
 
+// The font file each text of the table is drawn in, by text: a Sinhala or
+// Tamil text in any other font reads as Latin letters, an English one in a
+// legacy font as signs of that script.
+const std::map<std::string, std::set<std::string>>& FontFilesByText() {
+  static const auto byText = [] {
+    std::map<std::string, std::set<std::string>> files;
+    for (int key = 0; key < static_cast<int>(TextKey::kCount); ++key) {
+      for (const int languageId : {LanguageId::kSinhala, LanguageId::kEnglish, LanguageId::kTamil}) {
+        const std::optional<LocalText> text = LookUpText(static_cast<TextKey>(key), languageId);
+        if (text && !text->text.empty()) {
+          files[std::string(text->text)].insert(FontSet::Game().For(text->fontLanguage)->assetFile());
+        }
+      }
+    }
+    return files;
+  }();
+  return byText;
+}
+
 constexpr WindowSize kNarrowAndWide[] = {{540, 960}, {1920, 1080}};
 
 class LabelFitTest : public PanelScenes,
@@ -342,6 +361,11 @@ TEST_P(LabelFitTest, EveryTextFitsItsBox) {
     const std::string misfit = Misfit(*label, box);
     EXPECT_EQ(misfit, "") << object.Path() << " (" << static_cast<int>(box.x) << " x " << static_cast<int>(box.y)
                           << ", size " << label->fontSize << ")";
+    const auto files = FontFilesByText().find(label->text);
+    if (files != FontFilesByText().end()) {
+      const std::string drawnIn = label->font != nullptr ? label->font->assetFile() : FontLibrary::kDefaultFontFile;
+      EXPECT_TRUE(files->second.contains(drawnIn)) << object.Path() << " is drawn in " << drawnIn;
+    }
     ++texts;
   });
   EXPECT_GT(texts, 0);
