@@ -46,6 +46,7 @@
 #include "texts/ShowText.h"
 #include "texts/FontSet.h"
 #include "texts/TextTable.h"
+#include "ui_effects/LoadingAnimation.h"
 
 namespace brisko {
 namespace {
@@ -437,6 +438,24 @@ INSTANTIATE_TEST_SUITE_P(EveryMessageAndLanguage, MessageFitTest,
                                             ::testing::Values(LanguageId::kSinhala, LanguageId::kEnglish,
                                                               LanguageId::kTamil)),
                          MessageCaseName);
+
+// A spinner turns about its pivot: one placed from a corner would swing
+// round that corner, off its place and half off the screen.
+TEST_F(PanelScenes, EverySpinnerTurnsAboutItsCentre) {
+  int spinners = 0;
+  for (const SceneIndex index : {SceneIndex::kStartUp, SceneIndex::kMainMenu, SceneIndex::kRunner,
+                                 SceneIndex::kScoreScreen, SceneIndex::kArMarkerGame, SceneIndex::kArShooter}) {
+    ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(index)));
+    SceneManager::ActiveScene()->ForEachComponent([&](Component& component) {
+      if (dynamic_cast<LoadingAnimation*>(&component) == nullptr) return;
+      const auto* rect = component.gameObject().GetComponent<RectLayout>();
+      ASSERT_NE(rect, nullptr);
+      EXPECT_EQ(rect->pivot, Vector2(0.5f, 0.5f)) << component.gameObject().Path() << " in scene " << ToInt(index);
+      ++spinners;
+    });
+  }
+  EXPECT_GE(spinners, 3);
+}
 
 }  // namespace
 }  // namespace brisko
