@@ -8,7 +8,7 @@
 
 namespace brisko {
 
-void UniCoder::OnEnable() {
+void UniCoder::Show() {
   ShowWith(UIManager::Instance() != nullptr ? UIManager::Instance()->Fonts() : FontSet::Game());
 }
 

@@ -14,7 +14,9 @@ class Toggle;
 // An unknown language leaves text and font as they are.
 class UniCoder : public LocalisedLabel {
  public:
-  void OnEnable() override;
+  void OnEnable() override { Show(); }
+  // Writes the text again, as showing it does.
+  void Show();
 };
 
 // On the language panel: each time it is shown, switches on the switch of

@@ -1,10 +1,12 @@
 #include "menu/UIManager.h"
 
+#include "menu/LocalisedText.h"
 #include "menu/LoginInputRules.h"
 #include "menu/OTPManager.h"
 #include "menu/ServicesManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/ui/Image.h"
@@ -18,14 +20,18 @@
 #include "state/ScoreManager.h"
 #include "texts/LanguageId.h"
 #include "texts/ShowText.h"
+#include "ui_effects/ButtonEffect.h"
 
 namespace brisko {
 
 namespace {
 
-// A menu button whose picture is off takes no presses and is not seen.
+// A menu button whose picture is off takes no presses and is not seen. Its
+// fade-in goes off with it: showing its panel again (a language change
+// does) would otherwise switch the picture back on.
 void SwitchOffImage(GameObject* button) {
   if (button == nullptr) return;
+  if (auto* fade = button->GetComponent<ButtonEffect>()) fade->SetEnabled(false);
   if (auto* image = button->GetComponent<Image>()) image->SetEnabled(false);
 }
 
@@ -215,13 +221,19 @@ void UIManager::SelectLanguage(int languageId, int select) {
 }
 
 // Hiding and showing again runs every text component under them in the new
-// language. One that was closed since it was shown stays closed.
+// language. One that was closed since it was shown stays closed. The texts
+// on show outside them (the menu's corner and bottom buttons) are written
+// again too, or they would keep the old language until the menu reopens.
 void UIManager::RefreshShown() {
   for (GameObject* shown : {mCurrentDialog, mCurrentPanel}) {
     if (shown == nullptr || !shown->activeSelf()) continue;
     shown->SetActive(false);
     shown->SetActive(true);
   }
+  scene().ForEachComponent([](Component& component) {
+    auto* text = dynamic_cast<UniCoder*>(&component);
+    if (text != nullptr && text->isActiveAndEnabled()) text->Show();
+  });
 }
 
 // --- settings --------------------------------------------------------------

@@ -63,9 +63,9 @@ ArHudParts AddArHud(UiKit& kit, Transform& canvas, ARGameController& game, GameC
 
 ArStartParts AddArStart(UiKit& kit, Transform& canvas, ARGameController& game) {
   ArStartParts parts;
-  Button& start = kit.AddButton(canvas, {.name = "BtnGameSTart", .anchor = {0.5f, 0.24f}, .size = {420, 160},
+  Button& start = kit.AddButton(canvas, {.name = "BtnGameSTart", .anchor = {0.5f, 0.24f}, .size = {480, 180},
                                          .caption = TextKey::kArStart, .colour = {0.95f, 0.55f, 0.1f, 1},
-                                         .captionSize = 64, .onClick = [&game] { game.StartPlay(); }});
+                                         .captionSize = 56, .onClick = [&game] { game.StartPlay(); }});
   start.gameObject().AddComponent<CanvasGroup>();
   start.gameObject().SetActive(false);
   parts.startButton = &start.gameObject();

@@ -59,8 +59,8 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
                                          .size = {140, 140}, .icon = Icons::Pause(), .colour = kWhite});
   pause.gameObject().SetActive(false);
   Button& start = kit.AddButton(canvas, {.name = "StartButton", .anchor = {0.5f, 0}, .position = {0, 230},
-                                         .size = {420, 160}, .caption = TextKey::kArShooterStart,
-                                         .colour = {0.95f, 0.55f, 0.1f, 1}, .captionSize = 64});
+                                         .size = {480, 180}, .caption = TextKey::kArShooterStart,
+                                         .colour = {0.95f, 0.55f, 0.1f, 1}, .captionSize = 56});
   GameObject* startObject = &start.gameObject();
   GameObject* pauseObject = &pause.gameObject();
   const auto hatches = field.hatches;

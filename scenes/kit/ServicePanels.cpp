@@ -52,7 +52,7 @@ ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelAc
   GameObject& dialog = kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.3f, 0, 0, 0.85f}});
   parts.errorDialog = &dialog;
   Transform& d = dialog.transform();
-  parts.errorMessage = &kit.AddLabel(d, {.name = "Message", .position = {0, 200}, .size = {900, 500}, .fontSize = 44});
+  parts.errorMessage = &kit.AddLabel(d, {.name = "Message", .position = {0, 180}, .size = {960, 700}, .fontSize = 40});
   GameObject* panel = &dialog;
   parts.retryButton = &kit.AddButton(d, {.name = "RetryButton", .position = {-200, -250}, .caption = TextKey::kRetry,
                                          .onClick = [panel, retry = std::move(actions.onRetry)] {

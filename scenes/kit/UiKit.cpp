@@ -77,7 +77,7 @@ Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
   image.cornerRadius = def.icon ? 0 : def.cornerRadius;
   auto& button = object.AddComponent<Button>();
   if (def.onClick) button.onClick.AddListener(def.onClick);
-  if (def.caption) Caption(object.transform(), {0.5f, 0.5f}, def.size - Vector2(20, 20), *def.caption, def.captionSize);
+  if (def.caption) Caption(object.transform(), {0.5f, 0.5f}, def.size - Vector2(20, 10), *def.caption, def.captionSize);
   if (def.fadesIn) {
     object.AddComponent<ButtonEffect>().SetEnabled(false);
     image.SetEnabled(false);

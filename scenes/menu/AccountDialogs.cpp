@@ -83,7 +83,7 @@ ProfileParts AddProfileDialog(UiKit& kit, Transform& canvas, GameObject& blackPa
   // The rename, under the figures: "Rename" uncovers it, a name taken covers it again.
   GameObject& rename = AddDialogArea(kit, d, "RenamePanel");
   Transform& r = rename.transform();
-  kit.AddLabel(r, {.name = "Prompt", .position = {0, 700}, .size = {960, 120}, .key = TextKey::kChooseNickname,
+  kit.AddLabel(r, {.name = "Prompt", .position = {0, 700}, .size = {960, 140}, .key = TextKey::kChooseNickname,
                    .fontSize = 56});
   InputField& field = kit.AddInputField(r, {.name = "RenameField", .position = {0, 560}, .characterLimit = 20,
                                             .onValueChanged = [&menu](const std::string& text) {

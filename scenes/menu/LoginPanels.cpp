@@ -35,7 +35,7 @@ LanguagePanelParts AddLanguagePanel(UiKit& kit, Transform& canvas, UIManager& me
   GameObject& panel = AddLoginPanel(kit, canvas, "PanelLanguage");
   parts.panel = &panel;
   Transform& p = panel.transform();
-  kit.AddLabel(p, {.name = "Prompt", .position = {0, 450}, .size = {900, 140}, .key = TextKey::kChooseLanguage,
+  kit.AddLabel(p, {.name = "Prompt", .position = {0, 450}, .size = {960, 180}, .key = TextKey::kChooseLanguage,
                    .fontSize = 70});
   struct Choice {
     const char* name;
@@ -72,7 +72,7 @@ NumberPanelParts AddNumberPanel(UiKit& kit, Transform& canvas, UIManager& menu, 
   GameObject& panel = AddLoginPanel(kit, canvas, "PanelInit");
   parts.panel = &panel;
   Transform& p = panel.transform();
-  kit.AddLabel(p, {.name = "Prompt", .position = {0, 720}, .size = {960, 140}, .key = TextKey::kEnterMobileNumber,
+  kit.AddLabel(p, {.name = "Prompt", .position = {0, 720}, .size = {960, 170}, .key = TextKey::kEnterMobileNumber,
                    .fontSize = 56});
   parts.field = &kit.AddInputField(p, {.name = "NumberField", .position = {0, 560}, .characterLimit = 20,
                                        .onValueChanged = [&menu](const std::string& text) {

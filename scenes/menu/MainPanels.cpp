@@ -81,8 +81,8 @@ GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, Ga
   GameObject& panel = kit.AddPanel(canvas, {.name = "PanelCharacterSelect", .background = kClear});
   panel.AddComponent<PanelLanguageManager>();
   Transform& p = panel.transform();
-  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -300}, .size = {900, 120},
-                   .key = TextKey::kChooseRunner, .fontSize = 64, .raised = true});
+  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 1}, .position = {0, -300}, .size = {1000, 140},
+                   .key = TextKey::kChooseRunner, .fontSize = 56, .raised = true});
   // The carousel goes round the six characters either way.
   const auto step = [&menu](int by) {
     return [&menu, by] { menu.SelectCharacter((ScoreManager::CharacterID + by + kCharacterCount) % kCharacterCount); };
@@ -123,8 +123,8 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
     return &button;
   };
   parts.close = hidden(AddFadingButton(kit, canvas, {.name = "CloseButton", .anchor = {1, 1}, .position = {-40, -80},
-                                                     .size = {160, 100}, .caption = TextKey::kQuit,
-                                                     .colour = {0.6f, 0.15f, 0.15f, 1}, .captionSize = 40,
+                                                     .size = {170, 120}, .caption = TextKey::kQuit,
+                                                     .colour = {0.6f, 0.15f, 0.15f, 1}, .captionSize = 36,
                                                      .onClick = [&menu] { menu.AppClose(); }}));
   struct Item {
     const char* name;

@@ -93,8 +93,12 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
   // The menu stays live while a call's spinner turns: the calls at its
   // start must not hold the player's first press back.
   ui.service = AddServicePanels(kit, canvas, {.onRetry = [&services] { services.RefreshService(); }});
-  // In a corner, over the menu it leaves live.
-  ui.service.loadingAnimation->GetComponent<RectLayout>()->Set({1, 0}, {-110, 330}, {120, 120});
+  // In a corner, over the menu it leaves live; it turns about its centre,
+  // not about the corner it is placed from.
+  RectLayout& spinner = *ui.service.loadingAnimation->GetComponent<RectLayout>();
+  spinner.Set({1, 0}, {-170, 390}, {120, 120});
+  spinner.pivot = {0.5f, 0.5f};
+  spinner.SetAnchoredPosition({-170, 390});
   AddShareNotice(kit, canvas);
 
   OpenOnClick(ui.buttons.settings, ui.settings.dialog);

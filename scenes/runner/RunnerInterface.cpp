@@ -141,13 +141,13 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
   // fits a portrait and a landscape screen alike.
   kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.85f}, .size = {900, 130}, .key = TextKey::kGameOver,
                    .fontSize = 100, .color = kTitleGold, .raised = true});
-  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 150}, .size = {320, 130}, .caption = TextKey::kReplay,
+  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 150}, .size = {320, 140}, .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});
-  kit.AddButton(p, {.name = "ScoreButton", .position = {0, 0}, .size = {320, 130}, .caption = TextKey::kScore,
+  kit.AddButton(p, {.name = "ScoreButton", .position = {0, 0}, .size = {320, 140}, .caption = TextKey::kScore,
                     .onClick = [&input] { input.Click_MainMenu(); }});
-  kit.AddButton(p, {.name = "HomeButton", .position = {0, -150}, .size = {320, 130}, .caption = TextKey::kHome,
+  kit.AddButton(p, {.name = "HomeButton", .position = {0, -150}, .size = {320, 140}, .caption = TextKey::kHome,
                     .onClick = [&input] { input.Click_HOME(); }});
-  kit.AddButton(p, {.name = "ShareButton", .anchor = {0.5f, 0}, .position = {0, 170}, .size = {340, 120},
+  kit.AddButton(p, {.name = "ShareButton", .anchor = {0.5f, 0}, .position = {0, 170}, .size = {360, 140},
                     .caption = TextKey::kScoreShare, .colour = {0.2f, 0.6f, 0.35f, 1},
                     .onClick = [&input] { input.ShareScreenPicture(); }});
   return panel;

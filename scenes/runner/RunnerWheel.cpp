@@ -53,7 +53,7 @@ WheelPanel AddKeyAndLockPanel(UiKit& kit, Transform& canvas) {
   keyHandler.maxY = kKeyHigh;
 
   GameObject& guide = kit.AddGroup(p, "Guide");
-  kit.AddLabel(guide.transform(), {.name = "GuideText", .position = {0, -400}, .size = {1000, 120},
+  kit.AddLabel(guide.transform(), {.name = "GuideText", .position = {0, -400}, .size = {1000, 140},
                                    .key = TextKey::kWheelGuide, .fontSize = 46});
   Image& hand = kit.AddImage(guide.transform(), {.name = "Hand", .position = kKeyLow, .size = {110, 110},
                                                  .picture = WheelArt::Hand()});

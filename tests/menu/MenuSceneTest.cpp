@@ -216,11 +216,24 @@ TEST_F(MenuSceneTest, ReviewModeHidesTheServiceAndMakesNoCall) {
   EXPECT_TRUE(Shown("SettingsBtn"));
   EXPECT_TRUE(Shown("CloseButton"));
   EXPECT_FALSE(Shown("PanelLanguage"));
-  for (const char* online : {"Panelpaly/ARGameButton", "Panelpaly/VexatolviButton"}) {
-    EXPECT_FALSE(mDriver->Find("Canvas/" + std::string(online))->GetComponent<Image>()->enabled()) << online;
-    EXPECT_FALSE(mDriver->Press("Canvas/" + std::string(online))) << online << " can be pressed";
-  }
+  const auto expectOnlineButtonsOff = [&](const char* when) {
+    for (const char* online : {"Panelpaly/ARGameButton", "Panelpaly/VexatolviButton"}) {
+      EXPECT_FALSE(mDriver->Find("Canvas/" + std::string(online))->GetComponent<Image>()->enabled())
+          << online << " " << when;
+      EXPECT_FALSE(mDriver->Press("Canvas/" + std::string(online))) << online << " can be pressed " << when;
+    }
+  };
+  expectOnlineButtonsOff("at first");
+  // A language change shows the play panel again; its buttons fade in, but
+  // not the ones review mode took away.
+  ASSERT_EQ(menu().currentPanel(), mDriver->Find("Canvas/Panelpaly"));
+  Press("SettingsBtn");
+  Press("SettingsDialog/TamilToggle");
+  ASSERT_EQ(ScoreManager::LanID, 2);
+  Press("SettingsDialog/BackButton");
+  expectOnlineButtonsOff("after a language change");
   EXPECT_FALSE(log.Contains("UserHealthServiceCall"));
+  ScoreManager::LanID = 1;
 }
 
 TEST_F(MenuSceneTest, OpeningADialogClosesTheOneBeforeAndALanguageChangeRedrawsIt) {
@@ -244,6 +257,17 @@ TEST_F(MenuSceneTest, OpeningADialogClosesTheOneBeforeAndALanguageChangeRedrawsI
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kLanguage), 2);
   EXPECT_TRUE(toggle("TamilToggle")->isOn());
   EXPECT_FALSE(toggle("EnglishToggle")->isOn()) << "the dialog was not redrawn";
+  // Every text on show is Tamil now, the menu's corner and bottom buttons
+  // outside the dialog and the play panel too.
+  int texts = 0;
+  mEngine.scenes().active()->ForEachComponent([&](const Component& c) {
+    const auto* text = dynamic_cast<const UniCoder*>(&c);
+    if (text == nullptr || !c.gameObject().activeInHierarchy()) return;
+    const std::optional<LocalText> expected = LookUpText(text->key, LanguageId::kTamil);
+    EXPECT_EQ(text->label->text, expected->text) << c.gameObject().Path();
+    ++texts;
+  });
+  EXPECT_GE(texts, 10);
   // Turning the language's switch off changes nothing.
   Press("SettingsDialog/TamilToggle");
   EXPECT_EQ(ScoreManager::LanID, 2);
