@@ -13,6 +13,8 @@ namespace brisko {
 namespace {
 
 constexpr std::size_t kNumberRun = 7;
+// How long the writer lets lines gather once one is queued.
+constexpr std::chrono::milliseconds kGatherTime{2};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -111,6 +113,15 @@ void AccessLog::WriteLoop() {
   for (;;) {
     mWake.wait(lock, [this] { return mStopping || !mQueued.empty(); });
     if (mQueued.empty()) return;
+    if (!mStopping) {
+      // Let more lines gather before writing: a server thread only wakes
+      // this thread when it finds the queue empty, so writing at once would
+      // wake it (a switch of threads, on one core a switch of the core) for
+      // nearly every request.
+      lock.unlock();
+      std::this_thread::sleep_for(kGatherTime);
+      lock.lock();
+    }
     batch.swap(mQueued);
     mWriting = true;
     lock.unlock();
