@@ -10,9 +10,9 @@ namespace brisko {
 
 // The access log: one line per request, "-" for standard error or a file
 // (created 0600). Server threads only queue their line; a thread of its own
-// writes whatever is queued, whole lines in one write() each, so a kill
-// never leaves half a line behind and a crash loses at most the lines of
-// the last moment. Mobile numbers in paths are masked.
+// writes whatever gathered in 2 ms, whole lines in one write() each, so a
+// kill never leaves half a line behind and a crash loses at most the lines
+// of the last moment. Mobile numbers in paths are masked.
 class AccessLog {
  public:
   explicit AccessLog(const std::string& target);
