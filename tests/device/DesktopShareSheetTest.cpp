@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/DesktopShareSheet.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko {
 namespace {
@@ -15,9 +16,7 @@ namespace {
 class DesktopShareSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    mDir = std::filesystem::temp_directory_path() / ("brisko-desktop-share-" + std::to_string(getpid()));
-    std::filesystem::remove_all(mDir);
-    std::filesystem::create_directories(mDir);
+    mDir = brisko::testing::MakeTempFolder("brisko-desktop-share");
   }
   void TearDown() override { std::filesystem::remove_all(mDir); }
 

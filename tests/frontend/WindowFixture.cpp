@@ -6,6 +6,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/Input.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko::testing {
 
@@ -14,10 +15,7 @@ void WindowFixture::SetUp() {
   ScreenCapture::Reset();
   RenderSettings::Reset();
   Input::Reset();
-  mDir = std::filesystem::temp_directory_path() /
-         ("brisko-frontend-" + std::to_string(getpid()) + "-" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::create_directories(mDir);
+  mDir = brisko::testing::MakeTempFolder(std::string("brisko-frontend-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 void WindowFixture::TearDown() {

@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/GamePrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko {
 namespace {
@@ -41,11 +42,7 @@ std::vector<fs::path> CorruptCopies(const fs::path& dir) {
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("brisko-prefs-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = brisko::testing::MakeTempFolder(std::string("brisko-prefs-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     file = dir / "prefs.json";
   }
   void TearDown() override { fs::remove_all(dir); }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
 #include "tools/frames/FrameChecks.h"
 #include "tools/screenshots/ShotList.h"
 #include "tools/screenshots/ShotRenderer.h"
@@ -27,9 +28,7 @@ class ScreenshotSetTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(ScreenshotSetTest, ShowsNoBrokenFrame) {
   const Shot& shot = GetParam();
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("brisko-screenshots-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = brisko::testing::MakeTempFolder("brisko-screenshots");
   const ShotPicture picture = RenderShot(shot, dir / (shot.name + ".png"));
   std::filesystem::remove_all(dir);
   ASSERT_EQ(picture.error, "");

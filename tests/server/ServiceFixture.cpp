@@ -16,6 +16,7 @@
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
 #include "server/storage/PostgresConnection.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko::testing {
 
@@ -25,9 +26,7 @@ bool PostgresAvailable() {
 }
 
 std::filesystem::path MakeTempDir() {
-  auto dir = std::filesystem::temp_directory_path() / ("brisko-test-" + RandomHex(8));
-  std::filesystem::create_directories(dir);
-  return dir;
+  return brisko::testing::MakeTempFolder("brisko-test");
 }
 
 TestDatabase::TestDatabase(Backend backend, const std::filesystem::path& dir) {

@@ -7,8 +7,8 @@
 #include <regex>
 #include <sstream>
 
-#include "server/auth/SecureRandom.h"
 #include "server/config/ServiceSettingsLoader.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko {
 namespace {
@@ -24,8 +24,7 @@ std::string DevText() {
 class ServiceSettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    mDir = std::filesystem::temp_directory_path() / ("brisko-settings-" + RandomHex(6));
-    std::filesystem::create_directories(mDir);
+    mDir = brisko::testing::MakeTempFolder("brisko-settings");
   }
   void TearDown() override {
     unsetenv("BRISKO_JWT_SECRET");

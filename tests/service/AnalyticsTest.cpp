@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +15,7 @@
 #include "service/analytics/AnalyticsTool.h"
 #include "service/analytics/SocialManager.h"
 #include "tests/support/LogErrors.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko {
 namespace {
@@ -24,9 +24,7 @@ class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Sdks::Reset();
-    std::random_device random;
-    mDir = std::filesystem::temp_directory_path() / ("brisko-analytics-" + std::to_string(random()));
-    std::filesystem::create_directories(mDir);
+    mDir = brisko::testing::MakeTempFolder("brisko-analytics");
   }
   void TearDown() override {
     mEngine.Shutdown();

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <random>
 #include <thread>
 
 #include "app/DevLogin.h"
@@ -20,14 +19,13 @@
 #include "platform/net/GameHttp.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prefs/GamePrefs.h"
+#include "tests/support/TempFolder.h"
 
 namespace brisko::testing {
 
 void LiveServiceTest::SetUp() {
   SetLogQuiet(true);
-  std::random_device random;
-  mDir = std::filesystem::temp_directory_path() / ("brisko-client-" + std::to_string(random()));
-  std::filesystem::create_directories(mDir);
+  mDir = brisko::testing::MakeTempFolder("brisko-client");
   std::string note;
   mService = EmbeddedService::Start(BRISKO_CONFIG_FILE, mDir, note);
   ASSERT_NE(mService, nullptr) << note;
