@@ -5,12 +5,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/ar/ARCamera.h"
-#include "platform/ar/SimulatedARBackend.h"
-#include "platform/log/Log.h"
+#include "engine/ar/ARCamera.h"
+#include "engine/ar/SimulatedARBackend.h"
+#include "engine/log/Log.h"
 #ifdef BRISKO_HAVE_ARUCO
-#include "platform/ar_opencv/OpenCvARBackend.h"
-#include "platform/ar_opencv/PrintedMarker.h"
+#include "engine/ar_opencv/OpenCvARBackend.h"
+#include "engine/ar_opencv/PrintedMarker.h"
 #endif
 
 namespace brisko {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/SceneIndex.h"
+#include "game/common/state/SceneIndex.h"
 
 namespace brisko {
 

@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/net/HttpClient.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "engine/net/HttpClient.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "protocol/FormFields.h"
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"
-#include "service/core/ServiceRequest.h"
-#include "service/core/StoredAccessToken.h"
-#include "state/PrefKeys.h"
+#include "game/common/client/ServiceRequest.h"
+#include "game/common/client/StoredAccessToken.h"
+#include "game/common/state/PrefKeys.h"
 
 namespace brisko {
 

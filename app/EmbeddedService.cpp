@@ -3,7 +3,7 @@
 #include <exception>
 #include <regex>
 
-#include "platform/settings/GameSettings.h"
+#include "engine/settings/GameSettings.h"
 #include "server/GameService.h"
 #include "server/config/ServiceSettingsLoader.h"
 

@@ -1,13 +1,13 @@
 #include "app/GameScenes.h"
 
 
-#include "platform/core/SceneManager.h"
-#include "scenes/ar_marker/ArMarkerScene.h"
-#include "scenes/ar_shooter/ArShooterScene.h"
-#include "scenes/menu/MenuScene.h"
-#include "scenes/runner/RunnerScene.h"
-#include "scenes/score/ScoreScene.h"
-#include "scenes/startup/StartUpScene.h"
+#include "engine/core/SceneManager.h"
+#include "game/ar/marker/scene/ArMarkerScene.h"
+#include "game/ar/shooter/scene/ArShooterScene.h"
+#include "game/menu/scene/MenuScene.h"
+#include "game/runner/scene/RunnerScene.h"
+#include "game/score/scene/ScoreScene.h"
+#include "game/startup/scene/StartUpScene.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EngineModule.h"
-#include "platform/net/GameHttp.h"
+#include "engine/core/EngineModule.h"
+#include "engine/net/GameHttp.h"
 
 namespace brisko {
 

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "platform/core/EngineModule.h"
-#include "platform/log/Log.h"
-#include "platform/net/GameHttp.h"
+#include "engine/core/EngineModule.h"
+#include "engine/log/Log.h"
+#include "engine/net/GameHttp.h"
 
 namespace brisko {
 

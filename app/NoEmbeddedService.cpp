@@ -2,7 +2,7 @@
 // to a service elsewhere.
 #include "app/EmbeddedService.h"
 
-#include "platform/settings/GameSettings.h"
+#include "engine/settings/GameSettings.h"
 
 namespace brisko {
 

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/core/EngineModule.h"
-#include "platform/prefs/GamePrefs.h"
+#include "engine/core/EngineModule.h"
+#include "engine/prefs/GamePrefs.h"
 
 namespace brisko {
 

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/OutputFile.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "runner/LerpMover.h"
-#include "state/ScoreManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/runner/LerpMover.h"
+#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 

@@ -1,8 +1,8 @@
 #include "app/RunTrace.h"
 
-#include "platform/core/Time.h"
-#include "runner/LerpMover.h"
-#include "state/ScoreManager.h"
+#include "engine/core/Time.h"
+#include "game/runner/LerpMover.h"
+#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace brisko {
 

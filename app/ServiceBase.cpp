@@ -1,6 +1,6 @@
 #include "app/ServiceBase.h"
 
-#include "platform/settings/GameSettings.h"
+#include "engine/settings/GameSettings.h"
 
 namespace brisko {
 

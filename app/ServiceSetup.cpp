@@ -7,10 +7,10 @@
 #include "app/DevLogin.h"
 #include "app/EmbeddedService.h"
 #include "app/ServiceBase.h"
-#include "platform/prefs/GamePrefs.h"
-#include "platform/settings/GameSettings.h"
-#include "service/core/StoredAccessToken.h"
-#include "state/PrefKeys.h"
+#include "engine/prefs/GamePrefs.h"
+#include "engine/settings/GameSettings.h"
+#include "game/common/client/StoredAccessToken.h"
+#include "game/common/state/PrefKeys.h"
 
 namespace brisko {
 

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/RectLayout.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/UiSystem.h"
-#include "ui_effects/ButtonEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+#include "game/common/ui_effects/ButtonEffect.h"
 
 namespace brisko {
 

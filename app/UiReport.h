@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/EngineModule.h"
-#include "platform/core/Math.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/Math.h"
 
 namespace brisko {
 

@@ -10,14 +10,14 @@
 
 #include "app/RunnerHeadless.h"
 #include "app/UiReport.h"
-#include "frontend/window/AppWindow.h"
+#include "engine/desktop/window/AppWindow.h"
 #include "app/autopilot/ArAutopilot.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/ScriptedPresses.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
-#include "platform/render/Screen.h"
-#include "runner/LerpMover.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "game/runner/LerpMover.h"
 
 namespace brisko {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/WindowSession.h"
+#include "engine/desktop/WindowSession.h"
 
 namespace CLI {
 class App;

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzInput.h"
-#include "platform/prefs/PreferenceText.h"
+#include "engine/prefs/PreferenceText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace brisko;

@@ -1,6 +1,6 @@
 #include "protocol/Signatures.h"
 
-#include "platform/crypto/Digest.h"
+#include "engine/crypto/Digest.h"
 
 namespace brisko {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/log/Log.h"
-#include "platform/settings/SettingsFile.h"
+#include "engine/log/Log.h"
+#include "engine/settings/SettingsFile.h"
 #include "server/GameService.h"
 #include "server/admin/AdminCommands.h"
 #include "server/config/ServiceSettingsLoader.h"

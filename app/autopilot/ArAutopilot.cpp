@@ -3,15 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "ar/marker/ARGameController.h"
-#include "ar/marker/ARTracking.h"
-#include "ar/shooter/Faller.h"
-#include "ar/shooter/TriGameController.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/RectLayout.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/ARTracking.h"
+#include "game/ar/shooter/Faller.h"
+#include "game/ar/shooter/TriGameController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectLayout.h"
 
 namespace brisko {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Time.h"
-#include "platform/physics/Collider.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/RectLayout.h"
-#include "runner/DyanmicObs.h"
-#include "runner/LerpMover.h"
-#include "runner/RhythumObs.h"
-#include "runner/ObstacleHit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectLayout.h"
+#include "game/runner/DyanmicObs.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/RhythumObs.h"
+#include "game/runner/ObstacleHit.h"
 
 namespace brisko {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/autopilot/TouchScript.h"
-#include "platform/core/Math.h"
+#include "engine/core/Math.h"
 
 namespace brisko {
 

@@ -3,14 +3,14 @@
 #include <charconv>
 #include <string>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/RectLayout.h"
-#include "runner/LerpMover.h"
-#include "runner/scene/InputManager.h"
-#include "state/ScoreManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectLayout.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/InputManager.h"
+#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 

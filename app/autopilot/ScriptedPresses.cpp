@@ -1,10 +1,10 @@
 #include "app/autopilot/ScriptedPresses.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/RectLayout.h"
-#include "platform/ui/Selectable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Selectable.h"
 
 namespace brisko {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/OutputFile.h"
-#include "platform/ui/Input.h"
+#include "engine/ui/Input.h"
 
 namespace brisko {
 

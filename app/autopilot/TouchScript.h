@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "engine/core/Math.h"
 
 namespace brisko {
 

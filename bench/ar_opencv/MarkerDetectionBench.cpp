@@ -11,8 +11,8 @@
 
 #include <opencv2/core.hpp>
 
-#include "platform/ar_opencv/MarkerDetector.h"
-#include "platform/ar_opencv/OpenCvARBackend.h"
+#include "engine/ar_opencv/MarkerDetector.h"
+#include "engine/ar_opencv/OpenCvARBackend.h"
 #include "tools/marker_video/MarkerFrames.h"
 
 namespace brisko {

@@ -1,6 +1,6 @@
 #include "server/auth/PinHash.h"
 
-#include "platform/crypto/Digest.h"
+#include "engine/crypto/Digest.h"
 
 namespace brisko {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings/GameSettings.h"
+#include "engine/settings/GameSettings.h"
 #include "protocol/SigningTexts.h"
 
 namespace brisko {

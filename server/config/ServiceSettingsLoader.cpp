@@ -6,8 +6,8 @@
 
 #include <toml++/toml.h>
 
-#include "platform/settings/GameSettingsLoader.h"
-#include "platform/settings/KnownSettings.h"
+#include "engine/settings/GameSettingsLoader.h"
+#include "engine/settings/KnownSettings.h"
 
 namespace brisko {
 namespace {

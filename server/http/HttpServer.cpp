@@ -7,7 +7,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 #include "server/http/ListeningPort.h"
 #include "server/request/RequestHead.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 
 namespace brisko {
 

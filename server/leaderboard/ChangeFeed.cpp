@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 #include "server/storage/Clock.h"
 
 namespace brisko {

@@ -1,4 +1,4 @@
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 #include "protocol/FormFields.h"
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 #include "protocol/FormFields.h"
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"

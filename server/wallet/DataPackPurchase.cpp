@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 #include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"
 #include "server/storage/Clock.h"

@@ -1,6 +1,6 @@
 #include "server/wallet/PrizeClaim.h"
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 #include "server/auth/SecureRandom.h"
 #include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"

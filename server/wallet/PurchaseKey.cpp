@@ -1,6 +1,6 @@
 #include "server/wallet/PurchaseKey.h"
 
-#include "platform/crypto/Digest.h"
+#include "engine/crypto/Digest.h"
 
 namespace brisko {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/crypto/Digest.h"
+#include "engine/crypto/Digest.h"
 #include "protocol/TokenLayout.h"
 #include "server/accounts/MobileNumber.h"
 #include "server/accounts/NicknameRule.h"

@@ -7,7 +7,7 @@
 #include <regex>
 #include <thread>
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 #include "protocol/Headers.h"
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"

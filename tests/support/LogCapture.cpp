@@ -3,7 +3,7 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 
 namespace brisko::testing {
 

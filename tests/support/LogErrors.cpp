@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/log/Log.h"
+#include "engine/log/Log.h"
 
 namespace brisko::testing {
 namespace {

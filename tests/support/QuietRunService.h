@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runner/scene/RunService.h"
+#include "game/runner/controls/RunService.h"
 
 namespace brisko::testing {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/device/DesktopShareSheet.h"
-#include "platform/device/Files.h"
-#include "platform/device/ShareSheet.h"
-#include "platform/render/ScreenCapture.h"
+#include "engine/device/DesktopShareSheet.h"
+#include "engine/device/Files.h"
+#include "engine/device/ShareSheet.h"
+#include "engine/render/ScreenCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace brisko::testing {

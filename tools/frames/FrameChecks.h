@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/ui/ScreenRect.h"
+#include "engine/core/Math.h"
+#include "engine/ui/ScreenRect.h"
 #include "tools/frames/FramePixels.h"
 
 namespace brisko {

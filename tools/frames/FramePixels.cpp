@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/PngFile.h"
+#include "engine/render/PngFile.h"
 
 namespace brisko {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/ui/ScreenRect.h"
+#include "engine/core/Math.h"
+#include "engine/ui/ScreenRect.h"
 
 namespace brisko {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <set>
 
-#include "legacy_text/ByteLiteral.h"
+#include "game/common/legacy_text/ByteLiteral.h"
 
 namespace brisko {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "legacy_text/LegacyCodec.h"
+#include "game/common/legacy_text/LegacyCodec.h"
 
 namespace brisko {
 

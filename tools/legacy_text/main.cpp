@@ -19,8 +19,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "legacy_text/ByteLiteral.h"
-#include "legacy_text/LegacyScripts.h"
+#include "game/common/legacy_text/ByteLiteral.h"
+#include "game/common/legacy_text/LegacyScripts.h"
 #include "tools/legacy_text/VariantsFile.h"
 
 namespace {

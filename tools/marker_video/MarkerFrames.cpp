@@ -6,7 +6,7 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "platform/ar_opencv/PrintedMarker.h"
+#include "engine/ar_opencv/PrintedMarker.h"
 
 namespace brisko {
 

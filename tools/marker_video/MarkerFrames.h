@@ -4,8 +4,8 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include "platform/ar/CameraIntrinsics.h"
-#include "platform/ar/MarkerPose.h"
+#include "engine/ar/CameraIntrinsics.h"
+#include "engine/ar/MarkerPose.h"
 
 namespace brisko {
 

@@ -9,8 +9,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/log/Log.h"
-#include "platform/render/PngFile.h"
+#include "engine/log/Log.h"
+#include "engine/render/PngFile.h"
 #include "tools/frames/FrameChecks.h"
 #include "tools/screenshots/ContactSheet.h"
 #include "tools/screenshots/ShotList.h"

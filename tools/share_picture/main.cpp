@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/Math.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/Texture.h"
-#include "scenes/kit/PixelFont.h"
+#include "engine/core/Math.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Texture.h"
+#include "game/common/kit/PixelFont.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // its Sinhala or Tamil variant (the build runs it after the text table).
 #include <iostream>
 
-#include "texts/TextTableCheck.h"
+#include "game/common/texts/TextTableCheck.h"
 
 int main() {
   const auto problems = brisko::TextTableProblems();

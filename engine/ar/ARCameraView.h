@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ar/Subscription.h"
+#include "engine/core/Component.h"
+
+namespace brisko {
+
+class Camera;
+class Transform;
+
+// The AR view: on the object of the scene's Camera, it runs the AR camera
+// while it is enabled (a scene keeps it disabled until the camera may
+// start), feeds the tracker each frame, and makes the Camera see what the
+// device camera sees: the camera picture behind the scene, the lens's
+// projection, and the Camera placed where the device camera is relative to
+// the marker, so what stands on `marker` is drawn on the printed marker.
+class ARCameraView : public Component {
+ public:
+  // The object standing for the printed marker: its origin is the marker's
+  // centre, its ground plane (y up) the marker's face, and its scale one
+  // marker width in scene units. None: the world's origin, at scale 1.
+  Transform* marker = nullptr;
+  // Draw the camera picture behind the scene.
+  bool showPicture = true;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnApplicationPause(bool paused) override;
+
+  // Puts `camera` where the tracker's pose says and gives it the lens (and
+  // the picture): what LateUpdate does, for a camera of one's own.
+  void Place(Camera& camera) const;
+
+ private:
+  bool mStartedHere = false;
+};
+
+}  // namespace brisko

@@ -1,0 +1,70 @@
+#include "game/common/kit/ServicePanels.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/common/kit/UiKit.h"
+#include "game/common/ui_effects/LoadingAnimation.h"
+
+namespace brisko {
+
+namespace {
+
+// Three quarters of a ring: its turning shows that something is under way.
+std::shared_ptr<Texture> SpinnerPicture() {
+  constexpr int kSize = 64;
+  constexpr float kCentre = (kSize - 1) / 2.0f;
+  auto picture = std::make_shared<Texture>("SpinnerPicture", kSize, kSize, kClear);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = static_cast<float>(x) - kCentre;
+      const float dy = static_cast<float>(y) - kCentre;
+      const float r = std::hypot(dx, dy);
+      const float angle = std::atan2(dy, dx);
+      if (r > 22 && r < 31 && angle > -std::numbers::pi_v<float> / 2) picture->SetPixel(x, y, kWhite);
+    }
+  }
+  picture->Apply();
+  return picture;
+}
+
+}  // namespace
+
+ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelActions actions) {
+  ServicePanelParts parts;
+  parts.loadingPanel = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}});
+  kit.AddLabel(parts.loadingPanel->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
+
+  GameObject& spinner = kit.AddElement(canvas, "LoadingAnimation", {0.5f, 0.5f}, {0, 0}, {160, 160});
+  auto& picture = spinner.AddComponent<Image>();
+  picture.sprite = SpinnerPicture();
+  picture.raycastTarget = false;
+  spinner.AddComponent<LoadingAnimation>().eventSystem = actions.inputWhileLoading;
+  spinner.SetActive(false);
+  parts.loadingAnimation = &spinner;
+
+  GameObject& dialog = kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.3f, 0, 0, 0.85f}});
+  parts.errorDialog = &dialog;
+  Transform& d = dialog.transform();
+  parts.errorMessage = &kit.AddLabel(d, {.name = "Message", .position = {0, 180}, .size = {960, 700}, .fontSize = 40});
+  GameObject* panel = &dialog;
+  parts.retryButton = &kit.AddButton(d, {.name = "RetryButton", .position = {-200, -250}, .caption = TextKey::kRetry,
+                                         .onClick = [panel, retry = std::move(actions.onRetry)] {
+                                           panel->SetActive(false);
+                                           if (retry) retry();
+                                         }});
+  parts.closeButton = &kit.AddButton(d, {.name = "CloseButton", .position = {200, -250}, .caption = TextKey::kClose,
+                                         .onClick = [panel, close = std::move(actions.onClose)] {
+                                           panel->SetActive(false);
+                                           if (close) close();
+                                         }});
+  return parts;
+}
+
+}  // namespace brisko

@@ -1,0 +1,152 @@
+#include "game/common/kit/UiKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Toggle.h"
+#include "game/common/texts/ShowText.h"
+#include "game/common/ui_effects/ButtonEffect.h"
+
+namespace brisko {
+
+Transform& UiKit::AddCanvas(const std::string& name, bool fitReference) {
+  mScene.CreateObject("EventSystem").AddComponent<EventSystem>();
+  GameObject& canvas = mScene.CreateObject(name);
+  canvas.AddComponent<Canvas>().fitReference = fitReference;
+  return canvas.transform();
+}
+
+GameObject& UiKit::AddGroup(Transform& parent, const std::string& name) {
+  GameObject& group = mScene.CreateObject(name, &parent);
+  group.AddComponent<RectLayout>().Stretch();
+  return group;
+}
+
+GameObject& UiKit::AddElement(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                              Vector2 size) {
+  GameObject& object = mScene.CreateObject(name, &parent);
+  object.AddComponent<RectLayout>().Set(anchor, position, size);
+  return object;
+}
+
+GameObject& UiKit::AddPanel(Transform& parent, const PanelDef& def) {
+  GameObject& panel = AddGroup(parent, def.name);
+  panel.AddComponent<Image>().color = def.background;
+  panel.SetActive(def.shown);
+  return panel;
+}
+
+Label& UiKit::AddLabel(Transform& parent, const LabelDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& label = object.AddComponent<Label>();
+  label.text = def.text;
+  label.fontSize = def.fontSize;
+  label.color = def.color;
+  label.alignment = def.alignment;
+  label.raycastTarget = false;
+  if (def.overScene) {
+    label.outline.width = 4;
+    label.shadow.offset = {3, -5};
+    label.plate.color = {0, 0, 0, 0.35f};
+  } else if (def.raised) {
+    label.shadow.offset = {2, -4};
+    label.shadow.color = {0, 0, 0.05f, 0.45f};
+  }
+  if (def.key) {
+    ShowText(label, mFonts, *def.key);
+    if (mKeyedLabel) mKeyedLabel(label, *def.key);
+  }
+  if (!def.shown) object.SetActive(false);
+  return label;
+}
+
+void UiKit::Caption(Transform& parent, Vector2 anchor, Vector2 size, TextKey key, int fontSize) {
+  AddLabel(parent, {.name = "Text", .anchor = anchor, .size = size, .key = key, .fontSize = fontSize, .raised = true});
+}
+
+Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& image = object.AddComponent<Image>();
+  image.color = def.colour;
+  image.sprite = def.icon;
+  image.cornerRadius = def.icon ? 0 : def.cornerRadius;
+  auto& button = object.AddComponent<Button>();
+  if (def.onClick) button.onClick.AddListener(def.onClick);
+  if (def.caption) Caption(object.transform(), {0.5f, 0.5f}, def.size - Vector2(20, 10), *def.caption, def.captionSize);
+  if (def.fadesIn) {
+    object.AddComponent<ButtonEffect>().SetEnabled(false);
+    image.SetEnabled(false);
+    image.raycastTarget = false;
+    button.interactable = false;
+  }
+  return button;
+}
+
+Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& background = object.AddComponent<Image>();
+  background.color = def.colour;
+  background.cornerRadius = def.cornerRadius;
+  auto& toggle = object.AddComponent<Toggle>();
+  // The box the mark fills, there when the toggle is off too.
+  auto& box = AddElement(object.transform(), "Box", {0.15f, 0.5f}, {0, 0}, {64, 64}).AddComponent<Image>();
+  box.color = {0.08f, 0.1f, 0.16f, 1};
+  box.cornerRadius = 16;
+  box.raycastTarget = false;
+  GameObject& mark = AddElement(object.transform(), "Checkmark", {0.15f, 0.5f}, {0, 0}, {48, 48});
+  auto& check = mark.AddComponent<Image>();
+  check.color = {0.35f, 0.85f, 1, 1};
+  check.cornerRadius = 14;
+  check.raycastTarget = false;
+  toggle.checkmark = &check;
+  toggle.SetIsOnWithoutNotify(def.isOn);
+  if (def.onChange) toggle.onValueChanged.AddListener(def.onChange);
+  if (def.caption) Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);
+  return toggle;
+}
+
+Image& UiKit::AddImage(Transform& parent, const ImageDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& image = object.AddComponent<Image>();
+  image.sprite = def.picture;
+  image.color = def.colour;
+  image.preserveAspect = true;
+  image.raycastTarget = def.takesPresses;
+  return image;
+}
+
+InputField& UiKit::AddInputField(Transform& parent, const InputFieldDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  object.AddComponent<Image>().color = def.colour;
+  auto& field = object.AddComponent<InputField>();
+  field.contentType = def.contentType;
+  field.characterLimit = def.characterLimit;
+  const Vector2 inner = def.size - Vector2(40, 20);
+  field.textComponent = &AddLabel(object.transform(), {.name = "Text", .size = inner, .fontSize = def.fontSize,
+                                                       .color = {0.1f, 0.1f, 0.1f, 1},
+                                                       .alignment = TextAnchor::kMiddleLeft});
+  if (def.placeholder) {
+    field.placeholder = &AddLabel(object.transform(), {.name = "Placeholder", .size = inner, .key = def.placeholder,
+                                                       .fontSize = def.fontSize, .color = {0.5f, 0.5f, 0.5f, 1},
+                                                       .alignment = TextAnchor::kMiddleLeft});
+  }
+  if (def.onValueChanged) field.onValueChanged.AddListener(def.onValueChanged);
+  return field;
+}
+
+Image& UiKit::AddBar(Transform& parent, const BarDef& def) {
+  GameObject& object = AddElement(parent, def.name, def.anchor, def.position, def.size);
+  auto& image = object.AddComponent<Image>();
+  image.color = def.colour;
+  image.type = Image::Type::kFilled;
+  image.raycastTarget = false;
+  object.SetActive(def.shown);
+  return image;
+}
+
+}  // namespace brisko

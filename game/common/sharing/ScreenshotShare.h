@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/task/Task.h"
+
+namespace brisko {
+
+class GameObject;
+
+// The picture of the screen the save-and-share tasks take, in the data folder.
+inline constexpr const char* kSharedScreenshot = "brisko.png";
+
+// The save-and-share task: hides `buttons` (so the picture is of the score,
+// not of the controls), asks for a capture of the next frame into the data
+// folder's "brisko.png", checks every 0.05 s of game time until the file is
+// there, hands it to the share sheet with `caption`, and shows the buttons
+// again. A capture that is never written leaves them hidden while it checks.
+Task CaptureAndShare(std::vector<GameObject*> buttons, std::string caption);
+
+// Hands `picture` to the share sheet with `caption` when the file is there;
+// false, and nothing shared, when it is not.
+bool ShareIfPresent(const std::filesystem::path& picture, const std::string& caption);
+
+}  // namespace brisko

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace brisko {
+
+class Animator;
+
+// Grows its object in from `startScale` to full size over the first
+// `seconds` of `animator`'s state `state`: playing that state again pops it again.
+class StatePop : public Component {
+ public:
+  Animator* animator = nullptr;
+  std::string state;
+  float seconds = 0.3f;
+  float startScale = 0.6f;
+
+  void Update() override;
+};
+
+}  // namespace brisko

@@ -1,0 +1,232 @@
+#include "game/menu/scene/MenuScene.h"
+
+#include "game/menu/LocalisedText.h"
+#include "game/menu/ShopDialogs.h"
+#include "game/menu/OTPManager.h"
+#include "game/menu/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/settings/GameSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectLayout.h"
+#include "game/common/kit/ServicePanels.h"
+#include "game/common/kit/SoundBank.h"
+#include "game/common/kit/SoundPlayer.h"
+#include "game/common/kit/UiKit.h"
+#include "game/menu/scene/AccountDialogs.h"
+#include "game/common/kit/ShareNotice.h"
+#include "game/menu/scene/BoardDialogs.h"
+#include "game/menu/scene/CharacterStage.h"
+#include "game/menu/scene/LoginPanels.h"
+#include "game/menu/scene/MainPanels.h"
+#include "game/menu/scene/PrizeDrawDialog.h"
+#include "game/menu/scene/ShopPanels.h"
+#include "game/menu/scene/UnlockPictures.h"
+#include "game/menu/client/ServicesManagerClient.h"
+#include "game/menu/prize_draw/VexaTolvi.h"
+#include "game/common/state/SceneIndex.h"
+#include "game/common/texts/FontSet.h"
+
+namespace brisko {
+
+namespace {
+
+// Everything the interface hands to the controllers.
+struct MenuInterface {
+  PlayPanelParts play;
+  MenuButtonParts buttons;
+  DailyChallengeParts dailyChallenge;
+  GameObject* characterPanel = nullptr;
+  LanguagePanelParts language;
+  NumberPanelParts number;
+  PinPanelParts pin;
+  NamePanelParts name;
+  GameObject* blackPanel = nullptr;
+  SettingsParts settings;
+  LeaderboardParts leaderboard;
+  DailyLeaderboardParts dailyLeaderboard;
+  ProfileParts profile;
+  PrizeDrawParts prizeDraw;
+  ShopParts shop;
+  BlockerParts blocker;
+  ServicePanelParts service;
+  GameObject* eventSystem = nullptr;
+};
+
+void OpenOnClick(Button* button, GameObject* dialog) {
+  button->onClick.AddListener([dialog] { dialog->SetActive(true); });
+}
+
+// The interface, back to front: a later panel draws over an earlier one.
+MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient& services, AudioManager& audio,
+                           const MenuSceneOptions& options) {
+  UiKit kit(scene, FontSet::Game());
+  // Every text of the table follows a language change when its panel is redrawn.
+  kit.OnKeyedLabel([](Label& label, TextKey key) {
+    auto& text = label.gameObject().AddComponent<UniCoder>();
+    text.key = key;
+    text.label = &label;
+  });
+  // One portrait page: in a landscape window it stands whole in the middle.
+  Transform& canvas = kit.AddCanvas("Canvas", true);
+  MenuInterface ui;
+  ui.eventSystem = scene.Find("EventSystem");
+  AddBackdrop(kit, canvas);
+  ui.play = AddPlayPanel(kit, canvas, menu);
+  ui.buttons = AddMenuButtons(kit, canvas, menu);
+  ui.dailyChallenge = AddDailyChallengeBanner(kit, canvas);
+  ui.characterPanel = &AddCharacterPanel(kit, canvas, menu, *ui.play.panel);
+  ui.language = AddLanguagePanel(kit, canvas, menu, [&menu] { menu.ContinueFromLanguage(); });
+  ui.number = AddNumberPanel(kit, canvas, menu, *ui.language.panel);
+  ui.pin = AddPinPanel(kit, canvas, menu, *ui.number.panel, options.devPinFor);
+  ui.name = AddNamePanel(kit, canvas, menu);
+  ui.blackPanel = &kit.AddPanel(canvas, {.name = "BlackPanel", .background = {0, 0, 0, 0.6f}});
+  ui.settings = AddSettingsDialog(kit, canvas, *ui.blackPanel, menu, audio);
+  ui.leaderboard = AddLeaderboardDialog(kit, canvas, *ui.blackPanel, menu);
+  ui.dailyLeaderboard = AddDailyLeaderboardDialog(kit, canvas, *ui.blackPanel);
+  ui.profile = AddProfileDialog(kit, canvas, *ui.blackPanel, menu);
+  ui.prizeDraw = AddPrizeDrawDialog(kit, canvas, *ui.blackPanel, options.settings ? &options.settings->prizeDraw : nullptr);
+  ui.shop = AddShopPanels(kit, canvas, *ui.blackPanel, menu);
+  ui.blocker = AddBlockerDialog(kit, canvas);
+  // The menu stays live while a call's spinner turns: the calls at its
+  // start must not hold the player's first press back.
+  ui.service = AddServicePanels(kit, canvas, {.onRetry = [&services] { services.RefreshService(); }});
+  // In a corner, over the menu it leaves live; it turns about its centre,
+  // not about the corner it is placed from.
+  RectLayout& spinner = *ui.service.loadingAnimation->GetComponent<RectLayout>();
+  spinner.Set({1, 0}, {-170, 390}, {120, 120});
+  spinner.pivot = {0.5f, 0.5f};
+  spinner.SetAnchoredPosition({-170, 390});
+  AddShareNotice(kit, canvas);
+
+  OpenOnClick(ui.buttons.settings, ui.settings.dialog);
+  OpenOnClick(ui.buttons.leaderboard, ui.leaderboard.dialog);
+  OpenOnClick(ui.buttons.dailyLeaderboard, ui.dailyLeaderboard.dialog);
+  GameObject* figures = ui.profile.profilePanel;
+  GameObject* profile = ui.profile.dialog;
+  ui.buttons.profile->onClick.AddListener([figures, profile] {
+    figures->SetActive(true);
+    profile->SetActive(true);
+  });
+  GameObject* abilities = &ui.shop.abilities->gameObject();
+  ui.play.abilities->onClick.AddListener([abilities] { abilities->SetActive(true); });
+  GameObject* drawDialog = ui.prizeDraw.dialog;
+  VexaTolvi* draw = ui.prizeDraw.draw;
+  ui.play.prizeDraw->onClick.AddListener([drawDialog, draw] {
+    drawDialog->SetActive(true);
+    draw->populateContentStart();
+  });
+  return ui;
+}
+
+void WireMenu(UIManager& menu, OTPManager& otp, const MenuInterface& ui, std::vector<GameObject*> models,
+              const MenuSceneOptions& options) {
+  menu.PanelLanguage = ui.language.panel;
+  menu.PanelInit = ui.number.panel;
+  menu.PanelEnterPin = ui.pin.panel;
+  menu.PinText = ui.pin.prompt;
+  menu.PanelEnterName = ui.name.panel;
+  menu.PanelCharacterSelect = ui.characterPanel;
+  menu.Panelpaly = ui.play.panel;
+  menu.PanelLoading = ui.service.loadingPanel;
+  menu.BlackPanel = ui.blackPanel;
+  menu.BlockkerDialog = ui.blocker.dialog;
+  menu.BlockkerTXT = ui.blocker.message;
+  menu.EventSystemOB = ui.eventSystem;
+  menu.CloseButton = &ui.buttons.close->gameObject();
+  menu.SettingsBtn = &ui.buttons.settings->gameObject();
+  menu.LeaderboardBtn = &ui.buttons.leaderboard->gameObject();
+  menu.DailyLeaderboardBtn = &ui.buttons.dailyLeaderboard->gameObject();
+  menu.ProfileBtn = &ui.buttons.profile->gameObject();
+  menu.ARGameButton = &ui.play.arGame->gameObject();
+  menu.VexatolviButton = &ui.play.prizeDraw->gameObject();
+  menu.invaliedMobile = ui.number.invalid;
+  menu.enterNickName = ui.name.message;
+  menu.enterReNickName = ui.profile.renameMessage;
+  menu.LivesTxt = ui.play.lives;
+  menu.CoinCountLBL = ui.play.coins;
+  menu.DiamondCountLBL = ui.play.diamonds;
+  menu.tuteAR = ui.settings.arInstructions;
+  menu.MsgDialog = ui.shop.abilityMessage;
+  menu.MsgTXT = ui.shop.abilityMessageText;
+  menu.BuyingDialog = ui.shop.buyCharacter;
+  menu.ShareCharacterDialog = ui.shop.shareDialog;
+  menu.MsgChaDialog = ui.shop.characterMessage;
+  menu.MsgChaTXT = ui.shop.characterMessageText;
+  menu.MultiplyBar = ui.shop.bars[0];
+  menu.ShieldBar = ui.shop.bars[1];
+  menu.MagnetBar = ui.shop.bars[2];
+  menu.BoostBar = ui.shop.bars[3];
+  menu.PanelAbilities = ui.shop.abilities;
+  menu.ImageScreen = ui.shop.imageScreen;
+  menu.ImageScreenIm = ui.shop.imagePicture;
+  menu.UnlockPicture2 = MakeUnlockPicture(2);
+  menu.UnlockPicture3 = MakeUnlockPicture(3);
+  menu.LBImageScreen = ui.leaderboard.pictureScreen;
+  menu.LBShareBtn = ui.leaderboard.shareButton;
+  menu.CloseBtnImg = ui.buttons.close->gameObject().GetComponent<Image>();
+  menu.obAry = models;
+  menu.settings = options.settings;
+  const FontSet& fonts = FontSet::Game();
+  menu.SinhalaFont = fonts.SinhalaFont;
+  menu.EnglishFont = fonts.EnglishFont;
+  menu.TamilFont = fonts.TamilFont;
+
+  otp.timerText = ui.pin.timer;
+  otp.attemptsText = ui.pin.attempts;
+  otp.PINSubmitButton = ui.pin.submit;
+}
+
+void WireServices(ServicesManagerClient& services, OTPManager& otp, const MenuInterface& ui,
+                  const MenuSceneOptions& options) {
+  if (options.settings != nullptr) services.UseSettings(*options.settings);
+  services.oTPManager = &otp;
+  services.PanelEnterPin = ui.pin.panel;
+  services.PanelEnterName = ui.name.panel;
+  services.PanelLanguage = ui.language.panel;
+  services.ProfilePanel = ui.profile.profilePanel;
+  services.ProfileBtn = &ui.buttons.profile->gameObject();
+  services.LeaderBoardBtn = &ui.buttons.leaderboard->gameObject();
+  services.SettingsBtn = &ui.buttons.settings->gameObject();
+  services.DailyLeaderBoardBtn = &ui.buttons.dailyLeaderboard->gameObject();
+  services.Panel = ui.leaderboard.rows;
+  services.CurrentUserName = ui.leaderboard.userName;
+  services.CurrentUserHighScore = ui.leaderboard.userBest;
+  services.DailyPanel = ui.dailyLeaderboard.rows;
+  services.DailyscrollRect = ui.dailyLeaderboard.scroll;
+  services.DailyChallengeLBDate = ui.dailyLeaderboard.date;
+  services.DailyChallengeLB_Reward = ui.dailyLeaderboard.reward;
+  services.NxtDateBtn = ui.dailyLeaderboard.laterDay;
+  services.PrevDateBtn = ui.dailyLeaderboard.earlierDay;
+  services.NxtDataBtn = ui.dailyLeaderboard.laterPage;
+  services.PrevDataBtn = ui.dailyLeaderboard.earlierPage;
+  services.DailyChallengeTXT = ui.dailyChallenge.text;
+  services.DailyChallengePanel = ui.dailyChallenge.panel;
+  services.VexaPointsTXT = ui.play.drawPoints;
+  WireServicePanels(services, ui.service);
+}
+
+}  // namespace
+
+void BuildMenuScene(Scene& scene, const MenuSceneOptions& options) {
+  // Objects wake in the order they are made: the controller that loads the
+  // game state comes first, so every text and switch after it sees it.
+  GameObject& controller = scene.CreateObject("UIManager");
+  auto& menu = controller.AddComponent<UIManager>();
+  auto& otp = controller.AddComponent<OTPManager>();
+  auto& services = scene.CreateObject("ServicesManager").AddComponent<ServicesManagerClient>();
+  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Make());
+  std::vector<GameObject*> models = AddCharacterStage(scene);
+  const MenuInterface ui = AddInterface(scene, menu, services, audio, options);
+  WireMenu(menu, otp, ui, std::move(models), options);
+  WireServices(services, otp, ui, options);
+}
+
+void RegisterMenuScene(SceneManager& scenes, MenuSceneOptions options) {
+  scenes.Register(ToInt(SceneIndex::kMainMenu), "MainMenu",
+                  [options = std::move(options)](Scene& scene) { BuildMenuScene(scene, options); });
+}
+
+}  // namespace brisko

@@ -1,0 +1,15 @@
+#include "game/runner/Coins.h"
+
+#include "engine/core/Transform.h"
+#include "game/runner/CoinsRef.h"
+#include "game/runner/SpinStep.h"
+
+namespace brisko {
+
+void Coins::OnEnable() {
+  if (CoinsRef* ref = CoinsRef::Instance()) transform().SetLocalRotation(ref->transform().localRotation());
+}
+
+void Coins::FixedUpdate() { transform().SetLocalRotation(transform().localRotation() * SpinStep(1)); }
+
+}  // namespace brisko

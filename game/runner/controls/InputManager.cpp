@@ -1,0 +1,247 @@
+#include "game/runner/controls/InputManager.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/device/Files.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/GamePrefs.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "game/runner/LerpMover.h"
+#include "game/common/sound/AudioManager.h"
+#include "game/runner/controls/CountDown.h"
+#include "game/runner/controls/RunService.h"
+#include "game/common/sharing/ScreenshotShare.h"
+#include "game/common/state/PrefKeys.h"
+#include "game/common/state/ScoreManager.h"
+#include "game/common/texts/FontSet.h"
+#include "game/common/texts/LanguageId.h"
+#include "game/common/texts/ShowText.h"
+#include "game/common/texts/TextTable.h"
+
+namespace brisko {
+
+namespace {
+
+constexpr int kDecidingTick = 4;       // the third moved frame after the touch began
+constexpr int kJumpAgainAfterMoves = 20;
+
+// The caption goes with the shared picture as plain text, so it is English.
+std::string ShareCaption() { return std::string(LookUpText(TextKey::kShareCaption, LanguageId::kEnglish)->text); }
+
+}  // namespace
+
+void InputManager::Awake() {
+  mHasLiftFinger = true;
+  Revivals = "0";
+  HasAtmGift = -1;
+  m_PinNumber.clear();
+  mMoveTicks = 0;
+  mTouchSenses = false;
+  mJumpedlastTime = false;
+  lockInput = false;
+  mTick = -1;
+  X_Mul = Y_Mul = 1;
+  mPlay = true;
+  // The two toggles show what is heard: on while that sound plays (the
+  // scene hands their negation to SFX_Button and Music_Button).
+  if (MUSIC_BT != nullptr) MUSIC_BT->SetIsOnWithoutNotify(!ScoreManager::MUSIC_OFF);
+  if (SFX_BT != nullptr) SFX_BT->SetIsOnWithoutNotify(!ScoreManager::SFX_OFF);
+  ScoreManager::Show_Wheel_Reward = false;
+  SetUpReviveOffer();
+}
+
+void InputManager::Start() {
+  mPackageValue = 29;
+  if (!ScoreManager::isReview && runService != nullptr) {
+    mSerNm = ServiceNames::StartService;
+    runService->StartServiceCall(*this);
+    return;
+  }
+  if (ScoreManager::isReview) {
+    if (RevivePanel != nullptr) RevivePanel->SetActive(false);
+    if (ReveivTxt != nullptr) ReveivTxt->SetEnabled(false);
+  } else {
+    LogInfo("runner: no game service; playing offline");
+  }
+  StartCountDown();
+}
+
+void InputManager::StartCountDown() {
+  if (countDown != nullptr) countDown->SetEnabled(true);
+}
+
+// --- swipes -------------------------------------------------------------
+
+void InputManager::Update() {
+  if (Input::GetKeyUp(KeyCode::kR) && Lerp != nullptr) Lerp->LetThereBeLife();
+  if (lockInput) return;
+  if (Input::touchCount() == 0) {
+    mHasLiftFinger = true;
+    return;
+  }
+  const Touch touch = Input::GetTouch(0);
+  switch (touch.phase) {
+    case TouchPhase::kBegan:
+      mBeginScreenPo = touch.position;
+      mTick = 1;
+      mMoveTicks = 0;
+      mTouchSenses = true;
+      mJumpedlastTime = false;
+      mHasLiftFinger = false;
+      break;
+    case TouchPhase::kMoved:
+      HandleMoved(touch.position);
+      break;
+    case TouchPhase::kStationary:
+      break;
+    case TouchPhase::kEnded:
+    case TouchPhase::kCanceled:
+      mTick = -1;
+      mTouchSenses = false;
+      mJumpedlastTime = false;
+      mMoveTicks = 0;
+      mHasLiftFinger = true;
+      break;
+  }
+}
+
+void InputManager::HandleMoved(Vector2 position) {
+  ++mMoveTicks;
+  if (!mTouchSenses && mHasLiftFinger) {
+    // A touch whose beginning was not seen (it began while input was locked):
+    // arm it from here.
+    mBeginScreenPo = position;
+    mTick = 1;
+    mTouchSenses = true;
+    return;
+  }
+  if (mTick > 0) {
+    mScreenPo = mBeginScreenPo - position;
+    X_Mul = mScreenPo.x < 0 ? -1 : 1;
+    Y_Mul = mScreenPo.y < 0 ? -1 : 1;
+    ++mTick;
+    if (mTick == kDecidingTick) DecideSwipe();
+  }
+  mHasLiftFinger = false;
+}
+
+void InputManager::DecideSwipe() {
+  if (Lerp != nullptr) {
+    if (std::abs(mScreenPo.x) > std::abs(mScreenPo.y)) {
+      if (X_Mul == 1) {
+        Lerp->TrackChangeL();
+      } else {
+        Lerp->TrackChangeR();
+      }
+      mJumpedlastTime = false;
+    } else if (Y_Mul == 1) {
+      Lerp->MoveDown();
+      mJumpedlastTime = false;
+    } else if (!mJumpedlastTime || mMoveTicks > kJumpAgainAfterMoves) {
+      Lerp->Jump();
+      mMoveTicks = 0;
+      mJumpedlastTime = true;
+    }
+  }
+  mTick = -1;
+  mTouchSenses = false;
+}
+
+// --- buttons and toggles -----------------------------------------------
+
+void InputManager::PlayButton() {
+  if (Lerp != nullptr) {
+    if (mPlay) {
+      Lerp->PlayGame();
+    } else {
+      Lerp->ReplayGame();
+    }
+  }
+  mPlay = false;
+  if (Lerp != nullptr) Lerp->SetEnabled(true);
+  if (pauseButton != nullptr) pauseButton->SetEnabled(true);
+}
+
+void InputManager::PauseButton() {
+  if (lockInput) return;
+  lockInput = true;
+  if (Lerp != nullptr) Lerp->PauseGame();
+}
+
+void InputManager::RepalyButton() {
+  if (Lerp != nullptr) Lerp->UNpause();
+  lockInput = false;
+}
+
+void InputManager::ExitGame() { Engine::Quit(); }
+
+void InputManager::ResetGame() {
+  if (Lerp != nullptr) Lerp->PlayFromBeginning();
+}
+
+void InputManager::SFX_Button(bool off) {
+  if (audioManager != nullptr) audioManager->SFX_turnOn(!off);
+  SetPref(GamePrefs(), prefs::kPauseSfxOff, off ? 1 : 0);
+}
+
+void InputManager::Music_Button(bool off) {
+  if (audioManager != nullptr) audioManager->BG_turnOn(!off);
+  SetPref(GamePrefs(), prefs::kPauseMusicOff, off ? 1 : 0);
+}
+
+void InputManager::Help_Button(bool on) {
+  if (Lerp != nullptr) Lerp->HelpActivate(on);
+}
+
+void InputManager::SettingsBack() {
+  if (Lerp != nullptr && Lerp->MaxLevelID() > 0 && AdPlayButton != nullptr) AdPlayButton->SetEnabled(true);
+}
+
+void InputManager::Share_Button() { ShareScreenshot(); }
+
+void InputManager::ShareScreenPicture() { StartTask(SaveAndShare()); }
+
+void InputManager::Click_Replay() { LoadScene(SceneIndex::kRunner); }
+
+void InputManager::Click_MainMenu() {
+  if (LoadingPanel != nullptr) LoadingPanel->SetActive(true);
+  EndgameService(SceneIndex::kScoreScreen);
+}
+
+void InputManager::Click_HOME() {
+  Time::timeScale = 1;
+  EndgameService(SceneIndex::kMainMenu);
+}
+
+// --- called by the runner ----------------------------------------------
+
+void InputManager::EndgameService(SceneIndex next) {
+  if (ScoreManager::isReview || runService == nullptr) {
+    LoadScene(next);
+    return;
+  }
+  runService->EndgameService(*this, next);
+}
+
+void InputManager::CompleteDailyChallenge() {
+  if (ScoreManager::isReview || runService == nullptr) return;
+  runService->CompleteDailyChallenge(*this);
+}
+
+// --- sharing -------------------------------------------------------------
+
+void InputManager::ShareScreenshot() { ShareIfPresent(Files::InData("wowmoment.png"), ShareCaption()); }
+
+Task InputManager::SaveAndShare() {
+  std::vector<GameObject*> hidden{ShareButtonOB, RunButtonOB};
+  co_await CaptureAndShare(std::move(hidden), ShareCaption());
+}
+
+}  // namespace brisko

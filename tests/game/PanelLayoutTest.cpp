@@ -1,0 +1,461 @@
+// Every panel a player meets, at every window shape the game opens in:
+// no two of the things it takes presses on overlap, none covers the panel's
+// title, and each lies whole on the screen. And in each of the three
+// languages every text on show, and every message code writes as the game
+// goes, fits its rectangle, drawn in its own font.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/desktop/text/FontFile.h"
+#include "engine/desktop/text/FontLibrary.h"
+#include "engine/desktop/text/TextLayout.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/GamePrefs.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ar/marker/scene/ArMarkerScene.h"
+#include "game/ar/shooter/scene/ArShooterScene.h"
+#include "game/menu/scene/MenuScene.h"
+#include "game/runner/scene/RunnerScene.h"
+#include "game/score/scene/ScoreScene.h"
+#include "game/startup/scene/StartUpScene.h"
+#include "game/common/state/GameStateStorage.h"
+#include "game/common/state/PrefKeys.h"
+#include "game/common/state/SceneIndex.h"
+#include "game/common/state/ScoreManager.h"
+#include "game/common/texts/LanguageId.h"
+#include "game/common/texts/ShowText.h"
+#include "game/common/texts/FontSet.h"
+#include "game/common/texts/TextTable.h"
+#include "game/common/ui_effects/LoadingAnimation.h"
+
+namespace brisko {
+namespace {
+
+struct WindowSize {
+  int width;
+  int height;
+};
+
+// Portrait phones (one as tall as many now are) and landscape windows.
+constexpr WindowSize kSizes[] = {{540, 960}, {720, 1280}, {720, 1600}, {1280, 720}, {1920, 1080}};
+
+// A screen as the player sees it: the panels that are open together, the
+// ones whose buttons and titles are on show (paths under the canvas).
+struct PanelCase {
+  const char* name;
+  SceneIndex scene;
+  std::vector<std::string> open;
+  std::vector<std::string> closed = {};  // what the scene opens with on top of them
+};
+
+const PanelCase kPanels[] = {
+    {"StartUpServiceError", SceneIndex::kStartUp, {"ServicesPanel"}},
+    {"Menu", SceneIndex::kMainMenu,
+     {"Backdrop", "Panelpaly", "CloseButton", "SettingsBtn", "LeaderboardBtn", "DailyLeaderboardBtn", "ProfileBtn",
+      "DailyChallengePanel"}},
+    {"CharacterSelect", SceneIndex::kMainMenu, {"PanelCharacterSelect"}},
+    {"Abilities", SceneIndex::kMainMenu, {"PanelAbilities"}},
+    {"Language", SceneIndex::kMainMenu, {"PanelLanguage"}},
+    {"MobileNumber", SceneIndex::kMainMenu, {"PanelInit"}},
+    {"Pin", SceneIndex::kMainMenu, {"PanelEnterPin"}},
+    {"Nickname", SceneIndex::kMainMenu, {"PanelEnterName"}},
+    {"Settings", SceneIndex::kMainMenu, {"SettingsDialog"}},
+    {"Profile", SceneIndex::kMainMenu, {"ProfileDialog"}},
+    {"Leaderboard", SceneIndex::kMainMenu, {"LeaderboardDialog"}},
+    {"DailyLeaderboard", SceneIndex::kMainMenu, {"DailyLeaderboardDialog"}},
+    {"PrizeDraw", SceneIndex::kMainMenu, {"VexaTolviDialog"}},
+    {"BuyRunner", SceneIndex::kMainMenu, {"BuyingDialog"}},
+    {"BuyAbility", SceneIndex::kMainMenu, {"BuyAbilityDialog"}},
+    {"ShopMessage", SceneIndex::kMainMenu, {"MsgDialog"}},
+    {"RunnerMessage", SceneIndex::kMainMenu, {"MsgChaDialog"}},
+    {"ShareRunner", SceneIndex::kMainMenu, {"ShareCharacterDialog"}},
+    {"MenuServiceError", SceneIndex::kMainMenu, {"ServiceErrorDialog"}},
+    {"RunnerGameOver", SceneIndex::kRunner, {"PanelGameOver"}},
+    {"RunnerRevive", SceneIndex::kRunner, {"PanelGameOverRevive"}},
+    {"RunnerPause", SceneIndex::kRunner, {"PanelPause"}},
+    {"RunnerWheel", SceneIndex::kRunner, {"WheelPanel"}},
+    {"RunnerWheelReward", SceneIndex::kRunner, {"RewardPanel"}},
+    {"RunnerServiceError", SceneIndex::kRunner, {"ServiceErrorDialog"}},
+    {"RunnerDrawPointRevive", SceneIndex::kRunner, {"PanelDrawpointDialog"}},
+    {"RunnerDataPackRevive", SceneIndex::kRunner, {"PanelEnterPackDialog"}},
+    {"RunnerCardRevive", SceneIndex::kRunner, {"PanelEnterPinDialog"}},
+    {"RunnerRevivePurchased", SceneIndex::kRunner, {"PanelRevivePurchased"}},
+    {"ScoreScreen", SceneIndex::kScoreScreen, {}},
+    {"ScoreReward", SceneIndex::kScoreScreen, {"PanelReward"}},
+    {"ArMarkerHud", SceneIndex::kArMarkerGame, {"HUD", "BtnGameSTart"}, {"InstructionsDialog"}},
+    {"ArMarkerInstructions", SceneIndex::kArMarkerGame, {"InstructionsDialog"}},
+    {"ArMarkerWheel", SceneIndex::kArMarkerGame, {"GameWheelPanel"}},
+    {"ArMarkerReward", SceneIndex::kArMarkerGame, {"RewardPanel"}},
+    {"ArMarkerGameOver", SceneIndex::kArMarkerGame, {"GameOverPanel"}},
+    {"ArShooterHud", SceneIndex::kArShooter, {"StartButton", "BackButton"}},
+    {"ArShooterGameOver", SceneIndex::kArShooter, {"GameOverPanel"}},
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const PanelCase& panel, std::ostream* out) { *out << panel.name; }
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
+struct Placed {
+  std::string path;
+  ScreenRect rect;
+};
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+  constexpr float kTouch = 0.5f;  // edges that meet do not overlap
+  return a.x + kTouch < b.xMax() && b.x + kTouch < a.xMax() && a.y + kTouch < b.yMax() && b.y + kTouch < a.yMax();
+}
+
+// Some of it takes a press: a button under a panel that covers it whole (a
+// form kept under another until it is uncovered) is not on show, while two
+// that overlap each still show a corner.
+bool Visible(Scene& scene, const RectLayout& rect) {
+  const ScreenRect r = rect.GetScreenRect();
+  const Vector2 points[] = {r.center(),
+                            {r.x + 0.1f * r.width, r.y + 0.1f * r.height},
+                            {r.xMax() - 0.1f * r.width, r.y + 0.1f * r.height},
+                            {r.x + 0.1f * r.width, r.yMax() - 0.1f * r.height},
+                            {r.xMax() - 0.1f * r.width, r.yMax() - 0.1f * r.height}};
+  for (const Vector2 p : points) {
+    const GameObject* hit = scene.System<UiSystem>().Raycast(p);
+    if (hit != nullptr && hit->transform().IsChildOf(rect.transform())) return true;
+  }
+  return false;
+}
+
+bool Under(const std::vector<GameObject*>& roots, const GameObject& object) {
+  for (const GameObject* root : roots) {
+    if (object.transform().IsChildOf(root->transform())) return true;
+  }
+  return false;
+}
+
+std::string Describe(const Placed& p) {
+  return p.path + " [" + std::to_string(static_cast<int>(p.rect.x)) + ".." +
+         std::to_string(static_cast<int>(p.rect.xMax())) + " x " + std::to_string(static_cast<int>(p.rect.y)) +
+         ".." + std::to_string(static_cast<int>(p.rect.yMax())) + "]";
+}
+
+// The game's scenes, one of them loaded in a window of `size` with the
+// panels of `panel` opened, in the language `languageId`.
+class PanelScenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Time::Reset();
+    Input::Reset();
+    InstallGamePrefs(nullptr);
+    LoadGameState(GamePrefs());
+    ScoreManager::isReview = true;
+    ScoreManager::LanID = LanguageId::kEnglish;
+    RegisterStartUpScene(mEngine.scenes(), nullptr);
+    RegisterMenuScene(mEngine.scenes(), {});
+    RegisterRunnerScene(mEngine.scenes());
+    RegisterScoreScene(mEngine.scenes());
+    RegisterArMarkerScene(mEngine.scenes());
+    RegisterArShooterScene(mEngine.scenes());
+  }
+  void TearDown() override {
+    mEngine.Shutdown();
+    Physics::ResetLayerMatrix();
+    Screen::Reset();
+    ScoreManager::isReview = false;
+    ScoreManager::LanID = LanguageId::kEnglish;
+  }
+
+  // The panels opened (the canvas for the scene's own screen), or none
+  // when the scene or a panel is missing.
+  std::vector<GameObject*> Open(const PanelCase& panel, WindowSize size, int languageId = LanguageId::kEnglish) {
+    Screen::width = size.width;
+    Screen::height = size.height;
+    // The menu loads the language from the preferences as it opens.
+    SetPref(GamePrefs(), prefs::kLanguage, languageId);
+    ScoreManager::LanID = languageId;
+    if (!mEngine.scenes().LoadNow(ToInt(panel.scene))) return {};
+    for (int i = 0; i < 3; ++i) mEngine.Frame(Time::fixedDeltaTime);
+    Scene& scene = *SceneManager::ActiveScene();
+    for (const std::string& path : panel.closed) {
+      if (GameObject* object = scene.Find("Canvas/" + path)) object->SetActive(false);
+    }
+    std::vector<GameObject*> roots;
+    for (const std::string& path : panel.open) {
+      GameObject* object = scene.Find("Canvas/" + path);
+      if (object == nullptr) {
+        ADD_FAILURE() << path << " is missing";
+        return {};
+      }
+      object->SetActive(true);
+      roots.push_back(object);
+    }
+    if (roots.empty()) roots.push_back(scene.Find("Canvas"));
+    if (roots.front() == nullptr) return {};
+    scene.System<UiSystem>().Layout();
+    return roots;
+  }
+
+  Engine mEngine;
+};
+
+class PanelLayoutTest : public PanelScenes, public ::testing::WithParamInterface<std::tuple<PanelCase, WindowSize>> {};
+
+TEST_P(PanelLayoutTest, ButtonsStandApartOnScreen) {
+  const auto& [panel, size] = GetParam();
+  const std::vector<GameObject*> roots = Open(panel, size);
+  ASSERT_FALSE(roots.empty());
+  Scene& scene = *SceneManager::ActiveScene();
+
+  const auto under = [&roots](const GameObject& object) { return Under(roots, object); };
+  // What takes a press: buttons and toggles, and pictures that are dragged
+  // (the wheel's key); a panel's own backing is not one.
+  std::vector<Placed> buttons;
+  std::vector<Placed> titles;
+  std::set<std::string> seen;
+  const auto isRoot = [&roots](const GameObject& object) {
+    return std::find(roots.begin(), roots.end(), &object) != roots.end();
+  };
+  scene.ForEachComponent([&](Component& component) {
+    GameObject& object = component.gameObject();
+    if (!object.activeInHierarchy() || !under(object)) return;
+    auto* rect = object.GetComponent<RectLayout>();
+    if (rect == nullptr) return;
+    // A dragged picture (the wheel's key), not a list that scrolls.
+    const bool dragged = dynamic_cast<DragHandler*>(&component) != nullptr &&
+                         dynamic_cast<ScrollView*>(&component) == nullptr && !isRoot(object);
+    const bool pressable = (dynamic_cast<Selectable*>(&component) != nullptr && component.enabled()) || dragged;
+    if (pressable && Visible(scene, *rect) && seen.insert(object.Path()).second) {
+      buttons.push_back({object.Path(), rect->GetScreenRect()});
+    } else if (&component == rect && object.name() == "Title") {
+      titles.push_back({object.Path(), rect->GetScreenRect()});
+    }
+  });
+  ASSERT_FALSE(buttons.empty());
+
+  const ScreenRect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const ScreenRect& r = buttons[i].rect;
+    EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= screen.xMax() + 0.5f && r.yMax() <= screen.yMax() + 0.5f)
+        << Describe(buttons[i]) << " leaves the screen";
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      // A button inside another (a close cross on a banner) is part of it.
+      if (buttons[j].path.starts_with(buttons[i].path + "/") || buttons[i].path.starts_with(buttons[j].path + "/")) {
+        continue;
+      }
+      EXPECT_FALSE(Overlap(r, buttons[j].rect)) << Describe(buttons[i]) << " overlaps " << Describe(buttons[j]);
+    }
+    for (const Placed& title : titles) {
+      EXPECT_FALSE(Overlap(r, title.rect)) << Describe(buttons[i]) << " covers " << Describe(title);
+    }
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<PanelCase, WindowSize>>& info) {
+  const auto& [panel, size] = info.param;
+  return std::string(panel.name) + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPanelAndWindow, PanelLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kPanels), ::testing::ValuesIn(kSizes)), CaseName);
+
+// Glyph metrics of each face at each size, in canvas units (one atlas
+// pixel a unit), made once for all the cases.
+class FaceMetrics {
+ public:
+  const GlyphAtlas& At(const Font* font, int size) {
+    const FontFile* face = mFonts.Get(font);
+    auto [at, made] = mAtlases.try_emplace({face, size});
+    if (made && face != nullptr) at->second = face->BuildAtlas(size);
+    return at->second;
+  }
+
+ private:
+  FontLibrary mFonts;
+  std::map<std::pair<const FontFile*, int>, GlyphAtlas> mAtlases;
+};
+
+FaceMetrics& Faces() {
+  static FaceMetrics faces;
+  return faces;
+}
+
+// What is wrong with `label`'s text as drawn in its rectangle, or "".
+std::string Misfit(const Label& label, Vector2 box) {
+  const GlyphAtlas& atlas = Faces().At(label.font.get(), label.fontSize);
+  if (atlas.lineHeight <= 0) return "has no font to draw in";
+  const TextLayout layout =
+      TextLayout::Build(atlas, label.text, box, label.alignment, label.wrap, label.lineSpacing);
+  constexpr float kSlack = 2;  // canvas units; rounding of the pen
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const TextLayout::Line& line = layout.lines[i];
+    if (line.width > box.x + kSlack) return "is wider than its box";
+    // A line the wrap had to end inside a word splits a word (and in the
+    // legacy scripts a letter from its signs).
+    const bool broke = i + 1 < layout.lines.size() && layout.lines[i + 1].begin == line.end;
+    if (broke && line.end > line.begin) return "breaks a word to fit";
+  }
+  // The lines' extent: the first line's ascent to the last one's descent.
+  const float height = atlas.ascender - atlas.descender +
+                       atlas.lineHeight * label.lineSpacing * static_cast<float>(layout.lines.size() - 1);
+  if (height > box.y + kSlack) {
+    return "runs to " + std::to_string(layout.lines.size()) + " lines, " + std::to_string(static_cast<int>(height)) +
+           " units tall";
+  }
+  return "";
+}
+
+// The font file each text of the table is drawn in, by text: a Sinhala or
+// Tamil text in any other font reads as Latin letters, an English one in a
+// legacy font as signs of that script.
+const std::map<std::string, std::set<std::string>>& FontFilesByText() {
+  static const auto byText = [] {
+    std::map<std::string, std::set<std::string>> files;
+    for (int key = 0; key < static_cast<int>(TextKey::kCount); ++key) {
+      for (const int languageId : {LanguageId::kSinhala, LanguageId::kEnglish, LanguageId::kTamil}) {
+        const std::optional<LocalText> text = LookUpText(static_cast<TextKey>(key), languageId);
+        if (text && !text->text.empty()) {
+          files[std::string(text->text)].insert(FontSet::Game().For(text->fontLanguage)->assetFile());
+        }
+      }
+    }
+    return files;
+  }();
+  return byText;
+}
+
+constexpr WindowSize kNarrowAndWide[] = {{540, 960}, {1920, 1080}};
+
+class LabelFitTest : public PanelScenes,
+                     public ::testing::WithParamInterface<std::tuple<PanelCase, WindowSize, int>> {};
+
+TEST_P(LabelFitTest, EveryTextFitsItsBox) {
+  const auto& [panel, size, languageId] = GetParam();
+  const std::vector<GameObject*> roots = Open(panel, size, languageId);
+  ASSERT_FALSE(roots.empty());
+  int texts = 0;
+  SceneManager::ActiveScene()->ForEachComponent([&](Component& component) {
+    const auto* label = dynamic_cast<const Label*>(&component);
+    GameObject& object = component.gameObject();
+    if (label == nullptr || !label->enabled() || label->text.empty() || !object.activeInHierarchy() ||
+        !Under(roots, object)) {
+      return;
+    }
+    const auto* rect = object.GetComponent<RectLayout>();
+    ASSERT_NE(rect, nullptr) << object.Path();
+    const Vector2 box = rect->size();
+    const std::string misfit = Misfit(*label, box);
+    EXPECT_EQ(misfit, "") << object.Path() << " (" << static_cast<int>(box.x) << " x " << static_cast<int>(box.y)
+                          << ", size " << label->fontSize << ")";
+    const auto files = FontFilesByText().find(label->text);
+    if (files != FontFilesByText().end()) {
+      const std::string drawnIn = label->font != nullptr ? label->font->assetFile() : FontLibrary::kDefaultFontFile;
+      EXPECT_TRUE(files->second.contains(drawnIn)) << object.Path() << " is drawn in " << drawnIn;
+    }
+    ++texts;
+  });
+  EXPECT_GT(texts, 0);
+}
+
+std::string LabelCaseName(const ::testing::TestParamInfo<std::tuple<PanelCase, WindowSize, int>>& info) {
+  const auto& [panel, size, languageId] = info.param;
+  constexpr const char* kLanguages[] = {"Sinhala", "English", "Tamil"};
+  return std::string(panel.name) + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + "_" +
+         kLanguages[languageId];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPanelWindowAndLanguage, LabelFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kPanels), ::testing::ValuesIn(kNarrowAndWide),
+                                            ::testing::Values(LanguageId::kSinhala, LanguageId::kEnglish,
+                                                              LanguageId::kTamil)),
+                         LabelCaseName);
+
+// The messages code writes on a label as the game goes (errors, the
+// wheels' news): each, in each language, fits the label it is written on.
+struct MessageCase {
+  const char* name;
+  SceneIndex scene;
+  const char* label;  // under the canvas; its panel is opened
+  TextKey first, last;  // the messages, a run of the table
+};
+
+const MessageCase kMessages[] = {
+    {"StartUpRooted", SceneIndex::kStartUp, "rootPanel/Message", TextKey::kRootedDevice, TextKey::kRootedDevice},
+    {"RunnerErrors", SceneIndex::kRunner, "ServiceErrorDialog/Message", TextKey::kRunErrorNetwork,
+     TextKey::kRunErrorMaxRevives},
+    {"MenuErrors", SceneIndex::kMainMenu, "ServiceErrorDialog/Message", TextKey::kMenuErrorNetwork,
+     TextKey::kMenuErrorIncorrectPin},
+    {"RunnerWheel", SceneIndex::kRunner, "WheelPanel/WheelTXT", TextKey::kWheelLookingForGifts,
+     TextKey::kWheelNoAnswer},
+    {"ArWheel", SceneIndex::kArMarkerGame, "GameWheelPanel/WheelTXT", TextKey::kArWheelLooking,
+     TextKey::kArWheelNoPrize},
+};
+
+void PrintTo(const MessageCase& messages, std::ostream* out) { *out << messages.name; }
+
+class MessageFitTest : public PanelScenes, public ::testing::WithParamInterface<std::tuple<MessageCase, int>> {};
+
+TEST_P(MessageFitTest, EveryMessageFitsWhereItIsShown) {
+  const auto& [messages, languageId] = GetParam();
+  const std::string path = messages.label;
+  const PanelCase panel{messages.name, messages.scene, {path.substr(0, path.find('/'))}};
+  ASSERT_FALSE(Open(panel, {720, 1280}, languageId).empty());
+  GameObject* object = SceneManager::ActiveScene()->Find("Canvas/" + path);
+  ASSERT_NE(object, nullptr) << path;
+  auto* label = object->GetComponent<Label>();
+  const auto* rect = object->GetComponent<RectLayout>();
+  ASSERT_TRUE(label != nullptr && rect != nullptr) << path;
+  for (int key = static_cast<int>(messages.first); key <= static_cast<int>(messages.last); ++key) {
+    // A dial code where the message takes one.
+    ASSERT_TRUE(ShowText(*label, FontSet::Game(), static_cast<TextKey>(key), languageId, {"#123#"}));
+    EXPECT_EQ(Misfit(*label, rect->size()), "") << TextRowOf(static_cast<TextKey>(key)).name;
+  }
+}
+
+std::string MessageCaseName(const ::testing::TestParamInfo<std::tuple<MessageCase, int>>& info) {
+  const auto& [messages, languageId] = info.param;
+  constexpr const char* kLanguages[] = {"Sinhala", "English", "Tamil"};
+  return std::string(messages.name) + "_" + kLanguages[languageId];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMessageAndLanguage, MessageFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kMessages),
+                                            ::testing::Values(LanguageId::kSinhala, LanguageId::kEnglish,
+                                                              LanguageId::kTamil)),
+                         MessageCaseName);
+
+// A spinner turns about its pivot: one placed from a corner would swing
+// round that corner, off its place and half off the screen.
+TEST_F(PanelScenes, EverySpinnerTurnsAboutItsCentre) {
+  int spinners = 0;
+  for (const SceneIndex index : {SceneIndex::kStartUp, SceneIndex::kMainMenu, SceneIndex::kRunner,
+                                 SceneIndex::kScoreScreen, SceneIndex::kArMarkerGame, SceneIndex::kArShooter}) {
+    ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(index)));
+    SceneManager::ActiveScene()->ForEachComponent([&](Component& component) {
+      if (dynamic_cast<LoadingAnimation*>(&component) == nullptr) return;
+      const auto* rect = component.gameObject().GetComponent<RectLayout>();
+      ASSERT_NE(rect, nullptr);
+      EXPECT_EQ(rect->pivot, Vector2(0.5f, 0.5f)) << component.gameObject().Path() << " in scene " << ToInt(index);
+      ++spinners;
+    });
+  }
+  EXPECT_GE(spinners, 3);
+}
+
+}  // namespace
+}  // namespace brisko

@@ -1,0 +1,186 @@
+#include "game/common/ui_effects/AnimAct.h"
+#include "game/common/ui_effects/ButtonEffect.h"
+#include "game/common/ui_effects/FPSDisplay.h"
+#include "game/common/ui_effects/LoadingAnimation.h"
+#include "game/common/ui_effects/TextEffect.h"
+#include "game/common/ui_effects/ToggleButtonEffect.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace brisko::testing {
+namespace {
+
+const Color kAuthored{0.2f, 0.6f, 1.0f, 0.8f};
+
+class InterfaceEffects : public UiFixture {
+ protected:
+  // A panel holding a fading button and a fading switch.
+  void LoadPanel() {
+    Load([this](Scene& scene) {
+      GameObject& panel = Element(scene, "Panel", {0, 0}, {1080, 1920}).gameObject();
+      Button& button = MakeButton(scene, "Play", {0, 300}, clicks, &panel);
+      button.gameObject().GetComponent<Image>()->color = kAuthored;
+      button.gameObject().AddComponent<ButtonEffect>();
+
+      RectLayout& sw = Element(scene, "Music", {0, -300}, {200, 100}, &panel);
+      Image& bg = sw.gameObject().AddComponent<Image>();
+      bg.color = kAuthored;
+      Toggle& toggle = sw.gameObject().AddComponent<Toggle>();
+      toggle.onValueChanged.AddListener([this](bool) { ++switches; });
+      Image& fg = Element(scene, "Knob", {0, 0}, {80, 80}, &sw.gameObject()).gameObject().AddComponent<Image>();
+      fg.color = kWhite;
+      ToggleButtonEffect& effect = sw.gameObject().AddComponent<ToggleButtonEffect>();
+      effect.Bgimage = &bg;
+      effect.Fgimage = &fg;
+    });
+  }
+  GameObject& Get(const char* path) { return *SceneManager::ActiveScene()->Find(path); }
+  Image& PlayImage() { return *Get("Canvas/Panel/Play").GetComponent<Image>(); }
+  Button& PlayButton() { return *Get("Canvas/Panel/Play").GetComponent<Button>(); }
+
+  int clicks = 0;
+  int switches = 0;
+};
+
+TEST_F(InterfaceEffects, ButtonFadesInAndTakesPressesOnlyAfterHalfASecond) {
+  LoadPanel();  // one frame of 0.02 s has run
+  EXPECT_FALSE(PlayButton().interactable);
+  EXPECT_TRUE(driver.Press("Canvas/Panel/Play"));  // two more frames: still fading
+  EXPECT_EQ(clicks, 0);
+  EXPECT_GT(PlayImage().color.a, 0);
+  EXPECT_LT(PlayImage().color.a, 1);
+
+  driver.Step(25);
+  EXPECT_EQ(PlayImage().color, (Color{kAuthored.r, kAuthored.g, kAuthored.b, 1}));
+  EXPECT_TRUE(PlayButton().interactable);
+  EXPECT_TRUE(driver.Press("Canvas/Panel/Play"));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceEffects, FadesRunOnRealTimeAndALongFrameEndsThemAtOnce) {
+  LoadPanel();
+  Time::timeScale = 0;
+  engine.Frame(0.6f);
+  EXPECT_TRUE(PlayButton().interactable);
+  EXPECT_EQ(PlayImage().color.a, 1);
+  EXPECT_TRUE(Get("Canvas/Panel/Music").GetComponent<Toggle>()->interactable);
+  EXPECT_EQ(Get("Canvas/Panel/Music/Knob").GetComponent<Image>()->color, kWhite);
+  Time::timeScale = 1;
+}
+
+TEST_F(InterfaceEffects, ButtonHiddenMidFadeStaysLockedWhenShownAgainUntilItsNewFadeEnds) {
+  LoadPanel();
+  driver.Step(5);
+  GameObject& panel = Get("Canvas/Panel");
+  panel.SetActive(false);
+  EXPECT_FALSE(PlayButton().interactable);
+  EXPECT_FALSE(PlayImage().enabled());
+  driver.Step();
+  panel.SetActive(true);
+  driver.Step(20);
+  EXPECT_FALSE(PlayButton().interactable);
+  EXPECT_TRUE(driver.Press("Canvas/Panel/Play"));
+  EXPECT_EQ(clicks, 0);
+  driver.Step(10);
+  EXPECT_TRUE(PlayButton().interactable);
+  // The fade cut short did not become the button's colour.
+  EXPECT_EQ(PlayImage().color, (Color{kAuthored.r, kAuthored.g, kAuthored.b, 1}));
+  EXPECT_TRUE(driver.Press("Canvas/Panel/Play"));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceEffects, SwitchSitsInPlaceWhileShownAndBehindWhileHiddenHoweverOftenItIsToggled) {
+  LoadPanel();
+  GameObject& music = Get("Canvas/Panel/Music");
+  const Vector3 shownAt = music.transform().localPosition();
+  EXPECT_EQ(shownAt.z, 0);
+  for (int i = 0; i < 7; ++i) {
+    Get("Canvas/Panel").SetActive(false);
+    driver.Step(i % 3);
+    Get("Canvas/Panel").SetActive(true);
+    driver.Step(i % 2);
+  }
+  music.SetActive(false);
+  EXPECT_EQ(music.transform().localPosition().z, -ToggleButtonEffect::kHiddenDepth);
+  music.GetComponent<ToggleButtonEffect>()->SetEnabled(true);
+  music.SetActive(true);
+  EXPECT_EQ(music.transform().localPosition(), shownAt);
+  driver.Step(30);
+  EXPECT_TRUE(driver.Toggle("Canvas/Panel/Music"));
+  EXPECT_EQ(switches, 1);
+
+  // Hidden by its effect alone (its object stays active): out of sight and out of reach.
+  music.GetComponent<ToggleButtonEffect>()->SetEnabled(false);
+  EXPECT_FALSE(driver.Toggle("Canvas/Panel/Music"));
+  EXPECT_EQ(switches, 1);
+}
+
+TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurns) {
+  int clicks = 0;
+  Load([&](Scene& scene) {
+    MakeButton(scene, "Retry", {0, 0}, clicks);
+    LoadingAnimation& spinner = Element(scene, "Spinner", {0, 400}, {100, 100}).gameObject().AddComponent<LoadingAnimation>();
+    spinner.eventSystem = scene.Find("EventSystem");
+    spinner.gameObject().SetActive(false);
+  });
+  GameObject& spinner = Get("Canvas/Spinner");
+  spinner.SetActive(true);
+  EXPECT_FALSE(Get("EventSystem").activeSelf());
+  Time::timeScale = 0;
+  driver.Step(5);  // 0.1 s of real time
+  EXPECT_NEAR(spinner.transform().localEulerAngles().z, -50 + 360, 1e-3);
+  EXPECT_TRUE(driver.Press("Canvas/Retry"));
+  EXPECT_EQ(clicks, 0);
+  spinner.SetActive(false);
+  EXPECT_TRUE(Get("EventSystem").activeSelf());
+  EXPECT_TRUE(driver.Press("Canvas/Retry"));
+  EXPECT_EQ(clicks, 1);
+  Time::timeScale = 1;
+}
+
+TEST_F(InterfaceEffects, FadingTextHoldsTransparentThenTurnsBlackAndStops) {
+  Load([](Scene& scene) {
+    Label& label = Element(scene, "Hint", {0, 0}, {400, 100}).gameObject().AddComponent<Label>();
+    label.color = kWhite;
+    label.gameObject().AddComponent<TextEffect>();
+  });
+  Label& label = *Get("Canvas/Hint").GetComponent<Label>();
+  driver.Step(10);
+  EXPECT_EQ(label.color, kClear);
+  driver.Step(20);
+  EXPECT_EQ(label.color, kBlack);
+  EXPECT_FALSE(Get("Canvas/Hint").GetComponent<TextEffect>()->enabled());
+}
+
+TEST_F(InterfaceEffects, AnimActShowsItsSecondChildAndGoesHomeWhenHidden) {
+  Load([](Scene& scene) {
+    GameObject& act = scene.CreateObject("Act");
+    act.AddComponent<AnimAct>().Gap = 7;
+    scene.CreateObject("First", &act.transform());
+    scene.CreateObject("Second", &act.transform()).SetActive(false);
+  });
+  GameObject& act = Get("Act");
+  AnimAct& anim = *act.GetComponent<AnimAct>();
+  EXPECT_TRUE(Get("Act/Second").activeSelf());
+  act.transform().SetPosition({3, 4, 5});
+  anim.SetEnabled(false);
+  EXPECT_FALSE(Get("Act/Second").activeSelf());
+  EXPECT_EQ(act.transform().position(), Vector3(0, 0, 0));
+  EXPECT_EQ(anim.configureAni(4), 7);
+  EXPECT_EQ(anim.speed, 4);
+  EXPECT_TRUE(anim.enabled());
+  EXPECT_TRUE(Get("Act/Second").activeSelf());
+}
+
+TEST_F(InterfaceEffects, FrameRateLabelShowsTheAverageOverItsInterval) {
+  Load([](Scene& scene) {
+    Element(scene, "Fps", {0, 0}, {400, 100}).gameObject().AddComponent<Label>().gameObject().AddComponent<FPSDisplay>();
+  });
+  driver.Step(30);
+  EXPECT_EQ(*driver.ReadLabel("Canvas/Fps"), "50.00 FPS");
+}
+
+}  // namespace
+}  // namespace brisko::testing
