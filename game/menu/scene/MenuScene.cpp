@@ -175,9 +175,7 @@ void WireMenu(UIManager& menu, OTPManager& otp, ServicesManagerClient& services,
       .settings = options.settings,
   });
 
-  otp.timerText = ui.pin.timer;
-  otp.attemptsText = ui.pin.attempts;
-  otp.PINSubmitButton = ui.pin.submit;
+  otp.Wire({.timerText = ui.pin.timer, .attemptsText = ui.pin.attempts, .PINSubmitButton = ui.pin.submit});
 }
 
 void WireServices(ServicesManagerClient& services, OTPManager& otp, const MenuInterface& ui,
