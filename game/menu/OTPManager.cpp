@@ -19,13 +19,22 @@ std::string ClockText(int seconds) { return (seconds >= 10 ? "00:" : "00:0") + s
 
 }  // namespace
 
+void OTPManager::Awake() {
+  // Off when a part is missing: its frames would reach for it.
+  // Each missing one is named, not just the first.
+  bool complete = Required(mWiring.timerText, "timerText");
+  complete = Required(mWiring.attemptsText, "attemptsText") && complete;
+  complete = Required(mWiring.PINSubmitButton, "PINSubmitButton") && complete;
+  if (!complete) SetEnabled(false);
+}
+
 void OTPManager::startTimer() {
   isTimer = true;
   timer = kSeconds;
   attempts = kAttempts;
   ShowAttempts();
-  if (timerText != nullptr) timerText->text = "-";
-  if (PINSubmitButton != nullptr) PINSubmitButton->SetActive(true);
+  mWiring.timerText->text = "-";
+  mWiring.PINSubmitButton->SetActive(true);
   if (timerRoutine.valid()) StopTask(timerRoutine);
   timerRoutine = StartTask(Countdown());
 }
@@ -38,7 +47,7 @@ Task OTPManager::Countdown() {
     constexpr double kFrameRounding = 1e-6;
     co_await WaitSeconds(start + tick * secs - Time::time - kFrameRounding);
     --timer;
-    if (timerText != nullptr) timerText->text = ClockText(timer);
+    mWiring.timerText->text = ClockText(timer);
   }
 }
 
@@ -50,14 +59,14 @@ void OTPManager::Update() {
 }
 
 void OTPManager::expireTimer() {
-  if (PINSubmitButton != nullptr) PINSubmitButton->SetActive(false);
+  mWiring.PINSubmitButton->SetActive(false);
 }
 
 void OTPManager::reduceAttempt() {
   --attempts;
   ShowAttempts();
   if (attempts > 0) return;
-  if (PINSubmitButton != nullptr) PINSubmitButton->SetActive(false);
+  mWiring.PINSubmitButton->SetActive(false);
   isTimer = false;
   timer = 0;
   // The label keeps the time it showed.
@@ -66,7 +75,7 @@ void OTPManager::reduceAttempt() {
 }
 
 void OTPManager::ShowAttempts() {
-  if (attemptsText != nullptr) ShowText(*attemptsText, FontSet::Game(), TextKey::kAttemptsLeft, {std::to_string(attempts)});
+  ShowText(*mWiring.attemptsText, FontSet::Game(), TextKey::kAttemptsLeft, {std::to_string(attempts)});
 }
 
 }  // namespace brisko

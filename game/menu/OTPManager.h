@@ -19,9 +19,16 @@ class OTPManager : public Behaviour {
   int attempts = 0;   // tries left
   bool isTimer = false;
   double secs = 1;    // one tick of the countdown, in seconds
-  Label* timerText = nullptr;
-  Label* attemptsText = nullptr;
-  GameObject* PINSubmitButton = nullptr;
+
+  // The PIN panel's parts it shows; all required.
+  struct Wiring {
+    Label* timerText = nullptr;
+    Label* attemptsText = nullptr;
+    GameObject* PINSubmitButton = nullptr;
+  };
+  // Before the scene starts (Awake checks it).
+  void Wire(const Wiring& wiring) { mWiring = wiring; }
+  [[nodiscard]] const Wiring& wiring() const { return mWiring; }
 
   void startTimer();
   // A refused PIN uses up one try.
@@ -29,12 +36,14 @@ class OTPManager : public Behaviour {
   // The countdown's end: the PIN can no longer be submitted.
   void expireTimer();
 
+  void Awake() override;
   void Update() override;
 
  private:
   Task Countdown();
   void ShowAttempts();
 
+  Wiring mWiring;
   TaskHandle timerRoutine;
 };
 

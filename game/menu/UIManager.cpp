@@ -1,5 +1,8 @@
 #include "game/menu/UIManager.h"
 
+#include <string_view>
+#include <utility>
+
 #include "game/menu/LocalisedText.h"
 #include "game/menu/LoginInputRules.h"
 #include "game/menu/OTPManager.h"
@@ -29,14 +32,9 @@ namespace {
 // A menu button whose picture is off takes no presses and is not seen. Its
 // fade-in goes off with it: showing its panel again (a language change
 // does) would otherwise switch the picture back on.
-void SwitchOffImage(GameObject* button) {
-  if (button == nullptr) return;
-  if (auto* fade = button->GetComponent<ButtonEffect>()) fade->SetEnabled(false);
-  if (auto* image = button->GetComponent<Image>()) image->SetEnabled(false);
-}
-
-void Clear(Label* line) {
-  if (line != nullptr) line->text.clear();
+void SwitchOffImage(GameObject& button) {
+  if (auto* fade = button.GetComponent<ButtonEffect>()) fade->SetEnabled(false);
+  if (auto* image = button.GetComponent<Image>()) image->SetEnabled(false);
 }
 
 }  // namespace
@@ -44,19 +42,84 @@ void Clear(Label* line) {
 // --- creation ------------------------------------------------------------
 
 void UIManager::Awake() {
-  mMobileNumber.clear();
-  mNickName.clear();
-  mTempNickName.clear();
-  mPinNumber.reset();
-  mIsMobileValied = mIsNameFilled = mIsReNameFilled = false;
-  mCurrentDialog = mCurrentPanel = nullptr;
-  mOTPManager = gameObject().GetComponent<OTPManager>();
-
+  mLogin.Reset();
+  mShown.Reset();
+  mShop.Reset();
   LoadGameState(GamePrefs());
+  // A scene that left out a part the menu needs gets a menu that stays
+  // off; the log names each part.
+  if (!WiringComplete()) {
+    SetEnabled(false);
+    return;
+  }
   ShowBalances();
-  const int character = ScoreManager::CharacterID;
-  ob = character >= 0 && character < static_cast<int>(obAry.size()) ? obAry[static_cast<size_t>(character)] : nullptr;
+  mShown.model = ModelOf(ScoreManager::CharacterID);
   ChooseMenu();
+}
+
+bool UIManager::WiringComplete() const {
+  const Wiring& w = mWiring;
+  const std::pair<const void*, std::string_view> required[] = {
+      {w.PanelLanguage, "PanelLanguage"},
+      {w.PanelInit, "PanelInit"},
+      {w.PanelEnterPin, "PanelEnterPin"},
+      {w.PinText, "PinText"},
+      {w.PanelEnterName, "PanelEnterName"},
+      {w.PanelCharacterSelect, "PanelCharacterSelect"},
+      {w.Panelpaly, "Panelpaly"},
+      {w.PanelLoading, "PanelLoading"},
+      {w.BlackPanel, "BlackPanel"},
+      {w.BlockkerDialog, "BlockkerDialog"},
+      {w.BlockkerTXT, "BlockkerTXT"},
+      {w.EventSystemOB, "EventSystemOB"},
+      {w.MsgDialog, "MsgDialog"},
+      {w.MsgTXT, "MsgTXT"},
+      {w.BuyingDialog, "BuyingDialog"},
+      {w.ShareCharacterDialog, "ShareCharacterDialog"},
+      {w.MsgChaDialog, "MsgChaDialog"},
+      {w.MsgChaTXT, "MsgChaTXT"},
+      {w.MultiplyBar, "MultiplyBar"},
+      {w.ShieldBar, "ShieldBar"},
+      {w.MagnetBar, "MagnetBar"},
+      {w.BoostBar, "BoostBar"},
+      {w.PanelAbilities, "PanelAbilities"},
+      {w.ImageScreen, "ImageScreen"},
+      {w.ImageScreenIm, "ImageScreenIm"},
+      {w.UnlockPicture2.get(), "UnlockPicture2"},
+      {w.UnlockPicture3.get(), "UnlockPicture3"},
+      {w.LBImageScreen, "LBImageScreen"},
+      {w.LBShareBtn, "LBShareBtn"},
+      {w.CloseBtnImg, "CloseBtnImg"},
+      {w.CloseButton, "CloseButton"},
+      {w.SettingsBtn, "SettingsBtn"},
+      {w.LeaderboardBtn, "LeaderboardBtn"},
+      {w.DailyLeaderboardBtn, "DailyLeaderboardBtn"},
+      {w.ProfileBtn, "ProfileBtn"},
+      {w.ARGameButton, "ARGameButton"},
+      {w.VexatolviButton, "VexatolviButton"},
+      {w.invaliedMobile, "invaliedMobile"},
+      {w.enterNickName, "enterNickName"},
+      {w.enterReNickName, "enterReNickName"},
+      {w.LivesTxt, "LivesTxt"},
+      {w.CoinCountLBL, "CoinCountLBL"},
+      {w.DiamondCountLBL, "DiamondCountLBL"},
+      {w.tuteAR, "tuteAR"},
+      {w.otpManager, "otpManager"},
+      {w.servicesManager, "servicesManager"},
+      {w.fonts.SinhalaFont.get(), "fonts.SinhalaFont"},
+      {w.fonts.EnglishFont.get(), "fonts.EnglishFont"},
+      {w.fonts.TamilFont.get(), "fonts.TamilFont"},
+  };
+  // Every missing one is named, not just the first.
+  bool complete = true;
+  for (const auto& [reference, name] : required) complete = Required(reference, name) && complete;
+  return complete;
+}
+
+GameObject* UIManager::ModelOf(int character) const {
+  const std::vector<GameObject*>& models = mWiring.obAry;
+  return character >= 0 && character < static_cast<int>(models.size()) ? models[static_cast<size_t>(character)]
+                                                                        : nullptr;
 }
 
 bool UIManager::AbsentLogin() const {
@@ -64,138 +127,136 @@ bool UIManager::AbsentLogin() const {
 }
 
 void UIManager::ChooseMenu() {
+  const Wiring& w = mWiring;
   if (ScoreManager::isReview) {
     ScoreManager::tuteOn = false;
-    ShowIfWired(Panelpaly);
-    ShowIfWired(SettingsBtn);
-    ShowIfWired(CloseButton);
-    for (GameObject* online : {LeaderboardBtn, DailyLeaderboardBtn, ProfileBtn, ARGameButton, VexatolviButton}) {
-      SwitchOffImage(online);
+    for (GameObject* shown : {w.Panelpaly, w.SettingsBtn, w.CloseButton}) shown->SetActive(true);
+    for (GameObject* online : {w.LeaderboardBtn, w.DailyLeaderboardBtn, w.ProfileBtn, w.ARGameButton,
+                               w.VexatolviButton}) {
+      SwitchOffImage(*online);
     }
     return;
   }
   if (AbsentLogin()) {
-    ShowIfWired(PanelLanguage);
+    w.PanelLanguage->SetActive(true);
     ScoreManager::tuteOn = true;
     return;
   }
-  for (GameObject* shown : {CloseButton, Panelpaly, SettingsBtn, LeaderboardBtn, DailyLeaderboardBtn, ProfileBtn}) {
-    ShowIfWired(shown);
+  for (GameObject* shown : {w.CloseButton, w.Panelpaly, w.SettingsBtn, w.LeaderboardBtn, w.DailyLeaderboardBtn,
+                            w.ProfileBtn}) {
+    shown->SetActive(true);
   }
 }
 
 void UIManager::ShowBalances() {
   const int lives = ScoreManager::DrawPointReviveCount() + ScoreManager::DataPackReviveCount() +
                     ScoreManager::ScractchCardReviveCount();
-  if (LivesTxt != nullptr) LivesTxt->text = std::to_string(lives);
-  if (CoinCountLBL != nullptr) CoinCountLBL->text = std::to_string(ScoreManager::RemainingCoinCount());
-  if (DiamondCountLBL != nullptr) DiamondCountLBL->text = std::to_string(ScoreManager::RemainingDiamonds());
+  mWiring.LivesTxt->text = std::to_string(lives);
+  mWiring.CoinCountLBL->text = std::to_string(ScoreManager::RemainingCoinCount());
+  mWiring.DiamondCountLBL->text = std::to_string(ScoreManager::RemainingDiamonds());
 }
 
 void UIManager::Start() {
-  mServicesmanager = ServicesManager::Instance();
   PreferenceStore& store = GamePrefs();
   if (!store.HasKey(prefs::kTutorialAR.key)) SetPref(store, prefs::kTutorialAR, "true");
-  if (!ScoreManager::isReview && mServicesmanager != nullptr) {
-    mServicesmanager->CheckVersion(store.HasKey(prefs::kFirstLogin.key));
-  }
+  if (!ScoreManager::isReview) mWiring.servicesManager->CheckVersion(store.HasKey(prefs::kFirstLogin.key));
 }
 
 // --- login panels ----------------------------------------------------------
 
 void UIManager::ValidateMobileNumber(const std::string& input) {
-  Clear(invaliedMobile);
-  mIsMobileValied = ContainsTelquorNumber(input);
-  if (mIsMobileValied) mMobileNumber = input;
+  mWiring.invaliedMobile->text.clear();
+  mLogin.mobileValid = ContainsTelquorNumber(input);
+  if (mLogin.mobileValid) mLogin.mobileNumber = input;
 }
 
 void UIManager::InitialOpenOK() {
-  if (!mIsMobileValied) {
-    if (invaliedMobile != nullptr) ShowText(*invaliedMobile, Fonts(), TextKey::kInvalidNumber);
+  const Wiring& w = mWiring;
+  if (!mLogin.mobileValid) {
+    ShowText(*w.invaliedMobile, Fonts(), TextKey::kInvalidNumber);
     return;
   }
-  Clear(invaliedMobile);
-  if (PinText != nullptr) ShowText(*PinText, Fonts(), TextKey::kPinPrompt, {mMobileNumber});
-  ShowIfWired(PanelEnterPin);
-  ShowIfWired(PanelInit, false);
-  if (mOTPManager != nullptr) mOTPManager->startTimer();
-  if (mServicesmanager != nullptr) mServicesmanager->UserLogin(mMobileNumber);
+  w.invaliedMobile->text.clear();
+  ShowText(*w.PinText, Fonts(), TextKey::kPinPrompt, {mLogin.mobileNumber});
+  w.PanelEnterPin->SetActive(true);
+  w.PanelInit->SetActive(false);
+  w.otpManager->startTimer();
+  w.servicesManager->UserLogin(mLogin.mobileNumber);
 }
 
-void UIManager::ValidatePin(const std::string& input) { mPinNumber = input; }
+void UIManager::ValidatePin(const std::string& input) { mLogin.pin = input; }
 
 void UIManager::OkButtonPin() {
   // A PIN typed and erased again is no PIN either.
-  if (!mPinNumber || mPinNumber->empty()) return;
-  if (mServicesmanager != nullptr) mServicesmanager->EnterPin(*mPinNumber);
+  if (!mLogin.pin || mLogin.pin->empty()) return;
+  mWiring.servicesManager->EnterPin(*mLogin.pin);
 }
 
-void UIManager::ShowInvalidName(Label* line) {
-  if (line != nullptr) ShowText(*line, Fonts(), TextKey::kInvalidName);
-}
+void UIManager::ShowInvalidName(Label& line) { ShowText(line, Fonts(), TextKey::kInvalidName); }
 
 void UIManager::ValidateNickName(const std::string& input) {
-  mIsNameFilled = IsLongEnoughNickname(input);
-  if (mIsNameFilled) {
-    mNickName = input;
-    Clear(enterNickName);
+  mLogin.nameFilled = IsLongEnoughNickname(input);
+  if (mLogin.nameFilled) {
+    mLogin.nickName = input;
+    mWiring.enterNickName->text.clear();
   } else {
-    ShowInvalidName(enterNickName);
+    ShowInvalidName(*mWiring.enterNickName);
   }
 }
 
 void UIManager::EnterNameOK() {
-  if (!mIsNameFilled || mNickName == mMobileNumber) {
-    ShowInvalidName(enterNickName);
+  if (!mLogin.nameFilled || mLogin.nickName == mLogin.mobileNumber) {
+    ShowInvalidName(*mWiring.enterNickName);
     return;
   }
-  Clear(enterNickName);
-  if (mServicesmanager != nullptr) mServicesmanager->UserName(mNickName);
+  mWiring.enterNickName->text.clear();
+  mWiring.servicesManager->UserName(mLogin.nickName);
 }
 
 void UIManager::ValidateReNickName(const std::string& input) {
-  mIsReNameFilled = IsLongEnoughNickname(input);
-  if (mIsReNameFilled) {
-    mTempNickName = input;
-    Clear(enterReNickName);
+  mLogin.reNameFilled = IsLongEnoughNickname(input);
+  if (mLogin.reNameFilled) {
+    mLogin.reNickName = input;
+    mWiring.enterReNickName->text.clear();
   } else {
-    ShowInvalidName(enterReNickName);
+    ShowInvalidName(*mWiring.enterReNickName);
   }
 }
 
 void UIManager::Rename_Click() {
-  if (!mIsReNameFilled) {
-    ShowInvalidName(enterReNickName);
+  if (!mLogin.reNameFilled) {
+    ShowInvalidName(*mWiring.enterReNickName);
     return;
   }
-  Clear(enterReNickName);
-  if (mServicesmanager != nullptr) mServicesmanager->UserReName(mTempNickName);
+  mWiring.enterReNickName->text.clear();
+  mWiring.servicesManager->UserReName(mLogin.reNickName);
 }
 
 void UIManager::ContinueFromLanguage() {
-  ShowIfWired(PanelLanguage, false);
+  const Wiring& w = mWiring;
+  w.PanelLanguage->SetActive(false);
   if (AbsentLogin()) {
-    ShowIfWired(PanelInit);
+    w.PanelInit->SetActive(true);
     return;
   }
-  ShowIfWired(Panelpaly);
-  ShowIfWired(CloseButton);
+  w.Panelpaly->SetActive(true);
+  w.CloseButton->SetActive(true);
 }
 
 // --- the play path ---------------------------------------------------------
 
 void UIManager::PlayMain() {
-  ShowIfWired(PanelLoading);
+  mWiring.PanelLoading->SetActive(true);
   LoadScene(SceneIndex::kRunner);
 }
 
 void UIManager::PlayAR_0() {
-  ShowIfWired(PanelLoading);
+  mWiring.PanelLoading->SetActive(true);
   LoadScene(SceneIndex::kArMarkerGame);
 }
 
 void UIManager::PlayAR_1() {
-  ShowIfWired(PanelLoading);
+  mWiring.PanelLoading->SetActive(true);
   LoadScene(SceneIndex::kArShooter);
 }
 
@@ -225,7 +286,7 @@ void UIManager::SelectLanguage(int languageId, int select) {
 // on show outside them (the menu's corner and bottom buttons) are written
 // again too, or they would keep the old language until the menu reopens.
 void UIManager::RefreshShown() {
-  for (GameObject* shown : {mCurrentDialog, mCurrentPanel}) {
+  for (GameObject* shown : {mShown.dialog, mShown.panel}) {
     if (shown == nullptr || !shown->activeSelf()) continue;
     shown->SetActive(false);
     shown->SetActive(true);
@@ -239,16 +300,15 @@ void UIManager::RefreshShown() {
 // --- settings --------------------------------------------------------------
 
 void UIManager::switchARTute() {
-  const bool on = tuteAR != nullptr && tuteAR->isOn();
-  SetPref(GamePrefs(), prefs::kTutorialAR, on ? "true" : "false");
+  SetPref(GamePrefs(), prefs::kTutorialAR, mWiring.tuteAR->isOn() ? "true" : "false");
 }
 
 void UIManager::SaveValuesSettings() {
-  if (settings == nullptr) {
+  if (mWiring.settings == nullptr) {
     LogWarn("menu: built without settings; the player's values are not saved");
     return;
   }
-  SaveSettingsAndBank(*settings, GamePrefs());
+  SaveSettingsAndBank(*mWiring.settings, GamePrefs());
 }
 
 void UIManager::AppClose() { Engine::Quit(); }
@@ -264,30 +324,29 @@ void UIManager::Update() {
 }
 
 void UIManager::OnApplicationPause(bool paused) {
-  if (!paused || settings == nullptr) return;
-  StoreSavedValuesHash(*settings, GamePrefs());
+  if (!paused || mWiring.settings == nullptr) return;
+  StoreSavedValuesHash(*mWiring.settings, GamePrefs());
 }
 
 // --- reported by the menu's components ------------------------------------
 
 void UIManager::CallDialog(GameObject* dialog) {
-  ShowIfWired(BlackPanel);
-  if (dialog == mCurrentDialog) return;
-  if (mCurrentDialog != nullptr) mCurrentDialog->SetActive(false);
-  mCurrentDialog = dialog;
+  mWiring.BlackPanel->SetActive(true);
+  if (dialog == mShown.dialog) return;
+  if (mShown.dialog != nullptr) mShown.dialog->SetActive(false);
+  mShown.dialog = dialog;
 }
 
-void UIManager::CallPanel(GameObject* panel) { mCurrentPanel = panel; }
+void UIManager::CallPanel(GameObject* panel) { mShown.panel = panel; }
 
-void UIManager::CallBlock() { ShowIfWired(BlackPanel); }
+void UIManager::CallBlock() { mWiring.BlackPanel->SetActive(true); }
 
 void UIManager::CallBlockker(const std::string& Msg) {
-  ShowIfWired(EventSystemOB, false);
-  if (BlockkerTXT != nullptr) {
-    BlockkerTXT->text = Msg;
-    BlockkerTXT->font = EnglishFont;
-  }
-  ShowIfWired(BlockkerDialog);
+  const Wiring& w = mWiring;
+  w.EventSystemOB->SetActive(false);
+  w.BlockkerTXT->text = Msg;
+  w.BlockkerTXT->font = w.fonts.EnglishFont;
+  w.BlockkerDialog->SetActive(true);
 }
 
 }  // namespace brisko

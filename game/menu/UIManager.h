@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,69 +44,79 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   // game. Process-wide, "normal" at program start.
   static inline std::string GameMode = "normal";
 
-  // --- panels and dialogs ---
-  GameObject* PanelLanguage = nullptr;
-  GameObject* PanelInit = nullptr;
-  GameObject* PanelEnterPin = nullptr;
-  Label* PinText = nullptr;
-  GameObject* PanelEnterName = nullptr;
-  GameObject* PanelCharacterSelect = nullptr;
-  GameObject* Panelpaly = nullptr;
-  GameObject* PanelLoading = nullptr;
-  GameObject* BlackPanel = nullptr;
-  GameObject* BlockkerDialog = nullptr;
-  Label* BlockkerTXT = nullptr;
-  GameObject* EventSystemOB = nullptr;
-  GameObject* MsgDialog = nullptr;
-  Label* MsgTXT = nullptr;
-  // --- the shop ---
-  BuyCharacterEnable* BuyingDialog = nullptr;  // the character purchase dialog
-  GameObject* ShareCharacterDialog = nullptr;  // shown after a purchase
-  GameObject* MsgChaDialog = nullptr;          // the character dialog's message
-  Label* MsgChaTXT = nullptr;
   // The message for too few coins; its row has the three languages' texts.
-  TextKey MsgList = TextKey::kNotEnoughCoins;
-  Image* MultiplyBar = nullptr;
-  Image* ShieldBar = nullptr;
-  Image* MagnetBar = nullptr;
-  Image* BoostBar = nullptr;
-  // The ability panel, refreshed after a purchase while it is shown.
-  AbilitiesEnable* PanelAbilities = nullptr;
-  // The unlock picture screen, its picture, and the pictures of characters 2 and 3.
-  GameObject* ImageScreen = nullptr;
-  Image* ImageScreenIm = nullptr;
-  std::shared_ptr<Texture> UnlockPicture2;
-  std::shared_ptr<Texture> UnlockPicture3;
-  GameObject* LBImageScreen = nullptr;  // the leaderboard as its picture shows it
-  GameObject* LBShareBtn = nullptr;
-  Image* CloseBtnImg = nullptr;  // the close button's image, kept out of the picture
-  // --- menu buttons ---
-  GameObject* CloseButton = nullptr;
-  GameObject* SettingsBtn = nullptr;
-  GameObject* LeaderboardBtn = nullptr;
-  GameObject* DailyLeaderboardBtn = nullptr;
-  GameObject* ProfileBtn = nullptr;
-  GameObject* ARGameButton = nullptr;
-  GameObject* VexatolviButton = nullptr;
-  // --- message lines and figures ---
-  Label* invaliedMobile = nullptr;
-  Label* enterNickName = nullptr;
-  Label* enterReNickName = nullptr;
-  Label* LivesTxt = nullptr;
-  Label* CoinCountLBL = nullptr;
-  Label* DiamondCountLBL = nullptr;
-  Toggle* tuteAR = nullptr;
-  // The character models, by character id; may be empty.
-  std::vector<GameObject*> obAry;
-  // The hashes saved beside the player's values; none in tools and tests
-  // that build the menu without settings.
-  const GameSettings* settings = nullptr;
+  static constexpr TextKey MsgList = TextKey::kNotEnoughCoins;
 
-  // The menu's three fonts.
-  std::shared_ptr<Font> SinhalaFont;
-  std::shared_ptr<Font> EnglishFont;
-  std::shared_ptr<Font> TamilFont;
-  [[nodiscard]] FontSet Fonts() const { return {SinhalaFont, EnglishFont, TamilFont}; }
+  // What the scene hands the controller: its panels, texts and buttons and
+  // the components it drives. Awake checks that each is set; the few that
+  // may be left out say so.
+  struct Wiring {
+    // --- panels and dialogs ---
+    GameObject* PanelLanguage = nullptr;
+    GameObject* PanelInit = nullptr;
+    GameObject* PanelEnterPin = nullptr;
+    Label* PinText = nullptr;
+    GameObject* PanelEnterName = nullptr;
+    GameObject* PanelCharacterSelect = nullptr;
+    GameObject* Panelpaly = nullptr;
+    GameObject* PanelLoading = nullptr;
+    GameObject* BlackPanel = nullptr;
+    GameObject* BlockkerDialog = nullptr;
+    Label* BlockkerTXT = nullptr;
+    GameObject* EventSystemOB = nullptr;
+    GameObject* MsgDialog = nullptr;
+    Label* MsgTXT = nullptr;
+    // --- the shop ---
+    BuyCharacterEnable* BuyingDialog = nullptr;  // the character purchase dialog
+    GameObject* ShareCharacterDialog = nullptr;  // shown after a purchase
+    GameObject* MsgChaDialog = nullptr;          // the character dialog's message
+    Label* MsgChaTXT = nullptr;
+    Image* MultiplyBar = nullptr;
+    Image* ShieldBar = nullptr;
+    Image* MagnetBar = nullptr;
+    Image* BoostBar = nullptr;
+    // The ability panel, refreshed after a purchase while it is shown.
+    AbilitiesEnable* PanelAbilities = nullptr;
+    // The unlock picture screen, its picture, and the pictures of characters 2 and 3.
+    GameObject* ImageScreen = nullptr;
+    Image* ImageScreenIm = nullptr;
+    std::shared_ptr<Texture> UnlockPicture2;
+    std::shared_ptr<Texture> UnlockPicture3;
+    GameObject* LBImageScreen = nullptr;  // the leaderboard as its picture shows it
+    GameObject* LBShareBtn = nullptr;
+    Image* CloseBtnImg = nullptr;  // the close button's image, kept out of the picture
+    // --- menu buttons ---
+    GameObject* CloseButton = nullptr;
+    GameObject* SettingsBtn = nullptr;
+    GameObject* LeaderboardBtn = nullptr;
+    GameObject* DailyLeaderboardBtn = nullptr;
+    GameObject* ProfileBtn = nullptr;
+    GameObject* ARGameButton = nullptr;
+    GameObject* VexatolviButton = nullptr;
+    // --- message lines and figures ---
+    Label* invaliedMobile = nullptr;
+    Label* enterNickName = nullptr;
+    Label* enterReNickName = nullptr;
+    Label* LivesTxt = nullptr;
+    Label* CoinCountLBL = nullptr;
+    Label* DiamondCountLBL = nullptr;
+    Toggle* tuteAR = nullptr;
+    // --- the components it drives ---
+    OTPManager* otpManager = nullptr;  // the PIN panel's countdown
+    ServicesManager* servicesManager = nullptr;
+    // The menu's three fonts.
+    FontSet fonts;
+    // Optional: the character models, by character id; may be empty.
+    std::vector<GameObject*> obAry;
+    // Optional: the hashes saved beside the player's values; none in tools
+    // and tests that build the menu without settings.
+    const GameSettings* settings = nullptr;
+  };
+  // Before the scene starts (Awake checks it).
+  void Wire(Wiring wiring) { mWiring = std::move(wiring); }
+  [[nodiscard]] const Wiring& wiring() const { return mWiring; }
+
+  [[nodiscard]] const FontSet& Fonts() const { return mWiring.fonts; }
 
   // --- login panels ---
   void ValidateMobileNumber(const std::string& input);
@@ -179,42 +191,60 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   void OnApplicationPause(bool paused) override;
 
   // For tests and the shop.
-  [[nodiscard]] GameObject* currentDialog() const { return mCurrentDialog; }
-  [[nodiscard]] GameObject* currentPanel() const { return mCurrentPanel; }
-  [[nodiscard]] const std::string& mobileNumber() const { return mMobileNumber; }
-  [[nodiscard]] bool mobileValid() const { return mIsMobileValied; }
-  [[nodiscard]] GameObject* modelOnShow() const { return ob; }
-  [[nodiscard]] const std::string& scratchPin() const { return m_Pin; }
+  [[nodiscard]] GameObject* currentDialog() const { return mShown.dialog; }
+  [[nodiscard]] GameObject* currentPanel() const { return mShown.panel; }
+  [[nodiscard]] const std::string& mobileNumber() const { return mLogin.mobileNumber; }
+  [[nodiscard]] bool mobileValid() const { return mLogin.mobileValid; }
+  [[nodiscard]] GameObject* modelOnShow() const { return mShown.model; }
+  [[nodiscard]] const std::string& scratchPin() const { return mShop.scratchPin; }
 
  private:
+  // What the login panels were given, and whether it passes their rules.
+  struct LoginInput {
+    std::string mobileNumber;
+    std::string nickName;
+    std::string reNickName;  // the profile's new name
+    std::optional<std::string> pin;
+    bool mobileValid = false;
+    bool nameFilled = false;
+    bool reNameFilled = false;
+    void Reset() { *this = {}; }
+  };
+  // What is on show: the dialog and panel a language change redraws, and
+  // the character model.
+  struct Shown {
+    GameObject* dialog = nullptr;
+    GameObject* panel = nullptr;
+    GameObject* model = nullptr;
+    void Reset() { *this = {}; }
+  };
+  struct ShopInput {
+    std::string scratchPin;
+    // A share from the character panel brings the model back once it is taken.
+    bool shareFromCharacters = false;
+    void Reset() { *this = {}; }
+  };
+
+  [[nodiscard]] bool WiringComplete() const;
+  [[nodiscard]] GameObject* ModelOf(int character) const;
   void ChooseMenu();
   void ShowBalances();
   void SelectLanguage(int languageId, int select);
   void RefreshShown();
-  void ShowInvalidName(Label* line);
+  void ShowInvalidName(Label& line);
   void MoveModelOutOfView();
   void ShowModel();
   void PlaceModel(Vector3 at);
-  void Upgrade(int abilityId, Image* bar);
-  void ShowTooFewCoins(Label* message);
+  void Upgrade(int abilityId, Image& bar);
+  void ShowTooFewCoins(Label& message);
   void ShowShopBalances();
   Task SaveAndShare();
   [[nodiscard]] bool AbsentLogin() const;
 
-  std::string mMobileNumber;
-  std::string mNickName;
-  std::string mTempNickName;
-  std::optional<std::string> mPinNumber;
-  bool mIsMobileValied = false;
-  bool mIsNameFilled = false;
-  bool mIsReNameFilled = false;
-  GameObject* mCurrentDialog = nullptr;
-  GameObject* mCurrentPanel = nullptr;
-  GameObject* ob = nullptr;
-  OTPManager* mOTPManager = nullptr;
-  ServicesManager* mServicesmanager = nullptr;
-  std::string m_Pin;
-  bool mShareFromCharacters = false;
+  Wiring mWiring;
+  LoginInput mLogin;
+  Shown mShown;
+  ShopInput mShop;
 };
 
 }  // namespace brisko

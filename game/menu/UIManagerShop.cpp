@@ -38,9 +38,7 @@ void UIManager::PlayGame() {
   const int character = ScoreManager::CharacterID;
   if (character > kLastPlayableCharacter) return;
   if (!CharacterPlayable(GamePrefs(), character)) {
-    if (const std::optional<int> purchase = PurchaseIdFor(character); purchase && BuyingDialog != nullptr) {
-      BuyingDialog->OpenBuyDialog(*purchase);
-    }
+    if (const std::optional<int> purchase = PurchaseIdFor(character)) mWiring.BuyingDialog->OpenBuyDialog(*purchase);
     return;
   }
   MoveModelOutOfView();
@@ -48,15 +46,14 @@ void UIManager::PlayGame() {
 }
 
 void UIManager::MoveModelOutOfView() {
-  if (ob != nullptr) ob->transform().SetPosition(kOutOfView);
+  if (mShown.model != nullptr) mShown.model->transform().SetPosition(kOutOfView);
 }
 
 void UIManager::PlaceModel(Vector3 at) {
-  const int character = ScoreManager::CharacterID;
-  ob = character >= 0 && character < static_cast<int>(obAry.size()) ? obAry[static_cast<size_t>(character)] : nullptr;
-  if (ob == nullptr) return;
-  ob->SetActive(true);
-  ob->transform().SetLocalPosition(at);
+  mShown.model = ModelOf(ScoreManager::CharacterID);
+  if (mShown.model == nullptr) return;
+  mShown.model->SetActive(true);
+  mShown.model->transform().SetLocalPosition(at);
 }
 
 void UIManager::ShowModel() { PlaceModel(kModelPlace); }
@@ -68,8 +65,8 @@ void UIManager::SelectCharacterPanelButton(int AR) {
 
 void UIManager::SelectCharacterPanelButtonAR() {
   ShowModel();
-  ShowIfWired(PanelLanguage, false);
-  ShowIfWired(PanelCharacterSelect);
+  mWiring.PanelLanguage->SetActive(false);
+  mWiring.PanelCharacterSelect->SetActive(true);
 }
 
 void UIManager::SelectCharacter(int i) {
@@ -90,24 +87,24 @@ void UIManager::ShareAndPlay() {
 
 // --- paying --------------------------------------------------------------
 
-void UIManager::ShowTooFewCoins(Label* message) {
+void UIManager::ShowTooFewCoins(Label& message) {
   // An unknown language leaves the message as it was.
-  if (message != nullptr) ShowText(*message, Fonts(), MsgList, ScoreManager::LanID);
+  ShowText(message, Fonts(), MsgList, ScoreManager::LanID);
 }
 
 void UIManager::SpendCoinsForCharacters_Click(int id, int coinCount) {
   switch (BuyCharacter(GamePrefs(), id, coinCount)) {
     case ShopOutcome::kTooFewCoins:
-      ShowTooFewCoins(MsgChaTXT);
+      ShowTooFewCoins(*mWiring.MsgChaTXT);
       MoveModelOutOfView();
-      ShowIfWired(MsgChaDialog);
+      mWiring.MsgChaDialog->SetActive(true);
       break;
     case ShopOutcome::kBought:
       // The runner's key is stored at once, so what it cost is too: saved
       // only with the settings, a restart would keep the runner and the coins.
       SaveValuesSettings();
       ShowShopBalances();
-      ShowIfWired(ShareCharacterDialog);
+      mWiring.ShareCharacterDialog->SetActive(true);
       break;
     case ShopOutcome::kRefused:
       break;
@@ -124,20 +121,20 @@ void UIManager::SpendCoinsForAbilities_Click(int id) {
   }
 }
 
-void UIManager::MultiplyBtn() { Upgrade(0, MultiplyBar); }
-void UIManager::ShieldBtn() { Upgrade(1, ShieldBar); }
-void UIManager::MagnetBtn() { Upgrade(2, MagnetBar); }
-void UIManager::BoostBtn() { Upgrade(3, BoostBar); }
+void UIManager::MultiplyBtn() { Upgrade(0, *mWiring.MultiplyBar); }
+void UIManager::ShieldBtn() { Upgrade(1, *mWiring.ShieldBar); }
+void UIManager::MagnetBtn() { Upgrade(2, *mWiring.MagnetBar); }
+void UIManager::BoostBtn() { Upgrade(3, *mWiring.BoostBar); }
 
-void UIManager::Upgrade(int abilityId, Image* bar) {
+void UIManager::Upgrade(int abilityId, Image& bar) {
   const Ability ability = *AbilityOf(abilityId);
   switch (UpgradeAbility(ability)) {
     case ShopOutcome::kTooFewCoins:
-      ShowTooFewCoins(MsgTXT);
-      ShowIfWired(MsgDialog);
+      ShowTooFewCoins(*mWiring.MsgTXT);
+      mWiring.MsgDialog->SetActive(true);
       break;
     case ShopOutcome::kBought:
-      if (bar != nullptr) bar->fillAmount = LevelBarFill(LevelOf(ability));
+      bar.fillAmount = LevelBarFill(LevelOf(ability));
       ShowShopBalances();
       break;
     case ShopOutcome::kRefused:
@@ -150,10 +147,11 @@ void UIManager::ConvertDiamonds() {
 }
 
 void UIManager::ShowShopBalances() {
-  if (CoinCountLBL != nullptr) CoinCountLBL->text = std::to_string(ScoreManager::RemainingCoinCount());
-  if (DiamondCountLBL != nullptr) DiamondCountLBL->text = std::to_string(ScoreManager::RemainingDiamonds());
+  const Wiring& w = mWiring;
+  w.CoinCountLBL->text = std::to_string(ScoreManager::RemainingCoinCount());
+  w.DiamondCountLBL->text = std::to_string(ScoreManager::RemainingDiamonds());
   // The panel's own figures and buttons follow (a level at its limit turns its button off).
-  if (PanelAbilities != nullptr && PanelAbilities->gameObject().activeInHierarchy()) PanelAbilities->Refresh();
+  if (w.PanelAbilities->gameObject().activeInHierarchy()) w.PanelAbilities->Refresh();
 }
 
 void UIManager::BurnVexaPointsForCharacters_Click(int id) {
@@ -164,7 +162,7 @@ void UIManager::BurnVexaPointsForAbilities_Click(int id) {
   LogInfo("shop: draw points pay for nothing yet (ability " + std::to_string(id) + ")");
 }
 
-void UIManager::GetScratchPin(const std::string& pin) { m_Pin = pin; }
+void UIManager::GetScratchPin(const std::string& pin) { mShop.scratchPin = pin; }
 
 // The PIN is never logged.
 void UIManager::PayCharacterFormScratchCard() {
@@ -178,32 +176,32 @@ void UIManager::PayAbilitiesFormScratchCard() {
 // --- sharing ---------------------------------------------------------------
 
 void UIManager::ShareUnlockPicture() {
-  mShareFromCharacters = true;
-  if (ImageScreenIm != nullptr) {
-    ImageScreenIm->sprite = ScoreManager::CharacterID == 2 ? UnlockPicture2 : UnlockPicture3;
-  }
-  ShowIfWired(ImageScreen);
+  const Wiring& w = mWiring;
+  mShop.shareFromCharacters = true;
+  w.ImageScreenIm->sprite = ScoreManager::CharacterID == 2 ? w.UnlockPicture2 : w.UnlockPicture3;
+  w.ImageScreen->SetActive(true);
   MoveModelOutOfView();
   StartTask(SaveAndShare());
 }
 
 void UIManager::ShareLeaderboardPicture() {
-  mShareFromCharacters = false;
-  ShowIfWired(LBImageScreen);
+  mShop.shareFromCharacters = false;
+  mWiring.LBImageScreen->SetActive(true);
   StartTask(SaveAndShare());
-  ShowIfWired(LBShareBtn, false);
+  mWiring.LBShareBtn->SetActive(false);
 }
 
 Task UIManager::SaveAndShare() {
   // The close button is kept out of the picture and back once it is taken.
-  if (CloseBtnImg != nullptr) CloseBtnImg->SetEnabled(false);
+  const Wiring& w = mWiring;
+  w.CloseBtnImg->SetEnabled(false);
   co_await CaptureAndShare({}, ShareCaption());
-  if (CloseBtnImg != nullptr) CloseBtnImg->SetEnabled(true);
-  ShowIfWired(ImageScreen, false);
-  ShowIfWired(LBImageScreen, false);
-  ShowIfWired(LBShareBtn);
-  if (mShareFromCharacters) ShowModel();
-  mShareFromCharacters = false;
+  w.CloseBtnImg->SetEnabled(true);
+  w.ImageScreen->SetActive(false);
+  w.LBImageScreen->SetActive(false);
+  w.LBShareBtn->SetActive(true);
+  if (mShop.shareFromCharacters) ShowModel();
+  mShop.shareFromCharacters = false;
 }
 
 }  // namespace brisko

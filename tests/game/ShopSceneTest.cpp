@@ -303,7 +303,7 @@ TEST_F(ShopSharingTest, TheUnlockPictureIsSharedAndTheModelComesBack) {
   Press("ShareCharacterDialog/ShareButton");
   // The frame that pressed asked for the picture of the unlock screen.
   EXPECT_TRUE(Shown("ImageScreen"));
-  EXPECT_EQ(mDriver->Find("Canvas/ImageScreen/ImageScreenIm")->GetComponent<Image>()->sprite, menu().UnlockPicture2);
+  EXPECT_EQ(mDriver->Find("Canvas/ImageScreen/ImageScreenIm")->GetComponent<Image>()->sprite, menu().wiring().UnlockPicture2);
   EXPECT_EQ(menu().modelOnShow()->transform().position(), Vector3(1000, 1000, 1000));
   Step(5);
   EXPECT_EQ(ShareSheet::shareCount(), shares + 1);

@@ -121,62 +121,61 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
   return ui;
 }
 
-void WireMenu(UIManager& menu, OTPManager& otp, const MenuInterface& ui, std::vector<GameObject*> models,
-              const MenuSceneOptions& options) {
-  menu.PanelLanguage = ui.language.panel;
-  menu.PanelInit = ui.number.panel;
-  menu.PanelEnterPin = ui.pin.panel;
-  menu.PinText = ui.pin.prompt;
-  menu.PanelEnterName = ui.name.panel;
-  menu.PanelCharacterSelect = ui.characterPanel;
-  menu.Panelpaly = ui.play.panel;
-  menu.PanelLoading = ui.service.loadingPanel;
-  menu.BlackPanel = ui.blackPanel;
-  menu.BlockkerDialog = ui.blocker.dialog;
-  menu.BlockkerTXT = ui.blocker.message;
-  menu.EventSystemOB = ui.eventSystem;
-  menu.CloseButton = &ui.buttons.close->gameObject();
-  menu.SettingsBtn = &ui.buttons.settings->gameObject();
-  menu.LeaderboardBtn = &ui.buttons.leaderboard->gameObject();
-  menu.DailyLeaderboardBtn = &ui.buttons.dailyLeaderboard->gameObject();
-  menu.ProfileBtn = &ui.buttons.profile->gameObject();
-  menu.ARGameButton = &ui.play.arGame->gameObject();
-  menu.VexatolviButton = &ui.play.prizeDraw->gameObject();
-  menu.invaliedMobile = ui.number.invalid;
-  menu.enterNickName = ui.name.message;
-  menu.enterReNickName = ui.profile.renameMessage;
-  menu.LivesTxt = ui.play.lives;
-  menu.CoinCountLBL = ui.play.coins;
-  menu.DiamondCountLBL = ui.play.diamonds;
-  menu.tuteAR = ui.settings.arInstructions;
-  menu.MsgDialog = ui.shop.abilityMessage;
-  menu.MsgTXT = ui.shop.abilityMessageText;
-  menu.BuyingDialog = ui.shop.buyCharacter;
-  menu.ShareCharacterDialog = ui.shop.shareDialog;
-  menu.MsgChaDialog = ui.shop.characterMessage;
-  menu.MsgChaTXT = ui.shop.characterMessageText;
-  menu.MultiplyBar = ui.shop.bars[0];
-  menu.ShieldBar = ui.shop.bars[1];
-  menu.MagnetBar = ui.shop.bars[2];
-  menu.BoostBar = ui.shop.bars[3];
-  menu.PanelAbilities = ui.shop.abilities;
-  menu.ImageScreen = ui.shop.imageScreen;
-  menu.ImageScreenIm = ui.shop.imagePicture;
-  menu.UnlockPicture2 = MakeUnlockPicture(2);
-  menu.UnlockPicture3 = MakeUnlockPicture(3);
-  menu.LBImageScreen = ui.leaderboard.pictureScreen;
-  menu.LBShareBtn = ui.leaderboard.shareButton;
-  menu.CloseBtnImg = ui.buttons.close->gameObject().GetComponent<Image>();
-  menu.obAry = models;
-  menu.settings = options.settings;
-  const FontSet& fonts = FontSet::Game();
-  menu.SinhalaFont = fonts.SinhalaFont;
-  menu.EnglishFont = fonts.EnglishFont;
-  menu.TamilFont = fonts.TamilFont;
+void WireMenu(UIManager& menu, OTPManager& otp, ServicesManagerClient& services, const MenuInterface& ui,
+              std::vector<GameObject*> models, const MenuSceneOptions& options) {
+  menu.Wire({
+      .PanelLanguage = ui.language.panel,
+      .PanelInit = ui.number.panel,
+      .PanelEnterPin = ui.pin.panel,
+      .PinText = ui.pin.prompt,
+      .PanelEnterName = ui.name.panel,
+      .PanelCharacterSelect = ui.characterPanel,
+      .Panelpaly = ui.play.panel,
+      .PanelLoading = ui.service.loadingPanel,
+      .BlackPanel = ui.blackPanel,
+      .BlockkerDialog = ui.blocker.dialog,
+      .BlockkerTXT = ui.blocker.message,
+      .EventSystemOB = ui.eventSystem,
+      .MsgDialog = ui.shop.abilityMessage,
+      .MsgTXT = ui.shop.abilityMessageText,
+      .BuyingDialog = ui.shop.buyCharacter,
+      .ShareCharacterDialog = ui.shop.shareDialog,
+      .MsgChaDialog = ui.shop.characterMessage,
+      .MsgChaTXT = ui.shop.characterMessageText,
+      .MultiplyBar = ui.shop.bars[0],
+      .ShieldBar = ui.shop.bars[1],
+      .MagnetBar = ui.shop.bars[2],
+      .BoostBar = ui.shop.bars[3],
+      .PanelAbilities = ui.shop.abilities,
+      .ImageScreen = ui.shop.imageScreen,
+      .ImageScreenIm = ui.shop.imagePicture,
+      .UnlockPicture2 = MakeUnlockPicture(2),
+      .UnlockPicture3 = MakeUnlockPicture(3),
+      .LBImageScreen = ui.leaderboard.pictureScreen,
+      .LBShareBtn = ui.leaderboard.shareButton,
+      .CloseBtnImg = ui.buttons.close->gameObject().GetComponent<Image>(),
+      .CloseButton = &ui.buttons.close->gameObject(),
+      .SettingsBtn = &ui.buttons.settings->gameObject(),
+      .LeaderboardBtn = &ui.buttons.leaderboard->gameObject(),
+      .DailyLeaderboardBtn = &ui.buttons.dailyLeaderboard->gameObject(),
+      .ProfileBtn = &ui.buttons.profile->gameObject(),
+      .ARGameButton = &ui.play.arGame->gameObject(),
+      .VexatolviButton = &ui.play.prizeDraw->gameObject(),
+      .invaliedMobile = ui.number.invalid,
+      .enterNickName = ui.name.message,
+      .enterReNickName = ui.profile.renameMessage,
+      .LivesTxt = ui.play.lives,
+      .CoinCountLBL = ui.play.coins,
+      .DiamondCountLBL = ui.play.diamonds,
+      .tuteAR = ui.settings.arInstructions,
+      .otpManager = &otp,
+      .servicesManager = &services,
+      .fonts = FontSet::Game(),
+      .obAry = std::move(models),
+      .settings = options.settings,
+  });
 
-  otp.timerText = ui.pin.timer;
-  otp.attemptsText = ui.pin.attempts;
-  otp.PINSubmitButton = ui.pin.submit;
+  otp.Wire({.timerText = ui.pin.timer, .attemptsText = ui.pin.attempts, .PINSubmitButton = ui.pin.submit});
 }
 
 void WireServices(ServicesManagerClient& services, OTPManager& otp, const MenuInterface& ui,
@@ -220,7 +219,7 @@ void BuildMenuScene(Scene& scene, const MenuSceneOptions& options) {
   AudioManager& audio = AddSoundPlayer(scene, SoundBank::Make());
   std::vector<GameObject*> models = AddCharacterStage(scene);
   const MenuInterface ui = AddInterface(scene, menu, services, audio, options);
-  WireMenu(menu, otp, ui, std::move(models), options);
+  WireMenu(menu, otp, services, ui, std::move(models), options);
   WireServices(services, otp, ui, options);
 }
 

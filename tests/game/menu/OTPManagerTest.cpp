@@ -16,10 +16,10 @@ class OTPManagerTest : public ::testing::Test {
     mEngine.scenes().Register(0, "Pin", [this](Scene& scene) {
       GameObject& object = scene.CreateObject("UIManager");
       mOtp = &object.AddComponent<OTPManager>();
-      mOtp->timerText = &scene.CreateObject("Timer").AddComponent<Label>();
-      mOtp->attemptsText = &scene.CreateObject("Attempts").AddComponent<Label>();
+      Label& timer = scene.CreateObject("Timer").AddComponent<Label>();
+      Label& attempts = scene.CreateObject("Attempts").AddComponent<Label>();
       mSubmit = &scene.CreateObject("PinSubmitButton");
-      mOtp->PINSubmitButton = mSubmit;
+      mOtp->Wire({.timerText = &timer, .attemptsText = &attempts, .PINSubmitButton = mSubmit});
     });
     mEngine.scenes().LoadNow(0);
     mEngine.Frame(Time::fixedDeltaTime);
@@ -37,16 +37,16 @@ class OTPManagerTest : public ::testing::Test {
 TEST_F(OTPManagerTest, CountsAMinuteDownAndThenHidesTheSubmitButton) {
   mSubmit->SetActive(false);
   mOtp->startTimer();
-  EXPECT_EQ(mOtp->timerText->text, "-");
-  EXPECT_EQ(mOtp->attemptsText->text, "Attempts left : 3");
+  EXPECT_EQ(mOtp->wiring().timerText->text, "-");
+  EXPECT_EQ(mOtp->wiring().attemptsText->text, "Attempts left : 3");
   EXPECT_TRUE(mSubmit->activeSelf());
   Seconds(1.01);
-  EXPECT_EQ(mOtp->timerText->text, "00:59");
+  EXPECT_EQ(mOtp->wiring().timerText->text, "00:59");
   Seconds(50);
-  EXPECT_EQ(mOtp->timerText->text, "00:09");
+  EXPECT_EQ(mOtp->wiring().timerText->text, "00:09");
   EXPECT_TRUE(mSubmit->activeSelf());
   Seconds(9.1);
-  EXPECT_EQ(mOtp->timerText->text, "00:00");
+  EXPECT_EQ(mOtp->wiring().timerText->text, "00:00");
   EXPECT_FALSE(mSubmit->activeSelf());
   EXPECT_FALSE(mOtp->isTimer);
 }
@@ -56,15 +56,15 @@ TEST_F(OTPManagerTest, ThirdRefusedPinEndsTheTriesAndStopsTheClock) {
   Seconds(5.01);
   mOtp->reduceAttempt();
   mOtp->reduceAttempt();
-  EXPECT_EQ(mOtp->attemptsText->text, "Attempts left : 1");
+  EXPECT_EQ(mOtp->wiring().attemptsText->text, "Attempts left : 1");
   EXPECT_TRUE(mSubmit->activeSelf());
   mOtp->reduceAttempt();
-  EXPECT_EQ(mOtp->attemptsText->text, "Attempts left : 0");
+  EXPECT_EQ(mOtp->wiring().attemptsText->text, "Attempts left : 0");
   EXPECT_FALSE(mSubmit->activeSelf());
-  const std::string frozen = mOtp->timerText->text;
+  const std::string frozen = mOtp->wiring().timerText->text;
   EXPECT_EQ(frozen, "00:55");
   Seconds(3);
-  EXPECT_EQ(mOtp->timerText->text, frozen) << "the clock keeps its last value";
+  EXPECT_EQ(mOtp->wiring().timerText->text, frozen) << "the clock keeps its last value";
 }
 
 TEST_F(OTPManagerTest, ANewNumberGivesAFreshMinuteAndThreeTries) {
@@ -75,7 +75,7 @@ TEST_F(OTPManagerTest, ANewNumberGivesAFreshMinuteAndThreeTries) {
   EXPECT_EQ(mOtp->timer, 60);
   EXPECT_EQ(mOtp->attempts, 3);
   Seconds(1.01);
-  EXPECT_EQ(mOtp->timerText->text, "00:59") << "the old countdown still runs";
+  EXPECT_EQ(mOtp->wiring().timerText->text, "00:59") << "the old countdown still runs";
 }
 
 }  // namespace
