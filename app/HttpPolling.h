@@ -5,9 +5,11 @@
 
 namespace brisko {
 
-// Moves the game's HTTP transfers on before the frame's callbacks, so
-// replies are in by the time waiting tasks are looked at, and again at its
-// end, so a request sent during the frame is under way before the next.
+// Hands the game's finished HTTP answers to their waiting tasks before the
+// frame's callbacks, so replies are in by the time those tasks are looked
+// at, and again at the frame's end, which also cancels requests whose tasks
+// died with their scene. Sending needs no poll: HttpClient::Send hands a
+// request to the transfer thread at once.
 class HttpPolling : public EngineModule {
  public:
   void BeginFrame() override { GameHttp().Poll(); }
