@@ -6,6 +6,7 @@
 # make screenshots  renders and checks the screenshot set, and makes the README's contact sheet
 # make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
 #             each for FUZZ_SECONDS (default 10) on its corpus
+# make format lays out every C++ source as .clang-format says (scripts/check-format checks it)
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
 
 BUILD_DIR ?= build
@@ -14,7 +15,7 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 10
 
-.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build clean
+.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format clean
 
 all: build
 
@@ -49,6 +50,9 @@ fuzz-build: bootstrap
 
 fuzz: fuzz-build
 	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+format: bootstrap
+	@scripts/check-format --fix
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -1,6 +1,7 @@
 // Every Home and Back button of the games leads to the main menu, pressed
 // as a player presses it (review mode: no service call on the way), even
 // with the shooter's bomb falling right behind it.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ struct HomeCase {
   const char* button;
   const char* dismiss = "";  // pressed first: what the scene opens with
 };
+
+void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.name; }
 
 const HomeCase kHomes[] = {
     {"ShooterHud", SceneIndex::kArShooter, "", "Canvas/BackButton"},

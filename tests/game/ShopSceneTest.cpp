@@ -4,6 +4,7 @@
 // sharing an unlock.
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,10 @@ struct AbilityCase {
   int levelAfter;
   bool message;  // too few coins: the message in the player's language
 };
+
+void PrintTo(const AbilityCase& c, std::ostream* os) {
+  *os << c.row << " at level " << c.level << " with " << c.coins << " coins";
+}
 
 class AbilityPrices : public ShopSceneTest, public ::testing::WithParamInterface<AbilityCase> {
  protected:

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -104,13 +105,15 @@ TEST_P(Durability, EveryAnsweredEndSurvivesKillNine) {
   constexpr std::size_t kAnsweredBeforeKill = 40;
   {
     std::unique_lock lock(mutex);
-    progress.wait(lock, [&] { return answered.size() >= kAnsweredBeforeKill || playing == 0; });
+    // Bounded, so a service that stops answering is killed and reported below rather than waited on.
+    progress.wait_for(lock, std::chrono::seconds(60),
+                      [&] { return answered.size() >= kAnsweredBeforeKill || playing == 0; });
   }
   const int status = service->Signal(SIGKILL);
   for (auto& player : players) player.join();
   EXPECT_TRUE(WIFSIGNALED(status));
   ASSERT_FALSE(failed);
-  ASSERT_GE(answered.size(), kAnsweredBeforeKill);
+  ASSERT_GE(answered.size(), kAnsweredBeforeKill) << "the players stopped, or were not answered, before the kill";
 
   service = std::make_unique<ServiceProcess>(mDir, mDatabase->Url());
   auto db = Database::Open(mDatabase->Url());

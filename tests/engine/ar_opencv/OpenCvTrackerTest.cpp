@@ -99,7 +99,7 @@ TEST_F(OpenCvTrackerTest, LiveTrackerFindsTheMarkerOnItsOwnThread) {
     ARCamera::Update();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ASSERT_TRUE(ARTracker::isMarkerFound());
+  ASSERT_TRUE(ARTracker::isMarkerFound()) << "the marker was never found";
   EXPECT_TRUE(testing::PoseNear(ARTracker::pose(), truth));
   // Pausing and stopping the worker loses the marker at once and ends the thread.
   ARCamera::Pause(true);

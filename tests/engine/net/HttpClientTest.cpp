@@ -17,6 +17,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/task/Behaviour.h"
 #include "engine/task/Waits.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko {
 namespace {
@@ -52,7 +53,8 @@ class LoopbackServer {
     mPort = mServer.bind_to_any_port("127.0.0.1");
     mThread = std::thread([this] { mServer.listen_after_bind(); });
     // stop() is ignored until the accept loop runs, so wait for it.
-    while (!mServer.is_running()) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(brisko::testing::PollUntil([this] { return mServer.is_running(); }, std::chrono::seconds(10),
+                                           "the stub server accepting"));
   }
   ~LoopbackServer() {
     mServer.stop();

@@ -24,6 +24,7 @@
 #include "game/common/state/ScoreManager.h"
 #include "tests/game/ar/MarkerGameFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko {
 namespace {
@@ -57,7 +58,8 @@ class StubService {
     mServer.set_keep_alive_max_count(1);
     mPort = mServer.bind_to_any_port("127.0.0.1");
     mThread = std::thread([this] { mServer.listen_after_bind(); });
-    while (!mServer.is_running()) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(brisko::testing::PollUntil([this] { return mServer.is_running(); }, std::chrono::seconds(10),
+                                           "the stub server accepting"));
   }
   ~StubService() {
     mServer.stop();

@@ -1,6 +1,7 @@
 // The marker game's start and end of play, and the cash machine's reward,
 // against the real game service on loopback.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +126,8 @@ struct ArRewardCase {
   std::vector<std::string> replies;  // the statuses of the redeem requests
   bool validation = true;            // the game sends the digest
 };
+
+void PrintTo(const ArRewardCase& c, std::ostream* os) { *os << c.name; }
 
 class ArRewardServiceTest : public ArServiceTest, public ::testing::WithParamInterface<ArRewardCase> {};
 

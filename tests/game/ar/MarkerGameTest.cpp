@@ -18,11 +18,16 @@
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
 #include "tests/game/ar/MarkerGameFixture.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko {
 namespace {
 
 using testing::MarkerGameTest;
+using testing::StepUntil;
+
+// What a wait gives up after: a minute of the game's fixed steps.
+constexpr int kMinute = 60 * Time::kFixedStepsPerSecond;
 
 TEST_F(MarkerGameTest, StartsWithTheMarkerUnseenAndItsContentHidden) {
   EXPECT_FALSE(StartButtonShown());
@@ -46,7 +51,7 @@ TEST_F(MarkerGameTest, StartsWithTheMarkerUnseenAndItsContentHidden) {
 TEST_F(MarkerGameTest, MarkerLostAndFoundMidRunContinuesTheScoreAfterANewCountdown) {
   ShowMarker(true);
   StartAndCount();
-  while (game->score < 3) Step();
+  ASSERT_TRUE(StepUntil([&] { return game->score >= 3; }, [&] { Step(); }, kMinute, "three obstacles passed"));
   const int before = game->score;
   const int bombs = game->bombs, diamonds = game->diamonds, nextCashMachine = game->firstATMTime;
 
@@ -65,7 +70,8 @@ TEST_F(MarkerGameTest, MarkerLostAndFoundMidRunContinuesTheScoreAfterANewCountdo
   EXPECT_EQ(game->score, before);
   StepSeconds(0.2);
   ASSERT_TRUE(ARGameController::isPlaying);
-  while (game->score == before) Step();
+  ASSERT_TRUE(StepUntil([&] { return game->score != before; }, [&] { Step(); }, kMinute,
+                        "an obstacle passed after the new countdown"));
   EXPECT_EQ(game->score, before + 1);
   EXPECT_EQ(game->bombs, bombs);
   EXPECT_EQ(game->diamonds, diamonds);
@@ -110,7 +116,8 @@ TEST_F(MarkerGameTest, CashMachineComesExactlyAtFirstATMTimeHalfASecondAfterThat
   game->firstATMTime = 4;
   StartAndCount();
   double scoreReachedAt = -1;
-  while (Spawned("atm").empty()) {
+  for (int step = 0; Spawned("atm").empty(); ++step) {
+    ASSERT_LT(step, kMinute) << "no cash machine came at all";
     Step();
     if (game->score == 4 && scoreReachedAt < 0) scoreReachedAt = Time::time;
     ASSERT_LE(game->score, 4) << "no cash machine came with obstacle 4";
@@ -206,7 +213,7 @@ TEST_F(MarkerGameTest, CharacterRunningIntoAnObstacleEndsTheGameForGood) {
 TEST_F(MarkerGameTest, WhatPassesTheCharacterIsTakenAwayByTheCleanUpVolume) {
   ShowMarker(true);
   StartAndCount();
-  while (Spawned("item").empty()) Step();
+  ASSERT_TRUE(StepUntil([&] { return !Spawned("item").empty(); }, [&] { Step(); }, kMinute, "an obstacle spawning"));
   const ObjectRef<GameObject> obstacle = Spawned("item").front();
   for (int i = 0; i < 50 * 8 && obstacle; ++i) Step();
   EXPECT_FALSE(obstacle) << "the solid clean-up volume met the obstacle's body";

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko {
 namespace {
@@ -82,7 +83,8 @@ class ShooterTest : public ::testing::Test {
   // `steps` fixed steps, however the frames' time adds up.
   void Step(int steps = 1) {
     const std::int64_t until = Time::fixedStepCount + steps;
-    while (Time::fixedStepCount < until) mDriver->Step();
+    EXPECT_TRUE(brisko::testing::StepUntil([&] { return Time::fixedStepCount >= until; }, [&] { mDriver->Step(); },
+                                           100 * steps, "the fixed steps moving on"));
   }
   // The fallers on their way.
   [[nodiscard]] std::vector<Faller*> Falling() const {
@@ -93,8 +95,9 @@ class ShooterTest : public ::testing::Test {
     return falling;
   }
   // Runs the wave clock (20 at the start) to its wave.
-  void RunToWave() {
-    while (Falling().empty()) Step();
+  [[nodiscard]] ::testing::AssertionResult RunToWave() {
+    return brisko::testing::StepUntil([&] { return !Falling().empty(); }, [&] { Step(); },
+                                      60 * Time::kFixedStepsPerSecond, "a wave falling");
   }
   void Tap(const Faller& target) {
     const Vector3 on = camera->WorldToScreenPoint(target.transform().position());
@@ -130,7 +133,7 @@ TEST_F(ShooterTest, NothingFallsUntilTheCountdownHasRunThenTheFirstWaveComes30St
 TEST_F(ShooterTest, AWaveOfFourType3ThatLandCosts120) {
   Open(Kind::type_3, 200);
   game->StartGame();
-  RunToWave();
+  ASSERT_TRUE(RunToWave());
   ASSERT_EQ(Falling().size(), 4u);
   Step(175);
   EXPECT_TRUE(Falling().empty());
@@ -141,7 +144,7 @@ TEST_F(ShooterTest, AWaveOfFourType3ThatLandCosts120) {
 TEST_F(ShooterTest, AShotBombCosts25AndALandedOneNothing) {
   Open(Kind::bomb, 100);
   game->StartGame();
-  RunToWave();
+  ASSERT_TRUE(RunToWave());
   Step(60);
   const std::vector<Faller*> wave = Falling();
   ASSERT_EQ(wave.size(), 4u);
@@ -156,7 +159,7 @@ TEST_F(ShooterTest, AShotBombCosts25AndALandedOneNothing) {
 TEST_F(ShooterTest, TapsOnNothingOnTagsBeginningWithXAndWhileStoppedAreIgnored) {
   Open(Kind::bomb, 100);
   game->StartGame();
-  RunToWave();
+  ASSERT_TRUE(RunToWave());
   Step(40);
   std::vector<Faller*> wave = Falling();
   mDriver->Tap({5, 5});
@@ -171,7 +174,7 @@ TEST_F(ShooterTest, TapsOnNothingOnTagsBeginningWithXAndWhileStoppedAreIgnored) 
 TEST_F(ShooterTest, TheNextWaveStartsOnlyAfterAllFourOfTheCurrentOneAreDone) {
   Open(Kind::type_2);
   game->StartGame();
-  RunToWave();
+  ASSERT_TRUE(RunToWave());
   std::vector<Faller*> wave = Falling();
   ASSERT_EQ(wave.size(), 4u);
   for (int i = 0; i < 3; ++i) wave[static_cast<size_t>(i)]->ShootHit();
@@ -192,7 +195,7 @@ TEST_F(ShooterTest, GroupMembersAreUsedInTheOrder1230) {
   game->StartGame();
   std::array<std::vector<int>, TriGameController::kGroups> used;
   for (int round = 0; round < 12; ++round) {
-    RunToWave();
+    ASSERT_TRUE(RunToWave());
     // In the order of their spawn points, which is the order they were taken in.
     std::vector<Faller*> wave = Falling();
     std::sort(wave.begin(), wave.end(), [](Faller* a, Faller* b) { return a->mStartPoint.x < b->mStartPoint.x; });
@@ -231,7 +234,7 @@ TEST_F(ShooterTest, AStopDuringTheClockResumesAtTheSameStepAfterTheCountdown) {
 TEST_F(ShooterTest, AStopHoldsFallingObjectsInPlace) {
   Open(Kind::type_1);
   game->StartGame();
-  RunToWave();
+  ASSERT_TRUE(RunToWave());
   Step(30);
   const Vector3 at = Falling()[0]->transform().localPosition();
   game->StopGame();
@@ -242,7 +245,7 @@ TEST_F(ShooterTest, AStopHoldsFallingObjectsInPlace) {
 TEST_F(ShooterTest, EnergyExactly0IsNotGameOverTheNextLossIs) {
   Open(Kind::type_1, 30);
   game->StartGame();
-  RunToWave();
+  ASSERT_TRUE(RunToWave());
   std::vector<Faller*> wave = Falling();
   game->SetEnergyValue(20);
   wave[0]->ShootHit();
@@ -253,7 +256,7 @@ TEST_F(ShooterTest, EnergyExactly0IsNotGameOverTheNextLossIs) {
   EXPECT_FALSE(game->gameOver());
   EXPECT_FALSE(gameOver->activeSelf());
   EXPECT_FLOAT_EQ(energyBar->fillAmount, 0);
-  RunToWave();
+  ASSERT_TRUE(RunToWave());
   Step(225);
   EXPECT_TRUE(game->gameOver());
   EXPECT_TRUE(gameOver->activeSelf());

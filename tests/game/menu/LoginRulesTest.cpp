@@ -1,4 +1,6 @@
 // What the number and nickname panels accept before anything is sent.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "game/menu/LoginInputRules.h"
@@ -11,6 +13,9 @@ struct NumberCase {
   bool valid;
   const char* digits;  // the nine digits found
 };
+
+// Names each case by its input in test lists.
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
 
 class TelquorNumber : public ::testing::TestWithParam<NumberCase> {};
 

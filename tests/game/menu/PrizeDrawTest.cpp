@@ -18,6 +18,7 @@
 #include "game/common/client/StoredAccessToken.h"
 #include "tests/game/menu/MenuFixture.h"
 #include "tests/support/LogErrors.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko {
 namespace {
@@ -41,7 +42,8 @@ class DrawService {
     }
     mPort = mServer.bind_to_any_port("127.0.0.1");
     mThread = std::thread([this] { mServer.listen_after_bind(); });
-    while (!mServer.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(brisko::testing::PollUntil([this] { return mServer.is_running(); }, std::chrono::seconds(10),
+                                           "the stub server accepting"));
   }
   ~DrawService() {
     mServer.stop();

@@ -7,6 +7,7 @@
 #include "game/runner/LerpMover.h"
 #include "game/runner/PathPatch.h"
 #include "game/common/state/ScoreManager.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko {
 namespace {
@@ -157,7 +158,8 @@ TEST(TrackBuilding, DistanceChallengeIsMetOnPassingItsAmount) {
   RunnerFixture f({.vel = 1000, .maxVel = 1, .review = false});
   ScoreManager::DailyChallengeID = 1;
   ScoreManager::DailyChallengeAmount = 500;
-  while (ScoreManager::Distance() < 500) f.Step();
+  ASSERT_TRUE(
+      testing::StepUntil([] { return ScoreManager::Distance() >= 500; }, [&] { f.Step(); }, 5000, "a distance of 500"));
   EXPECT_EQ(ScoreManager::DailyChallengeID, 1);
   f.Step();
   EXPECT_EQ(ScoreManager::Distance(), 501);

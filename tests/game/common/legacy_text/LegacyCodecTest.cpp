@@ -2,6 +2,7 @@
 // game's own tables: real words with conjuncts, vowel signs drawn before
 // and on both sides of their letter, grantha letters, and what cannot be
 // written.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,13 @@ struct Word {
   LegacyScript script;
   const char* unicode;
 };
+
+// Names each case by its word in test lists, on one line.
+void PrintTo(const Word& w, std::ostream* os) {
+  *os << '"';
+  for (const char* c = w.unicode; *c != '\0'; ++c) *os << (*c == '\n' ? "\\n" : std::string(1, *c));
+  *os << '"';
+}
 
 class RoundTrip : public ::testing::TestWithParam<Word> {};
 

@@ -1,5 +1,6 @@
 // The shop's rules on the game state: prices at their limits, the
 // purchase-id table and the diamond exchange.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,10 +32,18 @@ struct UpgradeCase {
   int levelAfter;
 };
 
-std::string CaseName(const ::testing::TestParamInfo<UpgradeCase>& info) {
+const char* AbilityName(Ability ability) {
   static const char* const kNames[] = {"Multiplier", "Shield", "Magnet", "Boost"};
+  return kNames[static_cast<int>(ability)];
+}
+
+void PrintTo(const UpgradeCase& c, std::ostream* os) {
+  *os << AbilityName(c.ability) << " at level " << c.level << " with " << c.coins << " coins";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<UpgradeCase>& info) {
   const int level = info.param.level;
-  return std::string(kNames[static_cast<int>(info.param.ability)]) + "Level" +
+  return std::string(AbilityName(info.param.ability)) + "Level" +
          (level < 0 ? "Minus" + std::to_string(-level) : std::to_string(level)) + "Coins" +
          std::to_string(info.param.coins);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/Waiting.h"
+
 namespace brisko::testing {
 
 // A scripted HTTP server on a free loopback port, for the replies the real
@@ -37,7 +39,8 @@ class StubService {
     });
     mPort = mServer.bind_to_any_port("127.0.0.1");
     mThread = std::thread([this] { mServer.listen_after_bind(); });
-    while (!mServer.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(brisko::testing::PollUntil([this] { return mServer.is_running(); }, std::chrono::seconds(10),
+                                           "the stub server accepting"));
   }
   ~StubService() {
     mServer.stop();
