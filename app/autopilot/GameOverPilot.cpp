@@ -57,7 +57,8 @@ bool GameOverPilot::Busy() const {
 GameObject* GameOverPilot::Choose() const {
   if (Pressable(mErrorClose)) return mErrorClose;
   const bool revivesLeft = RevivesUsed(*mInput) < InputManager::MaxRevivals;
-  const bool storedOffer = mLerp->wiring().GameOverPanelRevive != nullptr && mLerp->wiring().GameOverPanelRevive->activeSelf();
+  const bool storedOffer =
+      mLerp->wiring().GameOverPanelRevive != nullptr && mLerp->wiring().GameOverPanelRevive->activeSelf();
   if (storedOffer) {
     return revivesLeft && StoredLives(mInput->revType) > 0 ? mStoredLife : mScoreFromStored;
   }

@@ -74,7 +74,8 @@ void LerpMover::StepLaneChange() {
   if (n == 5) {
     SetAnimInt("Turn", 0);
     // A swipe the other way by mid-change sends the character back.
-    const bool opposite = (mLanes.bufferTurn == 1 && mLanes.laneChangeSign < 0) || (mLanes.bufferTurn == -1 && mLanes.laneChangeSign > 0);
+    const bool opposite =
+        (mLanes.bufferTurn == 1 && mLanes.laneChangeSign < 0) || (mLanes.bufferTurn == -1 && mLanes.laneChangeSign > 0);
     if (mLanes.bufferTurn == 0) {
       mLanes.isTurning = false;
     } else if (opposite) {
@@ -258,8 +259,8 @@ void LerpMover::StepTrackTurn() {
   float s = Smooth(static_cast<float>(n) / static_cast<float>(kTurnSteps));
   if (n == 10) SetAnimInt("Turn", 0);
   if (n == 12) {
-    const bool opposite =
-        (mTurn.bufferRotation == 1 && mTurn.tempRotationID < 0) || (mTurn.bufferRotation == -1 && mTurn.tempRotationID > 0);
+    const bool opposite = (mTurn.bufferRotation == 1 && mTurn.tempRotationID < 0) ||
+                          (mTurn.bufferRotation == -1 && mTurn.tempRotationID > 0);
     if (mTurn.bufferRotation == 0) {
       mTurn.isRotationReversing = false;
     } else if (opposite) {
@@ -274,7 +275,8 @@ void LerpMover::StepTrackTurn() {
     s = mTurn.rotationReversedAt * (1 - s) / (1 - mTurn.rotationReversedAt);
   }
   if (n < kTurnSteps) {
-    const float degrees = (s * static_cast<float>(mTurn.tempRotationID) + static_cast<float>(mTurn.currentRotationID)) * 45.0f;
+    const float degrees =
+        (s * static_cast<float>(mTurn.tempRotationID) + static_cast<float>(mTurn.currentRotationID)) * 45.0f;
     mWiring.RunnerRoot->SetLocalEulerAngles(Vector3(degrees, 0, 0));
     mWiring.RunnerRoot->SetLocalPosition(Vector3(0, 0, 1.5f * (4 * s * s - 4 * s)));
     return;

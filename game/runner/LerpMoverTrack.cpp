@@ -98,7 +98,8 @@ void LerpMover::SetEnv() {
   const Vector3 startScale(-kS, kS, -kS);
   PlacePiece(first, startScale);
   PlacePiece(kGroupSize + first, startScale);
-  mLayout.runningPatches = {mWiring.PathAryPaches[kGroupSize + first], mWiring.PathAryPaches[first], mWiring.PathAryPaches[first + 1]};
+  mLayout.runningPatches = {mWiring.PathAryPaches[kGroupSize + first], mWiring.PathAryPaches[first],
+                            mWiring.PathAryPaches[first + 1]};
   CurPathId = first;
   NxtPathID = first + 1;
   if (mWiring.textureAnimator) mWiring.textureAnimator->SetSkyBox(e);
@@ -147,7 +148,9 @@ void LerpMover::PositionForFuture(int index) {
   }
 
   if (index == kMistChangeIndex) {
-    if (mWiring.textureAnimator) mWiring.textureAnimator->SetChangeMist(mSchedule.envIndex == 0 ? kLastEnvironment : mSchedule.envIndex - 1);
+    if (mWiring.textureAnimator) {
+      mWiring.textureAnimator->SetChangeMist(mSchedule.envIndex == 0 ? kLastEnvironment : mSchedule.envIndex - 1);
+    }
     if (mSchedule.envIndex == kLastEnvironment) TightenObstacleLocks();
   }
 

@@ -39,17 +39,6 @@ std::string ShareCaption() { return std::string(LookUpText(TextKey::kShareCaptio
 
 void InputManager::Awake() {
   CheckWiring();
-  mHasLiftFinger = true;
-  Revivals = "0";
-  HasAtmGift = -1;
-  m_PinNumber.clear();
-  mMoveTicks = 0;
-  mTouchSenses = false;
-  mJumpedlastTime = false;
-  lockInput = false;
-  mTick = -1;
-  X_Mul = Y_Mul = 1;
-  mPlay = true;
   // The two toggles show what is heard: on while that sound plays (the
   // scene hands their negation to SFX_Button and Music_Button).
   mWiring.MUSIC_BT->SetIsOnWithoutNotify(!ScoreManager::MUSIC_OFF);

@@ -98,7 +98,8 @@ void InputManager::Click_SpendAndReplay() {
     ScoreManager::SetCoinCount(0);
     SetPref(GamePrefs(), prefs::kCoinBank, ScoreManager::RemainingCoinCount());
     if (mWiring.Lerp->wiring().settings != nullptr) {
-      SetPref(GamePrefs(), prefs::kCoinCountHash, CoinCountHash(*mWiring.Lerp->wiring().settings, ScoreManager::RemainingCoinCount()));
+      SetPref(GamePrefs(), prefs::kCoinCountHash,
+              CoinCountHash(*mWiring.Lerp->wiring().settings, ScoreManager::RemainingCoinCount()));
     }
   }
   ScoreManager::SetCoinReviveCount(ScoreManager::CoinReviveCount() + 1);
