@@ -28,7 +28,7 @@ void RunReport::Begin(const LerpMover& lerp, std::uint64_t seed, double seconds)
   mLastMagnet = lerp.MagnetTicks();
   mLastShield = lerp.ShieldTicks();
   mLastBoost = lerp.BoostTicks();
-  mLastAtm = lerp.WheelPanel != nullptr && lerp.WheelPanel->activeSelf();
+  mLastAtm = lerp.wiring().WheelPanel != nullptr && lerp.wiring().WheelPanel->activeSelf();
 }
 
 void RunReport::Observe(const LerpMover& lerp) {
@@ -45,7 +45,7 @@ void RunReport::Observe(const LerpMover& lerp) {
   if (lerp.ShieldTicks() < mLastShield) ++mShields;
   if (lerp.BoostTicks() < mLastBoost) ++mBoosts;
   // A cash machine stops the run at the wheel.
-  const bool atWheel = lerp.WheelPanel != nullptr && lerp.WheelPanel->activeSelf();
+  const bool atWheel = lerp.wiring().WheelPanel != nullptr && lerp.wiring().WheelPanel->activeSelf();
   if (atWheel && !mLastAtm) ++mCashMachines;
   mLastMagnet = lerp.MagnetTicks();
   mLastShield = lerp.ShieldTicks();

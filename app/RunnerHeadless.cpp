@@ -81,8 +81,8 @@ std::optional<int> BestScoreOnTheService(const std::string& base) {
 }
 
 bool GameOverShown(const LerpMover& lerp) {
-  return (lerp.GameOverPanel != nullptr && lerp.GameOverPanel->activeSelf()) ||
-         (lerp.GameOverPanelRevive != nullptr && lerp.GameOverPanelRevive->activeSelf());
+  return (lerp.wiring().GameOverPanel != nullptr && lerp.wiring().GameOverPanel->activeSelf()) ||
+         (lerp.wiring().GameOverPanelRevive != nullptr && lerp.wiring().GameOverPanelRevive->activeSelf());
 }
 
 }  // namespace

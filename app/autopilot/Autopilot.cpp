@@ -72,8 +72,8 @@ Autopilot::Autopilot(Scene& scene) {
   mWheelLock = scene.Find("Canvas/WheelPanel/Lock");
   mWheelSkip = scene.Find("Canvas/WheelPanel/SkipButton");
   mWheelCollect = scene.Find("Canvas/RewardPanel/CollectButton");
-  mObstacles.reserve(mLerp->ObsList.size());
-  for (Transform* root : mLerp->ObsList) {
+  mObstacles.reserve(mLerp->wiring().ObsList.size());
+  for (Transform* root : mLerp->wiring().ObsList) {
     if (root != nullptr) mObstacles.push_back({root, {}});
   }
   scene.ForEachComponent([this](Component& c) {
@@ -192,7 +192,7 @@ void Autopilot::BuildPathAhead(float lookAhead) {
   mAheadPoints.clear();
   mAheadDistance.clear();
   const LerpMover& lerp = *mLerp;
-  const Vector3 here3 = lerp.V != nullptr ? lerp.V->position() : Vector3(0);
+  const Vector3 here3 = lerp.wiring().V != nullptr ? lerp.wiring().V->position() : Vector3(0);
   Vector2 here(here3.x, here3.y);
   float travelled = 0;
   mAheadPoints.push_back(here);
@@ -285,10 +285,10 @@ void Autopilot::Examine(const PooledObstacle& obstacle, float lookAhead, float p
 
 void Autopilot::FrameAt(float steps, Quaternion& turn, float& hop) const {
   const LerpMover& lerp = *mLerp;
-  turn = lerp.RunnerRoot != nullptr ? lerp.RunnerRoot->localRotation() : Quaternion(1, 0, 0, 0);
+  turn = lerp.wiring().RunnerRoot != nullptr ? lerp.wiring().RunnerRoot->localRotation() : Quaternion(1, 0, 0, 0);
   hop = 0;
   const int done = lerp.RunToRotTicks();
-  if (lerp.RunnerRoot == nullptr || done >= kTurnSteps) return;
+  if (lerp.wiring().RunnerRoot == nullptr || done >= kTurnSteps) return;
   // The turn started from the resting orientation; how far it has turned so
   // far, against its ease, tells how far it goes.
   const float start = static_cast<float>(lerp.CurrentRotationID()) * 45.0f;

@@ -57,11 +57,12 @@ bool GameOverPilot::Busy() const {
 GameObject* GameOverPilot::Choose() const {
   if (Pressable(mErrorClose)) return mErrorClose;
   const bool revivesLeft = RevivesUsed(*mInput) < InputManager::MaxRevivals;
-  const bool storedOffer = mLerp->GameOverPanelRevive != nullptr && mLerp->GameOverPanelRevive->activeSelf();
+  const bool storedOffer =
+      mLerp->wiring().GameOverPanelRevive != nullptr && mLerp->wiring().GameOverPanelRevive->activeSelf();
   if (storedOffer) {
     return revivesLeft && StoredLives(mInput->revType) > 0 ? mStoredLife : mScoreFromStored;
   }
-  if (mLerp->GameOverPanel == nullptr || !mLerp->GameOverPanel->activeSelf()) return nullptr;
+  if (mLerp->wiring().GameOverPanel == nullptr || !mLerp->wiring().GameOverPanel->activeSelf()) return nullptr;
   const int price = ScoreManager::CoinReviveCount() * 1000;
   const bool affordable = price < ScoreManager::CoinCount() + ScoreManager::RemainingCoinCount();
   return revivesLeft && affordable ? mCoins : mScore;

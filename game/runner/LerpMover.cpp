@@ -40,71 +40,85 @@ int CheckedLevel(int level) { return level > kMaxAbilityLevel || level < 0 ? 0 :
 // --- creation ---
 
 void LerpMover::Awake() {
-  InstructionID = -1;
-  mStepCount = 1;
-  mTempStepper = 4;
-  mObsTopIndex = Random::Range(0, kObstaclesPerSet);
-  mPrevObsIndex = mCurrObsIndex = 0;
-  mEnvPart_0_Top = 0;
-  mEnvPart_1_Top = 2;
-  mEnvPart_2_Top = 3;
-  mMagnetCount = mShieldCount = mBoostCount = 0;
-  mMagnetCountLimit = 3;
-  mShieldCountLimit = 9;
-  mBoostCountLimit = 12;
-  mATM_CountLimit = 18;
-  mATM_Count = Random::Range(3, mATM_CountLimit);
-  mLap = 0;
-  mObsLock_0 = 1;
-  mObsLock_1 = 3;
+  CheckWiring();
+  // Every other value starts as the state's members say.
+  mSchedule.obsTopIndex = Random::Range(0, kObstaclesPerSet);
+  mSchedule.atmCount = Random::Range(3, kCashMachineEvery);
 
   PreferenceStore& store = GamePrefs();
-  mInHelpAds = GetPref(store, prefs::kHelpFlags[0]) == 0;
-  mInHelpNormal = GetPref(store, prefs::kHelpFlags[1]) == 0;
-  mInHelpForward = GetPref(store, prefs::kHelpFlags[2]) == 0;
-  mInHelpBack = GetPref(store, prefs::kHelpFlags[3]) == 0;
+  mHelp.ads = GetPref(store, prefs::kHelpFlags[0]) == 0;
+  mHelp.normal = GetPref(store, prefs::kHelpFlags[1]) == 0;
+  mHelp.forward = GetPref(store, prefs::kHelpFlags[2]) == 0;
+  mHelp.back = GetPref(store, prefs::kHelpFlags[3]) == 0;
 
-  mDieBounce = mRiseUp = kIdle;
-  mStopTicks = mRestartTicks = kIdle;
-  mJumpDownTicksLIMIT = 10;
   TempMAX_VEL = MAX_VEL;
-  mCurrentRotationID = mTempRotationID = mfINTempRotationID = 0;
-  mAutoRotInd = 2;
-  if (RunningSurfaceMat) RunningSurfaceMat->mainTextureScale = Vector2(1, 1);
+  if (mWiring.RunningSurfaceMat) mWiring.RunningSurfaceMat->mainTextureScale = Vector2(1, 1);
   ShowScore(ScoreManager::Distance());
   ShowCoins();
   ScoreManager::IsATM_available = !ScoreManager::isReview;
   SetEnv();
 }
 
+void LerpMover::CheckWiring() const {
+  const Wiring& w = mWiring;
+  Required(w.V, "V");
+  Required(w.RunnerRoot, "RunnerRoot");
+  Required(w.RunnerT, "RunnerT");
+  Required(w.ShadowT, "ShadowT");
+  Required(w.mCamT, "mCamT");
+  Required(w.RunnerCollider, "RunnerCollider");
+  Required(w.MagnetRoot, "MagnetRoot");
+  Required(w.HitParticle, "HitParticle");
+  for (const PathPatch* piece : w.PathAryPaches) Required(piece, "PathAryPaches");
+  for (const Transform* chunk : w.EnvObs) Required(chunk, "EnvObs");
+  for (const Transform* obstacle : w.ObsList) Required(obstacle, "ObsList");
+  Required(w.MagnetT, "MagnetT");
+  Required(w.ShieldT, "ShieldT");
+  Required(w.BoostT, "BoostT");
+  Required(w.ATM_T, "ATM_T");
+  Required(w.Gate, "Gate");
+  Required(w.PowerBarMagnet, "PowerBarMagnet");
+  Required(w.PowerBarBoost, "PowerBarBoost");
+  Required(w.PowerBarShield, "PowerBarShield");
+  Required(w.ScoreTXT, "ScoreTXT");
+  Required(w.CoinTXT, "CoinTXT");
+  Required(w.PauseButtonEffect, "PauseButtonEffect");
+  Required(w.GoalTxt, "GoalTxt");
+  Required(w.GameOverPanel, "GameOverPanel");
+  Required(w.GameOverPanelRevive, "GameOverPanelRevive");
+  Required(w.TutorialPrompt, "TutorialPrompt");
+  Required(w.GameWheel, "GameWheel");
+  Required(w.WheelPanel, "WheelPanel");
+  Required(w.inputManager, "inputManager");
+  Required(w.audioManager, "audioManager");
+}
+
 // --- first active: the run's motion starts from standstill at point 0 ---
 
 void LerpMover::Start() {
   if (CharacterRenderer) CharacterMaterial = CharacterRenderer->material;
-  mJumpDownTicks = mRollForwardTicks = kIdle;
-  mRunToRotTicksLIMIT = 50;
-  mCurrentLane = 0;
-  mWalkToRunTicks = 0;
-  mRunToJumpTicks = mRunToChangeLaneTicks = mRunToRotTicks = kIdle;
+  // A move swiped during the countdown does not carry into the run.
+  mJump.jumpDownTicks = mJump.rollForwardTicks = kIdle;
+  mLanes.currentLane = 0;
+  mSpeed.walkToRunTicks = 0;
+  mJump.runToJumpTicks = mLanes.runToChangeLaneTicks = mTurn.runToRotTicks = kIdle;
 
-  mLen = static_cast<int>(PoAry_2.size());
-  if (mLen >= 2) StartFirstSegment();
+  mPath.len = static_cast<int>(PoAry_2.size());
+  if (mPath.len >= 2) StartFirstSegment();
   SetAnimBool("Start", true);
   MAX_VEL = 0;
-  mMAX_VEL_Tick = TempMAX_VEL / kRampSteps;
-  if (mCamT) {
-    mCamX = mCamT->localPosition().x;
-    mCamZ = mCamT->localPosition().z;
-  }
+  mSpeed.rampTick = TempMAX_VEL / kRampSteps;
+  mCam.x = mWiring.mCamT->localPosition().x;
+  mCam.z = mWiring.mCamT->localPosition().z;
 
-  mMagnetTicks = mBoostTicks = mShieldTicks = kPowerIdle;
+  mPower.Reset();
   ScoreManager::SetMultiplyVal(CheckedLevel(ScoreManager::MultiplyVal()));
   ScoreManager::SetShieldVal(CheckedLevel(ScoreManager::ShieldVal()));
   ScoreManager::SetMagnetVal(CheckedLevel(ScoreManager::MagnetVal()));
   ScoreManager::SetBoostVal(CheckedLevel(ScoreManager::BoostVal()));
-  mMagnetTicksLimit = PowerUpDuration(ScoreManager::MagnetVal());
-  mBoostTicksLimit = PowerUpDuration(ScoreManager::BoostVal());
-  mShieldTicksLimit = PowerUpDuration(ScoreManager::ShieldVal());
+  mPower.magnetTicksLimit = PowerUpDuration(ScoreManager::MagnetVal());
+  mPower.boostTicksLimit = PowerUpDuration(ScoreManager::BoostVal());
+  mPower.shieldTicksLimit = PowerUpDuration(ScoreManager::ShieldVal());
   mHolder = int_::Instance();
 }
 
@@ -115,7 +129,7 @@ void LerpMover::StartFirstSegment() {
   SetMaxAngle(Ed - St);
   t = 0;
   angle = 0;
-  mIndex = 2 % mLen;
+  mPath.index = 2 % mPath.len;
   SetStepSizes();
 }
 
@@ -124,9 +138,9 @@ void LerpMover::StartFirstSegment() {
 void LerpMover::FixedUpdate() {
   StepPowerUps();
   StepPause();
-  mA = MAX_VEL;
-  mStepSiz = mTStepSiz * mA;
-  SetAnimFloat("Speed", mA * 0.04f);
+  mSpeed.effective = MAX_VEL;
+  mPath.stepSiz = mPath.tStepSiz * mSpeed.effective;
+  SetAnimFloat("Speed", mSpeed.effective * 0.04f);
   StepRamp();
   StepJump();
   StepLaneChange();
@@ -138,55 +152,55 @@ void LerpMover::FixedUpdate() {
 }
 
 void LerpMover::StepPowerUps() {
-  if (mMagnetTicksLimit > kPowerLimitCap) mMagnetTicksLimit = kPowerLimitFallback;
-  if (mBoostTicksLimit > kPowerLimitCap) mBoostTicksLimit = kPowerLimitFallback;
-  if (mShieldTicksLimit > kPowerLimitCap) mShieldTicksLimit = kPowerLimitFallback;
+  if (mPower.magnetTicksLimit > kPowerLimitCap) mPower.magnetTicksLimit = kPowerLimitFallback;
+  if (mPower.boostTicksLimit > kPowerLimitCap) mPower.boostTicksLimit = kPowerLimitFallback;
+  if (mPower.shieldTicksLimit > kPowerLimitCap) mPower.shieldTicksLimit = kPowerLimitFallback;
   if (InputLocked()) return;
 
-  if (mMagnetTicks < mMagnetTicksLimit) {
-    ++mMagnetTicks;
-    SetBarFill(PowerBarMagnet, mMagnetTicks, mMagnetTicksLimit);
-    if (mMagnetTicks == mMagnetTicksLimit) {
-      ShowBar(PowerBarMagnet, false);
-      if (MagnetRoot) MagnetRoot->SetActive(false);
+  if (mPower.magnetTicks < mPower.magnetTicksLimit) {
+    ++mPower.magnetTicks;
+    SetBarFill(*mWiring.PowerBarMagnet, mPower.magnetTicks, mPower.magnetTicksLimit);
+    if (mPower.magnetTicks == mPower.magnetTicksLimit) {
+      ShowBar(*mWiring.PowerBarMagnet, false);
+      mWiring.MagnetRoot->SetActive(false);
     }
   }
-  if (mBoostTicks < mBoostTicksLimit) {
-    ++mBoostTicks;
-    SetBarFill(PowerBarBoost, mBoostTicks, mBoostTicksLimit);
-    if (mBoostTicks + kBoostSlowDownLead == mBoostTicksLimit) Time::timeScale = 1;
-    if (mBoostTicks == mBoostTicksLimit) {
-      ShowBar(PowerBarBoost, false);
-      if (mShieldTicks >= mShieldTicksLimit) SetProtected(false);
+  if (mPower.boostTicks < mPower.boostTicksLimit) {
+    ++mPower.boostTicks;
+    SetBarFill(*mWiring.PowerBarBoost, mPower.boostTicks, mPower.boostTicksLimit);
+    if (mPower.boostTicks + kBoostSlowDownLead == mPower.boostTicksLimit) Time::timeScale = 1;
+    if (mPower.boostTicks == mPower.boostTicksLimit) {
+      ShowBar(*mWiring.PowerBarBoost, false);
+      if (mPower.shieldTicks >= mPower.shieldTicksLimit) SetProtected(false);
     }
   }
-  if (mShieldTicks < mShieldTicksLimit) {
-    ++mShieldTicks;
-    SetBarFill(PowerBarShield, mShieldTicks, mShieldTicksLimit);
-    if (mShieldTicks == mShieldTicksLimit) {
-      ShowBar(PowerBarShield, false);
-      if (mBoostTicks >= mBoostTicksLimit) SetProtected(false);
+  if (mPower.shieldTicks < mPower.shieldTicksLimit) {
+    ++mPower.shieldTicks;
+    SetBarFill(*mWiring.PowerBarShield, mPower.shieldTicks, mPower.shieldTicksLimit);
+    if (mPower.shieldTicks == mPower.shieldTicksLimit) {
+      ShowBar(*mWiring.PowerBarShield, false);
+      if (mPower.boostTicks >= mPower.boostTicksLimit) SetProtected(false);
     }
   }
 }
 
 void LerpMover::StepPause() {
-  if (mStopTicks < 10) {
-    mStopTicks = kIdle;
+  if (mStops.stopTicks < 10) {
+    mStops.stopTicks = kIdle;
     MAX_VEL = 0;
     Time::timeScale = 0;
-  } else if (mRestartTicks <= 39) {
+  } else if (mStops.restartTicks <= 39) {
     MAX_VEL = TempMAX_VEL;
     SetPauseButtonEffect(true);
-    mRestartTicks = kIdle;
+    mStops.restartTicks = kIdle;
   }
 }
 
 void LerpMover::StepRamp() {
-  if (mWalkToRunTicks > kRampSteps - 1) return;
-  ++mWalkToRunTicks;
-  MAX_VEL += mMAX_VEL_Tick;
-  if (mWalkToRunTicks == kRampSteps) {
+  if (mSpeed.walkToRunTicks > kRampSteps - 1) return;
+  ++mSpeed.walkToRunTicks;
+  MAX_VEL += mSpeed.rampTick;
+  if (mSpeed.walkToRunTicks == kRampSteps) {
     MAX_VEL = TempMAX_VEL;
     mAnimationStateID = 0;
     SetAnimBool("Start", false);
@@ -194,70 +208,66 @@ void LerpMover::StepRamp() {
 }
 
 void LerpMover::StepPath() {
-  if (mLen < 2 || !V) return;
-  t += mStepSiz;
+  if (mPath.len < 2) return;
+  t += mPath.stepSiz;
   if (t < 1) {
     const Vector2 p = St + (Ed - St) * t;
-    V->SetLocalPosition(Vector3(p, 0));
+    mWiring.V->SetLocalPosition(Vector3(p, 0));
     angle = LerpAngle(minAngle, maxAngle, t);
-    V->SetLocalEulerAngles(Vector3(0, 0, angle));
+    mWiring.V->SetLocalEulerAngles(Vector3(0, 0, angle));
     return;
   }
   // The next segment starts from where the follower stands; this step
   // does not move it.
   t = 0;
-  St = Vector2(V->localPosition());
-  Ed = PoAry_2[static_cast<size_t>(mIndex)];
+  St = Vector2(mWiring.V->localPosition());
+  Ed = PoAry_2[static_cast<size_t>(mPath.index)];
   minAngle = angle;
-  PositionForFuture(mIndex);
+  PositionForFuture(mPath.index);
   SetMaxAngle(Ed - St);
-  mIndex = (mIndex + 1) % mLen;
+  mPath.index = (mPath.index + 1) % mPath.len;
   SetStepSizes();
 }
 
 void LerpMover::StepDeath() {
-  if (mDieBounce > 9) return;
-  const int k = ++mDieBounce;
+  if (mStops.dieBounce > 9) return;
+  const int k = ++mStops.dieBounce;
   const float x = static_cast<float>(k) / 10.0f;
   const float u = Smooth(x);
-  if (mCamT) {
-    mCamT->SetLocalPosition(Vector3(mCamX + mCamMoveVal - 1.2f * u, 0, mCamZ));
-    const float wobble = 8.0f * (10.66667f * x - 32.0f * x * x + 21.33333f * x * x * x) - 90.0f;
-    mCamT->SetLocalEulerAngles(Vector3(mCurrentLane * -25.0f, 80, wobble));
-  }
+  mWiring.mCamT->SetLocalPosition(Vector3(mCam.x + mCam.moveVal - 1.2f * u, 0, mCam.z));
+  const float wobble = 8.0f * (10.66667f * x - 32.0f * x * x + 21.33333f * x * x * x) - 90.0f;
+  mWiring.mCamT->SetLocalEulerAngles(Vector3(mLanes.currentLane * -25.0f, 80, wobble));
   if (k < 10) {
-    SetLocal(RunnerT, Vector3(-u, mCurrentLane, (1 - u) * mJumpVal - 2.8f));
-    SetLocal(ShadowT, Vector3(-0.5f * u, mCurrentLane, -2.5f));
+    mWiring.RunnerT->SetLocalPosition(Vector3(-u, mLanes.currentLane, (1 - u) * mJump.jumpVal - 2.8f));
+    mWiring.ShadowT->SetLocalPosition(Vector3(-0.5f * u, mLanes.currentLane, -2.5f));
     return;
   }
-  SetLocal(RunnerT, Vector3(-1, mCurrentLane, -2.8f));
-  SetLocal(ShadowT, Vector3(-1, mCurrentLane, -2.5f));
+  mWiring.RunnerT->SetLocalPosition(Vector3(-1, mLanes.currentLane, -2.8f));
+  mWiring.ShadowT->SetLocalPosition(Vector3(-1, mLanes.currentLane, -2.5f));
   GameOverUI();
 }
 
 void LerpMover::StepRevive() {
-  if (mRiseUp > 9) return;
-  const int k = ++mRiseUp;
+  if (mStops.riseUp > 9) return;
+  const int k = ++mStops.riseUp;
   const float u = 1 - Smooth(static_cast<float>(k) / 10.0f);
-  if (mCamT) mCamT->SetLocalPosition(Vector3(mCamX + mCamMoveVal - 1.2f * u, 0, mCamZ));
+  mWiring.mCamT->SetLocalPosition(Vector3(mCam.x + mCam.moveVal - 1.2f * u, 0, mCam.z));
   if (k < 10) return;
 
   SetAnimBool("Rise", false);
-  mJumpVal = mCamMoveVal = mCamMoveValT = 0;
-  if (mCamT) {
-    mCamT->SetLocalPosition(Vector3(mCamX, 0, mCamZ));
-    mCamT->SetLocalEulerAngles(Vector3(mCurrentLane * -25.0f, 80, -90));
-  }
-  PlaceCharacter(mCurrentLane, 0);
-  mRunToJumpTicks = mRunToChangeLaneTicks = kIdle;
+  mJump.jumpVal = mCam.moveVal = mCam.moveValT = 0;
+  mWiring.mCamT->SetLocalPosition(Vector3(mCam.x, 0, mCam.z));
+  mWiring.mCamT->SetLocalEulerAngles(Vector3(mLanes.currentLane * -25.0f, 80, -90));
+  PlaceCharacter(mLanes.currentLane, 0);
+  mJump.runToJumpTicks = mLanes.runToChangeLaneTicks = kIdle;
   if (GameOverPanelTemp) GameOverPanelTemp->SetActive(false);
-  if (mTutorialHidden) TutorialPrompt->SetActive(true);
-  mTutorialHidden = false;
+  if (mStops.tutorialHidden) mWiring.TutorialPrompt->SetActive(true);
+  mStops.tutorialHidden = false;
   ShowCharacter(true);
   HitSheild();
   if (tempOther) tempOther->SetEnabled(true);
   SetPauseButtonEffect(true);
-  mRestartTicks = 0;
+  mStops.restartTicks = 0;
   LockInput(false);
 }
 
@@ -271,31 +281,27 @@ void LerpMover::SetMaxAngle(Vector2 d) {
     unsignedAngle = std::acos(c) * 57.29578f;
   }
   // The sign is that of the cross product (1, 0, 0) x (d, 0).
-  mSign = d.y < 0 ? -1.0f : 1.0f;
-  maxAngle = unsignedAngle * mSign;
+  mPath.sign = d.y < 0 ? -1.0f : 1.0f;
+  maxAngle = unsignedAngle * mPath.sign;
   AngVec = Vector3(d, 0);
 }
 
 void LerpMover::SetStepSizes() {
   const Vector2 d = Ed - St;
   const float length = std::sqrt(d.x * d.x + d.y * d.y);
-  mTStepSiz = length > 0 ? Vel / length : 1.0f;
-  mStepSiz = mTStepSiz * mA;
+  mPath.tStepSiz = length > 0 ? Vel / length : 1.0f;
+  mPath.stepSiz = mPath.tStepSiz * mSpeed.effective;
 }
 
 // --- small scene helpers ---
 
-void LerpMover::SetLocal(Transform* transform, Vector3 position) {
-  if (transform) transform->SetLocalPosition(position);
-}
-
 void LerpMover::PlaceCharacter(float lane, float height) {
-  SetLocal(RunnerT, Vector3(0, lane, height - 2.8f));
-  SetLocal(ShadowT, Vector3(0, lane, -2.5f));
+  mWiring.RunnerT->SetLocalPosition(Vector3(0, lane, height - 2.8f));
+  mWiring.ShadowT->SetLocalPosition(Vector3(0, lane, -2.5f));
 }
 
 void LerpMover::PlaceCamera() {
-  if (mCamT) mCamT->SetLocalPosition(Vector3(mCamX + mCamMoveVal, 0, mCamZ));
+  mWiring.mCamT->SetLocalPosition(Vector3(mCam.x + mCam.moveVal, 0, mCam.z));
 }
 
 void LerpMover::SetAnimFloat(std::string_view name, float value) {
@@ -315,36 +321,35 @@ void LerpMover::ShowCharacter(bool shown) {
 }
 
 void LerpMover::SetProtected(bool on) {
-  if (RunnerCollider) RunnerCollider->gameObject().SetLayer(on ? kLayerProtected : kLayerNormal);
-  if (CharacterRenderer) CharacterRenderer->material = on ? ShieldMaterial : CharacterMaterial;
+  mWiring.RunnerCollider->gameObject().SetLayer(on ? kLayerProtected : kLayerNormal);
+  if (CharacterRenderer) CharacterRenderer->material = on ? mWiring.ShieldMaterial : CharacterMaterial;
 }
 
-void LerpMover::ShowBar(Image* bar, bool shown) {
-  if (!bar) return;
-  if (shown) bar->fillAmount = 1;
-  bar->gameObject().SetActive(shown);
+void LerpMover::ShowBar(Image& bar, bool shown) {
+  if (shown) bar.fillAmount = 1;
+  bar.gameObject().SetActive(shown);
 }
 
-void LerpMover::SetBarFill(Image* bar, int ticks, int limit) {
-  if (bar && limit > 0) bar->fillAmount = static_cast<float>(limit - ticks) / static_cast<float>(limit);
+void LerpMover::SetBarFill(Image& bar, int ticks, int limit) {
+  if (limit > 0) bar.fillAmount = static_cast<float>(limit - ticks) / static_cast<float>(limit);
 }
 
 void LerpMover::ShowScore(int distance) {
-  if (ScoreTXT) ScoreTXT->text = std::to_string(distance);
+  mWiring.ScoreTXT->text = std::to_string(distance);
 }
 
 void LerpMover::ShowCoins() {
-  if (CoinTXT) CoinTXT->text = std::to_string(ScoreManager::CoinCount());
+  mWiring.CoinTXT->text = std::to_string(ScoreManager::CoinCount());
 }
 
-bool LerpMover::InputLocked() const { return inputManager && inputManager->lockInput; }
+bool LerpMover::InputLocked() const { return mWiring.inputManager->lockInput; }
 
 void LerpMover::LockInput(bool on) {
-  if (inputManager) inputManager->lockInput = on;
+  mWiring.inputManager->lockInput = on;
 }
 
 void LerpMover::SetPauseButtonEffect(bool on) {
-  if (PauseButtonEffect) PauseButtonEffect->SetEnabled(on);
+  mWiring.PauseButtonEffect->SetEnabled(on);
 }
 
 }  // namespace brisko

@@ -53,76 +53,88 @@ class LerpMover : public SingleInstance<LerpMover> {
   static constexpr int kLayerProtected = 9;
 
 
-  // --- set in the scene ---
-  // The path follower, the runner frame under it, and inside the frame the
-  // character, its shadow and the camera.
-  Transform* V = nullptr;
-  Transform* RunnerRoot = nullptr;
-  Transform* RunnerT = nullptr;
-  Transform* ShadowT = nullptr;
-  Transform* mCamT = nullptr;
-  // The runner's own collision volume (tag "R"); its object's layer is 11
-  // normally and 9 while shielded or boosted.
-  Collider* RunnerCollider = nullptr;
+  // What the scene hands the runner before it wakes. Every reference is
+  // required (Awake names any that is missing) unless marked optional.
+  struct Wiring {
+    // The path follower, the runner frame under it, and inside the frame the
+    // character, its shadow and the camera.
+    Transform* V = nullptr;
+    Transform* RunnerRoot = nullptr;
+    Transform* RunnerT = nullptr;
+    Transform* ShadowT = nullptr;
+    Transform* mCamT = nullptr;
+    // The runner's own collision volume (tag "R"); its object's layer is 11
+    // normally and 9 while shielded or boosted.
+    Collider* RunnerCollider = nullptr;
+    GameObject* MagnetRoot = nullptr;
+    ParticleEmitter* HitParticle = nullptr;
+
+    // Track content: 30 pieces in three groups of ten, 10 decoration chunks
+    // (2 looks x 5 slots), 36 obstacles in three sets of twelve, the four
+    // pickups and the lap gate.
+    std::array<PathPatch*, kPatchCount> PathAryPaches{};
+    std::array<Transform*, kChunkCount> EnvObs{};
+    std::array<Transform*, kObstacleSets * kObstaclesPerSet> ObsList{};
+    Transform* MagnetT = nullptr;
+    Transform* ShieldT = nullptr;
+    Transform* BoostT = nullptr;
+    Transform* ATM_T = nullptr;
+    Transform* Gate = nullptr;
+
+    Image* PowerBarMagnet = nullptr;
+    Image* PowerBarBoost = nullptr;
+    Image* PowerBarShield = nullptr;
+    Label* ScoreTXT = nullptr;
+    Label* CoinTXT = nullptr;
+    // The pause button's effect, off while the runner dies or stands at a
+    // cash machine.
+    Component* PauseButtonEffect = nullptr;
+    Goal* GoalTxt = nullptr;
+
+    GameObject* GameOverPanel = nullptr;
+    GameObject* GameOverPanelRevive = nullptr;
+    // The tutorial's prompt: hidden while the run is over, back after a revive.
+    GameObject* TutorialPrompt = nullptr;
+    // The spin wheel and its panel, shown at a cash machine.
+    GameObject* GameWheel = nullptr;
+    GameObject* WheelPanel = nullptr;
+
+    InputManager* inputManager = nullptr;
+    AudioManager* audioManager = nullptr;
+
+    // Optional: the wheel's key and lock, shown with the wheel.
+    WheelKeyHandler* wheelKeyHandler = nullptr;
+    // Optional: the landscape's look; its fades also time a replay's restart.
+    TextureAnimator* textureAnimator = nullptr;
+    // Optional: the build settings, for the hashes saved beside the player's
+    // values; without them the run's values are not saved.
+    const GameSettings* settings = nullptr;
+    // Optional: the shielded character's look, and the running surface whose
+    // texture tiling starts at 1 x 1.
+    std::shared_ptr<Material> ShieldMaterial;
+    std::shared_ptr<Material> RunningSurfaceMat;
+    // The three fonts, for the texts that take their font from the runner.
+    FontSet fonts;
+  };
+
+  // Hands over the scene's references; before Awake.
+  void Wire(const Wiring& wiring) { mWiring = wiring; }
+  [[nodiscard]] const Wiring& wiring() const { return mWiring; }
+  [[nodiscard]] const FontSet& Fonts() const { return mWiring.fonts; }
 
   float Vel = 0;      // distance per step at speed factor 1
   float MAX_VEL = 0;  // speed factor now; the scene sets the base value
-
-  Animator* RunAni = nullptr;
-  MeshRenderer* CharacterRenderer = nullptr;
-  std::shared_ptr<Material> CharacterMaterial;
-  std::shared_ptr<Material> ShieldMaterial;
-  // The running surface, whose texture tiling starts at 1 x 1.
-  std::shared_ptr<Material> RunningSurfaceMat;
-  ParticleEmitter* HitParticle = nullptr;
-
-  Image* PowerBarMagnet = nullptr;
-  Image* PowerBarBoost = nullptr;
-  Image* PowerBarShield = nullptr;
-  GameObject* MagnetRoot = nullptr;
-
-  GameObject* GameOverPanel = nullptr;
-  GameObject* GameOverPanelRevive = nullptr;
-  GameObject* GameOverPanelTemp = nullptr;
-  // The tutorial's prompt: hidden while the run is over, back after a revive.
-  GameObject* TutorialPrompt = nullptr;
-  // The spin wheel and its panel, shown at a cash machine.
-  GameObject* GameWheel = nullptr;
-  GameObject* WheelPanel = nullptr;
-  // The wheel's key and lock, shown with the wheel.
-  WheelKeyHandler* wheelKeyHandler = nullptr;
-
-  Label* ScoreTXT = nullptr;
-  Label* CoinTXT = nullptr;
-  std::shared_ptr<Font> SinhalaFont;
-  std::shared_ptr<Font> EnglishFont;
-  std::shared_ptr<Font> TamilFont;
-  // The three, for the texts that take their font from the runner.
-  [[nodiscard]] FontSet Fonts() const { return {SinhalaFont, EnglishFont, TamilFont}; }
-
-  TextureAnimator* textureAnimator = nullptr;
-  AudioManager* audioManager = nullptr;
-  InputManager* inputManager = nullptr;
-  Goal* GoalTxt = nullptr;
-  // The pause button's effect, off while the runner dies or stands at a cash
-  // machine.
-  Component* PauseButtonEffect = nullptr;
-  // The build settings, for the hashes saved beside the player's values.
-  const GameSettings* settings = nullptr;
-
-  // Track content: 30 pieces in three groups of ten, 10 decoration chunks
-  // (2 looks x 5 slots), 36 obstacles in three sets of twelve, the four
-  // pickups and the lap gate.
-  std::array<PathPatch*, kPatchCount> PathAryPaches{};
-  std::array<Transform*, kChunkCount> EnvObs{};
-  std::array<Transform*, kObstacleSets * kObstaclesPerSet> ObsList{};
-  Transform* MagnetT = nullptr;
-  Transform* ShieldT = nullptr;
-  Transform* BoostT = nullptr;
-  Transform* ATM_T = nullptr;
-  Transform* Gate = nullptr;
   // Where the lap gate stands when it is placed, at the loop's start.
   Vector3 GatePlace{-100.66f, 0, -1.96f};
+
+  // --- set by CurveDrawer when it picks the character; a bare scene has none ---
+  Animator* RunAni = nullptr;
+  MeshRenderer* CharacterRenderer = nullptr;
+  // The character's own material, taken from its renderer at Start.
+  std::shared_ptr<Material> CharacterMaterial;
+
+  // The panel shown at the last game over.
+  GameObject* GameOverPanelTemp = nullptr;
 
   // --- filled by CurveDrawer ---
   std::vector<Vector2> PoAry_2;
@@ -186,39 +198,39 @@ class LerpMover : public SingleInstance<LerpMover> {
   void OnApplicationPause(bool paused) override;
 
   // --- read-only views of the private state ---
-  [[nodiscard]] int Index() const { return mIndex; }
-  [[nodiscard]] int Len() const { return mLen; }
-  [[nodiscard]] float CurrentLane() const { return mCurrentLane; }
-  [[nodiscard]] float JumpVal() const { return mJumpVal; }
-  [[nodiscard]] int CurrentRotationID() const { return mCurrentRotationID; }
-  [[nodiscard]] float EffectiveSpeed() const { return mA; }
-  [[nodiscard]] int RunToJumpTicks() const { return mRunToJumpTicks; }
-  [[nodiscard]] int RollForwardTicks() const { return mRollForwardTicks; }
-  [[nodiscard]] int RunToChangeLaneTicks() const { return mRunToChangeLaneTicks; }
-  [[nodiscard]] int RunToRotTicks() const { return mRunToRotTicks; }
-  [[nodiscard]] int WalkToRunTicks() const { return mWalkToRunTicks; }
+  [[nodiscard]] int Index() const { return mPath.index; }
+  [[nodiscard]] int Len() const { return mPath.len; }
+  [[nodiscard]] float CurrentLane() const { return mLanes.currentLane; }
+  [[nodiscard]] float JumpVal() const { return mJump.jumpVal; }
+  [[nodiscard]] int CurrentRotationID() const { return mTurn.currentRotationID; }
+  [[nodiscard]] float EffectiveSpeed() const { return mSpeed.effective; }
+  [[nodiscard]] int RunToJumpTicks() const { return mJump.runToJumpTicks; }
+  [[nodiscard]] int RollForwardTicks() const { return mJump.rollForwardTicks; }
+  [[nodiscard]] int RunToChangeLaneTicks() const { return mLanes.runToChangeLaneTicks; }
+  [[nodiscard]] int RunToRotTicks() const { return mTurn.runToRotTicks; }
+  [[nodiscard]] int WalkToRunTicks() const { return mSpeed.walkToRunTicks; }
   [[nodiscard]] int AnimationStateID() const { return mAnimationStateID; }
-  [[nodiscard]] int MagnetTicks() const { return mMagnetTicks; }
-  [[nodiscard]] int BoostTicks() const { return mBoostTicks; }
-  [[nodiscard]] int ShieldTicks() const { return mShieldTicks; }
-  [[nodiscard]] int MagnetTicksLimit() const { return mMagnetTicksLimit; }
-  [[nodiscard]] int BoostTicksLimit() const { return mBoostTicksLimit; }
-  [[nodiscard]] int ShieldTicksLimit() const { return mShieldTicksLimit; }
-  [[nodiscard]] int DieBounce() const { return mDieBounce; }
-  [[nodiscard]] int RiseUp() const { return mRiseUp; }
-  [[nodiscard]] int Lap() const { return mLap; }
-  [[nodiscard]] int ObsLock0() const { return mObsLock_0; }
-  [[nodiscard]] int ObsLock1() const { return mObsLock_1; }
-  [[nodiscard]] int EnvIndex() const { return mEnvIndex; }
-  [[nodiscard]] int RangeStart() const { return mRangeStart; }
-  [[nodiscard]] int RangeEnd() const { return mRangeEnd; }
-  [[nodiscard]] int StepCount() const { return mStepCount; }
-  [[nodiscard]] int CurrObsIndex() const { return mCurrObsIndex; }
-  [[nodiscard]] int LevelID() const { return mLevelID; }
-  [[nodiscard]] int MaxLevelID() const { return mMaxLevelID; }
-  [[nodiscard]] bool ATMCaptured() const { return mIsATM_Captured; }
-  [[nodiscard]] PathPatch* RunningPatch(int slot) const { return mRunningPatches[static_cast<size_t>(slot)]; }
-  [[nodiscard]] bool HelpOn() const { return mInHelpNormal; }
+  [[nodiscard]] int MagnetTicks() const { return mPower.magnetTicks; }
+  [[nodiscard]] int BoostTicks() const { return mPower.boostTicks; }
+  [[nodiscard]] int ShieldTicks() const { return mPower.shieldTicks; }
+  [[nodiscard]] int MagnetTicksLimit() const { return mPower.magnetTicksLimit; }
+  [[nodiscard]] int BoostTicksLimit() const { return mPower.boostTicksLimit; }
+  [[nodiscard]] int ShieldTicksLimit() const { return mPower.shieldTicksLimit; }
+  [[nodiscard]] int DieBounce() const { return mStops.dieBounce; }
+  [[nodiscard]] int RiseUp() const { return mStops.riseUp; }
+  [[nodiscard]] int Lap() const { return mSchedule.lap; }
+  [[nodiscard]] int ObsLock0() const { return mSchedule.obsLock0; }
+  [[nodiscard]] int ObsLock1() const { return mSchedule.obsLock1; }
+  [[nodiscard]] int EnvIndex() const { return mSchedule.envIndex; }
+  [[nodiscard]] int RangeStart() const { return mLayout.rangeStart; }
+  [[nodiscard]] int RangeEnd() const { return mLayout.rangeEnd; }
+  [[nodiscard]] int StepCount() const { return mSchedule.stepCount; }
+  [[nodiscard]] int CurrObsIndex() const { return mSchedule.currObsIndex; }
+  [[nodiscard]] int LevelID() const { return mLayout.levelID; }
+  [[nodiscard]] int MaxLevelID() const { return mLayout.maxLevelID; }
+  [[nodiscard]] bool ATMCaptured() const { return mStops.isATM_Captured; }
+  [[nodiscard]] PathPatch* RunningPatch(int slot) const { return mLayout.runningPatches[static_cast<size_t>(slot)]; }
+  [[nodiscard]] bool HelpOn() const { return mHelp.normal; }
 
  private:
 
@@ -234,6 +246,7 @@ class LerpMover : public SingleInstance<LerpMover> {
   void StepDeath();
   void StepRevive();
 
+  void CheckWiring() const;
   void StartFirstSegment();
   void SetMaxAngle(Vector2 direction);
   void SetStepSizes();
@@ -255,9 +268,8 @@ class LerpMover : public SingleInstance<LerpMover> {
   void SetAnimFloat(std::string_view name, float value);
   void SetAnimInt(std::string_view name, int value);
   void SetAnimBool(std::string_view name, bool value);
-  static void SetLocal(Transform* transform, Vector3 position);
-  static void ShowBar(Image* bar, bool shown);
-  static void SetBarFill(Image* bar, int ticks, int limit);
+  static void ShowBar(Image& bar, bool shown);
+  static void SetBarFill(Image& bar, int ticks, int limit);
 
   // Track building helpers.
   void SetVariantPair(int environment);
@@ -271,114 +283,149 @@ class LerpMover : public SingleInstance<LerpMover> {
   void DetachPickups(Transform& slot);
   bool AttachDuePickup(Transform& slot, int attach);
 
-  // Path points and segment.
-  int mLen = 0;
-  int mIndex = 0;
-  float mTStepSiz = 0;
-  float mStepSiz = 0;
-  float mSign = 1;
+  // How often each pickup is due, in pieces placed.
+  static constexpr int kMagnetEvery = 3;
+  static constexpr int kShieldEvery = 9;
+  static constexpr int kBoostEvery = 12;
+  static constexpr int kCashMachineEvery = 18;
 
-  // Speed.
-  float mMAX_VEL_Tick = 0;
-  float mA = 0;
-  int mWalkToRunTicks = kIdle;
+  // The segment of the loop the follower crosses.
+  struct Segment {
+    int len = 0;
+    int index = 0;  // the point after the segment's end
+    float tStepSiz = 0;
+    float stepSiz = 0;
+    float sign = 1;
+  };
 
-  // Lanes.
-  float mCurrentLane = 0;
-  float mLaneChangeSign = 0;
-  int mRunToChangeLaneTicks = kIdle;
-  int mBufferTurn = 0;
-  bool mIsTurning = false;
-  int mTurnMag = 1;
+  // The start-up ramp and the speed this step.
+  struct Speed {
+    float rampTick = 0;
+    float effective = 0;
+    int walkToRunTicks = kIdle;
+  };
 
-  // Jump and roll.
-  int mRunToJumpTicks = kIdle;
-  int mJumpDownTicks = kIdle;
-  int mJumpDownTicksLIMIT = 10;
-  int mRollForwardTicks = kIdle;
-  float mJumpVal = 0;
-  bool mBufferJump = false;
-  bool mBufferSlide = false;
+  struct Lanes {
+    float currentLane = 0;
+    float laneChangeSign = 0;
+    int runToChangeLaneTicks = kIdle;
+    int bufferTurn = 0;
+    bool isTurning = false;
+    int turnMag = 1;
+    void Reset() { *this = {}; }
+  };
 
-  // Track rotation.
-  int mCurrentRotationID = 0;
-  int mTempRotationID = 0;
-  int mfINTempRotationID = 0;
-  int mRunToRotTicks = kIdle;
-  int mRunToRotTicksLIMIT = 50;
-  int mAutoRotInd = 2;
-  // A turn's own buffer and reversal, kept apart from the lane change's so
-  // that a swipe during a turn neither reverses the turn nor loses its move.
-  int mBufferRotation = 0;
-  bool mIsRotationReversing = false;
-  int mRotationMag = 1;
-  float mRotationReversedAt = 0;  // the turn's eased fraction when it reversed
+  struct JumpAndRoll {
+    int runToJumpTicks = kIdle;
+    int jumpDownTicks = kIdle;
+    int jumpDownTicksLimit = 10;
+    int rollForwardTicks = kIdle;
+    float jumpVal = 0;
+    bool bufferJump = false;
+    bool bufferSlide = false;
+  };
 
-  // Camera.
-  float mCamX = 0;
-  float mCamZ = 0;
-  float mCamMoveVal = 0;
-  float mCamMoveValT = 0;
+  // A turn keeps its own buffer and reversal, apart from the lane change's,
+  // so that a swipe during a turn neither reverses the turn nor loses its move.
+  struct TrackTurn {
+    int currentRotationID = 0;
+    int tempRotationID = 0;
+    int finTempRotationID = 0;
+    int runToRotTicks = kIdle;
+    int bufferRotation = 0;
+    bool isRotationReversing = false;
+    int rotationMag = 1;
+    float rotationReversedAt = 0;  // the turn's eased fraction when it reversed
+    void Reset() { *this = {}; }
+  };
 
+  // The camera's rest place in the frame and its lift over a jump.
+  struct CameraPlace {
+    float x = 0;
+    float z = 0;
+    float moveVal = 0;
+    float moveValT = 0;
+  };
+
+  struct PowerUps {
+    int magnetTicks = kPowerIdle;
+    int magnetTicksLimit = kPowerIdle;
+    int boostTicks = kPowerIdle;
+    int boostTicksLimit = kPowerIdle;
+    int shieldTicks = kPowerIdle;
+    int shieldTicksLimit = kPowerIdle;
+    void Reset() { *this = {}; }
+  };
+
+  // Death, revive, pause and the cash machine: what stops the run.
+  struct RunStops {
+    int dieBounce = kIdle;
+    int riseUp = kIdle;
+    bool tutorialHidden = false;
+    int stopTicks = kIdle;
+    int restartTicks = kIdle;
+    bool isATM_Captured = false;
+  };
+
+  // The tutorial's help flags, read from the store at Awake.
+  struct HelpFlags {
+    bool ads = true;
+    bool normal = true;
+    bool forward = true;
+    bool back = true;
+  };
+
+  // The pieces and decoration ahead; a restart lays them out afresh.
+  struct TrackLayout {
+    std::array<PathPatch*, 3> runningPatches{};  // oldest, middle, newest
+    bool criticalStep = false;
+    int rangeStart = 0;
+    int rangeEnd = 2;
+    int levelID = 0;
+    int maxLevelID = 0;
+    int envPart0Top = 0;
+    int envPart1Top = 2;
+    int envPart2Top = 3;
+    void Reset() { *this = {}; }
+  };
+
+  // The obstacle sets, pickup counts and laps, carried on across restarts.
+  struct TrackSchedule {
+    int envIndex = 0;
+    std::array<Transform*, 5> coinSets{};
+    Transform* currentChunk = nullptr;
+    int currObsIndex = 0;
+    int prevObsIndex = 0;
+    int obsTopIndex = 0;
+    int tempStepper = 4;
+    int obsLock0 = 1;
+    int obsLock1 = 3;
+    int lap = 0;
+    int stepCount = 1;
+    int magnetCount = 0;
+    int shieldCount = 0;
+    int boostCount = 0;
+    int atmCount = 0;
+    bool magnetDue = false;
+    bool shieldDue = false;
+    bool boostDue = false;
+    bool atmDue = false;
+  };
+
+  Wiring mWiring;
+  Segment mPath;
+  Speed mSpeed;
+  Lanes mLanes;
+  JumpAndRoll mJump;
+  TrackTurn mTurn;
+  CameraPlace mCam;
   int mAnimationStateID = 0;
-
-  // Power-ups.
-  int mMagnetTicks = kPowerIdle;
-  int mMagnetTicksLimit = kPowerIdle;
-  int mBoostTicks = kPowerIdle;
-  int mBoostTicksLimit = kPowerIdle;
-  int mShieldTicks = kPowerIdle;
-  int mShieldTicksLimit = kPowerIdle;
-
-  // Death, revive and pause.
-  int mDieBounce = kIdle;
-  int mRiseUp = kIdle;
-  bool mTutorialHidden = false;
-  int mStopTicks = kIdle;
-  int mRestartTicks = kIdle;
-  bool mIsATM_Captured = false;
-
-  // Help flags.
-  bool mInHelpAds = true;
-  bool mInHelpNormal = true;
-  bool mInHelpForward = true;
-  bool mInHelpBack = true;
-
+  PowerUps mPower;
+  RunStops mStops;
+  HelpFlags mHelp;
   int_* mHolder = nullptr;
-
-  // Track building.
-  std::array<PathPatch*, 3> mRunningPatches{};  // oldest, middle, newest
-  bool mCriticalStep = false;
-  int mEnvIndex = 0;
-  int mRangeStart = 0;
-  int mRangeEnd = 2;
-  int mLevelID = 0;
-  int mMaxLevelID = 0;
-  int mEnvPart_0_Top = 0;
-  int mEnvPart_1_Top = 2;
-  int mEnvPart_2_Top = 3;
-  std::array<Transform*, 5> TCoinSets{};
-  Transform* mCurrentChunk = nullptr;
-  int mCurrObsIndex = 0;
-  int mPrevObsIndex = 0;
-  int mObsTopIndex = 0;
-  int mTempStepper = 4;
-  int mObsLock_0 = 1;
-  int mObsLock_1 = 3;
-  int mLap = 0;
-  int mStepCount = 1;
-  int mMagnetCount = 0;
-  int mShieldCount = 0;
-  int mBoostCount = 0;
-  int mATM_Count = 0;
-  int mMagnetCountLimit = 3;
-  int mShieldCountLimit = 9;
-  int mBoostCountLimit = 12;
-  int mATM_CountLimit = 18;
-  bool mMagnetDue = false;
-  bool mShieldDue = false;
-  bool mBoostDue = false;
-  bool mATMDue = false;
+  TrackLayout mLayout;
+  TrackSchedule mSchedule;
 };
 
 }  // namespace brisko

@@ -29,38 +29,38 @@ void LerpMover::HitCoin() {
   if (ScoreManager::DailyChallengeID == kCoinChallenge &&
       ScoreManager::CoinCount() > ScoreManager::DailyChallengeAmount) {
     ScoreManager::DailyChallengeID = -1;
-    if (inputManager) inputManager->CompleteDailyChallenge();
+    mWiring.inputManager->CompleteDailyChallenge();
   }
   ShowCoins();
   RestartHitParticle();
-  if (audioManager) audioManager->Coin_Hit();
+  mWiring.audioManager->Coin_Hit();
 }
 
 void LerpMover::HitMagnet() {
-  ShowBar(PowerBarMagnet, true);
-  mMagnetTicks = 0;
-  if (MagnetRoot) MagnetRoot->SetActive(true);
-  if (audioManager) audioManager->PowerUp_Hit();
+  ShowBar(*mWiring.PowerBarMagnet, true);
+  mPower.magnetTicks = 0;
+  mWiring.MagnetRoot->SetActive(true);
+  mWiring.audioManager->PowerUp_Hit();
 }
 
 void LerpMover::HitSheild() {
-  ShowBar(PowerBarShield, true);
-  mShieldTicks = 0;
+  ShowBar(*mWiring.PowerBarShield, true);
+  mPower.shieldTicks = 0;
   SetProtected(true);
-  if (audioManager) audioManager->PowerUp_Hit();
+  mWiring.audioManager->PowerUp_Hit();
 }
 
 void LerpMover::HitBoost() {
-  ShowBar(PowerBarBoost, true);
-  mBoostTicks = 0;
+  ShowBar(*mWiring.PowerBarBoost, true);
+  mPower.boostTicks = 0;
   SetProtected(true);
   Time::timeScale = 2;
-  if (audioManager) audioManager->PowerUp_Hit();
+  mWiring.audioManager->PowerUp_Hit();
 }
 
 void LerpMover::HitATM() {
-  mIsATM_Captured = true;
-  if (audioManager) audioManager->PowerUp_Hit();
+  mStops.isATM_Captured = true;
+  mWiring.audioManager->PowerUp_Hit();
   MAX_VEL = 0;
   SetPauseButtonEffect(false);
   LockInput(true);
@@ -68,20 +68,20 @@ void LerpMover::HitATM() {
 }
 
 bool LerpMover::CallVexaWheel() {
-  if (!mIsATM_Captured) return false;
-  if (wheelKeyHandler) wheelKeyHandler->ShowButtons();
-  if (GameWheel) GameWheel->SetActive(true);
-  if (WheelPanel) WheelPanel->SetActive(true);
+  if (!mStops.isATM_Captured) return false;
+  if (mWiring.wheelKeyHandler) mWiring.wheelKeyHandler->ShowButtons();
+  mWiring.GameWheel->SetActive(true);
+  mWiring.WheelPanel->SetActive(true);
   return true;
 }
 
 void LerpMover::HitObstacle() {
-  mRunToJumpTicks = kIdle;
+  mJump.runToJumpTicks = kIdle;
   StartDeath();
 }
 
 void LerpMover::HitObstacleUnder() {
-  if (mCurrentLane == 0 && RollSafe()) return;
+  if (mLanes.currentLane == 0 && RollSafe()) return;
   StartDeath();
 }
 
@@ -99,15 +99,14 @@ void LerpMover::StartDeath() {
     mHolder->other->SetEnabled(false);
     tempOther = mHolder->other;
   }
-  mDieBounce = 0;
+  mStops.dieBounce = 0;
   SetPauseButtonEffect(false);
   LockInput(true);
 }
 
 void LerpMover::RestartHitParticle() {
-  if (!HitParticle) return;
-  HitParticle->Clear();
-  HitParticle->Play();
+  mWiring.HitParticle->Clear();
+  mWiring.HitParticle->Play();
 }
 
 }  // namespace brisko

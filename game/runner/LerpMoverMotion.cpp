@@ -16,6 +16,9 @@ constexpr float kJumpHeight = 0.75f;
 constexpr float kCameraLift = 0.25f;
 constexpr int kRollSafeSteps = 30;
 constexpr int kTurnMinAge = 24;
+constexpr int kTurnSteps = 50;
+// An automatic turn (a portal's) is two 45 degree steps.
+constexpr int kAutoTurn = 2;
 
 // Wraps an orientation (in 45 degree steps) into -3..4.
 int WrapOrientation(int id) {
@@ -26,77 +29,78 @@ int WrapOrientation(int id) {
 
 }  // namespace
 
-bool LerpMover::InAir() const { return mRunToJumpTicks < kJumpSteps; }
+bool LerpMover::InAir() const { return mJump.runToJumpTicks < kJumpSteps; }
 
-bool LerpMover::RollSafe() const { return mRollForwardTicks < kRollSafeSteps; }
+bool LerpMover::RollSafe() const { return mJump.rollForwardTicks < kRollSafeSteps; }
 
 // --- lane changes ---
 
 void LerpMover::TrackChangeL() {
-  if (mRunToChangeLaneTicks < kLaneChangeSteps) {
-    mBufferTurn = 1;
-    mBufferJump = false;
+  if (mLanes.runToChangeLaneTicks < kLaneChangeSteps) {
+    mLanes.bufferTurn = 1;
+    mJump.bufferJump = false;
     return;
   }
-  if (mCurrentLane == kLaneLeft) return;
+  if (mLanes.currentLane == kLaneLeft) return;
   SetAnimInt("Turn", mAnimationStateID == 0 ? 1 : 0);
-  mLaneChangeSign = 0.5f;
+  mLanes.laneChangeSign = 0.5f;
   mAnimationStateID = 2;
-  mRunToChangeLaneTicks = 0;
+  mLanes.runToChangeLaneTicks = 0;
   InstructionID = 0;
 }
 
 void LerpMover::TrackChangeR() {
-  if (mRunToChangeLaneTicks < kLaneChangeSteps) {
-    mBufferTurn = -1;
-    mBufferJump = false;
+  if (mLanes.runToChangeLaneTicks < kLaneChangeSteps) {
+    mLanes.bufferTurn = -1;
+    mJump.bufferJump = false;
     return;
   }
-  if (mCurrentLane == kLaneRight) return;
+  if (mLanes.currentLane == kLaneRight) return;
   if (mAnimationStateID == 0) {
     SetAnimInt("Turn", 2);
   } else if (mAnimationStateID == 2) {
     SetAnimInt("Turn", 0);
   }
-  mLaneChangeSign = -0.5f;
+  mLanes.laneChangeSign = -0.5f;
   mAnimationStateID = 2;
-  mRunToChangeLaneTicks = 0;
+  mLanes.runToChangeLaneTicks = 0;
   InstructionID = 1;
 }
 
 void LerpMover::StepLaneChange() {
-  if (mRunToChangeLaneTicks >= kLaneChangeSteps) return;
-  const int n = ++mRunToChangeLaneTicks;
+  if (mLanes.runToChangeLaneTicks >= kLaneChangeSteps) return;
+  const int n = ++mLanes.runToChangeLaneTicks;
   float g = Smooth(static_cast<float>(n) / kLaneChangeSteps);
   if (n == 5) {
     SetAnimInt("Turn", 0);
     // A swipe the other way by mid-change sends the character back.
-    const bool opposite = (mBufferTurn == 1 && mLaneChangeSign < 0) || (mBufferTurn == -1 && mLaneChangeSign > 0);
-    if (mBufferTurn == 0) {
-      mIsTurning = false;
+    const bool opposite =
+        (mLanes.bufferTurn == 1 && mLanes.laneChangeSign < 0) || (mLanes.bufferTurn == -1 && mLanes.laneChangeSign > 0);
+    if (mLanes.bufferTurn == 0) {
+      mLanes.isTurning = false;
     } else if (opposite) {
-      mIsTurning = true;
+      mLanes.isTurning = true;
     }
-    mBufferTurn = 0;
+    mLanes.bufferTurn = 0;
   }
-  if (mIsTurning && n >= 6) {
-    mTurnMag = 0;
+  if (mLanes.isTurning && n >= 6) {
+    mLanes.turnMag = 0;
     g = 1 - g;
   }
   if (n < kLaneChangeSteps) {
-    const float lane = mCurrentLane + g * mLaneChangeSign;
-    PlaceCharacter(lane, mJumpVal);
-    if (mCamT) mCamT->SetLocalEulerAngles(Vector3(lane * -25.0f, 80, -90));
+    const float lane = mLanes.currentLane + g * mLanes.laneChangeSign;
+    PlaceCharacter(lane, mJump.jumpVal);
+    mWiring.mCamT->SetLocalEulerAngles(Vector3(lane * -25.0f, 80, -90));
     return;
   }
-  mCurrentLane += mLaneChangeSign * static_cast<float>(mTurnMag);
-  PlaceCharacter(mCurrentLane, mJumpVal);
-  if (mCamT) mCamT->SetLocalEulerAngles(Vector3(mCurrentLane * -25.0f, 80, -90));
-  mIsTurning = false;
-  mTurnMag = 1;
+  mLanes.currentLane += mLanes.laneChangeSign * static_cast<float>(mLanes.turnMag);
+  PlaceCharacter(mLanes.currentLane, mJump.jumpVal);
+  mWiring.mCamT->SetLocalEulerAngles(Vector3(mLanes.currentLane * -25.0f, 80, -90));
+  mLanes.isTurning = false;
+  mLanes.turnMag = 1;
   if (mAnimationStateID == 2) mAnimationStateID = 0;
-  const int buffered = mBufferTurn;
-  mBufferTurn = 0;
+  const int buffered = mLanes.bufferTurn;
+  mLanes.bufferTurn = 0;
   if (buffered == -1) {
     TrackChangeR();
   } else if (buffered == 1) {
@@ -109,16 +113,16 @@ void LerpMover::StepLaneChange() {
 
 void LerpMover::Jump() {
   if (InAir()) {
-    mBufferJump = true;
-    mBufferSlide = false;
-    mBufferTurn = 0;
-    mBufferRotation = 0;
+    mJump.bufferJump = true;
+    mJump.bufferSlide = false;
+    mLanes.bufferTurn = 0;
+    mTurn.bufferRotation = 0;
     return;
   }
   mAnimationStateID = 1;
   SetAnimInt("Turn", 3);
-  mRunToJumpTicks = 0;
-  if (audioManager) audioManager->Play_Jump();
+  mJump.runToJumpTicks = 0;
+  mWiring.audioManager->Play_Jump();
   InstructionID = 2;
 }
 
@@ -133,29 +137,29 @@ void LerpMover::MoveDown() {
 void LerpMover::JumpDown() {
   if (!InAir()) return;
   mAnimationStateID = 1;
-  mJumpDownTicksLIMIT = mRunToJumpTicks < 40 ? 10 : 49 - mRunToJumpTicks;
-  mJumpDownTicks = 0;
+  mJump.jumpDownTicksLimit = mJump.runToJumpTicks < 40 ? 10 : 49 - mJump.runToJumpTicks;
+  mJump.jumpDownTicks = 0;
   SetAnimInt("Turn", 0);
-  mRunToJumpTicks = kIdle;
+  mJump.runToJumpTicks = kIdle;
   // On the arc's last step there is nothing left to cut: land now.
-  if (mJumpDownTicksLIMIT <= 0) {
-    mJumpDownTicks = kIdle;
+  if (mJump.jumpDownTicksLimit <= 0) {
+    mJump.jumpDownTicks = kIdle;
     SetDown();
     StartBuffered();
   }
 }
 
 void LerpMover::StepJump() {
-  if (mRunToJumpTicks < kJumpSteps) {
-    const int n = ++mRunToJumpTicks;
+  if (mJump.runToJumpTicks < kJumpSteps) {
+    const int n = ++mJump.runToJumpTicks;
     if (n == 48) SetAnimInt("Turn", 0);
     if (n < kJumpSteps) {
       const float f = n < kJumpPeak ? static_cast<float>(n) / 32.0f
                                     : static_cast<float>(n - kJumpPeak) / 66.0f + 0.5f;
       const float g = Bump(f);
-      mJumpVal = -kJumpHeight * g;
-      mCamMoveVal = mCamMoveValT = kCameraLift * g;
-      PlaceCharacter(mCurrentLane, mJumpVal);
+      mJump.jumpVal = -kJumpHeight * g;
+      mCam.moveVal = mCam.moveValT = kCameraLift * g;
+      PlaceCharacter(mLanes.currentLane, mJump.jumpVal);
       PlaceCamera();
       return;
     }
@@ -163,17 +167,17 @@ void LerpMover::StepJump() {
     StartBuffered();
     return;
   }
-  if (mJumpDownTicks < mJumpDownTicksLIMIT) {
-    const int k = ++mJumpDownTicks;
-    const float a = 1 - Smooth(static_cast<float>(k) / static_cast<float>(mJumpDownTicksLIMIT));
-    mJumpVal *= a;
-    mCamMoveVal = mCamMoveValT * a;
-    PlaceCharacter(mCurrentLane, mJumpVal);
+  if (mJump.jumpDownTicks < mJump.jumpDownTicksLimit) {
+    const int k = ++mJump.jumpDownTicks;
+    const float a = 1 - Smooth(static_cast<float>(k) / static_cast<float>(mJump.jumpDownTicksLimit));
+    mJump.jumpVal *= a;
+    mCam.moveVal = mCam.moveValT * a;
+    PlaceCharacter(mLanes.currentLane, mJump.jumpVal);
     PlaceCamera();
-    if (k == mJumpDownTicksLIMIT) {
+    if (k == mJump.jumpDownTicksLimit) {
       SetDown();
-      if (mBufferJump) {
-        mBufferJump = false;
+      if (mJump.bufferJump) {
+        mJump.bufferJump = false;
         Jump();
       }
     }
@@ -182,18 +186,18 @@ void LerpMover::StepJump() {
 
 void LerpMover::SetDown() {
   if (mAnimationStateID == 1) mAnimationStateID = 0;
-  mJumpVal = 0;
-  mCamMoveVal = mCamMoveValT = 0;
-  PlaceCharacter(mCurrentLane, 0);
+  mJump.jumpVal = 0;
+  mCam.moveVal = mCam.moveValT = 0;
+  PlaceCharacter(mLanes.currentLane, 0);
   PlaceCamera();
 }
 
 void LerpMover::StartBuffered() {
-  if (mBufferJump) {
-    mBufferJump = false;
+  if (mJump.bufferJump) {
+    mJump.bufferJump = false;
     Jump();
-  } else if (mBufferSlide) {
-    mBufferSlide = false;
+  } else if (mJump.bufferSlide) {
+    mJump.bufferSlide = false;
     RollDown();
   }
 }
@@ -201,21 +205,21 @@ void LerpMover::StartBuffered() {
 // --- rolls ---
 
 void LerpMover::RollDown() {
-  if (InAir() || mRunToChangeLaneTicks < kLaneChangeSteps || mRollForwardTicks < kRollSteps) {
-    mBufferSlide = true;
-    mBufferJump = false;
+  if (InAir() || mLanes.runToChangeLaneTicks < kLaneChangeSteps || mJump.rollForwardTicks < kRollSteps) {
+    mJump.bufferSlide = true;
+    mJump.bufferJump = false;
     return;
   }
   mAnimationStateID = 1;
   SetAnimInt("Turn", 4);
-  mRollForwardTicks = 0;
-  if (audioManager) audioManager->Play_Slide();
+  mJump.rollForwardTicks = 0;
+  mWiring.audioManager->Play_Slide();
   InstructionID = 3;
 }
 
 void LerpMover::StepRoll() {
-  if (mRollForwardTicks >= kRollSteps) return;
-  const int n = ++mRollForwardTicks;
+  if (mJump.rollForwardTicks >= kRollSteps) return;
+  const int n = ++mJump.rollForwardTicks;
   if (n == 36) SetAnimInt("Turn", 0);
   if (n == kRollSteps && mAnimationStateID == 1) mAnimationStateID = 0;
 }
@@ -223,79 +227,76 @@ void LerpMover::StepRoll() {
 // --- track turns ---
 
 void LerpMover::RotateTrack(int direction) {
-  if (mRunToRotTicks <= kTurnMinAge) {
-    mBufferRotation = direction;
+  if (mTurn.runToRotTicks <= kTurnMinAge) {
+    mTurn.bufferRotation = direction;
     return;
   }
   SetAnimInt("Turn", mAnimationStateID != 0 ? 0 : (direction == 1 ? 1 : 2));
-  const int target = WrapOrientation(mCurrentRotationID + direction);
-  mfINTempRotationID = target - mCurrentRotationID;
+  const int target = WrapOrientation(mTurn.currentRotationID + direction);
+  mTurn.finTempRotationID = target - mTurn.currentRotationID;
   // Crossing between 4 and -3 is one 45 degree step on screen.
-  mTempRotationID = mfINTempRotationID;
-  if (mfINTempRotationID == -7) mTempRotationID = 1;
-  if (mfINTempRotationID == 7) mTempRotationID = -1;
-  mRunToRotTicks = 0;
+  mTurn.tempRotationID = mTurn.finTempRotationID;
+  if (mTurn.finTempRotationID == -7) mTurn.tempRotationID = 1;
+  if (mTurn.finTempRotationID == 7) mTurn.tempRotationID = -1;
+  mTurn.runToRotTicks = 0;
   mAnimationStateID = 2;
 }
 
 void LerpMover::AutoRotateTrack() {
   SetAnimInt("Turn", mAnimationStateID != 0 ? 0 : 1);
-  const int target = WrapOrientation(mCurrentRotationID + mAutoRotInd);
-  mfINTempRotationID = target - mCurrentRotationID;
-  mTempRotationID = mfINTempRotationID;
-  if (mfINTempRotationID == 6) mTempRotationID = -2;
-  if (mfINTempRotationID == -6) mTempRotationID = 2;
-  mRunToRotTicks = 0;
+  const int target = WrapOrientation(mTurn.currentRotationID + kAutoTurn);
+  mTurn.finTempRotationID = target - mTurn.currentRotationID;
+  mTurn.tempRotationID = mTurn.finTempRotationID;
+  if (mTurn.finTempRotationID == 6) mTurn.tempRotationID = -2;
+  if (mTurn.finTempRotationID == -6) mTurn.tempRotationID = 2;
+  mTurn.runToRotTicks = 0;
   mAnimationStateID = 10;
 }
 
 void LerpMover::StepTrackTurn() {
-  if (mRunToRotTicks >= mRunToRotTicksLIMIT) return;
-  const int n = ++mRunToRotTicks;
-  float s = Smooth(static_cast<float>(n) / static_cast<float>(mRunToRotTicksLIMIT));
+  if (mTurn.runToRotTicks >= kTurnSteps) return;
+  const int n = ++mTurn.runToRotTicks;
+  float s = Smooth(static_cast<float>(n) / static_cast<float>(kTurnSteps));
   if (n == 10) SetAnimInt("Turn", 0);
   if (n == 12) {
-    const bool opposite =
-        (mBufferRotation == 1 && mTempRotationID < 0) || (mBufferRotation == -1 && mTempRotationID > 0);
-    if (mBufferRotation == 0) {
-      mIsRotationReversing = false;
+    const bool opposite = (mTurn.bufferRotation == 1 && mTurn.tempRotationID < 0) ||
+                          (mTurn.bufferRotation == -1 && mTurn.tempRotationID > 0);
+    if (mTurn.bufferRotation == 0) {
+      mTurn.isRotationReversing = false;
     } else if (opposite) {
-      mIsRotationReversing = true;
-      mRotationReversedAt = s;
+      mTurn.isRotationReversing = true;
+      mTurn.rotationReversedAt = s;
     }
-    mBufferRotation = 0;
+    mTurn.bufferRotation = 0;
   }
-  if (mIsRotationReversing && n > 12) {
-    mRotationMag = 0;
+  if (mTurn.isRotationReversing && n > 12) {
+    mTurn.rotationMag = 0;
     // Back from where it was, along the rest of the ease, without a jump.
-    s = mRotationReversedAt * (1 - s) / (1 - mRotationReversedAt);
+    s = mTurn.rotationReversedAt * (1 - s) / (1 - mTurn.rotationReversedAt);
   }
-  if (n < mRunToRotTicksLIMIT) {
-    if (RunnerRoot) {
-      const float degrees = (s * static_cast<float>(mTempRotationID) + static_cast<float>(mCurrentRotationID)) * 45.0f;
-      RunnerRoot->SetLocalEulerAngles(Vector3(degrees, 0, 0));
-      RunnerRoot->SetLocalPosition(Vector3(0, 0, 1.5f * (4 * s * s - 4 * s)));
-    }
+  if (n < kTurnSteps) {
+    const float degrees =
+        (s * static_cast<float>(mTurn.tempRotationID) + static_cast<float>(mTurn.currentRotationID)) * 45.0f;
+    mWiring.RunnerRoot->SetLocalEulerAngles(Vector3(degrees, 0, 0));
+    mWiring.RunnerRoot->SetLocalPosition(Vector3(0, 0, 1.5f * (4 * s * s - 4 * s)));
     return;
   }
-  mCurrentRotationID += mfINTempRotationID * mRotationMag;
-  if (RunnerRoot) {
-    RunnerRoot->SetLocalEulerAngles(Vector3(static_cast<float>(mCurrentRotationID) * 45.0f, 0, 0));
-    RunnerRoot->SetLocalPosition(Vector3(0, 0, 0));
-  }
+  mTurn.currentRotationID += mTurn.finTempRotationID * mTurn.rotationMag;
+  mWiring.RunnerRoot->SetLocalEulerAngles(Vector3(static_cast<float>(mTurn.currentRotationID) * 45.0f, 0, 0));
+  mWiring.RunnerRoot->SetLocalPosition(Vector3(0, 0, 0));
   mAnimationStateID = 0;
-  mIsRotationReversing = false;
-  mRotationMag = 1;
-  const int buffered = mBufferRotation;
-  mBufferRotation = 0;
+  mTurn.isRotationReversing = false;
+  mTurn.rotationMag = 1;
+  const int buffered = mTurn.bufferRotation;
+  mTurn.bufferRotation = 0;
   if (buffered != 0) RotateTrack(buffered);
   StartBuffered();
 }
 
 // --- pause ---
 
-void LerpMover::PauseGame() { mStopTicks = 0; }
+void LerpMover::PauseGame() { mStops.stopTicks = 0; }
 
-void LerpMover::UNpause() { mRestartTicks = 0; }
+void LerpMover::UNpause() { mStops.restartTicks = 0; }
 
 }  // namespace brisko

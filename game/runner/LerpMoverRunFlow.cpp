@@ -28,62 +28,48 @@ constexpr float kChunkHiddenDepth = -1000;
 
 void LerpMover::PlayGame() {
   PlaceCharacter(0, 0);
-  if (textureAnimator) textureAnimator->PlayColorChange();
+  if (mWiring.textureAnimator) mWiring.textureAnimator->PlayColorChange();
 }
 
 void LerpMover::ReplayGame() {
   ResetGame_2();
-  if (textureAnimator) textureAnimator->PlayColorChange();
+  if (mWiring.textureAnimator) mWiring.textureAnimator->PlayColorChange();
 }
 
 void LerpMover::PlayFromBeginning() {
   ResetGame_2();
-  mWalkToRunTicks = kRampSkipped;
-  if (textureAnimator) textureAnimator->CallRepaly();
+  mSpeed.walkToRunTicks = kRampSkipped;
+  if (mWiring.textureAnimator) mWiring.textureAnimator->CallRepaly();
 }
 
 void LerpMover::ResetGame_2() {
-  // Control state.
-  mTurnMag = 1;
-  mRotationMag = 1;
-  mBufferJump = false;
-  mCriticalStep = false;
-  mEnvPart_0_Top = 0;
-  mEnvPart_1_Top = 2;
-  mEnvPart_2_Top = 3;
-  mCurrentRotationID = mTempRotationID = mfINTempRotationID = 0;
-  mAutoRotInd = 2;
-  mRangeStart = 0;
-  mRangeEnd = 4;
-
-  // Track pieces.
-  for (PathPatch* piece : mRunningPatches) {
-    if (piece) piece->ResetPatch();
-  }
-  mRunningPatches = {PathAryPaches[10], PathAryPaches[0], PathAryPaches[1]};
+  // The layout starts afresh; the pieces it held go back to the pool, and
+  // the decoration below returns from the look it last showed.
+  for (PathPatch* piece : mLayout.runningPatches) piece->ResetPatch();
+  const int lastLook = mLayout.levelID;
+  mLayout.Reset();
+  // A restart draws its next pieces from the first four variants.
+  mLayout.rangeEnd = 4;
+  mLayout.runningPatches = {mWiring.PathAryPaches[10], mWiring.PathAryPaches[0], mWiring.PathAryPaches[1]};
   PlacePiece(0, Vector3(-kS, kS, -kS));
   CurPathId = 0;
   NxtPathID = 1;
 
   // Motion state.
-  mJumpVal = mCamMoveVal = mCamMoveValT = 0;
-  mBufferTurn = 0;
-  mIsTurning = false;
-  mBufferRotation = 0;
-  mIsRotationReversing = false;
-  mCurrentLane = 0;
-  mLaneChangeSign = 0;
+  mLanes.Reset();
+  mTurn.Reset();
+  mJump.runToJumpTicks = kIdle;
+  mJump.jumpVal = 0;
+  mJump.bufferJump = false;
+  mCam.moveVal = mCam.moveValT = 0;
   mAnimationStateID = -1;
-  mRunToRotTicks = kIdle;
-  mRunToRotTicksLIMIT = 50;
-  mRunToJumpTicks = mRunToChangeLaneTicks = kIdle;
-  mA = 0;
-  mWalkToRunTicks = 0;
+  mSpeed.effective = 0;
+  mSpeed.walkToRunTicks = 0;
   MAX_VEL = 0;
 
   // Segment.
-  mLen = static_cast<int>(PoAry_2.size());
-  if (mLen >= 2) StartFirstSegment();
+  mPath.len = static_cast<int>(PoAry_2.size());
+  if (mPath.len >= 2) StartFirstSegment();
 
   SetAnimFloat("Speed", 0);
   SetAnimInt("Turn", 0);
@@ -91,44 +77,34 @@ void LerpMover::ResetGame_2() {
   SetAnimBool("Start", true);
 
   // Placement.
-  if (V && mLen >= 1) {
-    V->SetLocalPosition(Vector3(PoAry_2[0], 0));
-    V->SetLocalEulerAngles(Vector3(0, 0, 90));
+  if (mPath.len >= 1) {
+    mWiring.V->SetLocalPosition(Vector3(PoAry_2[0], 0));
+    mWiring.V->SetLocalEulerAngles(Vector3(0, 0, 90));
   }
-  if (RunnerRoot) {
-    RunnerRoot->SetLocalEulerAngles(Vector3(0, 0, 0));
-    RunnerRoot->SetLocalPosition(Vector3(0, 0, 0));
-  }
+  mWiring.RunnerRoot->SetLocalEulerAngles(Vector3(0, 0, 0));
+  mWiring.RunnerRoot->SetLocalPosition(Vector3(0, 0, 0));
   PlaceCharacter(0, 0);
-  if (mCamT) {
-    mCamT->SetLocalPosition(Vector3(mCamX, 0, mCamZ));
-    mCamT->SetLocalEulerAngles(Vector3(0, 80, -90));
-  }
+  mWiring.mCamT->SetLocalPosition(Vector3(mCam.x, 0, mCam.z));
+  mWiring.mCamT->SetLocalEulerAngles(Vector3(0, 80, -90));
 
-  // Decoration: the five chunks of look 0 return, in the current look's scales.
+  // Decoration: the five chunks of look 0 return, in the last look's scales.
   constexpr int kSlots = kChunkCount / 2;
   for (int slot = 0; slot < kSlots; ++slot) {
-    Transform* current = EnvObs[static_cast<size_t>(mLevelID * kSlots + slot)];
-    Transform* first = EnvObs[static_cast<size_t>(slot)];
-    Vector3 scale = current ? current->localScale() : Vector3(1, 1, 1);
-    if (current) {
-      Vector3 p = current->position();
-      p.z = kChunkHiddenDepth;
-      current->SetPosition(p);
-    }
-    if (first) {
-      first->SetLocalScale(scale);
-      first->SetPosition(Vector3(0, 0, 0));
-    }
+    Transform& current = *mWiring.EnvObs[static_cast<size_t>(lastLook * kSlots + slot)];
+    Transform& first = *mWiring.EnvObs[static_cast<size_t>(slot)];
+    const Vector3 scale = current.localScale();
+    Vector3 p = current.position();
+    p.z = kChunkHiddenDepth;
+    current.SetPosition(p);
+    first.SetLocalScale(scale);
+    first.SetPosition(Vector3(0, 0, 0));
   }
 
-  mLevelID = 0;
-  mMaxLevelID = 0;
-  if (textureAnimator) textureAnimator->Reset();
+  if (mWiring.textureAnimator) mWiring.textureAnimator->Reset();
 }
 
 void LerpMover::GameOverUI() {
-  GameObject* panel = GameOverPanel;
+  GameObject* panel = mWiring.GameOverPanel;
   RevieType offer = RevieType::ScratchRevive;
   bool hasOffer = true;
   if (ScoreManager::DrawPointReviveCount() > 0) {
@@ -141,13 +117,13 @@ void LerpMover::GameOverUI() {
     hasOffer = false;
   }
   if (hasOffer) {
-    if (inputManager) inputManager->ReviveText(offer);
-    panel = GameOverPanelRevive;
+    mWiring.inputManager->ReviveText(offer);
+    panel = mWiring.GameOverPanelRevive;
   }
-  if (panel) panel->SetActive(true);
+  panel->SetActive(true);
   GameOverPanelTemp = panel;
-  mTutorialHidden = TutorialPrompt != nullptr && TutorialPrompt->activeSelf();
-  if (mTutorialHidden) TutorialPrompt->SetActive(false);
+  mStops.tutorialHidden = mWiring.TutorialPrompt->activeSelf();
+  if (mStops.tutorialHidden) mWiring.TutorialPrompt->SetActive(false);
   UpdateScores();
 }
 
@@ -156,24 +132,24 @@ void LerpMover::LetThereBeLife() {
   SetAnimInt("Turn", 0);
   SetAnimBool("End", false);
   SetAnimBool("Rise", true);
-  mRiseUp = 0;
+  mStops.riseUp = 0;
 }
 
 void LerpMover::UpdateScores() {
-  if (!settings) {
-    LogWarn("LerpMover: no game settings, the run's values are not saved");
+  if (!mWiring.settings) {
+    LogWarn("LerpMover: no game mWiring.settings, the run's values are not saved");
     return;
   }
-  SaveAtRunEnd(*settings, GamePrefs());
+  SaveAtRunEnd(*mWiring.settings, GamePrefs());
 }
 
 void LerpMover::HelpActivate(bool on) {
-  mInHelpAds = mInHelpNormal = mInHelpForward = mInHelpBack = on;
+  mHelp.ads = mHelp.normal = mHelp.forward = mHelp.back = on;
   for (const IntPref& flag : prefs::kHelpFlags) SetPref(GamePrefs(), flag, on ? 0 : 1);
 }
 
 void LerpMover::OnApplicationPause(bool paused) {
-  if (paused && settings) StoreSavedValuesHash(*settings, GamePrefs());
+  if (paused && mWiring.settings) StoreSavedValuesHash(*mWiring.settings, GamePrefs());
 }
 
 }  // namespace brisko

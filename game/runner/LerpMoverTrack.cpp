@@ -68,9 +68,7 @@ const Switch* FindSwitch(int index) {
   return nullptr;
 }
 
-void Hide(Transform* transform, Vector3 place) {
-  if (transform) transform->SetPosition(place);
-}
+void Hide(Transform& transform, Vector3 place) { transform.SetPosition(place); }
 
 // Puts `object` in `frame`'s whole world frame: its place, its heading and
 // its up, and under a mirrored chunk the mirrored side axis too. The frame's
@@ -93,29 +91,30 @@ void PlaceInFrame(Transform& object, const Transform& frame) {
 
 void LerpMover::SetEnv() {
   const int e = Random::Range(0, kEnvironmentCount);
-  mEnvIndex = e;
+  mSchedule.envIndex = e;
   SetVariantPair(e);
-  mCurrObsIndex = kObstacleSet[e];
+  mSchedule.currObsIndex = kObstacleSet[e];
   const int first = kVariantPair[e];
   const Vector3 startScale(-kS, kS, -kS);
   PlacePiece(first, startScale);
   PlacePiece(kGroupSize + first, startScale);
-  mRunningPatches = {PathAryPaches[kGroupSize + first], PathAryPaches[first], PathAryPaches[first + 1]};
+  mLayout.runningPatches = {mWiring.PathAryPaches[kGroupSize + first], mWiring.PathAryPaches[first],
+                            mWiring.PathAryPaches[first + 1]};
   CurPathId = first;
   NxtPathID = first + 1;
-  if (textureAnimator) textureAnimator->SetSkyBox(e);
-  mEnvIndex = (e + 1) % kEnvironmentCount;
+  if (mWiring.textureAnimator) mWiring.textureAnimator->SetSkyBox(e);
+  mSchedule.envIndex = (e + 1) % kEnvironmentCount;
 }
 
 void LerpMover::SetVariantPair(int environment) {
-  mRangeStart = kVariantPair[environment];
-  mRangeEnd = mRangeStart + 2;
+  mLayout.rangeStart = kVariantPair[environment];
+  mLayout.rangeEnd = mLayout.rangeStart + 2;
 }
 
 int LerpMover::UpdateCurrentOb() const {
-  if (mEnvIndex == 1) return 0;
-  if (mEnvIndex == 7) return 12;
-  return mCurrObsIndex >= 13 ? 0 : mCurrObsIndex + kObstaclesPerSet;
+  if (mSchedule.envIndex == 1) return 0;
+  if (mSchedule.envIndex == 7) return 12;
+  return mSchedule.currObsIndex >= 13 ? 0 : mSchedule.currObsIndex + kObstaclesPerSet;
 }
 
 void LerpMover::PositionForFuture(int index) {
@@ -124,140 +123,137 @@ void LerpMover::PositionForFuture(int index) {
   ShowScore(distance - 1);
   if (ScoreManager::DailyChallengeID == kDistanceChallenge && distance > ScoreManager::DailyChallengeAmount) {
     ScoreManager::DailyChallengeID = -1;
-    if (inputManager) inputManager->CompleteDailyChallenge();
-    if (GoalTxt) {
-      GoalTxt->SetMessgage(InGameNotification::GoalCompleted);
-      GoalTxt->SetEnabled(true);
-    }
+    mWiring.inputManager->CompleteDailyChallenge();
+    mWiring.GoalTxt->SetMessgage(InGameNotification::GoalCompleted);
+    mWiring.GoalTxt->SetEnabled(true);
   }
 
-  if (IsReleaseIndex(index) && mRunningPatches[0]) mRunningPatches[0]->ResetPatch();
+  if (IsReleaseIndex(index)) mLayout.runningPatches[0]->ResetPatch();
 
   const Switch* sw = FindSwitch(index);
   if (sw) {
-    mRunningPatches[0] = PathAryPaches[static_cast<size_t>(CurPathId)];
-    mRunningPatches[1] = PathAryPaches[static_cast<size_t>(NxtPathID)];
+    mLayout.runningPatches[0] = mWiring.PathAryPaches[static_cast<size_t>(CurPathId)];
+    mLayout.runningPatches[1] = mWiring.PathAryPaches[static_cast<size_t>(NxtPathID)];
     CurPathId = NxtPathID;
-    mCriticalStep = true;
-    int c = Random::Range(mRangeStart, mRangeEnd);
+    mLayout.criticalStep = true;
+    int c = Random::Range(mLayout.rangeStart, mLayout.rangeEnd);
     const int base = sw->group * kGroupSize;
     if (sw->avoidRepeat && c + base == CurPathId) {
       ++c;
-      if (c >= mRangeEnd) c = mRangeStart;
+      if (c >= mLayout.rangeEnd) c = mLayout.rangeStart;
     }
     NxtPathID = c + base;
-    mRunningPatches[2] = PathAryPaches[static_cast<size_t>(NxtPathID)];
+    mLayout.runningPatches[2] = mWiring.PathAryPaches[static_cast<size_t>(NxtPathID)];
     PlacePiece(NxtPathID, sw->scale);
   }
 
   if (index == kMistChangeIndex) {
-    if (textureAnimator) textureAnimator->SetChangeMist(mEnvIndex == 0 ? kLastEnvironment : mEnvIndex - 1);
-    if (mEnvIndex == kLastEnvironment) TightenObstacleLocks();
+    if (mWiring.textureAnimator) {
+      mWiring.textureAnimator->SetChangeMist(mSchedule.envIndex == 0 ? kLastEnvironment : mSchedule.envIndex - 1);
+    }
+    if (mSchedule.envIndex == kLastEnvironment) TightenObstacleLocks();
   }
 
-  if (mCriticalStep && sw) {
+  if (mLayout.criticalStep && sw) {
     SchedulePowerUps();
     MoveGate();
     PlaceDecoration(sw->group, sw->scale);
     FillObstacleSlots(sw->group);
-    if (sw->group == 0) mEnvPart_0_Top = mEnvPart_0_Top == 0 ? 1 : 0;
-    if (sw->group == 2) mEnvPart_2_Top = mEnvPart_2_Top == 3 ? 4 : 3;
-    mCriticalStep = false;
+    if (sw->group == 0) mLayout.envPart0Top = mLayout.envPart0Top == 0 ? 1 : 0;
+    if (sw->group == 2) mLayout.envPart2Top = mLayout.envPart2Top == 3 ? 4 : 3;
+    mLayout.criticalStep = false;
   }
 }
 
 void LerpMover::TightenObstacleLocks() {
-  if (mLap < 3) ++mLap;
-  if (mLap == 1) {
-    mObsLock_0 = 1;
-    mObsLock_1 = 2;
-  } else if (mLap == 2) {
-    mObsLock_0 = -1;
-    mObsLock_1 = 3;
+  if (mSchedule.lap < 3) ++mSchedule.lap;
+  if (mSchedule.lap == 1) {
+    mSchedule.obsLock0 = 1;
+    mSchedule.obsLock1 = 2;
+  } else if (mSchedule.lap == 2) {
+    mSchedule.obsLock0 = -1;
+    mSchedule.obsLock1 = 3;
   } else {
-    mObsLock_0 = -1;
-    mObsLock_1 = -1;
+    mSchedule.obsLock0 = -1;
+    mSchedule.obsLock1 = -1;
   }
 }
 
 void LerpMover::PlacePiece(int pieceIndex, Vector3 scale) {
-  PathPatch* piece = PathAryPaches[static_cast<size_t>(pieceIndex)];
-  if (!piece) return;
-  piece->transform().SetLocalScale(scale);
-  piece->transform().SetPosition(Vector3(0, 0, 0));
+  Transform& piece = mWiring.PathAryPaches[static_cast<size_t>(pieceIndex)]->transform();
+  piece.SetLocalScale(scale);
+  piece.SetPosition(Vector3(0, 0, 0));
 }
 
 void LerpMover::SchedulePowerUps() {
-  ++mStepCount;
-  ++mMagnetCount;
-  ++mShieldCount;
-  ++mBoostCount;
-  ++mATM_Count;
-  if (mATM_Count >= mATM_CountLimit) {
-    mATM_Count = mBoostCount = mShieldCount = mMagnetCount = 0;
-    mATMDue = true;
-  } else if (mBoostCount >= mBoostCountLimit) {
-    mBoostCount = mShieldCount = mMagnetCount = 0;
-    mBoostDue = true;
-  } else if (mShieldCount >= mShieldCountLimit) {
-    mShieldCount = mMagnetCount = 0;
-    mShieldDue = true;
-  } else if (mMagnetCount >= mMagnetCountLimit) {
-    mMagnetCount = 0;
-    mMagnetDue = true;
+  ++mSchedule.stepCount;
+  ++mSchedule.magnetCount;
+  ++mSchedule.shieldCount;
+  ++mSchedule.boostCount;
+  ++mSchedule.atmCount;
+  if (mSchedule.atmCount >= kCashMachineEvery) {
+    mSchedule.atmCount = mSchedule.boostCount = mSchedule.shieldCount = mSchedule.magnetCount = 0;
+    mSchedule.atmDue = true;
+  } else if (mSchedule.boostCount >= kBoostEvery) {
+    mSchedule.boostCount = mSchedule.shieldCount = mSchedule.magnetCount = 0;
+    mSchedule.boostDue = true;
+  } else if (mSchedule.shieldCount >= kShieldEvery) {
+    mSchedule.shieldCount = mSchedule.magnetCount = 0;
+    mSchedule.shieldDue = true;
+  } else if (mSchedule.magnetCount >= kMagnetEvery) {
+    mSchedule.magnetCount = 0;
+    mSchedule.magnetDue = true;
   }
 }
 
 void LerpMover::MoveGate() {
-  if (mStepCount == 6) Hide(Gate, kGateHidden);
-  if (mStepCount != 12) return;
-  mStepCount = 0;
-  if (Gate) Gate->SetPosition(GatePlace);
-  SetVariantPair(mEnvIndex);
-  mEnvIndex = (mEnvIndex + 1) % kEnvironmentCount;
+  if (mSchedule.stepCount == 6) Hide(*mWiring.Gate, kGateHidden);
+  if (mSchedule.stepCount != 12) return;
+  mSchedule.stepCount = 0;
+  mWiring.Gate->SetPosition(GatePlace);
+  SetVariantPair(mSchedule.envIndex);
+  mSchedule.envIndex = (mSchedule.envIndex + 1) % kEnvironmentCount;
 }
 
 void LerpMover::PlaceDecoration(int group, Vector3 scale) {
-  const int slot = group == 0 ? mEnvPart_0_Top : (group == 1 ? mEnvPart_1_Top : mEnvPart_2_Top);
-  mLevelID = Random::Range(0, 2);
-  if (mLevelID > mMaxLevelID) mMaxLevelID = mLevelID;
-  Hide(TCoinSets[static_cast<size_t>(slot)], kChunkHidden);
-  Transform* chunk = EnvObs[static_cast<size_t>(mLevelID * kChunkSlots + slot)];
-  TCoinSets[static_cast<size_t>(slot)] = chunk;
-  mCurrentChunk = chunk;
-  if (!chunk) return;
+  const int slot = group == 0 ? mLayout.envPart0Top : (group == 1 ? mLayout.envPart1Top : mLayout.envPart2Top);
+  mLayout.levelID = Random::Range(0, 2);
+  if (mLayout.levelID > mLayout.maxLevelID) mLayout.maxLevelID = mLayout.levelID;
+  Transform*& shown = mSchedule.coinSets[static_cast<size_t>(slot)];
+  // Empty until the slot's first chunk is placed.
+  if (shown) Hide(*shown, kChunkHidden);
+  Transform* chunk = mWiring.EnvObs[static_cast<size_t>(mLayout.levelID * kChunkSlots + slot)];
+  shown = chunk;
+  mSchedule.currentChunk = chunk;
   chunk->SetLocalScale(scale);
   chunk->SetPosition(Vector3(0, 0, 0));
 }
 
 void LerpMover::FillObstacleSlots(int group) {
-  Transform* chunk = mCurrentChunk;
-  if (!chunk) return;
+  Transform* chunk = mSchedule.currentChunk;
   // Coins and decorations come back each time their chunk is placed.
   for (int c = kSlotsPerChunk; c < chunk->childCount(); ++c) chunk->GetChild(c)->gameObject().SetActive(true);
 
   const int slots = chunk->childCount() < kSlotsPerChunk ? chunk->childCount() : kSlotsPerChunk;
   for (int i = 0; i < slots; ++i) {
     Transform& slot = *chunk->GetChild(i);
-    Hide(ObsList[static_cast<size_t>(mPrevObsIndex + mObsTopIndex)], kObstacleHidden);
+    Hide(*mWiring.ObsList[static_cast<size_t>(mSchedule.prevObsIndex + mSchedule.obsTopIndex)], kObstacleHidden);
     const int attach = Random::Range(0, 3);
     DetachPickups(slot);
-    if (!AttachDuePickup(slot, attach) && i != mObsLock_0 && i != mObsLock_1) {
-      if (Transform* obstacle = ObsList[static_cast<size_t>(mCurrObsIndex + mObsTopIndex)]) {
-        PlaceInFrame(*obstacle, slot);
-      }
+    if (!AttachDuePickup(slot, attach) && i != mSchedule.obsLock0 && i != mSchedule.obsLock1) {
+      PlaceInFrame(*mWiring.ObsList[static_cast<size_t>(mSchedule.currObsIndex + mSchedule.obsTopIndex)], slot);
     }
-    mObsTopIndex = (mObsTopIndex + 1) % kObstaclesPerSet;
-    if (++mTempStepper > 11) {
-      mTempStepper = 0;
-      mPrevObsIndex = mCurrObsIndex;
-      if (group == 0 && mStepCount == 0) mCurrObsIndex = UpdateCurrentOb();
+    mSchedule.obsTopIndex = (mSchedule.obsTopIndex + 1) % kObstaclesPerSet;
+    if (++mSchedule.tempStepper > 11) {
+      mSchedule.tempStepper = 0;
+      mSchedule.prevObsIndex = mSchedule.currObsIndex;
+      if (group == 0 && mSchedule.stepCount == 0) mSchedule.currObsIndex = UpdateCurrentOb();
     }
   }
 }
 
 bool LerpMover::IsPickup(const Transform* t) const {
-  return t && (t == MagnetT || t == ShieldT || t == BoostT || t == ATM_T);
+  return t && (t == mWiring.MagnetT || t == mWiring.ShieldT || t == mWiring.BoostT || t == mWiring.ATM_T);
 }
 
 void LerpMover::DetachPickups(Transform& slot) {
@@ -282,22 +278,21 @@ void LerpMover::DetachPickups(Transform& slot) {
 
 bool LerpMover::AttachDuePickup(Transform& slot, int attach) {
   Transform* pickup = nullptr;
-  if (mMagnetDue) {
-    mMagnetDue = false;
-    pickup = MagnetT;
-  } else if (mBoostDue) {
-    mBoostDue = false;
-    pickup = BoostT;
-  } else if (mShieldDue) {
-    mShieldDue = false;
-    pickup = ShieldT;
-  } else if (mATMDue && ScoreManager::IsATM_available) {
-    mATMDue = false;
-    pickup = ATM_T;
+  if (mSchedule.magnetDue) {
+    mSchedule.magnetDue = false;
+    pickup = mWiring.MagnetT;
+  } else if (mSchedule.boostDue) {
+    mSchedule.boostDue = false;
+    pickup = mWiring.BoostT;
+  } else if (mSchedule.shieldDue) {
+    mSchedule.shieldDue = false;
+    pickup = mWiring.ShieldT;
+  } else if (mSchedule.atmDue && ScoreManager::IsATM_available) {
+    mSchedule.atmDue = false;
+    pickup = mWiring.ATM_T;
   } else {
     return false;
   }
-  if (!pickup) return true;
   Transform* point = attach < 2 && attach < slot.childCount() ? slot.GetChild(attach) : &slot;
   pickup->SetParent(point, false);
   pickup->SetLocalPosition(Vector3(0, 0, 0));

@@ -99,14 +99,14 @@ TEST_F(RunnerSceneContentTest, LoopHasExactly113PointsAndStartsAtTheResetPlace) 
 
 TEST_F(RunnerSceneContentTest, TrackContentIsComplete) {
   std::set<const void*> meshes;
-  for (PathPatch* piece : lerp->PathAryPaches) ASSERT_NE(piece, nullptr);
-  for (Transform* chunk : lerp->EnvObs) {
+  for (PathPatch* piece : lerp->wiring().PathAryPaches) ASSERT_NE(piece, nullptr);
+  for (Transform* chunk : lerp->wiring().EnvObs) {
     ASSERT_NE(chunk, nullptr);
     ASSERT_GT(chunk->childCount(), 4) << "four slots and then coins";
     for (int s = 0; s < 4; ++s) EXPECT_EQ(chunk->GetChild(s)->childCount(), 2) << "two attach points per slot";
   }
   int dynamic = 0, rhythm = 0, illusion = 0, portals = 0, kinds[3] = {0, 0, 0};
-  for (Transform* obstacle : lerp->ObsList) {
+  for (Transform* obstacle : lerp->wiring().ObsList) {
     ASSERT_NE(obstacle, nullptr);
     std::vector<Component*> all;
     obstacle->gameObject().GetComponentsInChildren(all);
@@ -125,24 +125,24 @@ TEST_F(RunnerSceneContentTest, TrackContentIsComplete) {
   EXPECT_GT(illusion, 0);
   EXPECT_EQ(portals, 1);
   EXPECT_GT(kinds[0] * kinds[1] * kinds[2], 0) << "all three obstacle kinds";
-  EXPECT_NE(lerp->MagnetT, nullptr);
-  EXPECT_NE(lerp->ShieldT, nullptr);
-  EXPECT_NE(lerp->BoostT, nullptr);
-  EXPECT_NE(lerp->ATM_T, nullptr);
-  EXPECT_NE(lerp->Gate, nullptr);
+  EXPECT_NE(lerp->wiring().MagnetT, nullptr);
+  EXPECT_NE(lerp->wiring().ShieldT, nullptr);
+  EXPECT_NE(lerp->wiring().BoostT, nullptr);
+  EXPECT_NE(lerp->wiring().ATM_T, nullptr);
+  EXPECT_NE(lerp->wiring().Gate, nullptr);
 }
 
 TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
   Scene& scene = *mEngine.scenes().active();
   int characters = 0;
-  for (Transform* child : lerp->RunnerT->children()) {
+  for (Transform* child : lerp->wiring().RunnerT->children()) {
     auto* animator = child->gameObject().GetComponent<Animator>();
     if (animator == nullptr) continue;
     ++characters;
     for (const char* name : {"Speed", "Turn", "Start", "End", "Rise"}) EXPECT_TRUE(animator->HasParameter(name)) << name;
   }
   EXPECT_EQ(characters, 6);
-  EXPECT_TRUE(lerp->RunnerT->gameObject().CompareTag("R"));
+  EXPECT_TRUE(lerp->wiring().RunnerT->gameObject().CompareTag("R"));
 
   auto& look = *scene.Find("TextureAnimator")->GetComponent<TextureAnimator>();
   for (const auto& sky : look.SkyBox) {
@@ -177,16 +177,16 @@ TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
 }
 
 TEST_F(RunnerSceneContentTest, PauseEffectAndFontsAreWiredAndTheNotificationTakesThePlayersFace) {
-  ASSERT_NE(lerp->PauseButtonEffect, nullptr);
-  EXPECT_EQ(lerp->PauseButtonEffect->gameObject().name(), "PauseButton");
-  ASSERT_TRUE(lerp->SinhalaFont && lerp->EnglishFont && lerp->TamilFont);
-  EXPECT_NE(lerp->SinhalaFont, lerp->TamilFont);
-  ASSERT_NE(lerp->GoalTxt, nullptr);
+  ASSERT_NE(lerp->wiring().PauseButtonEffect, nullptr);
+  EXPECT_EQ(lerp->wiring().PauseButtonEffect->gameObject().name(), "PauseButton");
+  ASSERT_TRUE(lerp->Fonts().SinhalaFont && lerp->Fonts().EnglishFont && lerp->Fonts().TamilFont);
+  EXPECT_NE(lerp->Fonts().SinhalaFont, lerp->Fonts().TamilFont);
+  ASSERT_NE(lerp->wiring().GoalTxt, nullptr);
   ScoreManager::LanID = 0;
-  lerp->GoalTxt->SetMessgage(InGameNotification::GoalCompleted);
+  lerp->wiring().GoalTxt->SetMessgage(InGameNotification::GoalCompleted);
   ScoreManager::LanID = 1;
-  EXPECT_EQ(lerp->GoalTxt->text->font, lerp->SinhalaFont);
-  EXPECT_EQ(lerp->GoalTxt->text->text, LookUpText(TextKey::kDailyChallengeCompleted, 0)->text);
+  EXPECT_EQ(lerp->wiring().GoalTxt->text->font, lerp->Fonts().SinhalaFont);
+  EXPECT_EQ(lerp->wiring().GoalTxt->text->text, LookUpText(TextKey::kDailyChallengeCompleted, 0)->text);
 }
 
 // The runner's fixed texts follow the language each time they are shown;
@@ -248,7 +248,7 @@ TEST_F(RunnerSceneContentTest, EveryRunnerPieceHasItsPlaceInTheScene) {
   auto* flash = scene.Find("V/RunnerRoot/Runner/PickupFlashHolder/PickupFlash")->GetComponent<SFX_C>();
   ASSERT_NE(flash, nullptr);
   EXPECT_FALSE(flash->enabled());
-  lerp->MagnetT->gameObject().GetComponent<ObMagnet>()->OnTriggerEnter(*lerp->RunnerCollider);
+  lerp->wiring().MagnetT->gameObject().GetComponent<ObMagnet>()->OnTriggerEnter(*lerp->wiring().RunnerCollider);
   EXPECT_TRUE(flash->enabled());
 }
 
@@ -278,12 +278,12 @@ TEST_F(RunnerSceneContentTest, TheTutorialHidesWhileTheRunIsOver) {
   ASSERT_TRUE(tutorial->activeSelf());
   lerp->SetEnabled(true);  // as in a run
   lerp->GameOverUI();
-  EXPECT_TRUE(lerp->GameOverPanel->activeSelf());
+  EXPECT_TRUE(lerp->wiring().GameOverPanel->activeSelf());
   EXPECT_FALSE(tutorial->activeSelf());
   lerp->LetThereBeLife();
   for (int i = 0; i < 20 && lerp->RiseUp() < 10; ++i) mEngine.Frame(Time::fixedDeltaTime);
   ASSERT_GE(lerp->RiseUp(), 10) << "the character has risen";
-  EXPECT_FALSE(lerp->GameOverPanel->activeSelf());
+  EXPECT_FALSE(lerp->wiring().GameOverPanel->activeSelf());
   EXPECT_TRUE(tutorial->activeSelf());
 }
 
@@ -317,7 +317,7 @@ TEST(RunnerSceneSettings, TheGamesSettingsReachTheRunner) {
 // The coins: objects with a Rewards component, among the chunks' children.
 std::vector<GameObject*> CoinsOf(const LerpMover& lerp) {
   std::vector<GameObject*> coins;
-  for (Transform* chunk : lerp.EnvObs) {
+  for (Transform* chunk : lerp.wiring().EnvObs) {
     for (Transform* child : chunk->children()) {
       if (child->gameObject().GetComponent<Rewards>() != nullptr) coins.push_back(&child->gameObject());
     }
@@ -381,7 +381,7 @@ TEST_F(RunnerSceneContentTest, PlacedObstaclesStandOnTheRunningSurfaceAroundTheP
     mEngine.Frame(Time::fixedDeltaTime / (Time::timeScale > 0 ? Time::timeScale : 1));
   }
   int placed = 0;
-  for (Transform* obstacle : lerp->ObsList) {
+  for (Transform* obstacle : lerp->wiring().ObsList) {
     Transform* face = obstacle->Find("Face_0");
     if (face == nullptr || glm::length(obstacle->position()) > 300) continue;
     ++placed;
@@ -408,7 +408,7 @@ TEST_F(RunnerSceneContentTest, AFrameDrawsWhatTheRunnerCanMeetAndNotTheOtherFace
   Scene& scene = *mEngine.scenes().active();
   auto* sight = scene.Find("SightCulling")->GetComponent<SightCulling>();
   ASSERT_NE(sight, nullptr);
-  const Transform& eye = *lerp->mCamT;
+  const Transform& eye = *lerp->wiring().mCamT;
   int checkedFrames = 0, drawnAhead = 0, leftOut = 0;
   for (int frame = 0; frame < 3000; ++frame) {
     if (frame % 200 == 0) lerp->HitSheild();
@@ -416,8 +416,8 @@ TEST_F(RunnerSceneContentTest, AFrameDrawsWhatTheRunnerCanMeetAndNotTheOtherFace
     if (frame % 100 != 99) continue;
     sight->PrepareDraw();
     ++checkedFrames;
-    const Vector3 up = -glm::normalize(Vector3(lerp->RunnerRoot->localToWorldMatrix()[2]));
-    for (Transform* obstacle : lerp->ObsList) {
+    const Vector3 up = -glm::normalize(Vector3(lerp->wiring().RunnerRoot->localToWorldMatrix()[2]));
+    for (Transform* obstacle : lerp->wiring().ObsList) {
       for (int k = 0; k < 4; ++k) {
         Transform* face = obstacle->Find("Face_" + std::to_string(k));
         if (face == nullptr) continue;

@@ -91,8 +91,8 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   }
   std::optional<Autopilot> pilot;
   if (shot.autoplay) pilot.emplace(*scene);
-  Button* pause = LerpMover::Instance()->PauseButtonEffect != nullptr
-                      ? LerpMover::Instance()->PauseButtonEffect->gameObject().GetComponent<Button>()
+  Button* pause = LerpMover::Instance()->wiring().PauseButtonEffect != nullptr
+                      ? LerpMover::Instance()->wiring().PauseButtonEffect->gameObject().GetComponent<Button>()
                       : nullptr;
   const auto frameAt = [](double seconds) {
     return seconds >= 0 ? static_cast<std::int64_t>(std::lround(seconds / WindowSession::kFrameSeconds)) : -1;
@@ -119,15 +119,15 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   const GameObject* wheelPanel = scene->Find("Canvas/WheelPanel");
   if (wheelPanel != nullptr && wheelPanel->activeInHierarchy()) {
     ShownTexts(*wheelPanel, picture.texts);
-  } else if (lerp.GameOverPanel != nullptr && lerp.GameOverPanel->activeInHierarchy()) {
-    ShownTexts(*lerp.GameOverPanel, picture.texts);
+  } else if (lerp.wiring().GameOverPanel != nullptr && lerp.wiring().GameOverPanel->activeInHierarchy()) {
+    ShownTexts(*lerp.wiring().GameOverPanel, picture.texts);
   } else if (pausePanel != nullptr && pausePanel->activeInHierarchy()) {
     ShownTexts(*pausePanel, picture.texts);
-  } else if (lerp.ScoreTXT != nullptr && lerp.ScoreTXT->transform().parent() != nullptr) {
+  } else if (lerp.wiring().ScoreTXT != nullptr && lerp.wiring().ScoreTXT->transform().parent() != nullptr) {
     // The score's group: score, coins, multiplier and whatever else the display shows.
-    ShownTexts(lerp.ScoreTXT->transform().parent()->gameObject(), picture.texts);
+    ShownTexts(lerp.wiring().ScoreTXT->transform().parent()->gameObject(), picture.texts);
   }
-  if (const TextureAnimator* look = lerp.textureAnimator) {
+  if (const TextureAnimator* look = lerp.wiring().textureAnimator) {
     for (int theme = 0; theme < TextureAnimator::kThemeCount; ++theme) {
       if (RenderSettings::skybox == look->SkyBox[static_cast<size_t>(theme)]) picture.theme = theme;
     }

@@ -38,23 +38,35 @@ std::string ShareCaption() { return std::string(LookUpText(TextKey::kShareCaptio
 }  // namespace
 
 void InputManager::Awake() {
-  mHasLiftFinger = true;
-  Revivals = "0";
-  HasAtmGift = -1;
-  m_PinNumber.clear();
-  mMoveTicks = 0;
-  mTouchSenses = false;
-  mJumpedlastTime = false;
-  lockInput = false;
-  mTick = -1;
-  X_Mul = Y_Mul = 1;
-  mPlay = true;
+  CheckWiring();
   // The two toggles show what is heard: on while that sound plays (the
   // scene hands their negation to SFX_Button and Music_Button).
-  if (MUSIC_BT != nullptr) MUSIC_BT->SetIsOnWithoutNotify(!ScoreManager::MUSIC_OFF);
-  if (SFX_BT != nullptr) SFX_BT->SetIsOnWithoutNotify(!ScoreManager::SFX_OFF);
+  mWiring.MUSIC_BT->SetIsOnWithoutNotify(!ScoreManager::MUSIC_OFF);
+  mWiring.SFX_BT->SetIsOnWithoutNotify(!ScoreManager::SFX_OFF);
   ScoreManager::Show_Wheel_Reward = false;
   SetUpReviveOffer();
+}
+
+void InputManager::CheckWiring() const {
+  const Wiring& w = mWiring;
+  Required(w.Lerp, "Lerp");
+  Required(w.audioManager, "audioManager");
+  Required(w.CoinLBL, "CoinLBL");
+  Required(w.pauseButton, "pauseButton");
+  Required(w.SFX_BT, "SFX_BT");
+  Required(w.MUSIC_BT, "MUSIC_BT");
+  Required(w.RevivePanel, "RevivePanel");
+  Required(w.RevivePointsTxt, "RevivePointsTxt");
+  Required(w.ReveivTxt, "ReveivTxt");
+  Required(w.PackageButton, "PackageButton");
+  Required(w.ScratchCardButton, "ScratchCardButton");
+  Required(w.PanelDrawpointDialog, "PanelDrawpointDialog");
+  Required(w.PanelEnterPackDialog, "PanelEnterPackDialog");
+  Required(w.PanelEnterPinDialog, "PanelEnterPinDialog");
+  Required(w.reviveCoutShowTxt, "reviveCoutShowTxt");
+  Required(w.reviveLBL, "reviveLBL");
+  Required(w.ShareButtonOB, "ShareButtonOB");
+  Required(w.RunButtonOB, "RunButtonOB");
 }
 
 void InputManager::Start() {
@@ -65,8 +77,8 @@ void InputManager::Start() {
     return;
   }
   if (ScoreManager::isReview) {
-    if (RevivePanel != nullptr) RevivePanel->SetActive(false);
-    if (ReveivTxt != nullptr) ReveivTxt->SetEnabled(false);
+    mWiring.RevivePanel->SetActive(false);
+    mWiring.ReveivTxt->SetEnabled(false);
   } else {
     LogInfo("runner: no game service; playing offline");
   }
@@ -80,7 +92,7 @@ void InputManager::StartCountDown() {
 // --- swipes -------------------------------------------------------------
 
 void InputManager::Update() {
-  if (Input::GetKeyUp(KeyCode::kR) && Lerp != nullptr) Lerp->LetThereBeLife();
+  if (Input::GetKeyUp(KeyCode::kR)) mWiring.Lerp->LetThereBeLife();
   if (lockInput) return;
   if (Input::touchCount() == 0) {
     mHasLiftFinger = true;
@@ -133,22 +145,20 @@ void InputManager::HandleMoved(Vector2 position) {
 }
 
 void InputManager::DecideSwipe() {
-  if (Lerp != nullptr) {
-    if (std::abs(mScreenPo.x) > std::abs(mScreenPo.y)) {
-      if (X_Mul == 1) {
-        Lerp->TrackChangeL();
-      } else {
-        Lerp->TrackChangeR();
-      }
-      mJumpedlastTime = false;
-    } else if (Y_Mul == 1) {
-      Lerp->MoveDown();
-      mJumpedlastTime = false;
-    } else if (!mJumpedlastTime || mMoveTicks > kJumpAgainAfterMoves) {
-      Lerp->Jump();
-      mMoveTicks = 0;
-      mJumpedlastTime = true;
+  if (std::abs(mScreenPo.x) > std::abs(mScreenPo.y)) {
+    if (X_Mul == 1) {
+      mWiring.Lerp->TrackChangeL();
+    } else {
+      mWiring.Lerp->TrackChangeR();
     }
+    mJumpedlastTime = false;
+  } else if (Y_Mul == 1) {
+    mWiring.Lerp->MoveDown();
+    mJumpedlastTime = false;
+  } else if (!mJumpedlastTime || mMoveTicks > kJumpAgainAfterMoves) {
+    mWiring.Lerp->Jump();
+    mMoveTicks = 0;
+    mJumpedlastTime = true;
   }
   mTick = -1;
   mTouchSenses = false;
@@ -157,51 +167,49 @@ void InputManager::DecideSwipe() {
 // --- buttons and toggles -----------------------------------------------
 
 void InputManager::PlayButton() {
-  if (Lerp != nullptr) {
-    if (mPlay) {
-      Lerp->PlayGame();
-    } else {
-      Lerp->ReplayGame();
-    }
+  if (mPlay) {
+    mWiring.Lerp->PlayGame();
+  } else {
+    mWiring.Lerp->ReplayGame();
   }
   mPlay = false;
-  if (Lerp != nullptr) Lerp->SetEnabled(true);
-  if (pauseButton != nullptr) pauseButton->SetEnabled(true);
+  mWiring.Lerp->SetEnabled(true);
+  mWiring.pauseButton->SetEnabled(true);
 }
 
 void InputManager::PauseButton() {
   if (lockInput) return;
   lockInput = true;
-  if (Lerp != nullptr) Lerp->PauseGame();
+  mWiring.Lerp->PauseGame();
 }
 
 void InputManager::RepalyButton() {
-  if (Lerp != nullptr) Lerp->UNpause();
+  mWiring.Lerp->UNpause();
   lockInput = false;
 }
 
 void InputManager::ExitGame() { Engine::Quit(); }
 
 void InputManager::ResetGame() {
-  if (Lerp != nullptr) Lerp->PlayFromBeginning();
+  mWiring.Lerp->PlayFromBeginning();
 }
 
 void InputManager::SFX_Button(bool off) {
-  if (audioManager != nullptr) audioManager->SFX_turnOn(!off);
+  mWiring.audioManager->SFX_turnOn(!off);
   SetPref(GamePrefs(), prefs::kPauseSfxOff, off ? 1 : 0);
 }
 
 void InputManager::Music_Button(bool off) {
-  if (audioManager != nullptr) audioManager->BG_turnOn(!off);
+  mWiring.audioManager->BG_turnOn(!off);
   SetPref(GamePrefs(), prefs::kPauseMusicOff, off ? 1 : 0);
 }
 
 void InputManager::Help_Button(bool on) {
-  if (Lerp != nullptr) Lerp->HelpActivate(on);
+  mWiring.Lerp->HelpActivate(on);
 }
 
 void InputManager::SettingsBack() {
-  if (Lerp != nullptr && Lerp->MaxLevelID() > 0 && AdPlayButton != nullptr) AdPlayButton->SetEnabled(true);
+  if (mWiring.Lerp->MaxLevelID() > 0 && mWiring.AdPlayButton != nullptr) mWiring.AdPlayButton->SetEnabled(true);
 }
 
 void InputManager::Share_Button() { ShareScreenshot(); }
@@ -240,7 +248,7 @@ void InputManager::CompleteDailyChallenge() {
 void InputManager::ShareScreenshot() { ShareIfPresent(Files::InData("wowmoment.png"), ShareCaption()); }
 
 Task InputManager::SaveAndShare() {
-  std::vector<GameObject*> hidden{ShareButtonOB, RunButtonOB};
+  std::vector<GameObject*> hidden{mWiring.ShareButtonOB, mWiring.RunButtonOB};
   co_await CaptureAndShare(std::move(hidden), ShareCaption());
 }
 

@@ -38,45 +38,63 @@ class InputManager : public Behaviour {
   };
   static constexpr int MaxRevivals = 2;
 
+  // What the scene hands the controls before they wake. Every reference is
+  // required (Awake names any that is missing) unless marked optional.
+  struct Wiring {
+    LerpMover* Lerp = nullptr;
+    AudioManager* audioManager = nullptr;
+    // The HUD's coin count and the pause button's effect (enabling it
+    // starts its animation).
+    Label* CoinLBL = nullptr;
+    Component* pauseButton = nullptr;
+    Toggle* SFX_BT = nullptr;
+    Toggle* MUSIC_BT = nullptr;
+    // The revive offer: its panel and texts, the paid means' buttons and
+    // dialogs, and the notice of lives bought.
+    GameObject* RevivePanel = nullptr;
+    Label* RevivePointsTxt = nullptr;
+    Label* ReveivTxt = nullptr;
+    Button* PackageButton = nullptr;
+    Button* ScratchCardButton = nullptr;
+    GameObject* PanelDrawpointDialog = nullptr;
+    GameObject* PanelEnterPackDialog = nullptr;
+    GameObject* PanelEnterPinDialog = nullptr;
+    Label* reviveCoutShowTxt = nullptr;
+    GameObject* reviveLBL = nullptr;
+    // Hidden from the shared picture.
+    GameObject* ShareButtonOB = nullptr;
+    GameObject* RunButtonOB = nullptr;
+    // Optional: the animated advert-play button; this game shows no adverts.
+    Component* AdPlayButton = nullptr;
+  };
+
+  // Hands over the scene's references; before Awake.
+  void Wire(const Wiring& wiring) { mWiring = wiring; }
+  [[nodiscard]] const Wiring& wiring() const { return mWiring; }
+
+  // Set by the scene like the wiring, and read by the game service's client
+  // too: the countdown that starts the run and the notice of a goal or gift.
+  // The countdown is optional: a scene that starts its runner itself has none.
+  CountDown* countDown = nullptr;
   Goal* GoalTxt = nullptr;
-  GameObject* reviveLBL = nullptr;
-  Label* reviveCoutShowTxt = nullptr;
-  GameObject* PanelDrawpointDialog = nullptr;
-  GameObject* PanelEnterPinDialog = nullptr;
-  GameObject* PanelEnterPackDialog = nullptr;
-  Label* RevivePointsTxt = nullptr;
-  int Got_Reward_ID = 0;
-  GameObject* RevivePanel = nullptr;
-  Label* ReveivTxt = nullptr;
-  Label* CoinLBL = nullptr;
-  Button* PackageButton = nullptr;
-  Button* ScratchCardButton = nullptr;
-  std::string m_PinNumber;
+  // Set by the service panels' wiring, shared with the menu.
   GameObject* LoadingAnimation = nullptr;
   GameObject* LoadingPanel = nullptr;
-  // The reward lookup's state: -1 waiting, 0 no gift, 1 a gift (ID_Gift).
-  int HasAtmGift = -1;
-  GiftIDs ID_Gift = GiftIDs::DATA;
-  CountDown* countDown = nullptr;
-  std::string Revivals = "0";
   GameObject* ServiceErrorDialog = nullptr;
   Label* ServiceErrorMsgTXT = nullptr;
   // The error panel's retry control, shown only for an error it can repeat.
   GameObject* ServiceRetryButton = nullptr;
-  bool lockInput = false;
-  Toggle* SFX_BT = nullptr;
-  Toggle* MUSIC_BT = nullptr;
-  LerpMover* Lerp = nullptr;
-  AudioManager* audioManager = nullptr;
-  // The animated advert-play and pause buttons' effects: enabling one
-  // starts its animation.
-  Component* AdPlayButton = nullptr;
-  Component* pauseButton = nullptr;
-  GameObject* ShareButtonOB = nullptr;
-  GameObject* RunButtonOB = nullptr;
-  RevType revType = RevType::ScratchCard;
-  // The game service; none in review mode.
+  // The game service; none offline or in review mode.
   RunService* runService = nullptr;
+
+  int Got_Reward_ID = 0;
+  std::string m_PinNumber;
+  // The reward lookup's state: -1 waiting, 0 no gift, 1 a gift (ID_Gift).
+  int HasAtmGift = -1;
+  GiftIDs ID_Gift = GiftIDs::DATA;
+  std::string Revivals = "0";
+  bool lockInput = false;
+  RevType revType = RevType::ScratchCard;
 
   // --- buttons and toggles ---
   void PlayButton();
@@ -154,6 +172,7 @@ class InputManager : public Behaviour {
   [[nodiscard]] bool firstStart() const { return mPlay; }
 
  private:
+  void CheckWiring() const;
   void SetUpReviveOffer();
   void ChoosePackage(bool on, int value);
   void HandleMoved(Vector2 position);
@@ -162,6 +181,7 @@ class InputManager : public Behaviour {
   void ShareScreenshot();
   Task SaveAndShare();
 
+  Wiring mWiring;
   int mTick = -1;
   Vector2 mScreenPo{0, 0};
   Vector2 mBeginScreenPo{0, 0};

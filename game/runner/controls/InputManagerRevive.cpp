@@ -71,16 +71,16 @@ void Show(GameObject* object, bool on) {
 
 void InputManager::SetUpReviveOffer() {
   // A postpaid line cannot buy a data pack or use a scratch card.
-  if (PackageButton != nullptr) PackageButton->interactable = ScoreManager::isPrepaid;
-  if (ScratchCardButton != nullptr) ScratchCardButton->interactable = ScoreManager::isPrepaid;
+  mWiring.PackageButton->interactable = ScoreManager::isPrepaid;
+  mWiring.ScratchCardButton->interactable = ScoreManager::isPrepaid;
 }
 
 // --- the four means ------------------------------------------------------
 
 void InputManager::FilterCoins() { Click_SpendAndReplay(); }
-void InputManager::FilterVexaTolvi() { Show(PanelDrawpointDialog, true); }
-void InputManager::FilterDataPackage() { Show(PanelEnterPackDialog, true); }
-void InputManager::FilterRechargeCard() { Show(PanelEnterPinDialog, true); }
+void InputManager::FilterVexaTolvi() { mWiring.PanelDrawpointDialog->SetActive(true); }
+void InputManager::FilterDataPackage() { mWiring.PanelEnterPackDialog->SetActive(true); }
+void InputManager::FilterRechargeCard() { mWiring.PanelEnterPinDialog->SetActive(true); }
 
 void InputManager::Click_SpendAndReplay() {
   const int price = ScoreManager::CoinReviveCount() * kCoinRevivePrice;
@@ -88,17 +88,18 @@ void InputManager::Click_SpendAndReplay() {
   const int bank = ScoreManager::RemainingCoinCount();
   if (price < runCoins) {
     ScoreManager::SetCoinCount(runCoins - price);
-    if (CoinLBL != nullptr) CoinLBL->text = std::to_string(runCoins - price);
+    mWiring.CoinLBL->text = std::to_string(runCoins - price);
   } else if (price >= bank + runCoins) {
     CallServiceErrorDialog(ErrorCodes::noCoins, ServiceNames::undefined);
     return;
   } else {
-    if (CoinLBL != nullptr) CoinLBL->text = "0";
+    mWiring.CoinLBL->text = "0";
     ScoreManager::SetRemainingCoinCount(bank + runCoins - price);
     ScoreManager::SetCoinCount(0);
     SetPref(GamePrefs(), prefs::kCoinBank, ScoreManager::RemainingCoinCount());
-    if (Lerp != nullptr && Lerp->settings != nullptr) {
-      SetPref(GamePrefs(), prefs::kCoinCountHash, CoinCountHash(*Lerp->settings, ScoreManager::RemainingCoinCount()));
+    if (mWiring.Lerp->wiring().settings != nullptr) {
+      SetPref(GamePrefs(), prefs::kCoinCountHash,
+              CoinCountHash(*mWiring.Lerp->wiring().settings, ScoreManager::RemainingCoinCount()));
     }
   }
   ScoreManager::SetCoinReviveCount(ScoreManager::CoinReviveCount() + 1);
@@ -115,7 +116,7 @@ void InputManager::CoinReviveReported() {
   // The spinner goes either way: while it turns the panels take no input.
   Show(LoadingAnimation, false);
   if (used < MaxRevivals) {
-    if (Lerp != nullptr) Lerp->LetThereBeLife();
+    mWiring.Lerp->LetThereBeLife();
     Revivals = std::to_string(used + 1);
   } else {
     CallServiceErrorDialog(ErrorCodes::maxrevives, ServiceNames::undefined);
@@ -166,9 +167,8 @@ void InputManager::ReviveText(RevieType type) {
     case RevieType::DataCardRrevive: revType = RevType::DataPack; break;
     case RevieType::ScratchRevive: revType = RevType::ScratchCard; break;
   }
-  if (RevivePointsTxt == nullptr) return;
   const LifeKind kind = KindOf(type);
-  ShowText(*RevivePointsTxt, Lerp != nullptr ? Lerp->Fonts() : FontSet::Game(), TextKey::kLivesRemaining,
+  ShowText(*mWiring.RevivePointsTxt, mWiring.Lerp->Fonts(), TextKey::kLivesRemaining,
            {std::to_string(kind.count()), std::to_string(GetPref(GamePrefs(), kind.bought))});
 }
 
@@ -183,13 +183,13 @@ void InputManager::ReviveWithPoints() {
     CallServiceErrorDialog(ErrorCodes::maxrevives, ServiceNames::undefined);
     return;
   }
-  if (Lerp != nullptr) Lerp->LetThereBeLife();
+  mWiring.Lerp->LetThereBeLife();
   Show(LoadingAnimation, false);
   Revivals = std::to_string(used + 1);
 }
 
 void InputManager::CallRevive() {
-  if (Lerp != nullptr) Lerp->LetThereBeLife();
+  mWiring.Lerp->LetThereBeLife();
 }
 
 void InputManager::PaidLivesReceived(RevieType type, int lives) {
@@ -197,23 +197,20 @@ void InputManager::PaidLivesReceived(RevieType type, int lives) {
   kind.setCount(lives);
   SetPref(GamePrefs(), kind.stored, lives - 1);
   SetPref(GamePrefs(), kind.bought, lives);
-  Show(PanelDrawpointDialog, false);
-  Show(PanelEnterPackDialog, false);
-  Show(PanelEnterPinDialog, false);
+  mWiring.PanelDrawpointDialog->SetActive(false);
+  mWiring.PanelEnterPackDialog->SetActive(false);
+  mWiring.PanelEnterPinDialog->SetActive(false);
   ReviveShowText(type);
   // Shown afresh: a notice shown before has switched itself off.
-  Show(reviveLBL, false);
-  Show(reviveLBL, true);
+  mWiring.reviveLBL->SetActive(false);
+  mWiring.reviveLBL->SetActive(true);
 }
 
 void InputManager::ReviveShowText(RevieType type) {
   const LifeKind kind = KindOf(type);
-  if (reviveCoutShowTxt != nullptr) {
-    ShowText(*reviveCoutShowTxt, Lerp != nullptr ? Lerp->Fonts() : FontSet::Game(), kind.purchaseText,
-             {std::to_string(kind.count())});
-    // The message sits on the panel that offers to revive with the life just bought.
-    if (Transform* panel = reviveCoutShowTxt->transform().parent()) panel->gameObject().SetActive(true);
-  }
+  ShowText(*mWiring.reviveCoutShowTxt, mWiring.Lerp->Fonts(), kind.purchaseText, {std::to_string(kind.count())});
+  // The message sits on the panel that offers to revive with the life just bought.
+  if (Transform* panel = mWiring.reviveCoutShowTxt->transform().parent()) panel->gameObject().SetActive(true);
   // One of the lives is the revive about to happen; the rest were stored.
   kind.setCount(kind.count() - 1);
 }

@@ -23,7 +23,7 @@ TextKey ErrorText(InputManager::ErrorCodes er) {
 void InputManager::CallServiceErrorDialog(ErrorCodes er, ServiceNames sn) {
   mSerNm = sn;
   ShowServiceError({ServiceErrorDialog, ServiceErrorMsgTXT, ServiceRetryButton},
-                   Lerp != nullptr ? Lerp->Fonts() : FontSet::Game(), ErrorText(er), sn != ServiceNames::undefined);
+                   mWiring.Lerp->Fonts(), ErrorText(er), sn != ServiceNames::undefined);
 }
 
 void InputManager::RefreshService() {

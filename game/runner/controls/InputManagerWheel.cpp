@@ -48,13 +48,11 @@ int InputManager::SelectInAppGifts() {
 }
 
 void InputManager::CallReward() {
-  if (Lerp != nullptr) {
-    switch (Got_Reward_ID) {
-      case wheel_rewards::kBoost: Lerp->HitBoost(); break;
-      case wheel_rewards::kShield: Lerp->HitSheild(); break;
-      case wheel_rewards::kMagnet: Lerp->HitMagnet(); break;
-      default: break;
-    }
+  switch (Got_Reward_ID) {
+    case wheel_rewards::kBoost: mWiring.Lerp->HitBoost(); break;
+    case wheel_rewards::kShield: mWiring.Lerp->HitSheild(); break;
+    case wheel_rewards::kMagnet: mWiring.Lerp->HitMagnet(); break;
+    default: break;
   }
   Got_Reward_ID = 0;
 }

@@ -121,26 +121,28 @@ RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp,
 }
 
 void WireControls(InputManager& input, LerpMover& lerp, AudioManager& audio, const RunnerInterface& ui) {
-  input.Lerp = &lerp;
-  input.audioManager = &audio;
+  input.Wire({
+      .Lerp = &lerp,
+      .audioManager = &audio,
+      .CoinLBL = ui.hud.coins,
+      .pauseButton = ui.hud.pauseEffect,
+      .SFX_BT = ui.pause.sound,
+      .MUSIC_BT = ui.pause.music,
+      .RevivePanel = ui.revive.panel,
+      .RevivePointsTxt = ui.revive.livesLeft,
+      .ReveivTxt = ui.revive.livesLeft,
+      .PackageButton = ui.reviveMeans.dataPackButton->GetComponent<Button>(),
+      .ScratchCardButton = ui.reviveMeans.scratchCardButton->GetComponent<Button>(),
+      .PanelDrawpointDialog = ui.payments.drawPointDialog,
+      .PanelEnterPackDialog = ui.payments.packDialog,
+      .PanelEnterPinDialog = ui.payments.pinDialog,
+      .reviveCoutShowTxt = ui.payments.purchaseMessage,
+      .reviveLBL = ui.payments.notice,
+      .ShareButtonOB = &ui.gameOver->transform().Find("ShareButton")->gameObject(),
+      .RunButtonOB = &ui.gameOver->transform().Find("ReplayButton")->gameObject(),
+  });
   input.GoalTxt = ui.goal;
   input.countDown = ui.countDown;
-  input.CoinLBL = ui.hud.coins;
-  input.pauseButton = ui.hud.pauseEffect;
-  input.SFX_BT = ui.pause.sound;
-  input.MUSIC_BT = ui.pause.music;
-  input.RevivePanel = ui.revive.panel;
-  input.RevivePointsTxt = ui.revive.livesLeft;
-  input.ReveivTxt = ui.revive.livesLeft;
-  input.PackageButton = ui.reviveMeans.dataPackButton->GetComponent<Button>();
-  input.ScratchCardButton = ui.reviveMeans.scratchCardButton->GetComponent<Button>();
-  input.PanelDrawpointDialog = ui.payments.drawPointDialog;
-  input.PanelEnterPackDialog = ui.payments.packDialog;
-  input.PanelEnterPinDialog = ui.payments.pinDialog;
-  input.reviveCoutShowTxt = ui.payments.purchaseMessage;
-  input.reviveLBL = ui.payments.notice;
-  input.ShareButtonOB = &ui.gameOver->transform().Find("ShareButton")->gameObject();
-  input.RunButtonOB = &ui.gameOver->transform().Find("ReplayButton")->gameObject();
   auto& settingsShown = ui.pause.panel->AddComponent<InGameSettingsEnable>();
   settingsShown.ToggleAry = {ui.pause.sound, ui.pause.music};
   WireServicePanels(input, ui.service);
@@ -149,51 +151,46 @@ void WireControls(InputManager& input, LerpMover& lerp, AudioManager& audio, con
 void WireRunner(LerpMover& lerp, const RunnerRig& rig, const RunnerTrack& track, const RunnerMaterials& m,
                 TextureAnimator& look, AudioManager& audio, InputManager& input, const RunnerInterface& ui,
                 const GameSettings* settings) {
-  lerp.V = rig.follower;
-  lerp.RunnerRoot = rig.frame;
-  lerp.RunnerT = rig.runner;
-  lerp.ShadowT = rig.shadow;
-  lerp.mCamT = rig.camera;
-  lerp.RunnerCollider = rig.runnerVolume;
-  lerp.MagnetRoot = rig.magnetRoot;
-  lerp.HitParticle = rig.hitParticle;
+  lerp.Wire({
+      .V = rig.follower,
+      .RunnerRoot = rig.frame,
+      .RunnerT = rig.runner,
+      .ShadowT = rig.shadow,
+      .mCamT = rig.camera,
+      .RunnerCollider = rig.runnerVolume,
+      .MagnetRoot = rig.magnetRoot,
+      .HitParticle = rig.hitParticle,
+      .PathAryPaches = track.pieces,
+      .EnvObs = track.chunks,
+      .ObsList = track.obstacles,
+      .MagnetT = track.magnet,
+      .ShieldT = track.shield,
+      .BoostT = track.boost,
+      .ATM_T = track.cashMachine,
+      .Gate = track.gate,
+      .PowerBarMagnet = ui.hud.magnetBar,
+      .PowerBarBoost = ui.hud.boostBar,
+      .PowerBarShield = ui.hud.shieldBar,
+      .ScoreTXT = ui.hud.score,
+      .CoinTXT = ui.hud.coins,
+      .PauseButtonEffect = ui.hud.pauseEffect,
+      .GoalTxt = ui.goal,
+      .GameOverPanel = ui.gameOver,
+      .GameOverPanelRevive = ui.revive.panel,
+      .TutorialPrompt = ui.tutorial,
+      .GameWheel = ui.wheel.wheel,
+      .WheelPanel = ui.wheel.panel,
+      .inputManager = &input,
+      .audioManager = &audio,
+      .wheelKeyHandler = ui.wheel.keyHandler,
+      .textureAnimator = &look,
+      .settings = settings,
+      .ShieldMaterial = m.character.shield,
+      .RunningSurfaceMat = m.track,
+      .fonts = FontSet::Game(),
+  });
   lerp.Vel = rt::kVel;
   lerp.MAX_VEL = rt::kMaxVel;
-  lerp.CharacterMaterial = m.character.body;
-  lerp.ShieldMaterial = m.character.shield;
-  lerp.RunningSurfaceMat = m.track;
-
-  lerp.PathAryPaches = track.pieces;
-  lerp.EnvObs = track.chunks;
-  lerp.ObsList = track.obstacles;
-  lerp.MagnetT = track.magnet;
-  lerp.ShieldT = track.shield;
-  lerp.BoostT = track.boost;
-  lerp.ATM_T = track.cashMachine;
-  lerp.Gate = track.gate;
-
-  lerp.PowerBarMagnet = ui.hud.magnetBar;
-  lerp.PowerBarBoost = ui.hud.boostBar;
-  lerp.PowerBarShield = ui.hud.shieldBar;
-  lerp.ScoreTXT = ui.hud.score;
-  lerp.CoinTXT = ui.hud.coins;
-  lerp.PauseButtonEffect = ui.hud.pauseEffect;
-  lerp.GoalTxt = ui.goal;
-  lerp.GameOverPanel = ui.gameOver;
-  lerp.TutorialPrompt = ui.tutorial;
-  lerp.GameOverPanelRevive = ui.revive.panel;
-  lerp.GameWheel = ui.wheel.wheel;
-  lerp.WheelPanel = ui.wheel.panel;
-  lerp.wheelKeyHandler = ui.wheel.keyHandler;
-
-  lerp.textureAnimator = &look;
-  lerp.audioManager = &audio;
-  lerp.inputManager = &input;
-  lerp.settings = settings;
-  const FontSet& fonts = FontSet::Game();
-  lerp.SinhalaFont = fonts.SinhalaFont;
-  lerp.EnglishFont = fonts.EnglishFont;
-  lerp.TamilFont = fonts.TamilFont;
   // The controls enable the runner when the countdown ends.
   lerp.SetEnabled(false);
 }

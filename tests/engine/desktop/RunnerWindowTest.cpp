@@ -83,17 +83,17 @@ TEST_F(RunnerWindowTest, AfterTheCountdownShowsTrackCharacterAndScore) {
   ASSERT_NE(track, nullptr);
   EXPECT_GT(PixelsShownBy(*track, frame), kWidth * kHeight / 10) << "the track covers little of the screen";
 
-  ASSERT_NE(lerp.RunnerT, nullptr);
-  EXPECT_GT(PixelsShownBy(lerp.RunnerT->gameObject(), frame), 1000) << "the character is not seen";
+  ASSERT_NE(lerp.wiring().RunnerT, nullptr);
+  EXPECT_GT(PixelsShownBy(lerp.wiring().RunnerT->gameObject(), frame), 1000) << "the character is not seen";
 
-  ASSERT_NE(lerp.ScoreTXT, nullptr);
-  const std::string score = lerp.ScoreTXT->text;
+  ASSERT_NE(lerp.wiring().ScoreTXT, nullptr);
+  const std::string score = lerp.wiring().ScoreTXT->text;
   EXPECT_FALSE(score.empty());
-  const ScreenRect rect = lerp.ScoreTXT->rectLayout()->GetScreenRect();
+  const ScreenRect rect = lerp.wiring().ScoreTXT->rectLayout()->GetScreenRect();
   EXPECT_TRUE(frame.Whole().Contains(rect.center()));
-  lerp.ScoreTXT->text.clear();
+  lerp.wiring().ScoreTXT->text.clear();
   const FramePixels unlabelled = Capture();
-  lerp.ScoreTXT->text = score;
+  lerp.wiring().ScoreTXT->text = score;
   EXPECT_GT(frame.CountDifferent(unlabelled, rect, 0.15f), 100) << "the score label shows no glyphs (is something drawn over it?)";
 }
 

@@ -93,7 +93,7 @@ TEST_F(WheelAndScoreWindowTest, DraggedOpenTheWheelStopsForADataPackWithADataSec
   Scene& scene = *mEngine->scenes().active();
   LerpMover& lerp = *LerpMover::Instance();
   DataPackService service;
-  InputManager& input = *lerp.inputManager;
+  InputManager& input = *lerp.wiring().inputManager;
   input.runService = &service;
   ScoreManager::isReview = false;
 

@@ -57,11 +57,11 @@ TEST_F(RealRunnerScene, ShieldedLapsSwitchTwelveTimesWithTheGateAtNinetySix) {
     if (frames % 200 == 0) lerp->HitSheild();
     const int index = lerp->Index();
     const int stepCount = lerp->StepCount();
-    const bool gateAway = glm::length(lerp->Gate->position() - gatePlace) > 1e-3f;
+    const bool gateAway = glm::length(lerp->wiring().Gate->position() - gatePlace) > 1e-3f;
     Frame();
     ++frames;
     if (lerp->StepCount() != stepCount) switches.push_back(index);
-    if (gateAway && glm::length(lerp->Gate->position() - gatePlace) < 1e-3f) gates.push_back(index);
+    if (gateAway && glm::length(lerp->wiring().Gate->position() - gatePlace) < 1e-3f) gates.push_back(index);
     ASSERT_EQ(lerp->DieBounce(), LerpMover::kIdle) << "no death while shielded";
   }
   ASSERT_EQ(switches.size(), 36u);
@@ -115,7 +115,7 @@ TEST_F(RealRunnerScene, ATurnPortalTravellingWithTheRunnerStaysInContactAndTurns
   auto& counter = portal->gameObject().AddComponent<EntryCounter>();
   WaitForTheRun();
   // Where a passed portal goes: under the runner's follower, at its local placement.
-  portal->transform().SetParent(lerp->V, false);
+  portal->transform().SetParent(lerp->wiring().V, false);
   int turns = 0;
   // Unshielded, as a shield moves the runner to a layer that meets no obstacle.
   // Volumes around the runner are switched off and on as the track is built.

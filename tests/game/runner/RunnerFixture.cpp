@@ -1,5 +1,6 @@
 #include "RunnerFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,14 @@
 #include "game/runner/LerpMover.h"
 #include "game/runner/PathPatch.h"
 #include "game/runner/int_.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "game/common/sound/AudioManager.h"
+#include "game/common/texts/FontSet.h"
+#include "game/runner/controls/Goal.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/common/state/ScoreManager.h"
 
@@ -133,31 +142,85 @@ RunnerFixture::RunnerFixture(RunnerFixtureOptions options) {
   atmPickup = pickup("AtmPickup");
   gate = pickup("Gate");
 
+  // The display and sound the runner talks to: present, but nothing reads them here.
+  audio = &s.CreateObject("Audio").AddComponent<AudioManager>();
+  GameObject& hud = s.CreateObject("Hud");
+  auto hudObject = [&s, &hud](const char* name) -> GameObject& { return s.CreateObject(name, &hud.transform()); };
+  auto label = [&hudObject](const char* name) { return &hudObject(name).AddComponent<Label>(); };
+  auto bar = [&hudObject](const char* name) { return &hudObject(name).AddComponent<Image>(); };
+  auto panel = [&hudObject](const char* name) {
+    GameObject& object = hudObject(name);
+    object.SetActive(false);
+    return &object;
+  };
+  Component& pauseEffect = hudObject("PauseButton").AddComponent<Image>();
+  Goal& goal = hudObject("Goal").AddComponent<Goal>();
+  goal.SetEnabled(false);
+
   GameObject& lerpObject = s.CreateObject("Lerp");
   lerp = &lerpObject.AddComponent<LerpMover>();
-  lerp->V = follower;
-  lerp->RunnerRoot = frame;
-  lerp->RunnerT = character;
-  lerp->ShadowT = shadow;
-  lerp->mCamT = camera;
-  lerp->RunnerCollider = runnerVolume;
+  LerpMover::Wiring wiring{
+      .V = follower,
+      .RunnerRoot = frame,
+      .RunnerT = character,
+      .ShadowT = shadow,
+      .mCamT = camera,
+      .RunnerCollider = runnerVolume,
+      .MagnetRoot = magnetRoot,
+      .HitParticle = &s.CreateObject("HitParticle").AddComponent<ParticleEmitter>(),
+      .MagnetT = magnetPickup,
+      .ShieldT = shieldPickup,
+      .BoostT = boostPickup,
+      .ATM_T = atmPickup,
+      .Gate = gate,
+      .PowerBarMagnet = bar("MagnetBar"),
+      .PowerBarBoost = bar("BoostBar"),
+      .PowerBarShield = bar("ShieldBar"),
+      .ScoreTXT = label("Score"),
+      .CoinTXT = label("Coins"),
+      .PauseButtonEffect = &pauseEffect,
+      .GoalTxt = &goal,
+      .GameOverPanel = gameOverPanel,
+      .GameOverPanelRevive = revivePanel,
+      .TutorialPrompt = panel("Tutorial"),
+      .GameWheel = panel("Wheel"),
+      .WheelPanel = panel("WheelPanel"),
+      .inputManager = input,
+      .audioManager = audio,
+      .settings = &settings,
+      .fonts = FontSet::Game(),
+  };
+  std::copy(pieces.begin(), pieces.end(), wiring.PathAryPaches.begin());
+  std::copy(chunks.begin(), chunks.end(), wiring.EnvObs.begin());
+  std::copy(obstacles.begin(), obstacles.end(), wiring.ObsList.begin());
+  lerp->Wire(wiring);
   lerp->Vel = options.vel;
   lerp->MAX_VEL = options.maxVel;
-  lerp->MagnetRoot = magnetRoot;
-  lerp->GameOverPanel = gameOverPanel;
-  lerp->GameOverPanelRevive = revivePanel;
-  lerp->inputManager = input;
-  lerp->settings = &settings;
-  for (size_t i = 0; i < pieces.size(); ++i) lerp->PathAryPaches[i] = pieces[i];
-  for (size_t c = 0; c < chunks.size(); ++c) lerp->EnvObs[c] = chunks[c];
-  for (size_t o = 0; o < obstacles.size(); ++o) lerp->ObsList[o] = obstacles[o];
-  lerp->MagnetT = magnetPickup;
-  lerp->ShieldT = shieldPickup;
-  lerp->BoostT = boostPickup;
-  lerp->ATM_T = atmPickup;
-  lerp->Gate = gate;
   lerp->PoAry_2 = LoopPoints();
-  input->Lerp = lerp;
+
+  auto button = [&hudObject](const char* name) { return &hudObject(name).AddComponent<Button>(); };
+  auto toggle = [&hudObject](const char* name) { return &hudObject(name).AddComponent<Toggle>(); };
+  Label* livesLeft = label("LivesLeft");
+  input->Wire({
+      .Lerp = lerp,
+      .audioManager = audio,
+      .CoinLBL = wiring.CoinTXT,
+      .pauseButton = &pauseEffect,
+      .SFX_BT = toggle("Sound"),
+      .MUSIC_BT = toggle("Music"),
+      .RevivePanel = revivePanel,
+      .RevivePointsTxt = livesLeft,
+      .ReveivTxt = livesLeft,
+      .PackageButton = button("DataPack"),
+      .ScratchCardButton = button("ScratchCard"),
+      .PanelDrawpointDialog = panel("DrawPointDialog"),
+      .PanelEnterPackDialog = panel("PackDialog"),
+      .PanelEnterPinDialog = panel("PinDialog"),
+      .reviveCoutShowTxt = label("PurchaseMessage"),
+      .reviveLBL = panel("Notice"),
+      .ShareButtonOB = panel("ShareButton"),
+      .RunButtonOB = panel("ReplayButton"),
+  });
 
   s.FinishLoad();
 }

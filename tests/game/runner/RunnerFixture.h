@@ -10,6 +10,7 @@
 
 namespace brisko {
 
+class AudioManager;
 class Collider;
 class GameObject;
 class InputManager;
@@ -60,6 +61,7 @@ class RunnerFixture {
   CountingRunService service;
   LerpMover* lerp = nullptr;
   InputManager* input = nullptr;
+  AudioManager* audio = nullptr;
   int_* holder = nullptr;
   Transform* follower = nullptr;
   Transform* frame = nullptr;

@@ -47,7 +47,7 @@ class OnlineAutopilot : public testing::OnlineRunnerTest {
     // Past any shield, as an obstacle the rules do not survive.
     ASSERT_TRUE(StepUntil([&lerp] { return lerp.ShieldTicks() >= lerp.ShieldTicksLimit(); }, 30));
     lerp.HitObstacle();
-    ASSERT_TRUE(PilotUntil([&lerp] { return lerp.GameOverPanel->activeSelf(); })) << "no game over";
+    ASSERT_TRUE(PilotUntil([&lerp] { return lerp.wiring().GameOverPanel->activeSelf(); })) << "no game over";
   }
 
   UiInputModule mUiInput;
@@ -70,7 +70,7 @@ TEST_F(OnlineAutopilot, RevivesWithCoinsWhileItCanThenLeavesWithTheScore) {
     ASSERT_TRUE(PilotUntil([&lerp] { return lerp.RiseUp() < 10; })) << "no revive";
     EXPECT_EQ(input().Revivals, std::to_string(revive));
     EXPECT_EQ(before - coins(), 1000 * revive);
-    ASSERT_TRUE(PilotUntil([&lerp] { return !lerp.GameOverPanel->activeSelf(); }));
+    ASSERT_TRUE(PilotUntil([&lerp] { return !lerp.wiring().GameOverPanel->activeSelf(); }));
   }
   // The limit is reached: the third game over leaves through the score button.
   Die();
@@ -98,12 +98,12 @@ TEST_F(OnlineAutopilot, ACashMachineLooksTheRewardUpWithTheServiceAndTheRunGoesO
   };
   // Up to four minutes of play until the wheel has shown and gone.
   bool wheelSeen = false;
-  for (int i = 0; i < 60 * 240 && !(wheelSeen && !lerp.WheelPanel->activeSelf()); ++i) {
+  for (int i = 0; i < 60 * 240 && !(wheelSeen && !lerp.wiring().WheelPanel->activeSelf()); ++i) {
     frame();
-    wheelSeen = wheelSeen || lerp.WheelPanel->activeSelf();
+    wheelSeen = wheelSeen || lerp.wiring().WheelPanel->activeSelf();
   }
   ASSERT_TRUE(wheelSeen) << "no cash machine in four minutes";
-  ASSERT_FALSE(lerp.WheelPanel->activeSelf()) << "the wheel never let the run go";
+  ASSERT_FALSE(lerp.wiring().WheelPanel->activeSelf()) << "the wheel never let the run go";
   const auto& calls = client().calls();
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(calls[1].path, "/v2/reward/redeem/nonce");

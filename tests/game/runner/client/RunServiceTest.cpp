@@ -59,7 +59,7 @@ TEST_F(RunService, ReviewModeStartsAtOnceAndLeavesWithoutACall) {
   LoadRunner(/*review=*/true);
   Step();
   EXPECT_TRUE(countdownOn());
-  EXPECT_FALSE(input().RevivePanel->activeSelf());
+  EXPECT_FALSE(input().wiring().RevivePanel->activeSelf());
   input().Click_HOME();
   Step();
   EXPECT_EQ(sceneIndex(), ToInt(SceneIndex::kMainMenu));

@@ -45,7 +45,7 @@ class Wallet : public testing::OnlineRunnerTest {
     const auto& calls = client().calls();
     return calls.empty() ? Call{} : Call{calls.back().path, calls.back().status};
   }
-  [[nodiscard]] std::string Purchase() { return input().reviveCoutShowTxt->text; }
+  [[nodiscard]] std::string Purchase() { return input().wiring().reviveCoutShowTxt->text; }
   [[nodiscard]] static int Stored(IntPref key) { return GetPref(GamePrefs(), key); }
 };
 

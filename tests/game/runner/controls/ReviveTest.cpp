@@ -97,7 +97,7 @@ TEST_F(ReviveTest, ACoinReviveTakesTheRunsCoinsFirstThenTheBank) {
     EXPECT_EQ(ScoreManager::CoinCount(), c.runCoinsAfter);
     EXPECT_EQ(ScoreManager::RemainingCoinCount(), c.bankAfter);
     if (c.revived) {
-      EXPECT_EQ(input().CoinLBL->text, std::to_string(c.runCoinsAfter));
+      EXPECT_EQ(input().wiring().CoinLBL->text, std::to_string(c.runCoinsAfter));
     }
     EXPECT_EQ(ScoreManager::CoinReviveCount(), c.reviveCount + (c.revived ? 1 : 0));
     EXPECT_EQ(errorShown(), !c.revived);
@@ -134,10 +134,10 @@ TEST_F(ReviveTest, TheThirdCoinReviveOfARunIsChargedThenRefused) {
 TEST_F(ReviveTest, LivesBoughtAreStoredLessTheOneUsedAndOfferedAtTheNextGameOver) {
   Load();
   input().PaidLivesReceived(RevieType::DataCardRrevive, 3);
-  EXPECT_EQ(input().reviveCoutShowTxt->text, "you recived 3 lives from activating a data card");
-  EXPECT_TRUE(input().reviveCoutShowTxt->transform().parent()->gameObject().activeSelf());
-  EXPECT_TRUE(input().reviveLBL->activeSelf());
-  EXPECT_EQ(input().reviveLBL->GetComponent<ReviveLBL>()->text->text, "Revive Dis :1");
+  EXPECT_EQ(input().wiring().reviveCoutShowTxt->text, "you recived 3 lives from activating a data card");
+  EXPECT_TRUE(input().wiring().reviveCoutShowTxt->transform().parent()->gameObject().activeSelf());
+  EXPECT_TRUE(input().wiring().reviveLBL->activeSelf());
+  EXPECT_EQ(input().wiring().reviveLBL->GetComponent<ReviveLBL>()->text->text, "Revive Dis :1");
   EXPECT_EQ(ScoreManager::DataPackReviveCount(), 2);
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 2);
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevivesGranted), 3);
@@ -147,8 +147,8 @@ TEST_F(ReviveTest, LivesBoughtAreStoredLessTheOneUsedAndOfferedAtTheNextGameOver
   EXPECT_EQ(input().Revivals, "0") << "a bought life is not counted against the limit";
   FinishRise();
   lerp().GameOverUI();
-  EXPECT_TRUE(lerp().GameOverPanelRevive->activeSelf());
-  EXPECT_EQ(input().RevivePointsTxt->text, "2 out of 3 lives remaining");
+  EXPECT_TRUE(lerp().wiring().GameOverPanelRevive->activeSelf());
+  EXPECT_EQ(input().wiring().RevivePointsTxt->text, "2 out of 3 lives remaining");
   input().ReviveWithPoints();
   EXPECT_TRUE(rising());
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 1);
@@ -172,7 +172,7 @@ TEST_F(ReviveTest, StoredLivesAreOfferedDrawPointsFirstThenDataPacksThenScratchC
     ScoreManager::SetScractchCardReviveCount(c.scratchCards);
     lerp().GameOverUI();
     EXPECT_EQ(input().revType, c.offered);
-    EXPECT_TRUE(lerp().GameOverPanelRevive->activeSelf());
+    EXPECT_TRUE(lerp().wiring().GameOverPanelRevive->activeSelf());
   }
 }
 
@@ -198,8 +198,8 @@ TEST_F(ReviveTest, OnlyPrepaidPlayersCanPressThePackAndScratchCardButtons) {
     SCOPED_TRACE(prepaid ? "prepaid" : "postpaid");
     ScoreManager::isPrepaid = prepaid;
     Load();
-    EXPECT_EQ(input().PackageButton->interactable, prepaid);
-    EXPECT_EQ(input().ScratchCardButton->interactable, prepaid);
+    EXPECT_EQ(input().wiring().PackageButton->interactable, prepaid);
+    EXPECT_EQ(input().wiring().ScratchCardButton->interactable, prepaid);
   }
 }
 
