@@ -66,8 +66,6 @@ class GameScenes : public ::testing::Test {
   void TearDown() override {
     mDriver.reset();
     mEngine.Shutdown();
-    Physics::ResetLayerMatrix();
-    ScoreManager::isReview = false;
   }
 
   Engine mEngine;

@@ -63,8 +63,6 @@ class ScoreScreenTest : public ::testing::Test {
   void TearDown() override {
     mDriver.reset();
     mEngine.Shutdown();
-    Physics::ResetLayerMatrix();
-    ScoreManager::isReview = false;
   }
 
   // The screen as a run that ended so leaves it.
