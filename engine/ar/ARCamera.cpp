@@ -3,6 +3,7 @@
 #include "engine/ar/ARTracker.h"
 #include "engine/ar/HandlerList.h"
 #include "engine/ar/SimulatedARBackend.h"
+#include "engine/core/FreshStart.h"
 #include "engine/log/Log.h"
 
 namespace brisko {
@@ -103,5 +104,6 @@ void ARCamera::Reset() {
   State() = CameraState{};
   ARTracker::Reset();
 }
+[[maybe_unused]] static const bool kCameraResetForFreshStart = ResetForFreshStart(&ARCamera::Reset);
 
 }  // namespace brisko

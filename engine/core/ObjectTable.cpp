@@ -1,6 +1,11 @@
 #include "engine/core/ObjectTable.h"
 
+#include "engine/core/FreshStart.h"
+
 namespace brisko {
+namespace {
+[[maybe_unused]] const bool kTableResetForFreshStart = ResetForFreshStart(&ObjectTable::ResetWhenEmpty);
+}  // namespace
 
 ObjectId ObjectTable::Add(GameObject& object) {
   if (!sFree.empty()) {
@@ -15,6 +20,12 @@ ObjectId ObjectTable::Add(GameObject& object) {
   }
   sSlots.push_back({&object, 1});
   return {static_cast<std::uint32_t>(sSlots.size() - 1), 1};
+}
+
+void ObjectTable::ResetWhenEmpty() {
+  if (sFree.size() != sSlots.size()) return;
+  sSlots.clear();
+  sFree.clear();
 }
 
 void ObjectTable::Remove(ObjectId id) {

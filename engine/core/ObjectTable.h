@@ -24,6 +24,9 @@ class ObjectTable {
  public:
   static ObjectId Add(GameObject& object);
   static void Remove(ObjectId id);
+  // Back to an empty table, ids from the first slot again; only once no
+  // object is live, since a live object's id must keep finding it.
+  static void ResetWhenEmpty();
   [[nodiscard]] static GameObject* Find(ObjectId id) {
     if (id.index >= sSlots.size()) return nullptr;
     const Slot& slot = sSlots[id.index];

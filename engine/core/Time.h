@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/FreshStart.h"
+
 namespace brisko {
 
 // The game clock. The engine's frame loop writes it; game code reads it.
@@ -25,5 +27,7 @@ struct Time {
     frameCount = fixedStepCount = 0;
   }
 };
+// Header-only, so registered here: an inline variable is set up once.
+[[maybe_unused]] inline const bool kTimeResetForFreshStart = ResetForFreshStart(&Time::Reset);
 
 }  // namespace brisko

@@ -101,8 +101,8 @@ void Physics::Place(Collider& collider) {
   collider.mGridBounds = b;
   const Collider::GridPlace& old = collider.mGrid;
   if (old.placed && old.oversized == place.oversized &&
-      (place.oversized || std::equal(std::begin(old.min), std::end(old.min), std::begin(place.min)) &&
-                              std::equal(std::begin(old.max), std::end(old.max), std::begin(place.max)))) {
+      (place.oversized || (std::equal(std::begin(old.min), std::end(old.min), std::begin(place.min)) &&
+                           std::equal(std::begin(old.max), std::end(old.max), std::begin(place.max))))) {
     return;  // same cells: the new bounds are all that changed
   }
   Unplace(collider);

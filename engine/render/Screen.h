@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FreshStart.h"
+
 namespace brisko {
 
 // The size of the drawing surface in pixels. Screen coordinates start at the
@@ -16,5 +18,7 @@ struct Screen {
     height = kDefaultHeight;
   }
 };
+// Header-only, so registered here: an inline variable is set up once.
+[[maybe_unused]] inline const bool kScreenResetForFreshStart = ResetForFreshStart(&Screen::Reset);
 
 }  // namespace brisko

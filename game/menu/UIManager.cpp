@@ -8,6 +8,7 @@
 #include "game/menu/OTPManager.h"
 #include "game/menu/ServicesManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FreshStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -26,6 +27,9 @@
 #include "game/common/ui_effects/ButtonEffect.h"
 
 namespace brisko {
+
+[[maybe_unused]] static const bool kGameModeResetForFreshStart =
+    ResetForFreshStart([] { UIManager::GameMode = "normal"; });
 
 namespace {
 

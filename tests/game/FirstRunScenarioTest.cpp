@@ -34,7 +34,6 @@ class FirstRunScenario : public testing::LiveServiceTest {
   }
   void TearDown() override {
     mDriver.reset();
-    ScoreManager::isReview = false;
     LiveServiceTest::TearDown();
   }
 

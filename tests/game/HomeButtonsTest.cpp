@@ -69,8 +69,6 @@ class GameScenes : public ::testing::Test {
   void TearDown() override {
     mDriver.reset();
     mEngine.Shutdown();
-    Physics::ResetLayerMatrix();
-    ScoreManager::isReview = false;
   }
 
   Engine mEngine;
@@ -83,7 +81,9 @@ TEST_P(HomeButtonsTest, LeadsToTheMainMenu) {
   const HomeCase& home = GetParam();
   ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(home.scene)));
   mDriver->Step(5);
-  if (*home.dismiss != '\0') ASSERT_TRUE(mDriver->Press(home.dismiss)) << mDriver->lastError();
+  if (*home.dismiss != '\0') {
+    ASSERT_TRUE(mDriver->Press(home.dismiss)) << mDriver->lastError();
+  }
   if (*home.panel != '\0') {
     GameObject* panel = mDriver->Find(home.panel);
     ASSERT_NE(panel, nullptr) << home.panel;

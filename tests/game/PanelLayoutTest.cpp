@@ -175,10 +175,6 @@ class PanelScenes : public ::testing::Test {
   }
   void TearDown() override {
     mEngine.Shutdown();
-    Physics::ResetLayerMatrix();
-    Screen::Reset();
-    ScoreManager::isReview = false;
-    ScoreManager::LanID = LanguageId::kEnglish;
   }
 
   // The panels opened (the canvas for the scene's own screen), or none

@@ -80,8 +80,6 @@ class RunnerSceneContentTest : public ::testing::Test {
   }
   void TearDown() override {
     mEngine.Shutdown();
-    Physics::ResetLayerMatrix();
-    ScoreManager::isReview = false;
   }
 
   Engine mEngine;

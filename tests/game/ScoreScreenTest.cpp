@@ -63,8 +63,6 @@ class ScoreScreenTest : public ::testing::Test {
   void TearDown() override {
     mDriver.reset();
     mEngine.Shutdown();
-    Physics::ResetLayerMatrix();
-    ScoreManager::isReview = false;
   }
 
   // The screen as a run that ended so leaves it.
@@ -123,7 +121,9 @@ TEST_F(ScoreScreenTest, TheCountUpShowsEachStageAndStoresANewBestOnly) {
     EXPECT_EQ(Shown("BestRow"), std::to_string(c.newBest ? firstStep : c.run.best)) << "counted up from the old best";
     Step(ScoreAnimator::kStepsPerStage);
     EXPECT_EQ(Shown("BestRow"), std::to_string(c.newBest ? c.run.distance : c.run.best));
-    if (c.newBest) EXPECT_EQ(GetPref(GamePrefs(), prefs::kHighScore), c.run.distance);
+    if (c.newBest) {
+      EXPECT_EQ(GetPref(GamePrefs(), prefs::kHighScore), c.run.distance);
+    }
     EXPECT_EQ(scene().Find("Canvas/PanelScore/NewBest")->GetComponent<Label>()->enabled(), c.newBest)
         << "the celebration follows a new best only";
   }

@@ -57,8 +57,6 @@ class ShopSceneTest : public ::testing::Test {
   void TearDown() override {
     mDriver.reset();
     mEngine.Shutdown();
-    Physics::ResetLayerMatrix();
-    ScoreManager::isReview = false;
   }
 
   // The menu loads the player's values from the store, as at every start.

@@ -57,7 +57,9 @@ class PrizeDraw : public ServiceTest {
   }
   // A player with a prize for `matches` numbers of kWinning; the token.
   std::string Winner(const std::string& mobile, int matches, const std::string& lineOptions = "") {
-    if (!lineOptions.empty()) EXPECT_EQ(Admin("subscriber add --mobile " + mobile + " " + lineOptions).first, 0);
+    if (!lineOptions.empty()) {
+      EXPECT_EQ(Admin("subscriber add --mobile " + mobile + " " + lineOptions).first, 0);
+    }
     const std::string token = LoginAs(mobile);
     const std::string draw = OpenDraw();
     std::vector<int> numbers(kWinning.begin(), kWinning.begin() + matches);
@@ -153,7 +155,9 @@ TEST_P(PrizeDraw, APrizeIsPaidOnceThroughTheClaimOfItsKind) {
     EXPECT_EQ(prizes.large, c.large) << c.mobile;
     EXPECT_EQ(prizes.mobileMoney, c.mobileMoney) << c.mobile;
     for (const std::string* other : {&Paths().smallPrizeReload, &Paths().smallPrizeCash, &Paths().largePrizeRedeem}) {
-      if (*other != Paths().*c.pays) EXPECT_EQ(Read(*other, token, 409), "NO|the prize is claimed another way");
+      if (*other != Paths().*c.pays) {
+        EXPECT_EQ(Read(*other, token, 409), "NO|the prize is claimed another way");
+      }
     }
     EXPECT_EQ(Read(Paths().*c.pays, token), "01") << c.mobile;
     EXPECT_EQ(Read(Paths().*c.pays, token), "01") << "a repeated claim";

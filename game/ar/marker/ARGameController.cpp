@@ -9,6 +9,7 @@
 #include "game/ar/marker/GameController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweener.h"
+#include "engine/core/FreshStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -25,6 +26,11 @@
 #include "game/common/state/ScoreManager.h"
 
 namespace brisko {
+
+[[maybe_unused]] static const bool kPaceResetForFreshStart = ResetForFreshStart([] {
+  ARGameController::speed = ARGameController::spawnTime = 1.0f;
+  ARGameController::isPlaying = false;
+});
 
 namespace {
 constexpr float kLaneSeconds = 0.2f;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
+#include "engine/core/FreshStart.h"
 #include "game/common/state/CounterScrambling.h"
 
 namespace brisko {
@@ -93,6 +95,21 @@ class ScoreManager {
   static inline bool isPostpaid = false;
   static inline bool isReview = false;
 
+  // Every value as the program starts with it.
+  static void Reset() {
+    LanID = CharacterID = VexaDrawPoints = TempInt = DailyChallengeID = DailyChallengeAmount = 0;
+    SFX_OFF = MUSIC_OFF = IsATM_available = Show_Reward = Show_Wheel_Reward = false;
+    tuteOn = tuteOnAR = isPrepaid = isPostpaid = isReview = false;
+    TempString.clear();
+    DailyChallengeServiceID.clear();
+    for (std::uint32_t* counter :
+         {&mRemainingCoinCount, &mRemainingDiamonds, &mCoinCount, &mDistance, &mMultiplyVal, &mShieldVal, &mMagnetVal,
+          &mBoostVal, &mHighScore, &mHighScoreAR, &mCoinReviveCount, &mDrawPointReviveCount, &mDataPackReviveCount,
+          &mScractchCardReviveCount}) {
+      *counter = ScrambleCounter(0);
+    }
+  }
+
  private:
   friend struct ScoreManagerRawFields;  // lets a test look at the raw form
 
@@ -112,5 +129,7 @@ class ScoreManager {
   static inline constinit std::uint32_t mDataPackReviveCount = ScrambleCounter(0);
   static inline constinit std::uint32_t mScractchCardReviveCount = ScrambleCounter(0);
 };
+// Header-only, so registered here: an inline variable is set up once.
+[[maybe_unused]] inline const bool kScoreManagerResetForFreshStart = ResetForFreshStart(&ScoreManager::Reset);
 
 }  // namespace brisko

@@ -1,5 +1,6 @@
 #include "game/menu/prize_draw/VexaTolvi.h"
 
+#include "engine/core/FreshStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpResponse.h"
@@ -17,6 +18,11 @@
 #include "game/common/texts/ShowText.h"
 
 namespace brisko {
+
+[[maybe_unused]] static const bool kFoundPrizeResetForFreshStart = ResetForFreshStart([] {
+  VexaTolvi::isPrepaid = "1";
+  VexaTolvi::isPockra = VexaTolvi::isLargePrize = VexaTolvi::isSmallPrize = false;
+});
 
 namespace {
 

@@ -63,8 +63,6 @@ class ARTrackerTest : public ::testing::Test {
       mNames.push_back(c.markerName);
     });
   }
-  void TearDown() override { ARCamera::Reset(); }
-
   ScriptedBackend& Install(std::vector<bool> seen, int grace) {
     auto backend = std::make_unique<ScriptedBackend>();
     backend->seen = std::move(seen);

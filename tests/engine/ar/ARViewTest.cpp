@@ -61,8 +61,6 @@ class ARViewTest : public ::testing::TestWithParam<ViewCase> {
   }
   void TearDown() override {
     engine.Shutdown();
-    ARCamera::Reset();
-    Screen::Reset();
   }
   Engine engine;
 };

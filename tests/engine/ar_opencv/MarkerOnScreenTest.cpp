@@ -30,11 +30,6 @@ const Color kCube{0.9f, 0.1f, 0.1f, 1};
 
 class MarkerOnScreenTest : public WindowFixture {
  protected:
-  void TearDown() override {
-    WindowFixture::TearDown();
-    ARCamera::Reset();
-  }
-
   // Where the screen shows a point of the marker's frame (x, z on its face,
   // y up), through the true pose and the picture's crop.
   [[nodiscard]] Vector2 OnScreen(Vector3 onMarker) const {

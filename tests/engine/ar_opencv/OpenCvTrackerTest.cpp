@@ -39,8 +39,6 @@ class OpenCvTrackerTest : public ::testing::Test {
       mPoses.push_back(ARTracker::pose());
     });
   }
-  void TearDown() override { ARCamera::Reset(); }
-
   // `marker` pictures of the marker at `pose`, then `blank` of the table alone.
   static std::vector<cv::Mat> MarkerThenBlank(const MarkerPose& pose, int marker, int blank) {
     const cv::Mat table = TableBackground(640, 480, 9);

@@ -26,7 +26,6 @@ void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 class CollisionTest : public ::testing::TestWithParam<PairCase> {
  protected:
   void SetUp() override { Physics::ResetLayerMatrix(); }
-  void TearDown() override { Physics::ResetLayerMatrix(); }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Frame(Time::fixedDeltaTime);
   }

@@ -18,8 +18,6 @@ class FrameLoop : public ::testing::Test {
     engine.scenes().Register(0, "Steps", [&](Scene& scene) { counter = &scene.CreateObject("C").AddComponent<StepCounter>(); });
     engine.scenes().LoadNow(0);
   }
-  void TearDown() override { Time::timeScale = 1; }
-
   Engine engine;
   StepCounter* counter = nullptr;
 };

@@ -29,7 +29,6 @@ class TriggerTest : public ::testing::Test {
     Step();
     log.clear();
   }
-  void TearDown() override { Physics::ResetLayerMatrix(); }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Frame(Time::fixedDeltaTime);
   }

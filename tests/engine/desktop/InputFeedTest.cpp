@@ -41,8 +41,6 @@ class InputFeedTest : public ::testing::Test {
   void TearDown() override {
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    Screen::Reset();
-    Input::Reset();
   }
   SDL_Window* mWindow = nullptr;
 };

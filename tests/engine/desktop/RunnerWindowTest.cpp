@@ -34,11 +34,6 @@ class RunnerWindowTest : public WindowFixture {
     ScoreManager::isReview = true;
     ScoreManager::tuteOn = false;
   }
-  void TearDown() override {
-    Time::timeScale = 1;
-    WindowFixture::TearDown();
-  }
-
   // Plays past the countdown, then stops the game clock so that captures
   // differ only by what the test hides.
   bool StartAndFreeze() {

@@ -21,10 +21,6 @@ class ShopWindowTest : public WindowFixture {
     InstallGamePrefs(nullptr);
     ScoreManager::isReview = true;  // the play panel at once, and no service
   }
-  void TearDown() override {
-    ScoreManager::isReview = false;
-    WindowFixture::TearDown();
-  }
 };
 
 TEST_F(ShopWindowTest, TheCarouselShowsTheChosenRunnerAndBackHidesIt) {

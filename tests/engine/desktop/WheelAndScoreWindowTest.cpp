@@ -80,11 +80,6 @@ class WheelAndScoreWindowTest : public WindowFixture {
     ScoreManager::isReview = true;
     ScoreManager::tuteOn = false;
   }
-  void TearDown() override {
-    ScoreManager::isReview = false;
-    Time::timeScale = 1;
-    WindowFixture::TearDown();
-  }
 };
 
 TEST_F(WheelAndScoreWindowTest, DraggedOpenTheWheelStopsForADataPackWithADataSectorUnderItsPointer) {

@@ -32,8 +32,6 @@ class ArPartsTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.Shutdown();
-    ARCamera::Reset();
-    ScoreManager::LanID = 1;
   }
   void Load(const std::function<void(Scene&)>& build) {
     engine.scenes().Register(0, "Parts", build);

@@ -44,8 +44,6 @@ class ArServiceTest : public testing::LiveServiceTest {
   void TearDown() override {
     mDriver.reset();
     LiveServiceTest::TearDown();
-    ARCamera::Reset();
-    ARTracker::Reset();
   }
   void Open(const std::string& base) {
     mSettings.URL_TXT = base;

@@ -57,10 +57,6 @@ void MarkerGameTest::TearDown() {
   mEngine.Shutdown();
   mDriver.reset();
   InstallGameHttp(nullptr);
-  ARCamera::Reset();
-  ARTracker::Reset();
-  Physics::ResetLayerMatrix();
-  Time::Reset();
 }
 
 void MarkerGameTest::ShowMarker(bool shown) {

@@ -34,7 +34,6 @@ void MenuFixture::SetUp() {
 
 void MenuFixture::TearDown() {
   mDriver.reset();
-  ScoreManager::isReview = false;
   LiveServiceTest::TearDown();
 }
 

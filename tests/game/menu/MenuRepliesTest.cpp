@@ -36,10 +36,6 @@ class MenuRepliesTest : public MenuFixture {
     MenuFixture::SetUp();
     OpenMenu();
   }
-  void TearDown() override {
-    ScoreManager::LanID = 1;
-    MenuFixture::TearDown();
-  }
   std::string ErrorShown() {
     return Shown("ServiceErrorDialog") ? Text("ServiceErrorDialog/Message") : "<no error panel>";
   }

@@ -33,7 +33,6 @@ class RealRunnerScene : public ::testing::Test {
   }
   void TearDown() override {
     engine.Shutdown();
-    Time::Reset();
   }
   // One fixed step per frame.
   void Frame() { engine.Frame(Time::fixedDeltaTime / (Time::timeScale > 0 ? Time::timeScale : 1)); }

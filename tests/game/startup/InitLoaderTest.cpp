@@ -46,7 +46,6 @@ class InitLoaderTest : public LiveServiceTest {
   }
   void TearDown() override {
     DeviceIntegrity::Install(nullptr);
-    ScoreManager::isReview = false;
     Sdks::Reset();
     LiveServiceTest::TearDown();
   }

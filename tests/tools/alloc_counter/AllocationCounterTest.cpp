@@ -13,8 +13,8 @@ namespace {
 
 TEST(AllocationCounterTest, CountsEveryKindOfHeapAllocation) {
   // Each allocation is seen through a volatile, so that no compiler drops a
-  // new and its delete as unused (clang does).
-  static const void* volatile seen;
+  // new and its delete as unused (clang does). It is only ever written.
+  [[maybe_unused]] static const void* volatile seen;
   {
     AllocationScope scope;
     auto p = std::make_unique<int>(3);

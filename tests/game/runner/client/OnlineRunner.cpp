@@ -34,12 +34,6 @@ void OnlineRunnerTest::SetUp() {
   RegisterRunnerScene(mEngine.scenes(), &mSettings);
 }
 
-void OnlineRunnerTest::TearDown() {
-  LiveServiceTest::TearDown();
-  Physics::ResetLayerMatrix();
-  ScoreManager::isReview = false;
-}
-
 void OnlineRunnerTest::UseBase(const std::string& base) { UseServiceBase(mSettings, base); }
 
 void OnlineRunnerTest::LoadRunner(bool review) {

@@ -20,7 +20,6 @@ namespace testing {
 class OnlineRunnerTest : public LiveServiceTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Loads the runner as the menu would, with the game state of the stored keys.
   void LoadRunner(bool review = false);

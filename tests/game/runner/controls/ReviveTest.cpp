@@ -43,9 +43,6 @@ class ReviveTest : public ::testing::Test {
   }
   void TearDown() override {
     mEngine.Shutdown();
-    Physics::ResetLayerMatrix();
-    ScoreManager::isPrepaid = false;
-    Time::Reset();
   }
 
   // Loads the scene and lets its countdown start the run (the runner only rises while it runs).

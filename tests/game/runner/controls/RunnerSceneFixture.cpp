@@ -29,9 +29,6 @@ void RunnerSceneFixture::SetUp() {
 
 void RunnerSceneFixture::TearDown() {
   mEngine.Shutdown();
-  Physics::ResetLayerMatrix();
-  ScoreManager::isReview = false;
-  Time::Reset();
 }
 
 void RunnerSceneFixture::Step(int frames) {
