@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/settings/GameSettings.h"
-#include "tests/support/QuietRunService.h"
+#include "tests/game/runner/controls/QuietRunService.h"
 
 namespace brisko {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/RectLayout.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/InputManager.h"
-#include "tests/support/QuietRunService.h"
+#include "tests/game/runner/controls/QuietRunService.h"
 #include "game/runner/controls/Wheel.h"
 #include "game/runner/scene/RunnerScene.h"
 #include "game/runner/scene/WheelArt.h"
