@@ -1,10 +1,25 @@
 include(GoogleTest)
 
-# brisko_add_test(NAME name SOURCES ... LIBS ...)
-# One GoogleTest binary per area, registered with CTest test by test.
+# brisko_add_test(NAME name [OPENS_WINDOWS] SOURCES ... LIBS ...)
+# One GoogleTest binary per area, registered with CTest test by test. In a
+# sanitizer build each test (and every program it starts) also reads
+# tools/sanitizers/ for what the checks are told to pass over.
+#
+# OPENS_WINDOWS: the binary opens OpenGL windows. The GL driver that SDL
+# loads leaves allocations behind after it is unloaded again, where no
+# suppression can name it (LeakSanitizer reports an unknown module), so
+# the sanitizer build checks those binaries for every fault but leaks.
 function(brisko_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OPENS_WINDOWS" "NAME" "SOURCES;LIBS" ${ARGN})
   brisko_executable(NAME ${T_NAME} SOURCES ${T_SOURCES} LIBS ${T_LIBS} GTest::gtest GTest::gmock test_support)
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  set(environment SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+  if(BRISKO_SANITIZE)
+    list(APPEND environment
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1")
+    if(T_OPENS_WINDOWS)
+      list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+    endif()
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
