@@ -219,10 +219,11 @@ int main(int argc, char** argv) {
     return embedded ? brisko::DevOutboxPin(embedded->smsOutbox(), nineDigits) : std::string();
   };
 
-  brisko::Engine engine;
+  // The modules outlive the engine, whose shutdown still calls them.
   brisko::PrefsFlushing prefsFlushing;
-  engine.AddModule(prefsFlushing);
   brisko::HttpPolling httpPolling;
+  brisko::Engine engine;
+  engine.AddModule(prefsFlushing);
   engine.AddModule(httpPolling);
   brisko::RegisterGameScenes(engine.scenes(), gameSettings, devPinFor);
   if (!engine.scenes().HasScene(options.scene)) {

@@ -16,6 +16,12 @@ function(brisko_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # Under the sanitizers' checks GCC's flow analysis loses track of what is
+  # set, and reports unset values in Boost.Beast's parser: noise from the
+  # instrumented dependency. The plain builds keep the warning.
+  if(BRISKO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(BRISKO_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

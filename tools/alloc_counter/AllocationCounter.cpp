@@ -4,6 +4,35 @@
 #include <cstdlib>
 #include <new>
 
+// AddressSanitizer owns the allocator in a sanitizer build, so there the
+// count comes from its allocation hook instead of replacing malloc and new.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRISKO_COUNT_THROUGH_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRISKO_COUNT_THROUGH_SANITIZER 1
+#endif
+#endif
+
+#ifdef BRISKO_COUNT_THROUGH_SANITIZER
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                          void (*free_hook)(const volatile void*));
+
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+
+void OnAllocate(const volatile void*, size_t) { gAllocations.fetch_add(1, std::memory_order_relaxed); }
+void OnFree(const volatile void*) {}
+[[maybe_unused]] const int kHooked = __sanitizer_install_malloc_and_free_hooks(&OnAllocate, &OnFree);
+}  // namespace
+
+namespace brisko {
+std::uint64_t AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+}  // namespace brisko
+
+#else
+
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
@@ -57,3 +86,5 @@ void operator delete(void* p, std::align_val_t) noexcept { free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { free(p); }
 void operator delete(void* p, size_t, std::align_val_t) noexcept { free(p); }
 void operator delete[](void* p, size_t, std::align_val_t) noexcept { free(p); }
+
+#endif

@@ -26,8 +26,8 @@ class Waiter : public Behaviour {
 };
 
 TEST(SceneLoadTest, LoadDestroysThePreviousSceneAndItsWaitingTasks) {
+  Log log;  // outlives the engine, whose teardown still writes to it
   Engine engine;
-  Log log;
   bool resumed = false;
   engine.scenes().Register(0, "First", [&](Scene& scene) {
     auto& a = scene.CreateObject("A");
