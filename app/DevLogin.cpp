@@ -7,12 +7,12 @@
 
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "protocol/FormFields.h"
-#include "protocol/Paths.h"
-#include "protocol/Replies.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/client/StoredAccessToken.h"
 #include "game/common/state/PrefKeys.h"
+#include "protocol/FormFields.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
 
 namespace brisko {
 
@@ -59,11 +59,11 @@ bool DevLogin(const std::string& serviceBase, const std::filesystem::path& smsOu
     error = "no PIN for " + nineDigits + " in " + smsOutbox.string();
     return false;
   }
-  const HttpResponse accepted = SendAndWait(
-      client, ServicePost(serviceBase, std::string(paths::kPinPrefix) + nineDigits,
-                          {{std::string(fields::kCode), pin},
-                           {std::string(fields::kGiveThisMan), std::string(fields::kGiveThisManValue)}},
-                          kNoToken));
+  const HttpResponse accepted =
+      SendAndWait(client, ServicePost(serviceBase, std::string(paths::kPinPrefix) + nineDigits,
+                                      {{std::string(fields::kCode), pin},
+                                       {std::string(fields::kGiveThisMan), std::string(fields::kGiveThisManValue)}},
+                                      kNoToken));
   const auto account = accepted.status == 200 ? ReadReply<FromJsonOBtoken>(accepted.body) : ReplyRead<FromJsonOBtoken>{};
   if (!account || account.record->token.empty()) {
     error = "the service refused the PIN of " + nineDigits + " (status " + std::to_string(accepted.status) + ")";

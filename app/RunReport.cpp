@@ -8,8 +8,8 @@
 #include "app/OutputFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/runner/LerpMover.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/LerpMover.h"
 
 namespace brisko {
 

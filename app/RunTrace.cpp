@@ -1,8 +1,8 @@
 #include "app/RunTrace.h"
 
 #include "engine/core/Time.h"
-#include "game/runner/LerpMover.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/LerpMover.h"
 
 namespace brisko {
 

@@ -23,14 +23,14 @@
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/UiInputModule.h"
-#include "protocol/Paths.h"
-#include "protocol/Replies.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/InputManager.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/client/StoredAccessToken.h"
-#include "game/runner/client/RunServiceClient.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/client/RunServiceClient.h"
+#include "game/runner/controls/InputManager.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
 
 namespace brisko {
 

@@ -5,17 +5,17 @@
 #include <optional>
 #include <regex>
 
-#include <CLI/CLI.hpp>
 #include <SDL2/SDL.h>
+#include <CLI/CLI.hpp>
 
 #include "app/RunnerHeadless.h"
 #include "app/UiReport.h"
-#include "engine/desktop/window/AppWindow.h"
 #include "app/autopilot/ArAutopilot.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/ScriptedPresses.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/desktop/window/AppWindow.h"
 #include "engine/render/Screen.h"
 #include "game/runner/LerpMover.h"
 
@@ -51,8 +51,8 @@ void AddWindowOptions(CLI::App& cli, WindowCommandLine& options) {
                  "it can be pressed; repeat for presses in order");
 }
 
-int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds,
-                bool autoplay, bool review, const std::function<void()>& beforeFirstScene) {
+int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int frames, double seconds, bool autoplay,
+                bool review, const std::function<void()>& beforeFirstScene) {
   WindowSession::Options session;
   if (!options.size.empty()) ParseSize(options.size, session.width, session.height);
   if (!options.screenshot.empty()) {

@@ -3,11 +3,11 @@
 // window or headless.
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -90,9 +90,11 @@ std::string CheckOptionsAct(const CLI::App& cli, const brisko::AppOptions& optio
   const bool screenshot = !window.screenshot.empty();
   if (given("--seconds") && !screenshot) return "--seconds works only with --headless or --screenshot";
   for (const char* name : {"--no-service", "--service", "--dev-login"}) {
-    if (screenshot && given(name)) return std::string(name) + " has no effect with --screenshot (it plays in review mode)";
+    if (screenshot && given(name))
+      return std::string(name) + " has no effect with --screenshot (it plays in review mode)";
   }
-  if (given("--frames") && !screenshot && given("--window")) return "--window has no effect with --frames alone (that runs headless)";
+  if (given("--frames") && !screenshot && given("--window"))
+    return "--window has no effect with --frames alone (that runs headless)";
   return {};
 }
 
@@ -154,11 +156,13 @@ int main(int argc, char** argv) {
   if (const std::string problem = brisko::CheckServiceOptions(service); !problem.empty()) return BadStart(problem);
   runner.review = service.review;
 
-  const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile() : std::filesystem::path(options.configPath);
+  const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile()
+                                                                      : std::filesystem::path(options.configPath);
   const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
   if (!settings) return BadStart(settings.error);
 
-  const std::filesystem::path dataDir = options.dataDir.empty() ? brisko::Files::DefaultPersistentDataPath() : std::filesystem::path(options.dataDir);
+  const std::filesystem::path dataDir = options.dataDir.empty() ? brisko::Files::DefaultPersistentDataPath()
+                                                                : std::filesystem::path(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) return BadStart("cannot create the data folder " + dataDir.string() + ": " + ec.message());
@@ -227,7 +231,9 @@ int main(int argc, char** argv) {
   engine.AddModule(httpPolling);
   brisko::RegisterGameScenes(engine.scenes(), gameSettings, devPinFor);
   if (!engine.scenes().HasScene(options.scene)) {
-    return BadStart("--scene " + std::to_string(options.scene) + ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen, 4 AR marker game, 5 AR shooter)");
+    return BadStart(
+        "--scene " + std::to_string(options.scene) +
+        ": there is no such scene (0 start-up, 1 menu, 2 runner, 3 score screen, 4 AR marker game, 5 AR shooter)");
   }
   if (!language.empty()) {
     // Language ids as "L_V" stores them.

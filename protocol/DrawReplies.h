@@ -58,14 +58,14 @@ struct DrawPrizes {
 // the rupees owed in all and the most that is paid without a hand, so
 // that field 7 below field 6 is a large prize.
 struct DrawPrizeFields {
-  bool won = false;                 // 1
-  std::int64_t matched = 0;         // 2
-  std::int64_t amount = 0;          // 3, rupees
-  std::int64_t earlierPrizes = 0;   // 4
-  std::int64_t earlierWorth = 0;    // 5, rupees
-  std::int64_t owed = 0;            // 6, rupees
-  std::int64_t autoPayoutLimit = 0; // 7, rupees
-  bool mobileMoney = false;         // 8
+  bool won = false;                  // 1
+  std::int64_t matched = 0;          // 2
+  std::int64_t amount = 0;           // 3, rupees
+  std::int64_t earlierPrizes = 0;    // 4
+  std::int64_t earlierWorth = 0;     // 5, rupees
+  std::int64_t owed = 0;             // 6, rupees
+  std::int64_t autoPayoutLimit = 0;  // 7, rupees
+  bool mobileMoney = false;          // 8
 };
 [[nodiscard]] std::string WriteDrawPrizes(const DrawPrizeFields& prizes);
 

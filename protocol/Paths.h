@@ -12,7 +12,7 @@ inline constexpr std::string_view kPinPrefix = "/v2/user/login/";  // + mobile n
 inline constexpr std::string_view kNickname = "/v2/user/name";
 inline constexpr std::string_view kLeaderboard = "/v2/play/leaderboard";
 inline constexpr std::string_view kDailyLeaderboardPrefix = "/v2/challenge/dailyleaderboard/";  // + day
-inline constexpr std::string_view kDailyLeaderboardSkip = "?skip=";                           // + offset
+inline constexpr std::string_view kDailyLeaderboardSkip = "?skip=";                             // + offset
 inline constexpr std::string_view kDailyChallenge = "/v2/challenge";
 inline constexpr std::string_view kPlayStart = "/v2/play";
 inline constexpr std::string_view kPlayEndPrefix = "/v2/play/end/";  // + play session

@@ -99,17 +99,13 @@ void from_json(const json& j, FromJsonOBHealth& r) {
   Read(j, "force_update", r.force_update);
 }
 
-void to_json(json& j, const FromJsonOBLeaderBoard::UserOB& r) {
-  j = {{"name", r.name}, {"location", r.location}};
-}
+void to_json(json& j, const FromJsonOBLeaderBoard::UserOB& r) { j = {{"name", r.name}, {"location", r.location}}; }
 void from_json(const json& j, FromJsonOBLeaderBoard::UserOB& r) {
   Read(j, "name", r.name);
   Read(j, "location", r.location);
 }
 
-void to_json(json& j, const FromJsonOBLeaderBoard::LeaderBoardS& r) {
-  j = {{"user", r.user}, {"score", r.score}};
-}
+void to_json(json& j, const FromJsonOBLeaderBoard::LeaderBoardS& r) { j = {{"user", r.user}, {"score", r.score}}; }
 void from_json(const json& j, FromJsonOBLeaderBoard::LeaderBoardS& r) {
   Read(j, "user", r.user);
   Read(j, "score", r.score);
@@ -124,9 +120,7 @@ void from_json(const json& j, FromJsonOBLeaderBoard& r) {
   Read(j, "currentRank", r.currentRank);
 }
 
-void to_json(json& j, const FromJsonOBDailyLeaderBoard::LeaderBoardS& r) {
-  j = {{"user", r.user}, {"time", r.time}};
-}
+void to_json(json& j, const FromJsonOBDailyLeaderBoard::LeaderBoardS& r) { j = {{"user", r.user}, {"time", r.time}}; }
 void from_json(const json& j, FromJsonOBDailyLeaderBoard::LeaderBoardS& r) {
   Read(j, "user", r.user);
   Read(j, "time", r.time);
@@ -152,7 +146,7 @@ void from_json(const json& j, FromJsonOBDailyLeaderBoard& r) {
 }
 
 void to_json(json& j, const FromJsonOBDaily::challengeS& r) {
-  j = {{"_id", r._id},       {"type", r.type},     {"goal", r.goal},
+  j = {{"_id", r._id},           {"type", r.type},     {"goal", r.goal},
        {"restrict", r.restrict}, {"amount", r.amount}, {"rewardType", r.rewardType}};
 }
 void from_json(const json& j, FromJsonOBDaily::challengeS& r) {
@@ -188,9 +182,7 @@ void from_json(const json& j, FromJsonOBRewardHit& r) {
 void to_json(json& j, const FromJsonOBDraw& r) { j = {{"multiplier", r.multiplier}}; }
 void from_json(const json& j, FromJsonOBDraw& r) { Read(j, "multiplier", r.multiplier); }
 
-void to_json(json& j, const FromJsonOBAddPack& r) {
-  j = {{"multiplier", r.multiplier}, {"signature", r.signature}};
-}
+void to_json(json& j, const FromJsonOBAddPack& r) { j = {{"multiplier", r.multiplier}, {"signature", r.signature}}; }
 void from_json(const json& j, FromJsonOBAddPack& r) {
   Read(j, "multiplier", r.multiplier);
   Read(j, "signature", r.signature);
@@ -221,7 +213,7 @@ std::string WriteReply(const Record& record) {
   return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-#define BRISKO_REPLY_INSTANCES(Record)                                  \
+#define BRISKO_REPLY_INSTANCES(Record)                                 \
   template ReplyRead<Record> ReadReply<Record>(std::string_view body); \
   template std::string WriteReply<Record>(const Record& record);
 BRISKO_REPLY_INSTANCES(FromJsonOBMobile)

@@ -18,8 +18,7 @@ std::string EndOfPlayHash(const SigningTexts& s, std::string_view playSession, s
   return Sha256Of({s.SaltA, playSession, s.SaltB, scoreText, s.SaltA});
 }
 
-std::string ChallengeGoalDigest(const SigningTexts& s, std::string_view playSession,
-                                std::int64_t score) {
+std::string ChallengeGoalDigest(const SigningTexts& s, std::string_view playSession, std::int64_t score) {
   const std::string scoreText = std::to_string(score);
   return Sha256Of({s.SaltE, playSession, s.SaltF, scoreText});
 }
@@ -40,8 +39,8 @@ std::string ArRedeemSecondKeyDigest(const SigningTexts& s, std::string_view play
   return Sha256Of({s.SaltH, playSession, s.SaltI});
 }
 
-std::string PurchaseReplyCheck(const SigningTexts& s, std::int64_t multiplier,
-                               std::string_view timestamp, std::string_view playSession) {
+std::string PurchaseReplyCheck(const SigningTexts& s, std::int64_t multiplier, std::string_view timestamp,
+                               std::string_view playSession) {
   const std::string multiplierText = std::to_string(multiplier);
   return Sha256Of({s.SaltC, multiplierText, timestamp, playSession, s.SaltD});
 }

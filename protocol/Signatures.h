@@ -13,11 +13,9 @@ namespace brisko {
 // computes them, the service recomputes and compares them.
 
 // Form field "hash" of the runner's end of play.
-[[nodiscard]] std::string EndOfPlayHash(const SigningTexts& s, std::string_view playSession,
-                                        std::int64_t score);
+[[nodiscard]] std::string EndOfPlayHash(const SigningTexts& s, std::string_view playSession, std::int64_t score);
 // Form field "session_id" of the challenge goal.
-[[nodiscard]] std::string ChallengeGoalDigest(const SigningTexts& s, std::string_view playSession,
-                                              std::int64_t score);
+[[nodiscard]] std::string ChallengeGoalDigest(const SigningTexts& s, std::string_view playSession, std::int64_t score);
 // Last path segment of the runner's reward redeem.
 [[nodiscard]] std::string RunnerRedeemPathDigest(const SigningTexts& s, std::string_view playSession);
 // Form field "nonce" of the runner's reward redeem.
@@ -26,8 +24,8 @@ namespace brisko {
 [[nodiscard]] std::string ArRedeemDigest(const SigningTexts& s, std::string_view playSession);
 [[nodiscard]] std::string ArRedeemSecondKeyDigest(const SigningTexts& s, std::string_view playSession);
 // Compared with the `signature` of a data-pack or scratch-card purchase reply.
-[[nodiscard]] std::string PurchaseReplyCheck(const SigningTexts& s, std::int64_t multiplier,
-                                             std::string_view timestamp, std::string_view playSession);
+[[nodiscard]] std::string PurchaseReplyCheck(const SigningTexts& s, std::int64_t multiplier, std::string_view timestamp,
+                                             std::string_view playSession);
 
 // Compares two digests in time independent of where they first differ.
 [[nodiscard]] bool DigestsEqual(std::string_view a, std::string_view b);

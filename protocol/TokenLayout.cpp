@@ -12,8 +12,7 @@ StoredToken SplitToken(std::string_view token) {
 }
 
 std::string JoinToken(const StoredToken& stored) {
-  const std::size_t keep =
-      stored.key2.size() > kTokenFiller.size() ? stored.key2.size() - kTokenFiller.size() : 0;
+  const std::size_t keep = stored.key2.size() > kTokenFiller.size() ? stored.key2.size() - kTokenFiller.size() : 0;
   return stored.key2.substr(0, keep) + stored.key1 + stored.key3;
 }
 

@@ -53,11 +53,10 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
     mSms = std::make_unique<OutboxSmsSender>(mSettings.smsOutbox);
   }
   mRecovery = std::make_unique<PurchaseRecovery>(*mDatabase, *mWallet, *mBilling);
-  mContext.reset(new ServiceContext{mSettings,      *mDatabase,  *mAccounts, *mPlay,         *mChallenges,
-                                    *mPlayerStore,  *mRewards,   *mWallet,   *mDraws,        mPlayers,
-                                    mDrawPointRule, *mDirectory, *mSms,      *mDataBundles,  *mBilling,
-                                    *mMobileMoney,  mJwt,        mCalendar,  mAddressLimiter, mReadPool,
-                                    mBlockingPool});
+  mContext.reset(new ServiceContext{
+      mSettings, *mDatabase,    *mAccounts, *mPlay,         *mChallenges,    *mPlayerStore, *mRewards,
+      *mWallet,  *mDraws,       mPlayers,   mDrawPointRule, *mDirectory,     *mSms,         *mDataBundles,
+      *mBilling, *mMobileMoney, mJwt,       mCalendar,      mAddressLimiter, mReadPool,     mBlockingPool});
   AddStartupRoutes(mRouter, *mContext);
   AddAccountRoutes(mRouter, *mContext);
   AddPlayRoutes(mRouter, *mContext);

@@ -3,22 +3,22 @@
 #include <cmath>
 #include <limits>
 
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/ARTracking.h"
-#include "game/ar/shooter/Faller.h"
-#include "game/ar/shooter/TriGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectLayout.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/ARTracking.h"
+#include "game/ar/shooter/Faller.h"
+#include "game/ar/shooter/TriGameController.h"
 
 namespace brisko {
 
 namespace {
 
 constexpr int kFramesBetweenMoves = 12;
-constexpr float kLookAhead = 7;   // board units ahead of the character it reacts to
+constexpr float kLookAhead = 7;    // board units ahead of the character it reacts to
 constexpr float kLaneHalf = 0.6f;  // how near a lane's middle counts as in it
 
 ARGameController* MarkerGame(const Scene& scene) {

@@ -13,8 +13,8 @@
 #include "engine/ui/RectLayout.h"
 #include "game/runner/DyanmicObs.h"
 #include "game/runner/LerpMover.h"
-#include "game/runner/RhythumObs.h"
 #include "game/runner/ObstacleHit.h"
+#include "game/runner/RhythumObs.h"
 
 namespace brisko {
 
@@ -178,8 +178,8 @@ void Autopilot::Frame(std::int64_t frame, TouchScript* record) {
 void Autopilot::StartSwipe(Action action, std::int64_t frame, TouchScript* record) {
   mSwipeFrom = kSwipeStart;
   switch (action) {
-    case Action::kLeft: mSwipeStep = {-kSwipeStepPixels, 0}; break;   // towards lane +0.5
-    case Action::kRight: mSwipeStep = {kSwipeStepPixels, 0}; break;   // towards lane -0.5
+    case Action::kLeft: mSwipeStep = {-kSwipeStepPixels, 0}; break;  // towards lane +0.5
+    case Action::kRight: mSwipeStep = {kSwipeStepPixels, 0}; break;  // towards lane -0.5
     case Action::kJump: mSwipeStep = {0, kSwipeStepPixels}; break;
     case Action::kRoll: mSwipeStep = {0, -kSwipeStepPixels}; break;
     case Action::kNone: return;
@@ -250,8 +250,8 @@ void Autopilot::Examine(const PooledObstacle& obstacle, float lookAhead, float p
   const Quaternion path = AngleAxisDegrees(std::atan2(dir.y, dir.x) * 57.29578f, {0, 0, 1});
   const Quaternion frame = path * turn;
   const glm::mat3 axes = glm::mat3_cast(frame);
-  const Vector3 half =
-      glm::abs(axes[0]) * kRunnerHalf.x + glm::abs(axes[1]) * kRunnerHalf.y + glm::abs(axes[2]) * kRunnerHalf.z;
+  const Vector3 half = glm::abs(axes[0]) * kRunnerHalf.x + glm::abs(axes[1]) * kRunnerHalf.y +
+                       glm::abs(axes[2]) * kRunnerHalf.z;
   std::array<Collider::Bounds, 3> bodies;
   for (int l = 0; l < 3; ++l) {
     const Vector3 body = Vector3(at, 0) + path * Vector3(0, 0, hop) + frame * Vector3(0, kLanes[l], -kRunnerLift);
@@ -347,8 +347,8 @@ int Autopilot::FuturePlaces(const PooledObstacle& obstacle, const Piece& piece, 
     Vector3 future = place;
     for (int m = 0; m < moves % 3; ++m) future.y = future.y > 0 ? -2.0f : future.y + 2.0f;
     const Transform* deck = t.parent();
-    shifts[static_cast<size_t>(count++)] =
-        deck != nullptr ? deck->TransformPoint(future) - deck->TransformPoint(place) : Vector3(0);
+    shifts[static_cast<size_t>(count++)] = deck != nullptr ? deck->TransformPoint(future) - deck->TransformPoint(place)
+                                                           : Vector3(0);
   }
   return count;
 }
@@ -416,8 +416,9 @@ Autopilot::Action Autopilot::Decide() {
   for (const Threat& threat : mThreats) {
     const float steps = threat.steps - latency;
     if (steps <= nextSteps + 1) continue;
-    jumpBlocked = jumpBlocked || (threat.lanes[1] == Kind::kUnder && steps < LerpMover::kJumpSteps + kRollLead) ||
-                  (threat.lanes[static_cast<size_t>(lane)] == Kind::kBlock && steps < LerpMover::kJumpSteps + kBlockJumpLead);
+    jumpBlocked =
+        jumpBlocked || (threat.lanes[1] == Kind::kUnder && steps < LerpMover::kJumpSteps + kRollLead) ||
+        (threat.lanes[static_cast<size_t>(lane)] == Kind::kBlock && steps < LerpMover::kJumpSteps + kBlockJumpLead);
   }
   if (nextKind == Kind::kOverOrUnder && !busy && nextSteps < kHurdleLead) {
     return jumpBlocked ? Action::kRoll : Action::kJump;
@@ -438,7 +439,8 @@ Autopilot::Action Autopilot::Decide() {
       const int target = lane + sign * reach;
       if (target < 0 || target > 2 || freeUntil[lane] < kLeaveSteps) continue;
       if (reach == 2 && freeUntil[lane + sign] < kLaneSteps + latency + kLeaveSteps) continue;
-      if (freeUntil[target] < kLaneSteps * static_cast<float>(reach) + latency * static_cast<float>(reach - 1)) continue;
+      if (freeUntil[target] < kLaneSteps * static_cast<float>(reach) + latency * static_cast<float>(reach - 1))
+        continue;
       if (freeUntil[target] > bestFree + kBetterBy) {
         best = target;
         bestFree = freeUntil[target];

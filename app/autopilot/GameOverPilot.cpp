@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectLayout.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/InputManager.h"
-#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 
@@ -57,8 +57,8 @@ bool GameOverPilot::Busy() const {
 GameObject* GameOverPilot::Choose() const {
   if (Pressable(mErrorClose)) return mErrorClose;
   const bool revivesLeft = RevivesUsed(*mInput) < InputManager::MaxRevivals;
-  const bool storedOffer =
-      mLerp->wiring().GameOverPanelRevive != nullptr && mLerp->wiring().GameOverPanelRevive->activeSelf();
+  const bool storedOffer = mLerp->wiring().GameOverPanelRevive != nullptr &&
+                           mLerp->wiring().GameOverPanelRevive->activeSelf();
   if (storedOffer) {
     return revivesLeft && StoredLives(mInput->revType) > 0 ? mStoredLife : mScoreFromStored;
   }

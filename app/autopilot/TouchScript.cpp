@@ -68,7 +68,7 @@ std::optional<TouchScript> TouchScript::Load(const std::string& path, std::strin
     std::string extra;
     const bool read = static_cast<bool>(fields >> frame >> kind >> x >> y) && !(fields >> extra);
     Kind k = Kind::kUp;
-    const bool known = kind == "down" ? (k = Kind::kDown, true)
+    const bool known = kind == "down"   ? (k = Kind::kDown, true)
                        : kind == "move" ? (k = Kind::kMove, true)
                        : kind == "up"   ? (k = Kind::kUp, true)
                                         : false;

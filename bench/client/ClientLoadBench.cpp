@@ -24,12 +24,12 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/task/Behaviour.h"
 #include "engine/ui/UiInputModule.h"
-#include "protocol/Paths.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/scene/RunnerScene.h"
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/state/GameStateStorage.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/scene/RunnerScene.h"
+#include "protocol/Paths.h"
 
 namespace brisko {
 namespace {

@@ -15,14 +15,14 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "bench/support/SoftwareGl.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/desktop/WindowSession.h"
 #include "engine/desktop/gl/GlApi.h"
 #include "engine/desktop/gl/GlRenderer.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
-#include "game/runner/scene/RunnerScene.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/scene/RunnerScene.h"
 
 namespace brisko {
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/UiInputModule.h"
+#include "game/common/state/GameStateStorage.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/scene/RunnerScene.h"
-#include "game/common/state/GameStateStorage.h"
 #include "tools/alloc_counter/AllocationCounter.h"
 
 namespace brisko {
@@ -83,8 +83,7 @@ void BM_HeadlessRunnerSteps(benchmark::State& state) {
     steps += Time::fixedStepCount - before;
   }
   state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_step"] =
-      steps > 0 ? static_cast<double>(allocations) / static_cast<double>(steps) : 0.0;
+  state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocations) / static_cast<double>(steps) : 0.0;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

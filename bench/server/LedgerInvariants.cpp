@@ -63,7 +63,8 @@ std::vector<Check> Checks(const brisko::ServiceSettings& s) {
        "SELECT ABS((SELECT COALESCE(SUM(earned), 0) FROM draw_entries) - (SELECT COUNT(*) FROM ledger WHERE entry = "
        "'draw_point_earned')) + ABS((SELECT COALESCE(SUM(earned - points), 0) FROM draw_entries) - (SELECT "
        "COALESCE(SUM(-draw_points), 0) FROM ledger WHERE entry = 'draw_point_revive')) + (SELECT COUNT(*) FROM ledger "
-       "WHERE entry = 'draw_point_revive' AND draw_points <> -" + cost + ")"},
+       "WHERE entry = 'draw_point_revive' AND draw_points <> -" +
+           cost + ")"},
       {"reward grants are what the budgets gave",
        "SELECT ABS((SELECT COALESCE(SUM(used_mb), 0) FROM reward_budgets) - (SELECT COALESCE(SUM(megabytes), 0) FROM "
        "data_grants WHERE source = 'reward')) + ABS((SELECT COALESCE(SUM(grants), 0) FROM reward_days) - (SELECT "
@@ -71,8 +72,8 @@ std::vector<Check> Checks(const brisko::ServiceSettings& s) {
        "budget_mb)"},
       {"reward grants keep to the caps of a session and a day",
        "SELECT (SELECT COUNT(*) FROM (SELECT play_session FROM data_grants WHERE source = 'reward' GROUP BY "
-       "play_session HAVING COUNT(*) > " + perSession + ") s) + (SELECT COUNT(*) FROM reward_days WHERE grants > " +
-           perDay + ")"},
+       "play_session HAVING COUNT(*) > " +
+           perSession + ") s) + (SELECT COUNT(*) FROM reward_days WHERE grants > " + perDay + ")"},
       {"every claim holds its prizes; a failed one none",
        "SELECT (SELECT COUNT(*) FROM prize_claims c WHERE c.state <> 'failed' AND c.amount <> (SELECT "
        "COALESCE(SUM(p.amount), 0) FROM draw_prizes p WHERE p.claim_id = c.id)) + (SELECT COUNT(*) FROM draw_prizes p "

@@ -69,14 +69,17 @@ int main(int argc, char** argv) {
             sqlite ? "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) SELECT i FROM n)"
                    : "generate_series(1, $1) AS i";
         c.Run("INSERT INTO users (id, mobile, name, location, is_prepaid, is_postpaid, created_at) "
-              "SELECT 'wallet-' || i, 'wallet-' || i, 'Wallet ' || i, 'Galle', 1, 0, 0 FROM " + numbers,
+              "SELECT 'wallet-' || i, 'wallet-' || i, 'Wallet ' || i, 'Galle', 1, 0, 0 FROM " +
+                  numbers,
               {walletPlayers});
-        c.Run("INSERT INTO subscribers (mobile, line_type, created_at) SELECT 'wallet-' || i, 'prepaid', 0 FROM " + numbers,
+        c.Run("INSERT INTO subscribers (mobile, line_type, created_at) SELECT 'wallet-' || i, 'prepaid', 0 FROM " +
+                  numbers,
               {walletPlayers});
         c.Run("INSERT INTO billing_accounts (mobile, balance_cents) SELECT 'wallet-' || i, 100000000000 FROM " + numbers,
               {walletPlayers});
         c.Run("INSERT INTO billing_entries (reference, mobile, kind, amount_cents, at) "
-              "SELECT 'seed-' || i, 'wallet-' || i, 'credit', 100000000000, 0 FROM " + numbers,
+              "SELECT 'seed-' || i, 'wallet-' || i, 'credit', 100000000000, 0 FROM " +
+                  numbers,
               {walletPlayers});
       }
       c.RunScript(sqlite ? "ANALYZE" : "ANALYZE users");
@@ -93,7 +96,8 @@ int main(int argc, char** argv) {
     }
     if (!walletTokensFile.empty()) {
       std::ofstream tokens(walletTokensFile);
-      for (std::int64_t i = 1; i <= walletPlayers; ++i) tokens << jwt.Sign("wallet-" + std::to_string(i), 0, now) << "\n";
+      for (std::int64_t i = 1; i <= walletPlayers; ++i)
+        tokens << jwt.Sign("wallet-" + std::to_string(i), 0, now) << "\n";
     }
     std::cout << jwt.Sign("bench-player", 0, now) << "\n";
   } catch (const std::exception& e) {

@@ -11,7 +11,7 @@
 namespace brisko {
 namespace {
 
-const SigningTexts kTexts{"rmrmleg2173qm11", "hm7tn8gxb9nod", "l1peogws3vt", "janwsr0k30q4zpzfj", "714jbo593iun0g",
+const SigningTexts kTexts{"rmrmleg2173qm11",  "hm7tn8gxb9nod", "l1peogws3vt",   "janwsr0k30q4zpzfj", "714jbo593iun0g",
                           "rhsdtjugl9aku9cz", "pzkt28u2f7y5j", "rc0yqklei9dxi", "8d9f7lx5eol"};
 
 void BM_VerifyAccessToken(benchmark::State& state) {
@@ -39,8 +39,9 @@ void FillIndex(PlayerIndex& index, std::int64_t players) {
   std::mt19937_64 random(7);
   for (std::int64_t i = 0; i < players; ++i) {
     const std::string id = "seed" + std::to_string(i);
-    index.Apply({0, {id, id, "Player " + std::to_string(i), "Colombo 07", false,
-                     static_cast<std::int64_t>(random() % 100000) + 1, i, 0}});
+    index.Apply({0,
+                 {id, id, "Player " + std::to_string(i), "Colombo 07", false,
+                  static_cast<std::int64_t>(random() % 100000) + 1, i, 0}});
   }
 }
 

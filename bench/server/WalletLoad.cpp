@@ -21,8 +21,8 @@
 #include <random>
 #include <thread>
 
-#include <CLI/CLI.hpp>
 #include <httplib.h>
+#include <CLI/CLI.hpp>
 
 #include "protocol/FormEncoding.h"
 #include "protocol/Replies.h"
@@ -93,9 +93,10 @@ class Player {
   }
 
   int EndPlay(const std::string& session, int score) {
-    return Call("end", "POST", "/v2/play/end/" + session,
-                EncodeForm({{"score", std::to_string(score)}, {"hash", EndOfPlayHash(mSettings.signing, session, score)}}),
-                {200});
+    return Call(
+        "end", "POST", "/v2/play/end/" + session,
+        EncodeForm({{"score", std::to_string(score)}, {"hash", EndOfPlayHash(mSettings.signing, session, score)}}),
+        {200});
   }
 
   int RedeemPair(const std::string& session) {
@@ -103,13 +104,15 @@ class Player {
     if (Call("nonce", "GET", "/v2/reward/redeem/nonce?session_id=" + session, "", {200}, &body) != 200) return 0;
     const auto nonce = ReadReply<FromJsonOBNonceRequest>(body);
     if (!nonce) return 0;
-    return Call("redeem", "POST", "/v2/reward/redeem/" + session + "/" + RunnerRedeemPathDigest(mSettings.signing, session),
+    return Call("redeem", "POST",
+                "/v2/reward/redeem/" + session + "/" + RunnerRedeemPathDigest(mSettings.signing, session),
                 EncodeForm({{"nonce", RunnerRedeemNonceDigest(mSettings.signing, nonce.record->nonce)}}), {200, 406});
   }
 
   int Activate(const std::string& session, const std::string& package, const std::string& timestamp) {
     return Call("activate", "POST", "/v2/reviev/activate",
-                EncodeForm({{"play_session", session}, {"package", package}, {"timestamp", timestamp}}), {201, 406, 400});
+                EncodeForm({{"play_session", session}, {"package", package}, {"timestamp", timestamp}}),
+                {201, 406, 400});
   }
 
   const ServiceSettings& mSettings;
@@ -136,18 +139,20 @@ void SoakRound(Player& p, int player, std::mt19937& random, const std::vector<st
   p.Call("coins", "POST", "/v2/reviev/coins", "play_session=" + session, {200});
   // A third of the players, now and then: the others keep their numbers
   // for the draw.
-  if (player % 3 == 0 && round % 10 == 9) p.Call("draw revive", "POST", "/v2/reviev/drawpoints", "play_session=" + session, {201, 406});
+  if (player % 3 == 0 && round % 10 == 9)
+    p.Call("draw revive", "POST", "/v2/reviev/drawpoints", "play_session=" + session, {201, 406});
   static const char* kPackages[] = {"29", "49", "99", "199", "449", "649"};
   const std::string timestamp = "r" + std::to_string(round) + " " + std::to_string(random());
   const std::string package = kPackages[random() % 6];
   const int first = p.Activate(session, package, timestamp);
   // A double tap now and then: answered alike, charged once.
-  if (random() % 4 == 0 && p.Activate(session, package, timestamp) != first) ++p.mTally.unexpected["double tap differs"];
+  if (random() % 4 == 0 && p.Activate(session, package, timestamp) != first)
+    ++p.mTally.unexpected["double tap differs"];
   if (round % 3 == 0) {
     // An issued card or a guess; guesses reach the limit (500 {"status":429}).
     const bool real = !cards.empty() && random() % 2 == 0;
-    const std::string pin =
-        real ? cards[random() % cards.size()] : std::to_string(100000000000 + random() % 899999999999);
+    const std::string pin = real ? cards[random() % cards.size()]
+                                 : std::to_string(100000000000 + random() % 899999999999);
     p.Call("card", "POST", "/v2/reviev/cards",
            EncodeForm({{"play_session", session}, {"pin", pin}, {"timestamp", timestamp}}), {201, 406, 500});
   }
@@ -237,14 +242,17 @@ int Run(const Options& o) {
   }
   std::sort(all.micros.begin(), all.micros.end());
   const auto percentile = [&](double p) {
-    return all.micros.empty() ? 0.0 : all.micros[static_cast<std::size_t>(p * static_cast<double>(all.micros.size() - 1))] / 1000;
+    return all.micros.empty()
+               ? 0.0
+               : all.micros[static_cast<std::size_t>(p * static_cast<double>(all.micros.size() - 1))] / 1000;
   };
-  std::printf("RESULT rps=%.0f units_per_s=%.0f p50_ms=%.3f p99_ms=%.3f errors=%lld", static_cast<double>(all.requests) / elapsed,
-              static_cast<double>(all.micros.size()) / elapsed, percentile(0.5), percentile(0.99),
-              static_cast<long long>(all.errors));
+  std::printf("RESULT rps=%.0f units_per_s=%.0f p50_ms=%.3f p99_ms=%.3f errors=%lld",
+              static_cast<double>(all.requests) / elapsed, static_cast<double>(all.micros.size()) / elapsed,
+              percentile(0.5), percentile(0.99), static_cast<long long>(all.errors));
   for (const auto& [k, v] : all.counts) std::printf("  [%s]=%lld", k.c_str(), static_cast<long long>(v));
   std::printf("\n");
-  for (const auto& [k, v] : all.unexpected) std::fprintf(stderr, "unexpected: %s x%lld\n", k.c_str(), static_cast<long long>(v));
+  for (const auto& [k, v] : all.unexpected)
+    std::fprintf(stderr, "unexpected: %s x%lld\n", k.c_str(), static_cast<long long>(v));
   return 0;
 }
 

@@ -75,8 +75,12 @@ bool ARCamera::SetFocusMode(FocusMode mode) {
 
 FocusMode ARCamera::focusMode() { return State().focus; }
 
-Subscription ARCamera::OnStarted(std::function<void()> handler) { return State().startedHandlers.Add(std::move(handler)); }
-Subscription ARCamera::OnResumed(std::function<void()> handler) { return State().resumedHandlers.Add(std::move(handler)); }
+Subscription ARCamera::OnStarted(std::function<void()> handler) {
+  return State().startedHandlers.Add(std::move(handler));
+}
+Subscription ARCamera::OnResumed(std::function<void()> handler) {
+  return State().resumedHandlers.Add(std::move(handler));
+}
 
 void ARCamera::Update() {
   CameraState& s = State();
@@ -84,8 +88,7 @@ void ARCamera::Update() {
   ARFrame frame;
   std::string error;
   switch (s.backend->Poll(frame, &error)) {
-    case ARBackend::PollResult::kNothingNew:
-      return;
+    case ARBackend::PollResult::kNothingNew: return;
     case ARBackend::PollResult::kFrame:
       ARTracker::ReportFrame(frame, s.backend->missedFramesBeforeLost(), s.backend->markerName());
       return;

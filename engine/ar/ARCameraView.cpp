@@ -51,7 +51,8 @@ void ARCameraView::Place(Camera& camera) const {
                                       : glm::mat4(1);
   camera.transform().SetPosition(Vector3(markerToWorld * cameraInMarker[3]));
   const Quaternion turn = glm::quat_cast(glm::mat3(cameraInMarker));
-  camera.transform().SetRotation(glm::normalize((marker != nullptr ? marker->rotation() : Quaternion(1, 0, 0, 0)) * turn));
+  camera.transform().SetRotation(
+      glm::normalize((marker != nullptr ? marker->rotation() : Quaternion(1, 0, 0, 0)) * turn));
 }
 
 }  // namespace brisko

@@ -26,7 +26,9 @@ void ChangeTo(TrackingStatus next) {
 }
 }  // namespace
 
-Subscription ARTracker::RegisterStatusHandler(StatusHandler handler) { return State().handlers.Add(std::move(handler)); }
+Subscription ARTracker::RegisterStatusHandler(StatusHandler handler) {
+  return State().handlers.Add(std::move(handler));
+}
 
 TrackingStatus ARTracker::status() { return State().status; }
 const MarkerPose& ARTracker::pose() { return State().pose; }

@@ -24,7 +24,8 @@ MarkerPose HeldAbove() {
 
 SimulatedARBackend::SimulatedARBackend()
     : pose(HeldAbove()),
-      mLens(CameraIntrinsics::FromFieldOfView(kPictureWidth, kPictureHeight, CameraIntrinsics::kDefaultHorizontalDegrees)) {}
+      mLens(CameraIntrinsics::FromFieldOfView(kPictureWidth, kPictureHeight,
+                                              CameraIntrinsics::kDefaultHorizontalDegrees)) {}
 
 bool SimulatedARBackend::Start(std::string* /*error*/) {
   mRunning = true;

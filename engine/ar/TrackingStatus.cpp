@@ -4,14 +4,10 @@ namespace brisko {
 
 const char* ToText(TrackingStatus status) {
   switch (status) {
-    case TrackingStatus::kNoPose:
-      return "NO_POSE";
-    case TrackingStatus::kDetected:
-      return "DETECTED";
-    case TrackingStatus::kTracked:
-      return "TRACKED";
-    case TrackingStatus::kExtendedTracked:
-      return "EXTENDED_TRACKED";
+    case TrackingStatus::kNoPose: return "NO_POSE";
+    case TrackingStatus::kDetected: return "DETECTED";
+    case TrackingStatus::kTracked: return "TRACKED";
+    case TrackingStatus::kExtendedTracked: return "EXTENDED_TRACKED";
   }
   return "?";
 }

@@ -39,7 +39,8 @@ MarkerDetection MarkerDetector::Detect(const cv::Mat& picture, const CameraIntri
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) rotation[col][row] = static_cast<float>(mRotationMatrix.at<double>(row, col));
     }
-    const Vector3 translation(static_cast<float>(mTranslation.at<double>(0)), static_cast<float>(mTranslation.at<double>(1)),
+    const Vector3 translation(static_cast<float>(mTranslation.at<double>(0)),
+                              static_cast<float>(mTranslation.at<double>(1)),
                               static_cast<float>(mTranslation.at<double>(2)));
     detection.found = true;
     detection.pose = MarkerPose::FromOpenCvAxes(rotation, translation);

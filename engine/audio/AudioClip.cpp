@@ -6,12 +6,18 @@
 namespace brisko {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : mName(std::move(name)), mSampleRate(std::max(sampleRate, 1)), mChannels(std::max(channels, 1)),
-      mFrames(static_cast<std::int64_t>(samples.size()) / std::max(channels, 1)), mSamples(std::move(samples)) {}
+    : mName(std::move(name)),
+      mSampleRate(std::max(sampleRate, 1)),
+      mChannels(std::max(channels, 1)),
+      mFrames(static_cast<std::int64_t>(samples.size()) / std::max(channels, 1)),
+      mSamples(std::move(samples)) {}
 
 AudioClip::AudioClip(std::string name, std::string assetFile, int sampleRate, int channels, std::int64_t frames)
-    : mName(std::move(name)), mAssetFile(std::move(assetFile)), mSampleRate(std::max(sampleRate, 1)),
-      mChannels(std::max(channels, 1)), mFrames(std::max<std::int64_t>(frames, 0)) {}
+    : mName(std::move(name)),
+      mAssetFile(std::move(assetFile)),
+      mSampleRate(std::max(sampleRate, 1)),
+      mChannels(std::max(channels, 1)),
+      mFrames(std::max<std::int64_t>(frames, 0)) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int sampleRate, int channels,
                                                 std::span<const std::int16_t> samples) {

@@ -63,9 +63,7 @@ void AudioSource::UnPause() {
   mPaused = false;
 }
 
-bool AudioSource::isPlaying() const {
-  return mVoice != 0 && mBackend && mBackend->IsPlaying(mVoice);
-}
+bool AudioSource::isPlaying() const { return mVoice != 0 && mBackend && mBackend->IsPlaying(mVoice); }
 
 std::int64_t AudioSource::positionSamples() const {
   if (mVoice != 0 && mBackend && (mPaused || mBackend->IsPlaying(mVoice))) return mBackend->Position(mVoice);

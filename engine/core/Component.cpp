@@ -13,8 +13,8 @@ Scene& Component::scene() const { return mGameObject->scene(); }
 
 bool Component::Required(const void* reference, std::string_view field) const {
   if (reference != nullptr) return true;
-  LogError("{}: {}.{} is not set", mGameObject ? mGameObject->Path() : std::string("(no object)"), TypeName(typeid(*this)),
-           field);
+  LogError("{}: {}.{} is not set", mGameObject ? mGameObject->Path() : std::string("(no object)"),
+           TypeName(typeid(*this)), field);
   return false;
 }
 

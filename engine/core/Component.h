@@ -74,7 +74,8 @@ class Component {
  protected:
   // A copy has its original's fields and enabled flag, and is new to the
   // engine: no object, no callbacks yet.
-  Component(const Component& other) : mCopy(other.mCopy), mInstanceSlot(other.mInstanceSlot), mEnabled(other.mEnabled) {}
+  Component(const Component& other)
+      : mCopy(other.mCopy), mInstanceSlot(other.mInstanceSlot), mEnabled(other.mEnabled) {}
 
   // For Awake: logs an error naming this object and the field when a
   // reference the scene must set is missing. True when it is set.

@@ -25,7 +25,7 @@ class ObjectRef {
  public:
   ObjectRef() = default;
   ObjectRef(T& target) : mId(OwnerOf(target).id()), mTarget(&target) {}  // NOLINT: a reference converts freely
-  ObjectRef(T* target) {                                                  // NOLINT
+  ObjectRef(T* target) {                                                 // NOLINT
     if (target != nullptr) *this = ObjectRef(*target);
   }
 

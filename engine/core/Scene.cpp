@@ -56,7 +56,8 @@ void Scene::ClaimInstance(Component& c) {
     return;
   }
   slot.holder = &c;
-  if (std::find(mClaimedSlots.begin(), mClaimedSlots.end(), &slot) == mClaimedSlots.end()) mClaimedSlots.push_back(&slot);
+  if (std::find(mClaimedSlots.begin(), mClaimedSlots.end(), &slot) == mClaimedSlots.end())
+    mClaimedSlots.push_back(&slot);
 }
 
 void Scene::Refresh(Component& c) {
@@ -195,9 +196,7 @@ void Scene::EndOfFrame() {
 }
 
 void Scene::CompactLists() {
-  auto gone = [](bool Component::*skip) {
-    return [skip](const Component* c) { return c->mDestroyed || c->*skip; };
-  };
+  auto gone = [](bool Component::*skip) { return [skip](const Component* c) { return c->mDestroyed || c->*skip; }; };
   std::erase_if(mFixedUpdateList, gone(&Component::mSkipFixedUpdate));
   std::erase_if(mUpdateList, gone(&Component::mSkipUpdate));
   std::erase_if(mLateUpdateList, gone(&Component::mSkipLateUpdate));

@@ -26,13 +26,9 @@ Vector3 Transform::position() const {
   return Vector3(mLocalToWorld[3]);
 }
 
-Quaternion Transform::rotation() const {
-  return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation;
-}
+Quaternion Transform::rotation() const { return mParent ? mParent->rotation() * mLocalRotation : mLocalRotation; }
 
-Vector3 Transform::lossyScale() const {
-  return mParent ? mParent->lossyScale() * mLocalScale : mLocalScale;
-}
+Vector3 Transform::lossyScale() const { return mParent ? mParent->lossyScale() * mLocalScale : mLocalScale; }
 
 void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(mParent ? mParent->InverseTransformPoint(world) : world);
@@ -58,8 +54,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   // A destroyed object's children go with it: none moves in or out.
   if (mOwner.destroyed() || (parent != nullptr && parent->mOwner.destroyed())) {
-    LogError("cannot put '{}' under '{}': {} is destroyed", mOwner.Path(), parent ? parent->mOwner.Path() : "the scene root",
-             mOwner.destroyed() ? "it" : "that");
+    LogError("cannot put '{}' under '{}': {} is destroyed", mOwner.Path(),
+             parent ? parent->mOwner.Path() : "the scene root", mOwner.destroyed() ? "it" : "that");
     return;
   }
   const Vector3 worldPosition = position();

@@ -6,14 +6,14 @@
 
 #include <cmath>
 
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/desktop/audio/MixerAudioBackend.h"
 #include "engine/desktop/gl/GlRenderer.h"
 #include "engine/desktop/input/SdlInputFeed.h"
 #include "engine/desktop/window/AppWindow.h"
 #include "engine/desktop/window/SdlScreenSleep.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/device/ScreenSleep.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -95,15 +95,10 @@ bool WindowSession::Step(float seconds) {
     if (event.type == SDL_WINDOWEVENT && mOptions.screenshot.empty()) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-          SetPaused(true);
-          break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-          SetPaused(false);
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        default: break;
       }
     }
     mInput->Handle(event);

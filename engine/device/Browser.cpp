@@ -21,9 +21,9 @@ std::unique_ptr<BrowserBackend>& Slot() {
 }
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+           return p == std::tolower(static_cast<unsigned char>(t));
+         });
 }
 }  // namespace
 
@@ -50,9 +50,8 @@ bool RecordingBrowser::Open(const std::string& url) {
 
 bool Browser::IsWebAddress(const std::string& url) {
   const bool scheme = StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://");
-  const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
-    return std::iscntrl(static_cast<unsigned char>(c)) || c == ' ';
-  });
+  const bool clean = std::none_of(url.begin(), url.end(),
+                                  [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) || c == ' '; });
   return scheme && clean;
 }
 

@@ -46,8 +46,6 @@ void SetLogFile(std::string_view path) {
 
 void SetLogErrorListener(LogErrorListener listener) { gErrorListener.store(listener); }
 
-void SetLogQuiet(bool quiet) {
-  Logger()->set_level(quiet ? spdlog::level::warn : spdlog::level::info);
-}
+void SetLogQuiet(bool quiet) { Logger()->set_level(quiet ? spdlog::level::warn : spdlog::level::info); }
 
 }  // namespace brisko

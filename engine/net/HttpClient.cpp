@@ -52,9 +52,7 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* ta
   return size * count;
 }
 
-const char* MethodName(HttpRequest::Method method) {
-  return method == HttpRequest::Method::kPost ? "POST" : "GET";
-}
+const char* MethodName(HttpRequest::Method method) { return method == HttpRequest::Method::kPost ? "POST" : "GET"; }
 
 }  // namespace
 
@@ -193,9 +191,8 @@ struct HttpClient::Worker {
 
   void Finish(Transfer& transfer, CURLcode result) {
     HttpResponse response;
-    const long elapsed = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               std::chrono::steady_clock::now() - transfer.started)
-                                               .count());
+    const long elapsed = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - transfer.started).count());
     if (result == CURLE_OK) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (result != CURLE_OK || response.status == 0) {
       response.status = 0;

@@ -44,8 +44,8 @@ class Collider : public Component {
   struct Bounds {
     Vector3 min, max;
     [[nodiscard]] bool Overlaps(const Bounds& o) const {
-      return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
-             min.z <= o.max.z && max.z >= o.min.z;
+      return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+             max.z >= o.min.z;
     }
   };
   // The world-space box around the volume, cached while its transform rests.

@@ -78,9 +78,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
   return std::string(defaultValue);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const {
-  return mValues.find(key) != mValues.end();
-}
+bool PreferenceStore::HasKey(std::string_view key) const { return mValues.find(key) != mValues.end(); }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
   auto it = mValues.find(key);
@@ -231,13 +229,12 @@ void PreferenceStore::MoveAside(std::string_view reason) {
   }
   if (std::rename(mFile.c_str(), aside.c_str()) != 0) {
     mFileLocked = true;
-    LogError("Preferences: " + mFile.string() + " " + std::string(reason) +
-             " and cannot be moved aside (" + ErrnoText() +
-             "); starting with defaults and leaving the file untouched");
+    LogError("Preferences: " + mFile.string() + " " + std::string(reason) + " and cannot be moved aside (" +
+             ErrnoText() + "); starting with defaults and leaving the file untouched");
     return;
   }
-  LogWarn("Preferences: " + mFile.string() + " " + std::string(reason) + "; kept as " +
-          aside.filename().string() + ", starting with defaults");
+  LogWarn("Preferences: " + mFile.string() + " " + std::string(reason) + "; kept as " + aside.filename().string() +
+          ", starting with defaults");
 }
 
 }  // namespace brisko

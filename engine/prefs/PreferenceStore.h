@@ -40,8 +40,7 @@ class PreferenceStore {
 
   // A key that holds the other kind of value reads as the default.
   [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
-  [[nodiscard]] std::string GetString(std::string_view key,
-                                      std::string_view defaultValue = {}) const;
+  [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   [[nodiscard]] bool HasKey(std::string_view key) const;
 
   void SetInt(std::string_view key, int value);

@@ -19,9 +19,9 @@ class NullRenderer : public RenderBackend {
     std::string cameraObject;  // the camera object's path
     FogSettings fog;           // fog while it drew
     std::shared_ptr<Material> sky;
-    int renderers = 0;         // renderers it would draw
-    int particles = 0;         // live particles it would draw
-    int shadows = 0;           // shadow blobs it would draw
+    int renderers = 0;  // renderers it would draw
+    int particles = 0;  // live particles it would draw
+    int shadows = 0;    // shadow blobs it would draw
   };
 
   [[nodiscard]] const std::vector<CameraDraw>& lastFrame() const { return mDraws; }

@@ -28,18 +28,18 @@ class ParticleEmitter : public Component {
   };
 
   int maxParticles = 100;
-  float rate = 10;            // particles per second while emitting
-  int burst = 0;              // particles emitted at once on Play
-  float duration = 1;         // seconds of emission per play
-  bool loop = true;           // emit again after `duration`
+  float rate = 10;     // particles per second while emitting
+  int burst = 0;       // particles emitted at once on Play
+  float duration = 1;  // seconds of emission per play
+  bool loop = true;    // emit again after `duration`
   bool playOnAwake = true;
-  float lifetime = 1;         // seconds
-  float speed = 5;            // units per second
+  float lifetime = 1;  // seconds
+  float speed = 5;     // units per second
   float size = 1;
-  float spreadAngle = 25;     // half-angle of the emission cone, degrees
-  Vector3 gravity{0, 0, 0};   // units per second squared
+  float spreadAngle = 25;    // half-angle of the emission cone, degrees
+  Vector3 gravity{0, 0, 0};  // units per second squared
   Color startColor = kWhite;
-  bool fadeOut = true;        // alpha falls to 0 over the lifetime
+  bool fadeOut = true;  // alpha falls to 0 over the lifetime
   std::shared_ptr<Material> material;
 
   void Play();

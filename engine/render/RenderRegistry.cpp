@@ -13,7 +13,8 @@ void RenderRegistry::Remove(ShadowBlob& b) { std::erase(mShadows, &b); }
 void RenderRegistry::Remove(DrawPreparer& p) { std::erase(mPreparers, &p); }
 
 const std::vector<Camera*>& RenderRegistry::CamerasByDepth() {
-  std::stable_sort(mCameras.begin(), mCameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(mCameras.begin(), mCameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return mCameras;
 }
 

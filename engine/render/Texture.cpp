@@ -10,7 +10,9 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clam
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, Color fill)
-    : mName(std::move(name)), mWidth(std::max(width, 1)), mHeight(std::max(height, 1)),
+    : mName(std::move(name)),
+      mWidth(std::max(width, 1)),
+      mHeight(std::max(height, 1)),
       mPixels(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight) * 4) {
   Fill(fill);
 }
@@ -32,7 +34,8 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 void Texture::Fill(Color color) {
   const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  for (size_t i = 0; i < mPixels.size(); i += 4) std::copy(rgba, rgba + 4, mPixels.begin() + static_cast<std::ptrdiff_t>(i));
+  for (size_t i = 0; i < mPixels.size(); i += 4)
+    std::copy(rgba, rgba + 4, mPixels.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 std::shared_ptr<Texture> Texture::White() {

@@ -23,8 +23,7 @@ bool AllOf(std::string_view text, const std::function<bool(char)>& accept) {
 }
 
 bool IsHttpUrl(std::string_view text) {
-  return (text.starts_with("http://") && text.size() > 7) ||
-         (text.starts_with("https://") && text.size() > 8);
+  return (text.starts_with("http://") && text.size() > 7) || (text.starts_with("https://") && text.size() > 8);
 }
 
 // Reads settings one key at a time and keeps the first problem found.
@@ -42,8 +41,8 @@ class SettingsReader {
   }
 
   // A text that passes `check`; `expected` says what a valid one looks like.
-  void Text(std::string_view key, std::string& out,
-            const std::function<bool(std::string_view)>& check, std::string_view expected) {
+  void Text(std::string_view key, std::string& out, const std::function<bool(std::string_view)>& check,
+            std::string_view expected) {
     mKnown.Add(key);
     if (Failed()) return;
     auto node = mRoot.at_path(key);
@@ -72,14 +71,12 @@ class SettingsReader {
 
   void Path(std::string_view key, std::string& out) {
     Text(
-        key, out, [](std::string_view t) { return t.size() > 1 && t.starts_with('/'); },
-        "a path starting with \"/\"");
+        key, out, [](std::string_view t) { return t.size() > 1 && t.starts_with('/'); }, "a path starting with \"/\"");
   }
 
   void Salt(std::string_view key, std::string& out, std::size_t length) {
     Text(
-        key, out,
-        [length](std::string_view t) { return t.size() == length && AllOf(t, IsLowerAlnum); },
+        key, out, [length](std::string_view t) { return t.size() == length && AllOf(t, IsLowerAlnum); },
         std::to_string(length) + " lower-case letters or digits");
   }
 
@@ -90,8 +87,7 @@ class SettingsReader {
 
  private:
   void Fail(std::string_view key, std::string_view problem) {
-    mError =
-        std::string(mSource) + ": setting \"" + std::string(key) + "\" " + std::string(problem);
+    mError = std::string(mSource) + ": setting \"" + std::string(key) + "\" " + std::string(problem);
   }
 
   const toml::table& mRoot;
@@ -103,8 +99,7 @@ class SettingsReader {
 bool IsTwoSegmentPath(std::string_view t) {
   if (!t.starts_with('/') || t.ends_with('/')) return false;
   auto second = t.find('/', 1);
-  return second != std::string_view::npos && second > 1 &&
-         t.find('/', second + 1) == std::string_view::npos;
+  return second != std::string_view::npos && second > 1 && t.find('/', second + 1) == std::string_view::npos;
 }
 
 GameSettingsResult Read(const toml::table& root, std::string_view source) {
@@ -114,8 +109,7 @@ GameSettingsResult Read(const toml::table& root, std::string_view source) {
   r.BaseAddress("game.URL_TXT", s.URL_TXT);
   r.BaseAddress("game.URL_TXT_Debug", s.URL_TXT_Debug);
   r.BaseAddress("game.URL_TXT_Review", s.URL_TXT_Review);
-  r.Text("game.HealthPath", s.HealthPath, IsTwoSegmentPath,
-         "a path of two segments, like \"/a/b\"");
+  r.Text("game.HealthPath", s.HealthPath, IsTwoSegmentPath, "a path of two segments, like \"/a/b\"");
   r.NonEmpty("game.CorporateUssdCode", s.CorporateUssdCode);
   r.Flag("game.validationEnabled", s.validationEnabled);
   r.Text("game.WebPage", s.WebPage, IsHttpUrl, "an http:// or https:// address");
@@ -131,15 +125,12 @@ GameSettingsResult Read(const toml::table& root, std::string_view source) {
   r.Salt("game.signing.SaltI", s.SaltI, 11);
   r.Text(
       "game.signing.SaveHashPrefix", s.SaveHashPrefix,
-      [](std::string_view t) {
-        return t.size() == 34 && AllOf(t, [](char c) { return IsAlnum(c) || c == '.'; });
-      },
+      [](std::string_view t) { return t.size() == 34 && AllOf(t, [](char c) { return IsAlnum(c) || c == '.'; }); },
       "34 letters, digits or \".\"");
   r.Text(
       "game.signing.SaveHashSuffix", s.SaveHashSuffix,
       [](std::string_view t) {
-        return t.size() == 31 &&
-               AllOf(t, [](char c) { return IsAlnum(c) || c == '-' || c == '_'; });
+        return t.size() == 31 && AllOf(t, [](char c) { return IsAlnum(c) || c == '-' || c == '_'; });
       },
       "31 letters, digits, \"-\" or \"_\"");
 
@@ -171,8 +162,8 @@ GameSettingsResult ParseGameSettings(std::string_view tomlText, std::string_view
   } catch (const toml::parse_error& e) {
     const auto& where = e.source().begin;
     std::ostringstream message;
-    message << sourceName << ": not a readable settings file (line " << where.line << ", column "
-            << where.column << "): " << e.description();
+    message << sourceName << ": not a readable settings file (line " << where.line << ", column " << where.column
+            << "): " << e.description();
     return {std::nullopt, message.str()};
   } catch (const std::exception& e) {
     return {std::nullopt, std::string(sourceName) + ": cannot read settings: " + e.what()};

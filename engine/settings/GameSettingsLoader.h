@@ -21,7 +21,6 @@ struct GameSettingsResult {
 // Reads and checks every game setting of a TOML settings file.
 [[nodiscard]] GameSettingsResult LoadGameSettings(const std::filesystem::path& file);
 // Same, from text already in memory; `sourceName` names it in messages.
-[[nodiscard]] GameSettingsResult ParseGameSettings(std::string_view tomlText,
-                                                   std::string_view sourceName);
+[[nodiscard]] GameSettingsResult ParseGameSettings(std::string_view tomlText, std::string_view sourceName);
 
 }  // namespace brisko

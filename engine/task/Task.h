@@ -11,9 +11,9 @@ namespace brisko {
 struct TaskWait {
   enum class Kind { kReady, kScaledUntil, kRealtimeUntil, kNextFrame, kCondition, kChild };
   Kind kind = Kind::kReady;
-  double until = 0;                 // seconds, scaled or real
-  std::int64_t frame = 0;           // the frame it suspended in
-  const void* subject = nullptr;    // for kCondition
+  double until = 0;               // seconds, scaled or real
+  std::int64_t frame = 0;         // the frame it suspended in
+  const void* subject = nullptr;  // for kCondition
   bool (*condition)(const void*) = nullptr;
 };
 

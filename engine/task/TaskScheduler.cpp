@@ -137,8 +137,7 @@ void TaskScheduler::StopAll(const Component& owner) {
 }
 
 bool TaskScheduler::IsRunning(TaskHandle handle) const {
-  return std::any_of(mEntries.begin(), mEntries.end(),
-                     [&](const Entry& e) { return e.id == handle.id && !e.dead; });
+  return std::any_of(mEntries.begin(), mEntries.end(), [&](const Entry& e) { return e.id == handle.id && !e.dead; });
 }
 
 size_t TaskScheduler::runningCount() const {

@@ -15,9 +15,15 @@ Touch Input::GetTouch(int index) {
   return none;
 }
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && sHeld[static_cast<size_t>(kMouseBase + button)]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && sDown[static_cast<size_t>(kMouseBase + button)]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && sUp[static_cast<size_t>(kMouseBase + button)]; }
+bool Input::GetMouseButton(int button) {
+  return ValidButton(button) && sHeld[static_cast<size_t>(kMouseBase + button)];
+}
+bool Input::GetMouseButtonDown(int button) {
+  return ValidButton(button) && sDown[static_cast<size_t>(kMouseBase + button)];
+}
+bool Input::GetMouseButtonUp(int button) {
+  return ValidButton(button) && sUp[static_cast<size_t>(kMouseBase + button)];
+}
 bool Input::GetKey(KeyCode key) { return key < KeyCode::kCount && sHeld[static_cast<size_t>(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return key < KeyCode::kCount && sDown[static_cast<size_t>(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return key < KeyCode::kCount && sUp[static_cast<size_t>(key)]; }
@@ -64,7 +70,7 @@ void Input::ApplyTouchEvents() {
       changed = true;
       continue;
     }
-    if (!sTouchActive) continue;  // moves or ups of a touch never seen going down
+    if (!sTouchActive) continue;                               // moves or ups of a touch never seen going down
     if (changed && sTouch.phase == TouchPhase::kBegan) break;  // Began keeps its own frame
     if (e.kind == EventKind::kTouchMove) {
       sTouch.deltaPosition += e.position - sTouch.position;

@@ -25,7 +25,8 @@ bool InputField::Accepts(char c) const {
 }
 
 void InputField::SetText(std::string text) {
-  if (characterLimit > 0 && text.size() > static_cast<size_t>(characterLimit)) text.resize(static_cast<size_t>(characterLimit));
+  if (characterLimit > 0 && text.size() > static_cast<size_t>(characterLimit))
+    text.resize(static_cast<size_t>(characterLimit));
   if (text == mText) return;
   mText = std::move(text);
   ShowText();
@@ -43,8 +44,9 @@ void InputField::ProcessTyping(std::string_view typed) {
       return;
     } else {
       const bool room = characterLimit <= 0 || mText.size() < static_cast<size_t>(characterLimit);
-      const bool leadingMinus = c == '-' && mText.empty() &&
-                                (contentType == ContentType::kIntegerNumber || contentType == ContentType::kDecimalNumber);
+      const bool leadingMinus =
+          c == '-' && mText.empty() &&
+          (contentType == ContentType::kIntegerNumber || contentType == ContentType::kDecimalNumber);
       const bool secondPoint = c == '.' && mText.find('.') != std::string::npos;
       if (!room || secondPoint || !(Accepts(c) || leadingMinus)) continue;
       mText.push_back(c);

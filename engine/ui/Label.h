@@ -9,9 +9,15 @@
 namespace brisko {
 
 enum class TextAnchor {
-  kUpperLeft, kUpperCenter, kUpperRight,
-  kMiddleLeft, kMiddleCenter, kMiddleRight,
-  kLowerLeft, kLowerCenter, kLowerRight,
+  kUpperLeft,
+  kUpperCenter,
+  kUpperRight,
+  kMiddleLeft,
+  kMiddleCenter,
+  kMiddleRight,
+  kLowerLeft,
+  kLowerCenter,
+  kLowerRight,
 };
 
 // A text in its rectangle: 8-bit characters in `font` (see Font), wrapped at

@@ -8,9 +8,9 @@ class GameObject;
 
 // One pointer (the first finger, or the mouse) as the interface sees it.
 struct PointerEventData {
-  Vector2 position{0, 0};       // screen pixels now
-  Vector2 delta{0, 0};          // since the last event
-  Vector2 pressPosition{0, 0};  // where it went down
+  Vector2 position{0, 0};         // screen pixels now
+  Vector2 delta{0, 0};            // since the last event
+  Vector2 pressPosition{0, 0};    // where it went down
   GameObject* pressed = nullptr;  // the object that took the press
   bool dragging = false;
 };

@@ -18,12 +18,9 @@ Selectable::State Selectable::CurrentState() const {
 
 Color Selectable::CurrentTint() const {
   switch (CurrentState()) {
-    case State::kDisabled:
-      return tints.disabled;
-    case State::kPressed:
-      return tints.pressed;
-    case State::kNormal:
-      break;
+    case State::kDisabled: return tints.disabled;
+    case State::kPressed: return tints.pressed;
+    case State::kNormal: break;
   }
   return tints.normal;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace brisko {
 

@@ -29,8 +29,8 @@ struct UiDrawItem {
   ScreenRect bounds;                 // the box around the corners
   float alpha = 1;                   // canvas groups' alpha product
   bool blocksRaycasts = true;
-  bool clipped = false;              // under a RectMask
-  ScreenRect clip;                   // the mask's rectangle when clipped
+  bool clipped = false;  // under a RectMask
+  ScreenRect clip;       // the mask's rectangle when clipped
 };
 
 // The interface of one scene: its canvases and event systems, the layout

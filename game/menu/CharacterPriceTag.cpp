@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Label.h"
-#include "game/menu/shop/CharacterPurchases.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/menu/shop/CharacterPurchases.h"
 
 namespace brisko {
 

@@ -1,16 +1,14 @@
 #include "game/menu/LocalisedText.h"
 
-#include "game/menu/UIManager.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
+#include "game/menu/UIManager.h"
 
 namespace brisko {
 
-void UniCoder::Show() {
-  ShowWith(UIManager::Instance() != nullptr ? UIManager::Instance()->Fonts() : FontSet::Game());
-}
+void UniCoder::Show() { ShowWith(UIManager::Instance() != nullptr ? UIManager::Instance()->Fonts() : FontSet::Game()); }
 
 void LanEnable::OnEnable() {
   const int language = ScoreManager::LanID;

@@ -58,9 +58,7 @@ void OTPManager::Update() {
   }
 }
 
-void OTPManager::expireTimer() {
-  mWiring.PINSubmitButton->SetActive(false);
-}
+void OTPManager::expireTimer() { mWiring.PINSubmitButton->SetActive(false); }
 
 void OTPManager::reduceAttempt() {
   --attempts;

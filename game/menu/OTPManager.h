@@ -15,10 +15,10 @@ class OTPManager : public Behaviour {
   static constexpr int kSeconds = 60;
   static constexpr int kAttempts = 3;
 
-  int timer = 0;      // seconds left
-  int attempts = 0;   // tries left
+  int timer = 0;     // seconds left
+  int attempts = 0;  // tries left
   bool isTimer = false;
-  double secs = 1;    // one tick of the countdown, in seconds
+  double secs = 1;  // one tick of the countdown, in seconds
 
   // The PIN panel's parts it shows; all required.
   struct Wiring {

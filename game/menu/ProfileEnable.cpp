@@ -16,10 +16,9 @@ void ProfileEnable::OnEnable() {
   if (LblAry[0] != nullptr) {
     ShowText(*LblAry[0], FontSet::Game(), TextKey::kProfileGreeting, {GetPref(store, prefs::kNickName)});
   }
-  const std::string figures[] = {
-      std::to_string(ScoreManager::RemainingCoinCount()), std::to_string(ScoreManager::VexaDrawPoints),
-      std::to_string(ScoreManager::HighScore()), GetPref(store, prefs::kMobileNumber),
-      std::to_string(ScoreManager::HighScoreAR())};
+  const std::string figures[] = {std::to_string(ScoreManager::RemainingCoinCount()),
+                                 std::to_string(ScoreManager::VexaDrawPoints), std::to_string(ScoreManager::HighScore()),
+                                 GetPref(store, prefs::kMobileNumber), std::to_string(ScoreManager::HighScoreAR())};
   for (int i = 1; i < 6; ++i) {
     if (LblAry[i] != nullptr) LblAry[i]->text = figures[i - 1];
   }

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/state/ScoreManager.h"
+#include "game/menu/UIManager.h"
 #include "game/menu/shop/Abilities.h"
 #include "game/menu/shop/CharacterPurchases.h"
-#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 

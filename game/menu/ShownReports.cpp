@@ -1,7 +1,7 @@
 #include "game/menu/ShownReports.h"
 
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "game/menu/UIManager.h"
 
 namespace brisko {
 

@@ -3,10 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "game/menu/LocalisedText.h"
-#include "game/menu/LoginInputRules.h"
-#include "game/menu/OTPManager.h"
-#include "game/menu/ServicesManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FreshStart.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +21,10 @@
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/ui_effects/ButtonEffect.h"
+#include "game/menu/LocalisedText.h"
+#include "game/menu/LoginInputRules.h"
+#include "game/menu/OTPManager.h"
+#include "game/menu/ServicesManager.h"
 
 namespace brisko {
 
@@ -123,7 +123,7 @@ bool UIManager::WiringComplete() const {
 GameObject* UIManager::ModelOf(int character) const {
   const std::vector<GameObject*>& models = mWiring.obAry;
   return character >= 0 && character < static_cast<int>(models.size()) ? models[static_cast<size_t>(character)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 bool UIManager::AbsentLogin() const {
@@ -135,8 +135,8 @@ void UIManager::ChooseMenu() {
   if (ScoreManager::isReview) {
     ScoreManager::tuteOn = false;
     for (GameObject* shown : {w.Panelpaly, w.SettingsBtn, w.CloseButton}) shown->SetActive(true);
-    for (GameObject* online : {w.LeaderboardBtn, w.DailyLeaderboardBtn, w.ProfileBtn, w.ARGameButton,
-                               w.VexatolviButton}) {
+    for (GameObject* online :
+         {w.LeaderboardBtn, w.DailyLeaderboardBtn, w.ProfileBtn, w.ARGameButton, w.VexatolviButton}) {
       SwitchOffImage(*online);
     }
     return;
@@ -146,8 +146,8 @@ void UIManager::ChooseMenu() {
     ScoreManager::tuteOn = true;
     return;
   }
-  for (GameObject* shown : {w.CloseButton, w.Panelpaly, w.SettingsBtn, w.LeaderboardBtn, w.DailyLeaderboardBtn,
-                            w.ProfileBtn}) {
+  for (GameObject* shown :
+       {w.CloseButton, w.Panelpaly, w.SettingsBtn, w.LeaderboardBtn, w.DailyLeaderboardBtn, w.ProfileBtn}) {
     shown->SetActive(true);
   }
 }
@@ -303,9 +303,7 @@ void UIManager::RefreshShown() {
 
 // --- settings --------------------------------------------------------------
 
-void UIManager::switchARTute() {
-  SetPref(GamePrefs(), prefs::kTutorialAR, mWiring.tuteAR->isOn() ? "true" : "false");
-}
+void UIManager::switchARTute() { SetPref(GamePrefs(), prefs::kTutorialAR, mWiring.tuteAR->isOn() ? "true" : "false"); }
 
 void UIManager::SaveValuesSettings() {
   if (mWiring.settings == nullptr) {

@@ -10,9 +10,9 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/task/Behaviour.h"
 #include "engine/task/Task.h"
-#include "game/menu/shop/CharacterPurchases.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/TextKey.h"
+#include "game/menu/shop/CharacterPurchases.h"
 
 namespace brisko {
 

@@ -3,20 +3,20 @@
 // leaderboard. The prices and limits are the shop library's.
 #include <string>
 
-#include "game/menu/ShopDialogs.h"
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/sharing/ScreenshotShare.h"
-#include "game/menu/shop/Abilities.h"
-#include "game/menu/shop/CharacterPurchases.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/texts/TextTable.h"
+#include "game/menu/ShopDialogs.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/shop/Abilities.h"
+#include "game/menu/shop/CharacterPurchases.h"
 
 namespace brisko {
 
@@ -106,8 +106,7 @@ void UIManager::SpendCoinsForCharacters_Click(int id, int coinCount) {
       ShowShopBalances();
       mWiring.ShareCharacterDialog->SetActive(true);
       break;
-    case ShopOutcome::kRefused:
-      break;
+    case ShopOutcome::kRefused: break;
   }
 }
 
@@ -137,8 +136,7 @@ void UIManager::Upgrade(int abilityId, Image& bar) {
       bar.fillAmount = LevelBarFill(LevelOf(ability));
       ShowShopBalances();
       break;
-    case ShopOutcome::kRefused:
-      break;
+    case ShopOutcome::kRefused: break;
   }
 }
 

@@ -9,10 +9,10 @@
 #include "engine/log/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
-#include "game/runner/LerpMover.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/ShowText.h"
+#include "game/runner/LerpMover.h"
 
 namespace brisko {
 

@@ -32,8 +32,8 @@ class CurveDrawer : public Component {
 
   // The loop that the control points give; used by Start and by tools that
   // check a layout without building a scene.
-  [[nodiscard]] static std::vector<Vector2> BuildLoop(const std::vector<Vector2>& controlPoints,
-                                                      int stepLimit, float gap);
+  [[nodiscard]] static std::vector<Vector2> BuildLoop(const std::vector<Vector2>& controlPoints, int stepLimit,
+                                                      float gap);
 
   void StartRuninButton();
 

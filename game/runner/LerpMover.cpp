@@ -14,10 +14,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/runner/int_.h"
-#include "game/runner/controls/InputManager.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/controls/InputManager.h"
+#include "game/runner/int_.h"
 
 namespace brisko {
 
@@ -300,9 +300,7 @@ void LerpMover::PlaceCharacter(float lane, float height) {
   mWiring.ShadowT->SetLocalPosition(Vector3(0, lane, -2.5f));
 }
 
-void LerpMover::PlaceCamera() {
-  mWiring.mCamT->SetLocalPosition(Vector3(mCam.x + mCam.moveVal, 0, mCam.z));
-}
+void LerpMover::PlaceCamera() { mWiring.mCamT->SetLocalPosition(Vector3(mCam.x + mCam.moveVal, 0, mCam.z)); }
 
 void LerpMover::SetAnimFloat(std::string_view name, float value) {
   if (RunAni) RunAni->SetFloat(name, value);
@@ -334,22 +332,14 @@ void LerpMover::SetBarFill(Image& bar, int ticks, int limit) {
   if (limit > 0) bar.fillAmount = static_cast<float>(limit - ticks) / static_cast<float>(limit);
 }
 
-void LerpMover::ShowScore(int distance) {
-  mWiring.ScoreTXT->text = std::to_string(distance);
-}
+void LerpMover::ShowScore(int distance) { mWiring.ScoreTXT->text = std::to_string(distance); }
 
-void LerpMover::ShowCoins() {
-  mWiring.CoinTXT->text = std::to_string(ScoreManager::CoinCount());
-}
+void LerpMover::ShowCoins() { mWiring.CoinTXT->text = std::to_string(ScoreManager::CoinCount()); }
 
 bool LerpMover::InputLocked() const { return mWiring.inputManager->lockInput; }
 
-void LerpMover::LockInput(bool on) {
-  mWiring.inputManager->lockInput = on;
-}
+void LerpMover::LockInput(bool on) { mWiring.inputManager->lockInput = on; }
 
-void LerpMover::SetPauseButtonEffect(bool on) {
-  mWiring.PauseButtonEffect->SetEnabled(on);
-}
+void LerpMover::SetPauseButtonEffect(bool on) { mWiring.PauseButtonEffect->SetEnabled(on); }
 
 }  // namespace brisko

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Math.h"
+#include "engine/core/SingleInstance.h"
 #include "game/common/texts/FontSet.h"
 
 namespace brisko {
@@ -233,7 +233,6 @@ class LerpMover : public SingleInstance<LerpMover> {
   [[nodiscard]] bool HelpOn() const { return mHelp.normal; }
 
  private:
-
   // Per-step parts, in the order FixedUpdate runs them.
   void StepPowerUps();
   void StepPause();

@@ -7,11 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/runner/int_.h"
 #include "game/common/sound/AudioManager.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/WheelKeyHandler.h"
-#include "game/common/state/ScoreManager.h"
+#include "game/runner/int_.h"
 
 namespace brisko {
 

@@ -74,8 +74,8 @@ void LerpMover::StepLaneChange() {
   if (n == 5) {
     SetAnimInt("Turn", 0);
     // A swipe the other way by mid-change sends the character back.
-    const bool opposite =
-        (mLanes.bufferTurn == 1 && mLanes.laneChangeSign < 0) || (mLanes.bufferTurn == -1 && mLanes.laneChangeSign > 0);
+    const bool opposite = (mLanes.bufferTurn == 1 && mLanes.laneChangeSign < 0) ||
+                          (mLanes.bufferTurn == -1 && mLanes.laneChangeSign > 0);
     if (mLanes.bufferTurn == 0) {
       mLanes.isTurning = false;
     } else if (opposite) {
@@ -154,8 +154,7 @@ void LerpMover::StepJump() {
     const int n = ++mJump.runToJumpTicks;
     if (n == 48) SetAnimInt("Turn", 0);
     if (n < kJumpSteps) {
-      const float f = n < kJumpPeak ? static_cast<float>(n) / 32.0f
-                                    : static_cast<float>(n - kJumpPeak) / 66.0f + 0.5f;
+      const float f = n < kJumpPeak ? static_cast<float>(n) / 32.0f : static_cast<float>(n - kJumpPeak) / 66.0f + 0.5f;
       const float g = Bump(f);
       mJump.jumpVal = -kJumpHeight * g;
       mCam.moveVal = mCam.moveValT = kCameraLift * g;
@@ -275,8 +274,8 @@ void LerpMover::StepTrackTurn() {
     s = mTurn.rotationReversedAt * (1 - s) / (1 - mTurn.rotationReversedAt);
   }
   if (n < kTurnSteps) {
-    const float degrees =
-        (s * static_cast<float>(mTurn.tempRotationID) + static_cast<float>(mTurn.currentRotationID)) * 45.0f;
+    const float degrees = (s * static_cast<float>(mTurn.tempRotationID) + static_cast<float>(mTurn.currentRotationID)) *
+                          45.0f;
     mWiring.RunnerRoot->SetLocalEulerAngles(Vector3(degrees, 0, 0));
     mWiring.RunnerRoot->SetLocalPosition(Vector3(0, 0, 1.5f * (4 * s * s - 4 * s)));
     return;

@@ -7,13 +7,13 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/GamePrefs.h"
-#include "game/runner/PathPatch.h"
-#include "game/runner/controls/InputManager.h"
-#include "game/runner/controls/TextureAnimator.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/PathPatch.h"
+#include "game/runner/controls/InputManager.h"
+#include "game/runner/controls/TextureAnimator.h"
 
 namespace brisko {
 

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/PathPatch.h"
 #include "game/runner/controls/Goal.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/TextureAnimator.h"
-#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
-#include "game/runner/LerpMover.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/ShowText.h"
+#include "game/runner/LerpMover.h"
 
 namespace brisko {
 

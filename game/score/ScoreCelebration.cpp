@@ -30,8 +30,8 @@ void ScoreCelebration::Update() {
   const float wave = 0.5f + 0.5f * std::sin(mSeconds * kPulsesPerSecond * 2 * 3.14159265f);
   const float scale = 1 + kPulse * wave;
   banner->transform().SetLocalScale(Vector3(scale, scale, 1));
-  banner->color = Color{kGold.r + (1 - kGold.r) * wave, kGold.g + (1 - kGold.g) * wave,
-                        kGold.b + (1 - kGold.b) * wave, 1};
+  banner->color =
+      Color{kGold.r + (1 - kGold.r) * wave, kGold.g + (1 - kGold.g) * wave, kGold.b + (1 - kGold.b) * wave, 1};
 }
 
 }  // namespace brisko

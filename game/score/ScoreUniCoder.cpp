@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
-#include "game/score/HiScore.h"
 #include "game/common/texts/ShowText.h"
+#include "game/score/HiScore.h"
 
 namespace brisko {
 

@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/prefs/GamePrefs.h"
-#include "protocol/Paths.h"
 #include "game/common/analytics/AnalyticsTool.h"
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceRequest.h"
@@ -13,6 +12,7 @@
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
+#include "protocol/Paths.h"
 
 namespace brisko {
 

@@ -7,10 +7,10 @@
 #include "server/accounts/OperatorCalendar.h"
 #include "server/admin/AdminGroups.h"
 #include "server/auth/SecureRandom.h"
-#include "server/storage/Clock.h"
-#include "server/storage/Database.h"
 #include "server/storage/AccountStore.h"
 #include "server/storage/ChallengeStore.h"
+#include "server/storage/Clock.h"
+#include "server/storage/Database.h"
 
 namespace brisko {
 namespace {
@@ -73,8 +73,7 @@ int SubscriberCommand(const AdminRequest& r, Database& db, AccountStore& repo, s
     return kRefused;
   }
   out << s->mobile << "  " << (s->postpaid ? "postpaid" : "prepaid") << (s->corporate ? "  corporate" : "")
-      << (s->mobileMoney ? "  mobile money" : "")
-      << "  location \"" << s->location << "\"\n";
+      << (s->mobileMoney ? "  mobile money" : "") << "  location \"" << s->location << "\"\n";
   return 0;
 }
 
@@ -86,7 +85,8 @@ int UserCommand(const AdminRequest& r, Database& db, AccountStore& repo, std::os
   }
   if (r.action == "block" || r.action == "unblock") {
     bool found = false;
-    db.Writes().RunAndWait([&](Connection& c) { found = AccountStore::SetBlocked(c, *mobile, r.action == "block").has_value(); });
+    db.Writes().RunAndWait(
+        [&](Connection& c) { found = AccountStore::SetBlocked(c, *mobile, r.action == "block").has_value(); });
     if (!found) {
       err << "no player with number " << *mobile << "\n";
       return kRefused;
@@ -147,10 +147,12 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
   auto* reward = admin.add_subcommand("reward", "rewards of the spin wheel")->require_subcommand(1);
   auto* budget = reward->add_subcommand("budget", "show or set a day's data budget");
   budget->add_option("--date", request.date, "day, YYYY-MM-DD (default: today)");
-  budget->add_option("--mb", request.budgetMb, "the day's budget in MB")->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40));
+  budget->add_option("--mb", request.budgetMb, "the day's budget in MB")
+      ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 40));
 
   auto* draw = admin.add_subcommand("draw", "the weekly prize draw")->require_subcommand(1);
-  draw->add_subcommand("open", "open the next draw")->add_option("--label", request.label, "the week's name (default: the day)");
+  draw->add_subcommand("open", "open the next draw")
+      ->add_option("--label", request.label, "the week's name (default: the day)");
   draw->add_subcommand("run", "close the open draw, draw its winning numbers and work out the prizes");
   draw->add_subcommand("show", "the current draw, its prizes and the large prizes to pay by hand");
 
@@ -167,8 +169,7 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
   }
 }
 
-int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings, std::ostream& out,
-                    std::ostream& err) {
+int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings, std::ostream& out, std::ostream& err) {
   try {
     const OperatorCalendar calendar(settings.timeZone);
     auto db = Database::Open(settings.DatabaseUrl(), {settings.groupCommitMax, 1});

@@ -21,9 +21,9 @@ struct AdminRequest {
   bool corporate = false;
   bool mobileMoney = false;
   std::int64_t count = 0, lives = 0;
-  std::string rupees;                // balance credit, e.g. "250" or "99.50"
+  std::string rupees;  // balance credit, e.g. "250" or "99.50"
   std::optional<std::int64_t> budgetMb;
-  std::string label;                 // draw open
+  std::string label;  // draw open
 };
 
 // Adds the admin sub-commands under `admin`, filling `request`.
@@ -31,7 +31,6 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request);
 
 // Runs the command on the settings' database. Exit codes: 0 done, 1 refused
 // or not found (the reason on `err`), 3 the database failed.
-int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings, std::ostream& out,
-                    std::ostream& err);
+int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings, std::ostream& out, std::ostream& err);
 
 }  // namespace brisko

@@ -53,9 +53,8 @@ int Run(AdminContext& ctx) {
   const DrawSettings& rules = ctx.settings.draw;
   const std::vector<int> winning = DrawWinningNumbers(rules.winningNumbers, rules.highestNumber);
   std::int64_t prizes = 0;
-  ctx.database.Writes().RunAndWait([&](Connection& c) {
-    prizes = DrawStore::FinishDraw(c, draw->id, winning, rules.prizesByMatches, NowMicros());
-  });
+  ctx.database.Writes().RunAndWait(
+      [&](Connection& c) { prizes = DrawStore::FinishDraw(c, draw->id, winning, rules.prizesByMatches, NowMicros()); });
   ctx.out << "draw " << draw->id << " \"" << draw->label << "\": winning numbers " << JoinNumbers(winning) << ", "
           << prizes << " prizes\n";
   return 0;

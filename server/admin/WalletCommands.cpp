@@ -28,7 +28,8 @@ std::optional<std::int64_t> Cents(const std::string& text) {
   };
   if (whole.empty() || whole.size() > 7 || !digits(whole) || part.size() > 2 || !digits(part)) return std::nullopt;
   if (dot != std::string::npos && part.empty()) return std::nullopt;
-  const std::int64_t cents = std::stoll(whole) * 100 + (part.empty() ? 0 : std::stoll(part) * (part.size() == 1 ? 10 : 1));
+  const std::int64_t cents = std::stoll(whole) * 100 +
+                             (part.empty() ? 0 : std::stoll(part) * (part.size() == 1 ? 10 : 1));
   if (cents < 1 || cents > kMostCents) return std::nullopt;
   return cents;
 }
@@ -72,14 +73,9 @@ int BalanceCommand(const AdminRequest& r, AdminContext& ctx, const std::string& 
     }
     LedgerBillingGateway billing(ctx.database);
     switch (billing.Credit({"admin-" + RandomHex(8), mobile, *cents})) {
-      case BillingResult::Done:
-        break;
-      case BillingResult::WrongLine:
-        ctx.err << mobile << " is not a prepaid line\n";
-        return kAdminRefused;
-      default:
-        ctx.err << "no subscriber " << mobile << "\n";
-        return kAdminRefused;
+      case BillingResult::Done: break;
+      case BillingResult::WrongLine: ctx.err << mobile << " is not a prepaid line\n"; return kAdminRefused;
+      default: ctx.err << "no subscriber " << mobile << "\n"; return kAdminRefused;
     }
   }
   const auto balance = GatewayStore(ctx.database).Balance(mobile).value_or(GatewayStore::LineBalance{});
@@ -97,9 +93,9 @@ int ShowLedger(AdminContext& ctx, const std::string& mobile) {
   ctx.out << user->id << "  " << mobile << "  draw points " << DrawStore(ctx.database).PointsOf(user->id) << "\n";
   for (const LedgerEntry& e : WalletStore(ctx.database).EntriesOf(user->id)) {
     ctx.out << std::setw(6) << e.seq << "  " << ctx.calendar.Day(e.at) << " " << ctx.calendar.TimeOfDay(e.at) << "  "
-            << std::left << std::setw(18) << e.entry << std::right << "  session " << (e.playSession.empty() ? "-" : e.playSession)
-            << "  points " << e.drawPoints << "  lives " << e.lives << "  Rs. " << Rupees(e.amountCents) << "  "
-            << e.reference << "\n";
+            << std::left << std::setw(18) << e.entry << std::right << "  session "
+            << (e.playSession.empty() ? "-" : e.playSession) << "  points " << e.drawPoints << "  lives " << e.lives
+            << "  Rs. " << Rupees(e.amountCents) << "  " << e.reference << "\n";
   }
   for (const auto& g : GatewayStore(ctx.database).GrantsOf(user->id)) {
     ctx.out << "grant " << g.id << "  " << ctx.calendar.Day(g.grantedAt) << "  " << g.source << "  "

@@ -15,8 +15,8 @@ constexpr std::string_view kHeader = R"({"alg":"HS256","typ":"JWT"})";
 
 std::string Base64Url(std::string_view data) {
   std::vector<unsigned char> out(4 * ((data.size() + 2) / 3) + 1);
-  const int length = EVP_EncodeBlock(out.data(), reinterpret_cast<const unsigned char*>(data.data()),
-                                     static_cast<int>(data.size()));
+  const int length =
+      EVP_EncodeBlock(out.data(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
   std::string text(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(length));
   while (!text.empty() && text.back() == '=') text.pop_back();
   for (char& c : text) {

@@ -9,8 +9,8 @@ namespace brisko {
 
 // The claims an access token is checked by.
 struct TokenClaims {
-  std::string subject;                   // "sub", the player
-  std::int64_t generation = 0;           // "gen", the player's token generation at its PIN login
+  std::string subject;                    // "sub", the player
+  std::int64_t generation = 0;            // "gen", the player's token generation at its PIN login
   std::optional<std::int64_t> expiresAt;  // "exp", seconds; our tokens carry none
 };
 

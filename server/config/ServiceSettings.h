@@ -35,7 +35,7 @@ struct DataPack {
 // [service.wallet]: the paid revives.
 struct WalletSettings {
   // The data packs the game offers, by package number.
-  std::map<int, DataPack> dataPacks{{29, {29, 1}},   {49, {49, 2}},   {99, {99, 5}},
+  std::map<int, DataPack> dataPacks{{29, {29, 1}},    {49, {49, 2}},    {99, {99, 5}},
                                     {199, {199, 10}}, {449, {449, 25}}, {649, {649, 40}}};
   int cardPinLength = 12;
   std::string cardKey;  // key of the stored card-PIN hashes (secret)
@@ -69,7 +69,7 @@ struct ServiceSettings {
   bool production = false;  // mode = "dev" | "production"
   int threads = 0;          // 0: one per core
   std::string timeZone = "Asia/Colombo";
-  int reviewStatus = 202;      // 200 puts the game in review mode
+  int reviewStatus = 202;       // 200 puts the game in review mode
   std::string accessLog = "-";  // "-" is standard error
 
   // [service.http]
@@ -78,8 +78,8 @@ struct ServiceSettings {
   int readTimeoutSeconds = 10;
   int idleTimeoutSeconds = 30;
   int shutdownGraceSeconds = 5;
-  int maxConnections = 10000;           // open connections in all
-  int maxConnectionsPerAddress = 500;   // from one client address
+  int maxConnections = 10000;          // open connections in all
+  int maxConnectionsPerAddress = 500;  // from one client address
 
   // [service.auth]; the two keys may also come from the environment or a
   // secrets file (see the loader).
@@ -130,9 +130,7 @@ struct ServiceSettings {
   PrizeDrawSettings prizeDrawPaths;  // the six reads are answered at these paths
 
   // The database to open: `db`, or the SQLite file in the data folder.
-  [[nodiscard]] std::string DatabaseUrl() const {
-    return db.empty() ? "sqlite:" + dataDir + "/brisko.db" : db;
-  }
+  [[nodiscard]] std::string DatabaseUrl() const { return db.empty() ? "sqlite:" + dataDir + "/brisko.db" : db; }
 };
 
 }  // namespace brisko

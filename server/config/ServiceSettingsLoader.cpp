@@ -57,8 +57,8 @@ class Reader {
     auto node = Find(key, false);
     if (!node) return;
     const auto* list = node.as_array();
-    const std::string problem =
-        "must be a list of whole numbers from " + std::to_string(low) + " to " + std::to_string(high);
+    const std::string problem = "must be a list of whole numbers from " + std::to_string(low) + " to " +
+                                std::to_string(high);
     if (list == nullptr || list->empty()) return Fail(key, problem);
     std::vector<std::int64_t> values;
     for (const toml::node& item : *list) {
@@ -274,7 +274,8 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
     r.Fail("service.mode", "must be \"dev\" or \"production\"");
   }
   if (s.jwtSecret.size() < 32) {
-    r.Fail("service.auth.jwt_secret", "must be at least 32 characters (the file, the secrets file or BRISKO_JWT_SECRET)");
+    r.Fail("service.auth.jwt_secret",
+           "must be at least 32 characters (the file, the secrets file or BRISKO_JWT_SECRET)");
   }
   if (s.pinKey.size() < 16) {
     r.Fail("service.auth.pin_key", "must be at least 16 characters (the file, the secrets file or BRISKO_PIN_KEY)");
@@ -283,7 +284,8 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
     r.Fail("service.wallet.card_key", "must be at least 16 characters (the file, the secrets file or BRISKO_CARD_KEY)");
   }
   if (s.smsSender != "outbox" && s.smsSender != "http") r.Fail("service.sms.sender", "must be \"outbox\" or \"http\"");
-  if (s.smsSender == "http" && s.smsGatewayUrl.empty()) r.Fail("service.sms.gateway_url", "is needed by the http sender");
+  if (s.smsSender == "http" && s.smsGatewayUrl.empty())
+    r.Fail("service.sms.gateway_url", "is needed by the http sender");
 
   if (!r.Error().empty()) {
     result.error = r.Error();

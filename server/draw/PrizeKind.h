@@ -19,12 +19,9 @@ enum class PrizeKind { Normal, MobileMoney, Large };
 // The claim read of each kind, as the claims table names it.
 [[nodiscard]] constexpr std::string_view ClaimPathOf(PrizeKind kind) {
   switch (kind) {
-    case PrizeKind::Normal:
-      return "reload";
-    case PrizeKind::MobileMoney:
-      return "cash";
-    case PrizeKind::Large:
-      break;
+    case PrizeKind::Normal: return "reload";
+    case PrizeKind::MobileMoney: return "cash";
+    case PrizeKind::Large: break;
   }
   return "large";
 }

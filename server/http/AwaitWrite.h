@@ -26,11 +26,10 @@ auto AwaitWrite(WriteQueue& queue, std::string key, const Body& body) {
         asio::prefer(asio::get_associated_executor(handler), asio::execution::outstanding_work.tracked);
     auto waiting = std::make_shared<Handler>(std::move(handler));
     auto result = std::make_shared<std::optional<Result>>();
-    queue.Submit({[work = std::move(work), result](Connection& c) { *result = work(c); },
-                  [waiting, result](std::exception_ptr error) {
-                    (*waiting)(error, error ? Result{} : std::move(**result));
-                  },
-                  std::move(executor), std::move(owner)});
+    queue.Submit(
+        {[work = std::move(work), result](Connection& c) { *result = work(c); },
+         [waiting, result](std::exception_ptr error) { (*waiting)(error, error ? Result{} : std::move(**result)); },
+         std::move(executor), std::move(owner)});
   };
   return asio::async_initiate<decltype(asio::use_awaitable), void(std::exception_ptr, Result)>(
       initiate, asio::use_awaitable, body, std::move(key));

@@ -168,8 +168,8 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std:
   beast::error_code ignored;
   socket.set_option(tcp::no_delay(true), ignored);
   beast::tcp_stream stream(std::move(socket));
-  auto self = worker.connections.insert(worker.connections.end(),
-                                       {&stream, false, false, std::chrono::steady_clock::now()});
+  auto self =
+      worker.connections.insert(worker.connections.end(), {&stream, false, false, std::chrono::steady_clock::now()});
   beast::flat_buffer buffer(mOptions.maxHeaderBytes + mOptions.maxBodyBytes);
   bool refusedUnread = false;  // closing on a request we did not read whole
 
@@ -239,7 +239,8 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std:
     stream.expires_after(std::chrono::seconds(1));
     while (drained < 4 * 1024 * 1024) {
       beast::error_code readError;
-      drained += co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, readError));
+      drained +=
+          co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, readError));
       if (readError) break;
     }
   }

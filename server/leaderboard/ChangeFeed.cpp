@@ -16,8 +16,7 @@ constexpr std::int64_t kKeepMicros = 3600LL * 1'000'000;
 
 }  // namespace
 
-ChangeFeed::ChangeFeed(PlayerStore& store, PlayerIndex& index, WriteQueue& writes,
-                       std::chrono::milliseconds interval)
+ChangeFeed::ChangeFeed(PlayerStore& store, PlayerIndex& index, WriteQueue& writes, std::chrono::milliseconds interval)
     : mStore(store), mIndex(index), mWrites(writes), mInterval(interval) {}
 
 ChangeFeed::~ChangeFeed() { Stop(); }

@@ -35,10 +35,10 @@ std::optional<unsigned> StatusOfReadError(const boost::beast::error_code& error)
   if (error == http::error::body_limit) return 413;
   if (error == http::error::header_limit) return 431;
   if (error == http::error::bad_target || error == http::error::bad_method || error == http::error::bad_version ||
-      error == http::error::bad_field || error == http::error::bad_value ||
-      error == http::error::bad_content_length || error == http::error::bad_line_ending ||
-      error == http::error::bad_chunk || error == http::error::bad_chunk_extension ||
-      error == http::error::bad_transfer_encoding || error == http::error::bad_obs_fold) {
+      error == http::error::bad_field || error == http::error::bad_value || error == http::error::bad_content_length ||
+      error == http::error::bad_line_ending || error == http::error::bad_chunk ||
+      error == http::error::bad_chunk_extension || error == http::error::bad_transfer_encoding ||
+      error == http::error::bad_obs_fold) {
     return 400;
   }
   return std::nullopt;

@@ -28,7 +28,7 @@ asio::awaitable<HttpReply> TodaysChallenge(ServiceContext& ctx, const HttpReques
   const auto challenge = co_await AwaitOffThread<std::optional<ChallengeRecord>>(ctx.readPool, read);
   if (!challenge) co_return ErrorReply(404, "no challenge today");
   FromJsonOBDaily reply;
-  reply.challenge = {challenge->id,           challenge->type,         Int32(challenge->goal),
+  reply.challenge = {challenge->id,           challenge->type,          Int32(challenge->goal),
                      Int32(challenge->gifts), Int32(challenge->amount), challenge->rewardType};
   reply.price = challenge->giftsLeft > 0;
   co_return HttpReply{200, WriteReply(reply)};
@@ -68,20 +68,14 @@ asio::awaitable<HttpReply> ReachGoal(ServiceContext& ctx, const HttpRequest& req
   using Status = ChallengeStore::GoalStatus;
   switch (outcome.status) {
     case Status::GiftGranted:
-      co_return HttpReply{201, WriteReply(FromJsonOBRewardHit{outcome.challenge.rewardType,
-                                                              Int32(outcome.challenge.amount)})};
-    case Status::NoGiftsLeft:
-      co_return HttpReply{204};
-    case Status::BadSession:
-      co_return SessionRefusal(outcome.session);
-    case Status::UnknownChallenge:
-      co_return ErrorReply(404, "no such challenge");
-    case Status::NotToday:
-      co_return ErrorReply(409, "the challenge is not today's");
-    case Status::GoalNotReached:
-      co_return ErrorReply(400, "the score does not beat the goal");
-    case Status::AlreadyCompleted:
-      co_return ErrorReply(409, "challenge already completed");
+      co_return HttpReply{
+          201, WriteReply(FromJsonOBRewardHit{outcome.challenge.rewardType, Int32(outcome.challenge.amount)})};
+    case Status::NoGiftsLeft: co_return HttpReply{204};
+    case Status::BadSession: co_return SessionRefusal(outcome.session);
+    case Status::UnknownChallenge: co_return ErrorReply(404, "no such challenge");
+    case Status::NotToday: co_return ErrorReply(409, "the challenge is not today's");
+    case Status::GoalNotReached: co_return ErrorReply(400, "the score does not beat the goal");
+    case Status::AlreadyCompleted: co_return ErrorReply(409, "challenge already completed");
   }
   co_return ErrorReply(500, "internal error");
 }

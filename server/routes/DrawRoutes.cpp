@@ -87,16 +87,11 @@ asio::awaitable<HttpReply> Claim(ServiceContext& ctx, const HttpRequest& request
   WalletServices services{ctx.database, ctx.wallet,      ctx.accounts, ctx.directory,
                           ctx.billing,  ctx.mobileMoney, ctx.readPool, ctx.blockingPool};
   switch (co_await ClaimPrize(services, *auth.userId, path, ctx.settings.draw.autoPayoutLimit)) {
-    case ClaimAnswer::Claimed:
-      co_return DrawReply(200, std::string(kDrawClaimSuccess));
-    case ClaimAnswer::NoDraw:
-      co_return NoDraw();
-    case ClaimAnswer::NothingToClaim:
-      co_return DrawReply(404, WriteDrawRefusal("no prize to claim"));
-    case ClaimAnswer::WrongPath:
-      co_return DrawReply(409, WriteDrawRefusal("the prize is claimed another way"));
-    case ClaimAnswer::Failed:
-      break;
+    case ClaimAnswer::Claimed: co_return DrawReply(200, std::string(kDrawClaimSuccess));
+    case ClaimAnswer::NoDraw: co_return NoDraw();
+    case ClaimAnswer::NothingToClaim: co_return DrawReply(404, WriteDrawRefusal("no prize to claim"));
+    case ClaimAnswer::WrongPath: co_return DrawReply(409, WriteDrawRefusal("the prize is claimed another way"));
+    case ClaimAnswer::Failed: break;
   }
   co_return DrawReply(500, WriteDrawRefusal("the payout failed; claim again later"));
 }

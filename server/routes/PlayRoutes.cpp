@@ -38,7 +38,7 @@ asio::awaitable<HttpReply> StartPlay(ServiceContext& ctx, const HttpRequest& req
 
 // The draw point this end may earn; the open draw is read once a second.
 asio::awaitable<std::optional<DrawStore::EarnInput>> DrawPointEarning(ServiceContext& ctx,
-                                                                     const PlayStore::EndPlayInput& in) {
+                                                                      const PlayStore::EndPlayInput& in) {
   DrawPointRule& rule = ctx.drawPointRule;
   if (rule.ClaimRefresh(in.now)) {
     std::optional<std::string> open;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "server/request/RequestHead.h"
 #include "server/http/Router.h"
+#include "server/request/RequestHead.h"
 
 namespace brisko {
 

@@ -62,18 +62,15 @@ asio::awaitable<HttpReply> Redeem(ServiceContext& ctx, const std::string& userId
   using Status = RewardStore::RedeemStatus;
   switch (outcome.status) {
     case Status::Granted:
-      co_return HttpReply{200, WriteReply(FromJsonOBRewardHit{rules.rewardType, static_cast<std::int32_t>(outcome.sizeMb)})};
+      co_return HttpReply{200,
+                          WriteReply(FromJsonOBRewardHit{rules.rewardType, static_cast<std::int32_t>(outcome.sizeMb)})};
     case Status::NothingToGive:
       // Not 404: the AR game reads that as "try without validation".
       co_return ErrorReply(406, "no gift this time");
-    case Status::BadSession:
-      co_return SessionRefusal(outcome.session);
-    case Status::WrongNonce:
-      co_return ErrorReply(403, "the nonce is not the session's outstanding one");
-    case Status::NonceSpent:
-      co_return ErrorReply(409, "the nonce was used");
-    case Status::NonceExpired:
-      co_return ErrorReply(410, "the nonce expired");
+    case Status::BadSession: co_return SessionRefusal(outcome.session);
+    case Status::WrongNonce: co_return ErrorReply(403, "the nonce is not the session's outstanding one");
+    case Status::NonceSpent: co_return ErrorReply(409, "the nonce was used");
+    case Status::NonceExpired: co_return ErrorReply(410, "the nonce expired");
   }
   co_return ErrorReply(500, "internal error");
 }
@@ -130,8 +127,10 @@ void AddRewardRoutes(Router& router, ServiceContext& context) {
   const std::string prefix(paths::kRewardRedeemPrefix);
   router.Exact(http::verb::get, std::string(kNoncePath),
                [&context](const HttpRequest& r) { return IssueNonce(context, r); });
-  router.Prefix(http::verb::post, prefix, [&context](const HttpRequest& r) { return RunnerRedeem(context, r); }, 2);
-  router.Prefix(http::verb::get, prefix, [&context](const HttpRequest& r) { return ArRedeem(context, r); }, 2);
+  router.Prefix(
+      http::verb::post, prefix, [&context](const HttpRequest& r) { return RunnerRedeem(context, r); }, 2);
+  router.Prefix(
+      http::verb::get, prefix, [&context](const HttpRequest& r) { return ArRedeem(context, r); }, 2);
   router.Prefix(http::verb::get, prefix, [&context](const HttpRequest& r) { return UnvalidatedRedeem(context, r); });
 }
 

@@ -80,8 +80,8 @@ std::string TypedCardPin(std::string_view typed) {
 
 HttpReply PurchaseReply(const ServiceContext& ctx, int lives, const std::string& timestamp,
                         const std::string& sessionId) {
-  return HttpReply{201, WriteReply(FromJsonOBAddPack{lives, PurchaseReplyCheck(ctx.settings.signing, lives, timestamp,
-                                                                                sessionId)})};
+  return HttpReply{
+      201, WriteReply(FromJsonOBAddPack{lives, PurchaseReplyCheck(ctx.settings.signing, lives, timestamp, sessionId)})};
 }
 
 asio::awaitable<HttpReply> DrawPointBalance(ServiceContext& ctx, const HttpRequest& request) {
@@ -116,10 +116,8 @@ asio::awaitable<HttpReply> DrawPointRevive(ServiceContext& ctx, const HttpReques
   switch (outcome.status) {
     case WalletStore::ReviveStatus::Revived:
       co_return HttpReply{201, WriteReply(FromJsonOBDraw{rules.drawPointReviveLives})};
-    case WalletStore::ReviveStatus::TooFew:
-      co_return ErrorReply(406, "too few draw points");
-    case WalletStore::ReviveStatus::BadSession:
-      break;
+    case WalletStore::ReviveStatus::TooFew: co_return ErrorReply(406, "too few draw points");
+    case WalletStore::ReviveStatus::BadSession: break;
   }
   co_return SessionRefusal(outcome.session);
 }
@@ -152,16 +150,11 @@ asio::awaitable<HttpReply> DataPackRevive(ServiceContext& ctx, const HttpRequest
   const PurchaseAnswer answer = co_await BuyDataPack(services, order);
   if (answer.session != PlayStore::SessionCheck::Open) co_return SessionRefusal(answer.session);
   switch (answer.status) {
-    case 201:
-      co_return PurchaseReply(ctx, answer.lives, *timestamp, order.sessionId);
-    case 406:
-      co_return ErrorReply(406, "the balance is too low");
-    case 400:
-      co_return ErrorReply(400, "data packs are for prepaid lines");
-    case 409:
-      co_return ErrorReply(409, "the same purchase is still being made");
-    default:
-      break;
+    case 201: co_return PurchaseReply(ctx, answer.lives, *timestamp, order.sessionId);
+    case 406: co_return ErrorReply(406, "the balance is too low");
+    case 400: co_return ErrorReply(400, "data packs are for prepaid lines");
+    case 409: co_return ErrorReply(409, "the same purchase is still being made");
+    default: break;
   }
   co_return ErrorReply(500, "the purchase failed; nothing was charged");
 }
@@ -191,14 +184,10 @@ asio::awaitable<HttpReply> ScratchCardRevive(ServiceContext& ctx, const HttpRequ
   };
   const auto outcome = co_await AwaitWrite<WalletStore::CardOutcome>(ctx.database.Writes(), in.purchase.userId, redeem);
   switch (outcome.status) {
-    case WalletStore::CardStatus::Revived:
-      co_return PurchaseReply(ctx, outcome.lives, *timestamp, revive.sessionId);
-    case WalletStore::CardStatus::Refused:
-      co_return ErrorReply(406, "unknown or used card");
-    case WalletStore::CardStatus::RateLimited:
-      co_return RateLimited();
-    case WalletStore::CardStatus::BadSession:
-      break;
+    case WalletStore::CardStatus::Revived: co_return PurchaseReply(ctx, outcome.lives, *timestamp, revive.sessionId);
+    case WalletStore::CardStatus::Refused: co_return ErrorReply(406, "unknown or used card");
+    case WalletStore::CardStatus::RateLimited: co_return RateLimited();
+    case WalletStore::CardStatus::BadSession: break;
   }
   co_return SessionRefusal(outcome.session);
 }

@@ -44,9 +44,9 @@ std::optional<std::string> AccountStore::MobileOf(Connection& c, const std::stri
 }
 
 AccountStore::LoginOutcome AccountStore::RecordLogin(Connection& c, const LoginInput& in) {
-  const std::int64_t stored = c.Run(q::kStorePinWithinLimit, {in.mobile, in.pinHash, in.pinExpiresAt,
-                                                               std::int64_t{in.pinTries}, in.now, in.windowStart,
-                                                               std::int64_t{in.limit}});
+  const std::int64_t stored =
+      c.Run(q::kStorePinWithinLimit, {in.mobile, in.pinHash, in.pinExpiresAt, std::int64_t{in.pinTries}, in.now,
+                                      in.windowStart, std::int64_t{in.limit}});
   if (stored == 0) return LoginOutcome::RateLimited;
   if (in.provisionPrepaid) c.Run(q::kProvisionPrepaid, {in.mobile, in.now});
   return LoginOutcome::PinStored;
@@ -70,9 +70,9 @@ AccountStore::PinOutcome AccountStore::AcceptPin(Connection& c, const PinInput& 
     change = PlayerStore::NoteReturnedRow(c, q::kNextTokenGeneration, {user->id});
   } else {
     const Subscriber line = QuerySubscriber(c, in.mobile).value_or(Subscriber{in.mobile});
-    change = PlayerStore::NoteReturnedRow(c, q::kInsertUser,
-                                          {in.newUserId, in.mobile, line.location, std::int64_t{!line.postpaid},
-                                           std::int64_t{line.postpaid}, in.now});
+    change = PlayerStore::NoteReturnedRow(
+        c, q::kInsertUser,
+        {in.newUserId, in.mobile, line.location, std::int64_t{!line.postpaid}, std::int64_t{line.postpaid}, in.now});
   }
   outcome.status = PinStatus::Accepted;
   outcome.change = std::move(*change);
@@ -93,9 +93,9 @@ AccountStore::NicknameOutcome AccountStore::SetNickname(Connection& c, const std
 }
 
 void AccountStore::PutSubscriber(Connection& c, const Subscriber& subscriber, std::int64_t now) {
-  c.Run(q::kPutSubscriber, {subscriber.mobile, std::string(subscriber.postpaid ? "postpaid" : "prepaid"),
-                            std::int64_t{subscriber.corporate}, subscriber.location, now,
-                            std::int64_t{subscriber.mobileMoney}});
+  c.Run(q::kPutSubscriber,
+        {subscriber.mobile, std::string(subscriber.postpaid ? "postpaid" : "prepaid"),
+         std::int64_t{subscriber.corporate}, subscriber.location, now, std::int64_t{subscriber.mobileMoney}});
 }
 
 std::optional<PlayerChange> AccountStore::SetBlocked(Connection& c, const std::string& mobile, bool blocked) {

@@ -29,8 +29,8 @@ class AccountStore {
     std::int64_t now = 0;
     std::int64_t pinExpiresAt = 0;
     int pinTries = 3;
-    std::int64_t windowStart = 0;  // a window of logins opened before this is over
-    int limit = 3;                 // logins per window
+    std::int64_t windowStart = 0;   // a window of logins opened before this is over
+    int limit = 3;                  // logins per window
     bool provisionPrepaid = false;  // add the number to the directory (dev)
   };
   enum class LoginOutcome { PinStored, RateLimited };

@@ -26,8 +26,7 @@ std::vector<ChallengeRecord> ChallengeStore::ListChallenges(const std::string& f
   return challenges;
 }
 
-std::vector<CompletionEntry> ChallengeStore::Completions(const std::string& challengeId, std::int64_t skip,
-                                                         int limit) {
+std::vector<CompletionEntry> ChallengeStore::Completions(const std::string& challengeId, std::int64_t skip, int limit) {
   std::vector<CompletionEntry> entries;
   mDatabase.Read()->Run(q::kCompletionsPage, {challengeId, std::int64_t{limit}, skip}, [&](const SqlRow& row) {
     entries.push_back({row.Text(0), row.Text(1), row.Text(2), row.Int(3)});

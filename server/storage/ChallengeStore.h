@@ -22,8 +22,7 @@ class ChallengeStore {
   [[nodiscard]] std::optional<ChallengeRecord> ChallengeForDay(const std::string& day);
   [[nodiscard]] std::vector<ChallengeRecord> ListChallenges(const std::string& fromDay);
   // Blocked players are left out of both.
-  [[nodiscard]] std::vector<CompletionEntry> Completions(const std::string& challengeId, std::int64_t skip,
-                                                         int limit);
+  [[nodiscard]] std::vector<CompletionEntry> Completions(const std::string& challengeId, std::int64_t skip, int limit);
   [[nodiscard]] std::int64_t CompletionCount(const std::string& challengeId);
 
   struct GoalInput {

@@ -36,19 +36,18 @@ bool AddNumber(Connection& c, const DrawStore::EarnInput& in, int number) {
 
 std::string_view ChannelOf(PrizeKind kind, bool prepaid) {
   switch (kind) {
-    case PrizeKind::Normal:
-      return prepaid ? "reload" : "bill_credit";
-    case PrizeKind::MobileMoney:
-      return "mobile_money";
-    case PrizeKind::Large:
-      break;
+    case PrizeKind::Normal: return prepaid ? "reload" : "bill_credit";
+    case PrizeKind::MobileMoney: return "mobile_money";
+    case PrizeKind::Large: break;
   }
   return "manual";
 }
 
 }  // namespace
 
-std::optional<DrawRecord> DrawStore::CurrentDraw() { return QueryOne(*mDatabase.Read(), q::kCurrentDraw, {}, ReadDraw); }
+std::optional<DrawRecord> DrawStore::CurrentDraw() {
+  return QueryOne(*mDatabase.Read(), q::kCurrentDraw, {}, ReadDraw);
+}
 
 std::optional<std::string> DrawStore::OpenDrawId() { return OpenDrawId(*mDatabase.Read()); }
 
@@ -71,8 +70,9 @@ std::int64_t DrawStore::PointsOf(const std::string& userId) {
 
 std::vector<DrawStore::Prize> DrawStore::UnclaimedPrizes(const std::string& userId) {
   std::vector<Prize> prizes;
-  mDatabase.Read()->Run(q::kUnclaimedPrizes, {userId},
-                        [&](const SqlRow& row) { prizes.push_back({row.Int(0), row.Int(1)}); });
+  mDatabase.Read()->Run(q::kUnclaimedPrizes, {userId}, [&](const SqlRow& row) {
+    prizes.push_back({row.Int(0), row.Int(1)});
+  });
   return prizes;
 }
 
@@ -81,9 +81,10 @@ std::optional<DrawStore::Claim> DrawStore::LatestClaim(const std::string& userId
 }
 
 DrawStore::Summary DrawStore::SummaryOf(const std::string& drawId) {
-  return QueryOne(*mDatabase.Read(), q::kDrawSummary, {drawId}, [](const SqlRow& row) {
-           return Summary{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
-         })
+  return QueryOne(*mDatabase.Read(), q::kDrawSummary, {drawId},
+                  [](const SqlRow& row) {
+                    return Summary{row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)};
+                  })
       .value_or(Summary{});
 }
 
@@ -162,9 +163,7 @@ std::int64_t DrawStore::FinishDraw(Connection& c, const std::string& id, const s
                                    const std::vector<std::int64_t>& prizesByMatches, std::int64_t now) {
   if (c.Run(q::kFinishDraw, {id, JoinNumbers(winning), now}) != 1) return 0;
   std::map<std::string, std::vector<int>> held;
-  c.Run(q::kNumbersOfDraw, {id}, [&](const SqlRow& row) {
-    held[row.Text(0)].push_back(static_cast<int>(row.Int(1)));
-  });
+  c.Run(q::kNumbersOfDraw, {id}, [&](const SqlRow& row) { held[row.Text(0)].push_back(static_cast<int>(row.Int(1))); });
   std::int64_t prizes = 0;
   for (const auto& [userId, numbers] : held) {
     const int matches = Matches(numbers, winning);
@@ -201,7 +200,7 @@ DrawStore::ClaimOutcome DrawStore::BeginClaim(Connection& c, const ClaimInput& i
   }
   const bool large = kind == PrizeKind::Large;
   outcome.claim = {in.claimId, std::string(ClaimPathOf(kind)), std::string(ChannelOf(kind, in.prepaid)), in.mobile,
-                   rupees, large ? "manual" : "paying"};
+                   rupees,     large ? "manual" : "paying"};
   c.Run(q::kInsertClaim, {outcome.claim.id, in.userId, outcome.claim.path, outcome.claim.channel, in.mobile, rupees,
                           outcome.claim.state, in.now});
   if (!large) {
@@ -218,8 +217,7 @@ DrawStore::ClaimOutcome DrawStore::BeginClaim(Connection& c, const ClaimInput& i
   return outcome;
 }
 
-bool DrawStore::SettleClaim(Connection& c, const Claim& claim, const std::string& userId, bool paid,
-                            std::int64_t now) {
+bool DrawStore::SettleClaim(Connection& c, const Claim& claim, const std::string& userId, bool paid, std::int64_t now) {
   if (c.Run(q::kSettleClaim, {claim.id, std::string(paid ? "paid" : "failed"), now}) != 1) return false;
   if (!paid) {
     c.Run(q::kReleasePrizes, {claim.id});

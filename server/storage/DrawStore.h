@@ -113,8 +113,7 @@ class DrawStore {
   static ClaimOutcome BeginClaim(Connection& c, const ClaimInput& in);
   // After the gateway: paid, with its ledger row, or failed with its
   // prizes free again. False when the claim had left `paying` already.
-  static bool SettleClaim(Connection& c, const Claim& claim, const std::string& userId, bool paid,
-                          std::int64_t now);
+  static bool SettleClaim(Connection& c, const Claim& claim, const std::string& userId, bool paid, std::int64_t now);
 
  private:
   Database& mDatabase;

@@ -14,16 +14,11 @@ std::string_view SourceText(DataGrant::Source source) {
 
 std::string_view EntryKind(GatewayStore::BillingStep step) {
   switch (step) {
-    case GatewayStore::BillingStep::Charge:
-      return "charge";
-    case GatewayStore::BillingStep::Refund:
-      return "refund";
-    case GatewayStore::BillingStep::Reload:
-      return "reload";
-    case GatewayStore::BillingStep::BillCredit:
-      return "bill_credit";
-    case GatewayStore::BillingStep::Credit:
-      break;
+    case GatewayStore::BillingStep::Charge: return "charge";
+    case GatewayStore::BillingStep::Refund: return "refund";
+    case GatewayStore::BillingStep::Reload: return "reload";
+    case GatewayStore::BillingStep::BillCredit: return "bill_credit";
+    case GatewayStore::BillingStep::Credit: break;
   }
   return "credit";
 }
@@ -31,8 +26,9 @@ std::string_view EntryKind(GatewayStore::BillingStep step) {
 }  // namespace
 
 std::optional<GatewayStore::LineBalance> GatewayStore::Balance(const std::string& mobile) {
-  return QueryOne(*mDatabase.Read(), q::kBalanceOfLine, {mobile},
-                  [](const SqlRow& row) { return LineBalance{row.Int(0), row.Int(1)}; });
+  return QueryOne(*mDatabase.Read(), q::kBalanceOfLine, {mobile}, [](const SqlRow& row) {
+    return LineBalance{row.Int(0), row.Int(1)};
+  });
 }
 
 std::vector<GatewayStore::GrantRow> GatewayStore::GrantsOf(const std::string& userId) {
@@ -44,8 +40,8 @@ std::vector<GatewayStore::GrantRow> GatewayStore::GrantsOf(const std::string& us
 }
 
 void GatewayStore::RecordDataGrant(Connection& c, const DataGrant& grant) {
-  c.Run(q::kRecordDataGrant, {std::string(SourceText(grant.source)), grant.challengeId, grant.playSession,
-                              grant.userId, grant.mobile, grant.megabytes, grant.rewardType, grant.grantedAt});
+  c.Run(q::kRecordDataGrant, {std::string(SourceText(grant.source)), grant.challengeId, grant.playSession, grant.userId,
+                              grant.mobile, grant.megabytes, grant.rewardType, grant.grantedAt});
 }
 
 BillingResult GatewayStore::Bill(Connection& c, BillingStep step, const BillingRequest& request, std::int64_t now) {

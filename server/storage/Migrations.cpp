@@ -12,12 +12,11 @@ void RunMigrations(Connection& connection) {
       if (connection.Dialect() == SqlDialect::Postgres) {
         connection.Run("SELECT pg_advisory_xact_lock(7310421)", {}, [](const SqlRow&) {});
       }
-      connection.RunScript(
-          "CREATE TABLE IF NOT EXISTS schema_migrations ("
-          " version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
+      connection.RunScript("CREATE TABLE IF NOT EXISTS schema_migrations ("
+                           " version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
       const bool applied =
-          connection.QueryInt("SELECT version FROM schema_migrations WHERE version = $1",
-                              {std::int64_t{migration.version}})
+          connection
+              .QueryInt("SELECT version FROM schema_migrations WHERE version = $1", {std::int64_t{migration.version}})
               .has_value();
       if (!applied) {
         connection.RunScript(migration.script);

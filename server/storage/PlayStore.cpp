@@ -15,8 +15,12 @@ namespace q = queries::play;
 
 std::optional<PlaySessionRecord> QueryPlaySession(Connection& c, const std::string& id) {
   return QueryOne(c, q::kSessionById, {id}, [](const SqlRow& row) {
-    return PlaySessionRecord{row.Text(0), row.Text(1), row.Int(2), !row.IsNull(3),
-                             row.IsNull(4) ? std::string() : row.Text(4), row.IsNull(5) ? 0 : row.Int(5)};
+    return PlaySessionRecord{row.Text(0),
+                             row.Text(1),
+                             row.Int(2),
+                             !row.IsNull(3),
+                             row.IsNull(4) ? std::string() : row.Text(4),
+                             row.IsNull(5) ? 0 : row.Int(5)};
   });
 }
 
@@ -42,9 +46,8 @@ void PlayStore::StartPlay(Connection& c, const StartInput& in) {
   c.Run(q::kStartSession, {in.sessionId, in.userId, in.now});
 }
 
-PlayStore::SessionCheck PlayStore::CheckSession(Connection& c, const std::string& sessionId,
-                                                const std::string& userId, std::int64_t score, std::int64_t now,
-                                                const Plausibility& plausibility,
+PlayStore::SessionCheck PlayStore::CheckSession(Connection& c, const std::string& sessionId, const std::string& userId,
+                                                std::int64_t score, std::int64_t now, const Plausibility& plausibility,
                                                 std::optional<PlaySessionRecord>* found) {
   const auto session = QueryPlaySession(c, sessionId);
   if (found != nullptr) *found = session;
@@ -64,9 +67,8 @@ PlayStore::EndPlayOutcome PlayStore::EndPlay(Connection& c, const EndPlayInput& 
   // ago: one statement checks and ends it. Anything else is looked at
   // closely, to end it after all or to tell why not.
   const auto plausibleStart = SurelyPlausibleStart(in.score, in.now, in.plausibility);
-  const bool ended =
-      plausibleStart && c.Run(q::kEndOwnOpenSession, {in.now, kind, in.score, in.sessionId, in.userId,
-                                                      *plausibleStart}) == 1;
+  const bool ended = plausibleStart && c.Run(q::kEndOwnOpenSession,
+                                             {in.now, kind, in.score, in.sessionId, in.userId, *plausibleStart}) == 1;
   if (!ended) {
     outcome.check = CheckSession(c, in.sessionId, in.userId, in.score, in.now, in.plausibility);
     if (outcome.check != SessionCheck::Open) return outcome;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "server/storage/Connection.h"
-#include "server/storage/DrawStore.h"
 #include "server/storage/Database.h"
+#include "server/storage/DrawStore.h"
 #include "server/storage/Records.h"
 
 namespace brisko {

@@ -6,9 +6,7 @@
 
 namespace brisko {
 
-std::int64_t PlayerStore::LastChange() {
-  return mDatabase.Read()->QueryInt(queries::players::kLastChange).value_or(0);
-}
+std::int64_t PlayerStore::LastChange() { return mDatabase.Read()->QueryInt(queries::players::kLastChange).value_or(0); }
 
 void PlayerStore::ForEachPlayer(const std::function<void(const PlayerRecord&)>& visit) {
   constexpr std::int64_t kPage = 20000;

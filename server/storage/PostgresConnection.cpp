@@ -26,8 +26,7 @@ class PostgresRow final : public SqlRow {
     return value;
   }
   std::string Text(int column) const override {
-    return std::string(PQgetvalue(mResult, mRow, column),
-                       static_cast<std::size_t>(PQgetlength(mResult, mRow, column)));
+    return std::string(PQgetvalue(mResult, mRow, column), static_cast<std::size_t>(PQgetlength(mResult, mRow, column)));
   }
 
  private:

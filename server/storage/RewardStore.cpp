@@ -53,8 +53,9 @@ bool TakeBudget(Connection& c, const RewardStore::RedeemInput& in, std::int64_t 
   const std::int64_t largest = *std::max_element(in.sizesMb.begin(), in.sizesMb.end());
   for (int attempt = 0; attempt < kTakeTries; ++attempt) {
     if (c.Run(q::kTakeBudget, {in.day, mb, own}) == 1) return true;
-    const auto room = QueryOne(c, q::kBudgetRoom, {in.day, mb},
-                               [](const SqlRow& row) { return std::pair{row.Int(0), row.Int(1)}; });
+    const auto room = QueryOne(c, q::kBudgetRoom, {in.day, mb}, [](const SqlRow& row) {
+      return std::pair{row.Int(0), row.Int(1)};
+    });
     if (!room || room->first == 0) {
       OpenDay(c, in.day, in.dailyBudgetMb, largest, in.writers);
     } else if (room->second == 0) {

@@ -43,16 +43,16 @@ class RewardStore {
     std::string sessionId;
     std::string userId;
     std::optional<std::string> nonceDigest;  // the runner's form field
-    const SigningTexts* signing = nullptr;    // to check it
+    const SigningTexts* signing = nullptr;   // to check it
     std::int64_t now = 0;
     std::string day;
-    bool lucky = false;      // the chance fell on a gift
+    bool lucky = false;       // the chance fell on a gift
     std::int64_t sizeMb = 0;  // the size drawn; a smaller one of `sizesMb` when the budget is short
     std::vector<std::int64_t> sizesMb;
     int perSession = 1;
     int perUserPerDay = 3;
     std::int64_t dailyBudgetMb = 0;  // a day without a budget of its own gets this
-    int writers = 1;                  // the database's writers, one shard of the day's budget each
+    int writers = 1;                 // the database's writers, one shard of the day's budget each
     std::string rewardType;
   };
   enum class RedeemStatus { Granted, NothingToGive, BadSession, WrongNonce, NonceSpent, NonceExpired };

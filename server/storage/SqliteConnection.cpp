@@ -61,8 +61,8 @@ SqliteConnection::Statement& SqliteConnection::Prepare(std::string_view sql) {
   auto it = mStatements.find(std::string(sql));
   if (it != mStatements.end()) return it->second;
   Statement statement;
-  int rc = sqlite3_prepare_v3(mDb, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                              &statement.stmt, nullptr);
+  int rc = sqlite3_prepare_v3(mDb, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement.stmt,
+                              nullptr);
   if (rc != SQLITE_OK) Fail("prepare", rc);
   // Placeholders are "$N"; SQLite numbers them by first appearance.
   const int count = sqlite3_bind_parameter_count(statement.stmt);

@@ -21,10 +21,17 @@ std::optional<WalletStore::Purchase> QueryPurchase(Connection& c, const std::str
   });
 }
 
-bool InsertPurchase(Connection& c, const WalletStore::PurchaseInput& in, std::string_view state, int status,
-                    int lives) {
-  SqlParams params{in.key,          in.userId,          in.sessionId,          in.means, in.mobile, in.amountCents,
-                   std::int64_t{lives}, std::string(state), std::int64_t{status}, in.now};
+bool InsertPurchase(Connection& c, const WalletStore::PurchaseInput& in, std::string_view state, int status, int lives) {
+  SqlParams params{in.key,
+                   in.userId,
+                   in.sessionId,
+                   in.means,
+                   in.mobile,
+                   in.amountCents,
+                   std::int64_t{lives},
+                   std::string(state),
+                   std::int64_t{status},
+                   in.now};
   // A purchase settled at once (a card) has its settling time.
   if (state == "charging") {
     params.emplace_back(nullptr);
@@ -63,8 +70,9 @@ std::optional<WalletStore::Purchase> WalletStore::FindPurchase(const std::string
 std::vector<WalletStore::StalePurchase> WalletStore::StalePurchases(std::int64_t chargingBefore,
                                                                     std::int64_t refundingBefore) {
   std::vector<StalePurchase> stale;
-  mDatabase.Read()->Run(q::kStalePurchases, {chargingBefore, refundingBefore},
-                        [&](const SqlRow& row) { stale.push_back({row.Text(0), row.Text(1), row.Text(2)}); });
+  mDatabase.Read()->Run(q::kStalePurchases, {chargingBefore, refundingBefore}, [&](const SqlRow& row) {
+    stale.push_back({row.Text(0), row.Text(1), row.Text(2)});
+  });
   return stale;
 }
 
@@ -131,8 +139,8 @@ bool WalletStore::SettleCharged(Connection& c, const PurchaseInput& in) {
 
 bool WalletStore::MovePurchase(Connection& c, const std::string& key, std::string_view from, std::string_view to,
                                int status, std::int64_t now) {
-  return c.Run(q::kSettlePurchase, {key, std::string(from), std::string(to), std::int64_t{status}, std::int64_t{0},
-                                    now}) == 1;
+  return c.Run(q::kSettlePurchase,
+               {key, std::string(from), std::string(to), std::int64_t{status}, std::int64_t{0}, now}) == 1;
 }
 
 WalletStore::CardOutcome WalletStore::RedeemCard(Connection& c, const CardInput& in) {

@@ -18,14 +18,11 @@ constexpr int kFailed = 500;
 
 int StatusOf(BillingResult refusal) {
   switch (refusal) {
-    case BillingResult::InsufficientBalance:
-      return 406;
+    case BillingResult::InsufficientBalance: return 406;
     case BillingResult::WrongLine:
-    case BillingResult::UnknownLine:
-      return 400;
+    case BillingResult::UnknownLine: return 400;
     case BillingResult::Done:
-    case BillingResult::Voided:
-      break;
+    case BillingResult::Voided: break;
   }
   return kFailed;
 }
@@ -37,8 +34,8 @@ PurchaseAnswer AnswerOf(const WalletStore::Purchase& purchase) {
 
 // The answer of a purchase, once it is settled; `unsettled` when it is
 // not within `wait`.
-asio::awaitable<PurchaseAnswer> AwaitSettled(WalletServices& s, const std::string& key,
-                                             std::chrono::milliseconds wait, int unsettled) {
+asio::awaitable<PurchaseAnswer> AwaitSettled(WalletServices& s, const std::string& key, std::chrono::milliseconds wait,
+                                             int unsettled) {
   asio::steady_timer timer(co_await asio::this_coro::executor);
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {

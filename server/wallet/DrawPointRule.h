@@ -30,9 +30,8 @@ class DrawPointRule {
   void SetOpenDraw(std::optional<std::string> drawId, std::int64_t now);
 
   // The earning to try with this end, or nothing.
-  [[nodiscard]] std::optional<DrawStore::EarnInput> EarningFor(const std::string& userId,
-                                                               const std::string& sessionId, std::int64_t score,
-                                                               std::int64_t now);
+  [[nodiscard]] std::optional<DrawStore::EarnInput> EarningFor(const std::string& userId, const std::string& sessionId,
+                                                               std::int64_t score, std::int64_t now);
   // After the end committed: the player earned, or could not, today.
   void Seen(const DrawStore::EarnInput& earning);
 

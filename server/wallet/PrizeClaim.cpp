@@ -18,8 +18,7 @@ std::optional<bool> Pay(WalletServices& s, const DrawStore::Claim& claim) {
       return s.mobileMoney.Pay({claim.id, claim.mobile, claim.rupees * 100}) == PayoutResult::Paid;
     }
     const BillingRequest request{claim.id, claim.mobile, claim.rupees * 100};
-    const BillingResult result =
-        claim.channel == "reload" ? s.billing.Reload(request) : s.billing.CreditBill(request);
+    const BillingResult result = claim.channel == "reload" ? s.billing.Reload(request) : s.billing.CreditBill(request);
     return result == BillingResult::Done;
   } catch (const std::exception& e) {
     LogWarn("a prize payout got no answer; the next claim pays it: " + std::string(e.what()));
@@ -47,17 +46,12 @@ asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& s, const std::string& us
   const auto outcome = co_await AwaitWrite<DrawStore::ClaimOutcome>(s.database.Writes(), userId, begin);
   using Status = DrawStore::ClaimStatus;
   switch (outcome.status) {
-    case Status::NoDraw:
-      co_return ClaimAnswer::NoDraw;
-    case Status::NothingToClaim:
-      co_return ClaimAnswer::NothingToClaim;
-    case Status::WrongPath:
-      co_return ClaimAnswer::WrongPath;
+    case Status::NoDraw: co_return ClaimAnswer::NoDraw;
+    case Status::NothingToClaim: co_return ClaimAnswer::NothingToClaim;
+    case Status::WrongPath: co_return ClaimAnswer::WrongPath;
     case Status::Recorded:
-    case Status::AlreadyClaimed:
-      co_return ClaimAnswer::Claimed;
-    case Status::ToPay:
-      break;
+    case Status::AlreadyClaimed: co_return ClaimAnswer::Claimed;
+    case Status::ToPay: break;
   }
   const auto pay = [&s, claim = outcome.claim] { return Pay(s, claim); };
   const std::optional<bool> paid = co_await AwaitOffThread<std::optional<bool>>(s.blocking, pay);

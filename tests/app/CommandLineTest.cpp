@@ -24,9 +24,7 @@ struct Outcome {
 
 class CommandLineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = brisko::testing::MakeTempFolder("brisko-cli");
-  }
+  void SetUp() override { dir = brisko::testing::MakeTempFolder("brisko-cli"); }
   void TearDown() override { fs::remove_all(dir); }
 
   // Runs brisko without a display, with its own data folder.
@@ -73,7 +71,8 @@ TEST_F(CommandLineTest, BadStartsExitWithTwoAndSayWhy) {
       {"--headless --service http://127.0.0.1:9 --no-service", "--service and --no-service"},
       {"--dev-login 771234567 --no-service", "--dev-login needs the in-process game service"},
       {"--dev-login 771234567 --review", "--dev-login has no effect with --review"},
-      {"--scene 2 --frames 1 --screenshot s.png --service http://127.0.0.1:9", "--service has no effect with --screenshot"},
+      {"--scene 2 --frames 1 --screenshot s.png --service http://127.0.0.1:9",
+       "--service has no effect with --screenshot"},
       {"--dev-login 12", "--dev-login 12: the service refused the login of 12"},
       {"--headless --language latin", "--language: latin not in {sinhala,english,tamil}"},
   };
@@ -136,7 +135,8 @@ TEST_F(CommandLineTest, AnOnlineHeadlessRunClosesItsSessionWithItsScore) {
     if (first.is_null()) {
       first = report;
     } else {
-      for (const char* key : {"distance", "coins", "fixed_steps", "powerups", "deaths"}) EXPECT_EQ(report[key], first[key]) << key;
+      for (const char* key : {"distance", "coins", "fixed_steps", "powerups", "deaths"})
+        EXPECT_EQ(report[key], first[key]) << key;
     }
   }
 }

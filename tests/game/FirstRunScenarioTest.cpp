@@ -42,7 +42,8 @@ class FirstRunScenario : public testing::LiveServiceTest {
   void StartGame() {
     mDriver.reset();
     const std::filesystem::path outbox = mService->smsOutbox();
-    RegisterGameScenes(mEngine.scenes(), mSettings, [outbox](const std::string& digits) { return DevOutboxPin(outbox, digits); });
+    RegisterGameScenes(mEngine.scenes(), mSettings,
+                       [outbox](const std::string& digits) { return DevOutboxPin(outbox, digits); });
     LoadGameState(GamePrefs());
     mDriver = std::make_unique<UiDriver>(mEngine);
     ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kStartUp)));
@@ -64,7 +65,8 @@ class FirstRunScenario : public testing::LiveServiceTest {
     GameObject* object = mDriver->Find("Canvas/" + path);
     ASSERT_NE(object, nullptr) << path;
     const Selectable* widget = object->GetComponent<Selectable>();
-    ASSERT_TRUE(WaitFor([&] { return widget == nullptr || widget->IsInteractable(); }, 2)) << path << " never took presses";
+    ASSERT_TRUE(WaitFor([&] { return widget == nullptr || widget->IsInteractable(); }, 2))
+        << path << " never took presses";
     ASSERT_TRUE(mDriver->Press("Canvas/" + path)) << mDriver->lastError();
   }
   void Keys(const std::string& keypad, const std::string& text) {
@@ -97,7 +99,8 @@ TEST_F(FirstRunScenario, ANewPlayerLogsInRunsAndFindsTheirScoreOnTheLeaderboard)
   ASSERT_TRUE(WaitFor([&] { return SceneShown() == ToInt(SceneIndex::kRunner); }, 2));
 
   // No hands on the screen: the run ends at the first hurdle it meets.
-  ASSERT_TRUE(WaitFor([&] { return Shown("PanelGameOver") || Shown("PanelGameOverRevive"); }, 120)) << "the run never ended";
+  ASSERT_TRUE(WaitFor([&] { return Shown("PanelGameOver") || Shown("PanelGameOverRevive"); }, 120))
+      << "the run never ended";
   const int score = ScoreManager::Distance();
   std::printf("run ended at %d after %.1f s\n", score, Time::time);
   EXPECT_GT(score, 0);

@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/GamePrefs.h"
-#include "game/runner/scene/RunnerScene.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/scene/RunnerScene.h"
 
 namespace brisko {
 

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ar/shooter/Faller.h"
-#include "game/ar/shooter/TriGameController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,12 +18,14 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiDriver.h"
 #include "game/ar/marker/scene/ArMarkerScene.h"
+#include "game/ar/shooter/Faller.h"
+#include "game/ar/shooter/TriGameController.h"
 #include "game/ar/shooter/scene/ArShooterScene.h"
-#include "game/runner/scene/RunnerScene.h"
-#include "game/score/scene/ScoreScene.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/scene/RunnerScene.h"
+#include "game/score/scene/ScoreScene.h"
 
 namespace brisko {
 namespace {

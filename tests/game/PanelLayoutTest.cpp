@@ -14,14 +14,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/desktop/text/FontFile.h"
-#include "engine/desktop/text/FontLibrary.h"
-#include "engine/desktop/text/TextLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/desktop/text/FontFile.h"
+#include "engine/desktop/text/FontLibrary.h"
+#include "engine/desktop/text/TextLayout.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/render/Screen.h"
@@ -34,19 +34,19 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ar/marker/scene/ArMarkerScene.h"
 #include "game/ar/shooter/scene/ArShooterScene.h"
-#include "game/menu/scene/MenuScene.h"
-#include "game/runner/scene/RunnerScene.h"
-#include "game/score/scene/ScoreScene.h"
-#include "game/startup/scene/StartUpScene.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
-#include "game/common/texts/FontSet.h"
 #include "game/common/texts/TextTable.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
+#include "game/menu/scene/MenuScene.h"
+#include "game/runner/scene/RunnerScene.h"
+#include "game/score/scene/ScoreScene.h"
+#include "game/startup/scene/StartUpScene.h"
 
 namespace brisko {
 namespace {
@@ -70,7 +70,8 @@ struct PanelCase {
 
 const PanelCase kPanels[] = {
     {"StartUpServiceError", SceneIndex::kStartUp, {"ServicesPanel"}},
-    {"Menu", SceneIndex::kMainMenu,
+    {"Menu",
+     SceneIndex::kMainMenu,
      {"Backdrop", "Panelpaly", "CloseButton", "SettingsBtn", "LeaderboardBtn", "DailyLeaderboardBtn", "ProfileBtn",
       "DailyChallengePanel"}},
     {"CharacterSelect", SceneIndex::kMainMenu, {"PanelCharacterSelect"}},
@@ -151,8 +152,8 @@ bool Under(const std::vector<GameObject*>& roots, const GameObject& object) {
 
 std::string Describe(const Placed& p) {
   return p.path + " [" + std::to_string(static_cast<int>(p.rect.x)) + ".." +
-         std::to_string(static_cast<int>(p.rect.xMax())) + " x " + std::to_string(static_cast<int>(p.rect.y)) +
-         ".." + std::to_string(static_cast<int>(p.rect.yMax())) + "]";
+         std::to_string(static_cast<int>(p.rect.xMax())) + " x " + std::to_string(static_cast<int>(p.rect.y)) + ".." +
+         std::to_string(static_cast<int>(p.rect.yMax())) + "]";
 }
 
 // The game's scenes, one of them loaded in a window of `size` with the
@@ -173,9 +174,7 @@ class PanelScenes : public ::testing::Test {
     RegisterArMarkerScene(mEngine.scenes());
     RegisterArShooterScene(mEngine.scenes());
   }
-  void TearDown() override {
-    mEngine.Shutdown();
-  }
+  void TearDown() override { mEngine.Shutdown(); }
 
   // The panels opened (the canvas for the scene's own screen), or none
   // when the scene or a panel is missing.
@@ -295,8 +294,7 @@ FaceMetrics& Faces() {
 std::string Misfit(const Label& label, Vector2 box) {
   const GlyphAtlas& atlas = Faces().At(label.font.get(), label.fontSize);
   if (atlas.lineHeight <= 0) return "has no font to draw in";
-  const TextLayout layout =
-      TextLayout::Build(atlas, label.text, box, label.alignment, label.wrap, label.lineSpacing);
+  const TextLayout layout = TextLayout::Build(atlas, label.text, box, label.alignment, label.wrap, label.lineSpacing);
   constexpr float kSlack = 2;  // canvas units; rounding of the pen
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const TextLayout::Line& line = layout.lines[i];
@@ -337,8 +335,7 @@ const std::map<std::string, std::set<std::string>>& FontFilesByText() {
 
 constexpr WindowSize kNarrowAndWide[] = {{540, 960}, {1920, 1080}};
 
-class LabelFitTest : public PanelScenes,
-                     public ::testing::WithParamInterface<std::tuple<PanelCase, WindowSize, int>> {};
+class LabelFitTest : public PanelScenes, public ::testing::WithParamInterface<std::tuple<PanelCase, WindowSize, int>> {};
 
 TEST_P(LabelFitTest, EveryTextFitsItsBox) {
   const auto& [panel, size, languageId] = GetParam();
@@ -386,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPanelWindowAndLanguage, LabelFitTest,
 struct MessageCase {
   const char* name;
   SceneIndex scene;
-  const char* label;  // under the canvas; its panel is opened
+  const char* label;    // under the canvas; its panel is opened
   TextKey first, last;  // the messages, a run of the table
 };
 
@@ -396,10 +393,8 @@ const MessageCase kMessages[] = {
      TextKey::kRunErrorMaxRevives},
     {"MenuErrors", SceneIndex::kMainMenu, "ServiceErrorDialog/Message", TextKey::kMenuErrorNetwork,
      TextKey::kMenuErrorIncorrectPin},
-    {"RunnerWheel", SceneIndex::kRunner, "WheelPanel/WheelTXT", TextKey::kWheelLookingForGifts,
-     TextKey::kWheelNoAnswer},
-    {"ArWheel", SceneIndex::kArMarkerGame, "GameWheelPanel/WheelTXT", TextKey::kArWheelLooking,
-     TextKey::kArWheelNoPrize},
+    {"RunnerWheel", SceneIndex::kRunner, "WheelPanel/WheelTXT", TextKey::kWheelLookingForGifts, TextKey::kWheelNoAnswer},
+    {"ArWheel", SceneIndex::kArMarkerGame, "GameWheelPanel/WheelTXT", TextKey::kArWheelLooking, TextKey::kArWheelNoPrize},
 };
 
 void PrintTo(const MessageCase& messages, std::ostream* out) { *out << messages.name; }

@@ -24,40 +24,40 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/render/Material.h"
+#include "engine/settings/GameSettings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "game/common/sound/AudioManager.h"
+#include "game/common/state/GameStateStorage.h"
+#include "game/common/state/PrefKeys.h"
+#include "game/common/state/ScoreManager.h"
+#include "game/common/texts/LanguageId.h"
+#include "game/common/texts/TextTable.h"
+#include "game/common/ui_effects/TextEffect.h"
 #include "game/runner/AutoRotatePortal.h"
 #include "game/runner/Coins.h"
+#include "game/runner/Coins1.h"
 #include "game/runner/CurveDrawer.h"
 #include "game/runner/DyanmicObs.h"
 #include "game/runner/IllusionObs.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/Magnet.h"
 #include "game/runner/ObstacleHit.h"
+#include "game/runner/PowerUpPickup.h"
 #include "game/runner/Rewards.h"
 #include "game/runner/RhythumObs.h"
-#include "game/runner/Coins1.h"
-#include "game/runner/PowerUpPickup.h"
 #include "game/runner/RunEvents.h"
 #include "game/runner/StartRot.h"
+#include "game/runner/controls/Goal.h"
 #include "game/runner/controls/HSV.h"
 #include "game/runner/controls/InGameTexts.h"
 #include "game/runner/controls/SFX_C.h"
-#include "engine/ui/Toggle.h"
-#include "game/common/ui_effects/TextEffect.h"
-#include "engine/settings/GameSettings.h"
-#include "engine/ui/Label.h"
-#include "game/common/sound/AudioManager.h"
-#include "game/runner/controls/Goal.h"
 #include "game/runner/controls/TextureAnimator.h"
-#include "game/runner/scene/RunnerScene.h"
 #include "game/runner/scene/RunnerLoop.h"
+#include "game/runner/scene/RunnerScene.h"
 #include "game/runner/scene/RunnerTuning.h"
 #include "game/runner/scene/SightCulling.h"
-#include "game/common/state/GameStateStorage.h"
-#include "game/common/state/PrefKeys.h"
-#include "game/common/state/ScoreManager.h"
 #include "tests/support/TempFolder.h"
-#include "game/common/texts/LanguageId.h"
-#include "game/common/texts/TextTable.h"
 
 namespace brisko {
 namespace {
@@ -78,9 +78,7 @@ class RunnerSceneContentTest : public ::testing::Test {
     lerp = LerpMover::Instance();
     ASSERT_NE(lerp, nullptr);
   }
-  void TearDown() override {
-    mEngine.Shutdown();
-  }
+  void TearDown() override { mEngine.Shutdown(); }
 
   Engine mEngine;
   LerpMover* lerp = nullptr;
@@ -137,7 +135,8 @@ TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
     auto* animator = child->gameObject().GetComponent<Animator>();
     if (animator == nullptr) continue;
     ++characters;
-    for (const char* name : {"Speed", "Turn", "Start", "End", "Rise"}) EXPECT_TRUE(animator->HasParameter(name)) << name;
+    for (const char* name : {"Speed", "Turn", "Start", "End", "Rise"})
+      EXPECT_TRUE(animator->HasParameter(name)) << name;
   }
   EXPECT_EQ(characters, 6);
   EXPECT_TRUE(lerp->wiring().RunnerT->gameObject().CompareTag("R"));
@@ -148,8 +147,8 @@ TEST_F(RunnerSceneContentTest, CharactersLookAndSoundAreWired) {
     EXPECT_TRUE(sky->HasColor("_Tint"));
   }
   // Each place's picture carries its name, painted across the sky band.
-  for (const auto& board : {look.SigiriyaMat, look.PolonnnaruwaMat, look.ColomboMat, look.KandyMat, look.YapahuwaMat,
-                            look.KurunagalaMat}) {
+  for (const auto& board :
+       {look.SigiriyaMat, look.PolonnnaruwaMat, look.ColomboMat, look.KandyMat, look.YapahuwaMat, look.KurunagalaMat}) {
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->mainTexture, nullptr);
     const Texture& picture = *board->mainTexture;
@@ -426,7 +425,8 @@ TEST_F(RunnerSceneContentTest, AFrameDrawsWhatTheRunnerCanMeetAndNotTheOtherFace
         face->gameObject().GetComponentsInChildren(renderers);
         face->gameObject().GetComponentsInChildren(volumes);
         for (MeshRenderer* r : renderers) {
-          if (r->transform().position().z > 1000 || r->transform().position().z < -1000) continue;  // an illusion's hidden piece
+          if (r->transform().position().z > 1000 || r->transform().position().z < -1000)
+            continue;  // an illusion's hidden piece
           if (facing > 0.9f && distance < 40) {
             EXPECT_TRUE(r->enabled()) << r->gameObject().Path() << " is in the runner's way";
             ++drawnAhead;

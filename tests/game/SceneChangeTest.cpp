@@ -11,13 +11,13 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/ui/Input.h"
+#include "game/common/state/SceneIndex.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/CoinsRef.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/int_.h"
 #include "game/runner/scene/RunnerScene.h"
 #include "game/runner/scene/RunnerTuning.h"
-#include "game/common/state/SceneIndex.h"
-#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 namespace {
@@ -29,7 +29,8 @@ TEST(SceneChange, RunnerStateIsGoneInTheNextSceneAndBackWithTheRunner) {
   ScoreManager::isReview = true;
   Engine engine;
   RegisterRunnerScene(engine.scenes());
-  engine.scenes().Register(ToInt(SceneIndex::kMainMenu), "MainMenu", [](Scene& scene) { scene.CreateObject("UIManager"); });
+  engine.scenes().Register(ToInt(SceneIndex::kMainMenu), "MainMenu",
+                           [](Scene& scene) { scene.CreateObject("UIManager"); });
 
   ASSERT_TRUE(engine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
   for (int i = 0; i < 10; ++i) engine.Frame(Time::fixedDeltaTime);

@@ -22,15 +22,15 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
-#include "game/runner/scene/RunnerScene.h"
-#include "game/score/scene/ScoreScene.h"
-#include "game/score/ScoreAnimator.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
-#include "tests/support/ShareFolder.h"
 #include "game/common/texts/LanguageId.h"
+#include "game/runner/scene/RunnerScene.h"
+#include "game/score/ScoreAnimator.h"
+#include "game/score/scene/ScoreScene.h"
+#include "tests/support/ShareFolder.h"
 
 namespace brisko {
 namespace {
@@ -76,9 +76,7 @@ class ScoreScreenTest : public ::testing::Test {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) mEngine.Frame(Time::fixedDeltaTime);
   }
-  std::string Shown(const char* row) {
-    return *mDriver->ReadLabel(std::string("Canvas/PanelScore/") + row + "/Value");
-  }
+  std::string Shown(const char* row) { return *mDriver->ReadLabel(std::string("Canvas/PanelScore/") + row + "/Value"); }
   Scene& scene() { return *mEngine.scenes().active(); }
 
   Engine mEngine;

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/menu/UIManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,15 +26,16 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
-#include "game/runner/LerpMover.h"
-#include "game/menu/scene/MenuScene.h"
-#include "game/runner/scene/RunnerScene.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/TextTable.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/scene/MenuScene.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/scene/RunnerScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShareFolder.h"
 
@@ -223,22 +223,21 @@ TEST_P(AbilityPrices, ThroughThePanelAtTheLimits) {
   EXPECT_EQ(Text("PanelAbilities/CoinCount"), std::to_string(c.coinsAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, AbilityPrices,
-    ::testing::Values(
-        // Level 4 buys the last level with exactly enough coins; its bar is full and its button off.
-        AbilityCase{"Multiply", 4, 20000, LanguageId::kEnglish, true, "20000X", 0, 5, false},
-        AbilityCase{"Shield", 4, 4000, LanguageId::kEnglish, true, "4000X", 0, 5, false},
-        // Level 5 refuses: the dialog does not open.
-        AbilityCase{"Magnet", 5, 100000, LanguageId::kEnglish, false, "", 100000, 5, false},
-        // One coin short: the message in the chosen language, nothing taken.
-        AbilityCase{"Multiply", 3, 14999, LanguageId::kSinhala, true, "15000X", 14999, 3, true},
-        AbilityCase{"Boost", 2, 1999, LanguageId::kTamil, true, "2000X", 1999, 2, true},
-        AbilityCase{"Shield", 1, 999, LanguageId::kEnglish, true, "1000X", 999, 1, true}),
-    [](const ::testing::TestParamInfo<AbilityCase>& info) {
-      return std::string(info.param.row) + "Level" + std::to_string(info.param.level) + "Coins" +
-             std::to_string(info.param.coins);
-    });
+INSTANTIATE_TEST_SUITE_P(Limits, AbilityPrices,
+                         ::testing::Values(
+                             // Level 4 buys the last level with exactly enough coins; its bar is full and its button off.
+                             AbilityCase{"Multiply", 4, 20000, LanguageId::kEnglish, true, "20000X", 0, 5, false},
+                             AbilityCase{"Shield", 4, 4000, LanguageId::kEnglish, true, "4000X", 0, 5, false},
+                             // Level 5 refuses: the dialog does not open.
+                             AbilityCase{"Magnet", 5, 100000, LanguageId::kEnglish, false, "", 100000, 5, false},
+                             // One coin short: the message in the chosen language, nothing taken.
+                             AbilityCase{"Multiply", 3, 14999, LanguageId::kSinhala, true, "15000X", 14999, 3, true},
+                             AbilityCase{"Boost", 2, 1999, LanguageId::kTamil, true, "2000X", 1999, 2, true},
+                             AbilityCase{"Shield", 1, 999, LanguageId::kEnglish, true, "1000X", 999, 1, true}),
+                         [](const ::testing::TestParamInfo<AbilityCase>& info) {
+                           return std::string(info.param.row) + "Level" + std::to_string(info.param.level) + "Coins" +
+                                  std::to_string(info.param.coins);
+                         });
 
 TEST_F(ShopSceneTest, DiamondsTurnIntoTenCoinsUntilTheLastIsGone) {
   SetPref(GamePrefs(), prefs::kDiamondBank, 2);
@@ -306,7 +305,8 @@ TEST_F(ShopSharingTest, TheUnlockPictureIsSharedAndTheModelComesBack) {
   Press("ShareCharacterDialog/ShareButton");
   // The frame that pressed asked for the picture of the unlock screen.
   EXPECT_TRUE(Shown("ImageScreen"));
-  EXPECT_EQ(mDriver->Find("Canvas/ImageScreen/ImageScreenIm")->GetComponent<Image>()->sprite, menu().wiring().UnlockPicture2);
+  EXPECT_EQ(mDriver->Find("Canvas/ImageScreen/ImageScreenIm")->GetComponent<Image>()->sprite,
+            menu().wiring().UnlockPicture2);
   EXPECT_EQ(menu().modelOnShow()->transform().position(), Vector3(1000, 1000, 1000));
   Step(5);
   EXPECT_EQ(ShareSheet::shareCount(), shares + 1);

@@ -27,8 +27,8 @@ TEST(FormEncoding, DecodesPlusAndEscapes) {
 }
 
 TEST(FormEncoding, RefusesBodiesThatAreNotForms) {
-  for (const char* body : {R"({"mobile":"0771234567"})", "mobile", "=value", "a=%zz", "a=%g4", "a=%4g", "a=%4",
-                           "a=1&&b=2"}) {
+  for (const char* body :
+       {R"({"mobile":"0771234567"})", "mobile", "=value", "a=%zz", "a=%g4", "a=%4g", "a=%4", "a=1&&b=2"}) {
     EXPECT_FALSE(ParseForm(body)) << body;
   }
 }

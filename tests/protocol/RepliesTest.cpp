@@ -26,8 +26,8 @@ TEST(Replies, NestedRecordsAndArraysAreRead) {
 }
 
 TEST(Replies, UnreadableBodiesAreReportedNotThrown) {
-  for (const char* body : {"", "not json", "[1,2]", "\"text\"", R"({"play_session":5})",
-                           R"({"play_session":"x"} trailing)"}) {
+  for (const char* body :
+       {"", "not json", "[1,2]", "\"text\"", R"({"play_session":5})", R"({"play_session":"x"} trailing)"}) {
     const auto read = ReadReply<FromJsonOBStart>(body);
     EXPECT_FALSE(read) << body;
     EXPECT_FALSE(read.error.empty()) << body;

@@ -32,9 +32,9 @@ TEST_P(Accounts, LoginSendsAPinAndAnswersTheLine) {
 }
 
 TEST_P(Accounts, BadLoginFormsGet400AndWriteNothing) {
-  for (const char* body : {"", "mobile=", "mobile=0771234567&mobile=0771234567", "mobile=07712345ab",
-                           "mobile=0781234567", R"({"mobile":"0771234567"})", "number=0771234567",
-                           "mobile=%27%3B%20DROP%20TABLE%20users%3B%20--"}) {
+  for (const char* body :
+       {"", "mobile=", "mobile=0771234567&mobile=0771234567", "mobile=07712345ab", "mobile=0781234567",
+        R"({"mobile":"0771234567"})", "number=0771234567", "mobile=%27%3B%20DROP%20TABLE%20users%3B%20--"}) {
     auto reply = Post("/v2/user", body);
     ASSERT_TRUE(reply) << body;
     EXPECT_EQ(reply->status, 400) << body;
@@ -144,9 +144,9 @@ TEST_P(Accounts, TokenCallsRefuseMissingForgedTruncatedExpiredAndUnknownTokens) 
   const std::int64_t now = NowMicros() / 1'000'000;
   std::string forged = token;
   forged[forged.size() - 3] = forged[forged.size() - 3] == 'A' ? 'B' : 'A';
-  for (const std::string& bad : {std::string(), forged, token.substr(0, token.size() / 2),
-                                 jwt.Sign(user->id, user->tokenGeneration + 1, now), jwt.Sign("nobody", 1, now),
-                                 std::string("Bearer ") + token}) {
+  for (const std::string& bad :
+       {std::string(), forged, token.substr(0, token.size() / 2), jwt.Sign(user->id, user->tokenGeneration + 1, now),
+        jwt.Sign("nobody", 1, now), std::string("Bearer ") + token}) {
     auto reply = Post("/v2/play", "", bad);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 401) << bad;
@@ -186,8 +186,8 @@ TEST_P(Accounts, PinReplyNamesTheNumberAsTypedUntilANicknameIsSet) {
   const std::string token = LoginAs("0761111111");
   ASSERT_EQ(PostForm("/v2/user/name", {{"name", "Ann_76"}}, token)->status, 202);
   PostForm("/v2/user", {{"mobile", "0761111111"}});
-  const auto named = ReadReply<FromJsonOBtoken>(
-      PostForm("/v2/user/login/0761111111", {{"code", LastPin("94761111111")}})->body);
+  const auto named =
+      ReadReply<FromJsonOBtoken>(PostForm("/v2/user/login/0761111111", {{"code", LastPin("94761111111")}})->body);
   EXPECT_EQ(named.record->name, "Ann_76");
   EXPECT_EQ(named.record->mobile, "761111111");
 }

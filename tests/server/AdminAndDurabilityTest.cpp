@@ -18,8 +18,8 @@
 
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
-#include "server/storage/Database.h"
 #include "server/draw/DrawNumbers.h"
+#include "server/storage/Database.h"
 #include "server/storage/PlayStore.h"
 
 namespace brisko::testing {
@@ -154,10 +154,10 @@ TEST_P(Durability, AdminCommandsWorkOnTheSameDatabase) {
 
 TEST_P(Durability, ValuesAreRangeCheckedAndWalletAndDrawCommandsWork) {
   // 3000000000 would be served as a 32-bit -1294967296.
-  for (const char* refused : {"challenge add --date 2030-01-02 --goal 3000000000 --gifts 1 --amount 1",
-                              "challenge add --date 2030-01-02 --goal 1 --gifts -1 --amount 1",
-                              "card issue --count 0 --lives 1", "card issue --count 1 --lives 5000",
-                              "reward budget --mb -1"}) {
+  for (const char* refused :
+       {"challenge add --date 2030-01-02 --goal 3000000000 --gifts 1 --amount 1",
+        "challenge add --date 2030-01-02 --goal 1 --gifts -1 --amount 1", "card issue --count 0 --lives 1",
+        "card issue --count 1 --lives 5000", "reward budget --mb -1"}) {
     EXPECT_EQ(Admin(refused).first, 2) << refused;
   }
   auto [issued, cards] = Admin("card issue --count 3 --lives 2");
@@ -178,9 +178,10 @@ TEST_P(Durability, ValuesAreRangeCheckedAndWalletAndDrawCommandsWork) {
   auto [credited, balance] = Admin("balance credit --mobile 0771234567 --amount 12.5");
   EXPECT_EQ(credited, 0) << balance;
   EXPECT_NE(balance.find("balance Rs. 12.50"), std::string::npos) << balance;
-  for (const char* refused : {"balance credit --mobile 0771234567 --amount 0", "balance credit --mobile 0771234567 --amount 1.234",
-                              "balance credit --mobile 0771234567 --amount 2000000", "balance credit --mobile 0771234567 --amount 1e3",
-                              "balance credit --mobile 0761234567 --amount 5", "balance credit --mobile 0741234567 --amount 5"}) {
+  for (const char* refused :
+       {"balance credit --mobile 0771234567 --amount 0", "balance credit --mobile 0771234567 --amount 1.234",
+        "balance credit --mobile 0771234567 --amount 2000000", "balance credit --mobile 0771234567 --amount 1e3",
+        "balance credit --mobile 0761234567 --amount 5", "balance credit --mobile 0741234567 --amount 5"}) {
     EXPECT_EQ(Admin(refused).first, 1) << refused;
   }
   EXPECT_NE(Admin("balance show --mobile 771234567").second.find("Rs. 12.50"), std::string::npos);

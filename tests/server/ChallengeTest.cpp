@@ -12,14 +12,19 @@ class Challenge : public ServiceTest {
  protected:
   std::string AddChallenge(int daysBack, const std::string& type, std::int64_t goal, std::int64_t gifts) {
     const OperatorCalendar calendar(mSettings.timeZone);
-    const ChallengeRecord c{"c" + std::to_string(daysBack) + type, calendar.Day(NowMicros(), daysBack), type, goal,
-                            gifts, gifts, 500, "data"};
+    const ChallengeRecord c{"c" + std::to_string(daysBack) + type,
+                            calendar.Day(NowMicros(), daysBack),
+                            type,
+                            goal,
+                            gifts,
+                            gifts,
+                            500,
+                            "data"};
     mService->database().Writes().RunAndWait([&](Connection& conn) { ChallengeStore::AddChallenge(conn, c, 0); });
     return c.id;
   }
 
-  int ReachGoal(const std::string& token, const std::string& session, const std::string& challenge,
-                std::int64_t score) {
+  int ReachGoal(const std::string& token, const std::string& session, const std::string& challenge, std::int64_t score) {
     auto reply = PostForm("/v2/challenge/goal",
                           {{"play_session", session},
                            {"challenge_id", challenge},
@@ -114,7 +119,9 @@ TEST_P(Challenge, RefusedGoalsRecordNothing) {
   EXPECT_EQ(ReachGoal(ann, std::string(32, 'b'), today, 10), 404);
   EXPECT_EQ(ReachGoal(ann, session, today, 100000), 422) << "implausible";
   auto forged = PostForm("/v2/challenge/goal",
-                         {{"play_session", session}, {"challenge_id", today}, {"session_score", "10"},
+                         {{"play_session", session},
+                          {"challenge_id", today},
+                          {"session_score", "10"},
                           {"session_id", ChallengeGoalDigest(mSettings.signing, session, 11)}},
                          ann);
   EXPECT_EQ(forged->status, 400);

@@ -44,17 +44,17 @@ TEST_P(Play, RefusedEndsLeaveTheSessionOpen) {
     std::string token;
     int status;
   } cases[] = {
-      {"score=41&hash=" + hash40, token, 400},                          // hash of another score
-      {"score=40&hash=" + hash40 + "&hash=" + hash40, token, 400},      // duplicated
-      {"score=40&hash=", token, 400},                                    // empty hash
-      {"hash=" + hash40, token, 400},                                    // no score
-      {"score=forty&hash=" + hash40, token, 400},                        // not a number
-      {"score=-40", token, 400},                                         // negative
-      {"score=99999999999", token, 400},                                 // beyond 32 bits
-      {"score=40%27%20OR%201%3D1&hash=" + hash40, token, 400},           // SQL text
-      {R"({"score":40})", token, 400},                                   // not a form
-      {"score=40&hash=" + hash40, other, 403},                           // another player's session
-      {"score=40&hash=" + hash40, "", 401},                              // no token
+      {"score=41&hash=" + hash40, token, 400},                      // hash of another score
+      {"score=40&hash=" + hash40 + "&hash=" + hash40, token, 400},  // duplicated
+      {"score=40&hash=", token, 400},                               // empty hash
+      {"hash=" + hash40, token, 400},                               // no score
+      {"score=forty&hash=" + hash40, token, 400},                   // not a number
+      {"score=-40", token, 400},                                    // negative
+      {"score=99999999999", token, 400},                            // beyond 32 bits
+      {"score=40%27%20OR%201%3D1&hash=" + hash40, token, 400},      // SQL text
+      {R"({"score":40})", token, 400},                              // not a form
+      {"score=40&hash=" + hash40, other, 403},                      // another player's session
+      {"score=40&hash=" + hash40, "", 401},                         // no token
   };
   for (const auto& c : cases) {
     auto reply = Post(path, c.body, c.token);

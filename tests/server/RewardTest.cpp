@@ -45,7 +45,9 @@ class Reward : public ServiceTest {
     return ArRedeem(session, ArRedeemDigest(mSettings.signing, session))->status;
   }
 
-  std::int64_t Granted() { return Scalar("SELECT COALESCE(SUM(megabytes), 0) FROM data_grants WHERE source = 'reward'"); }
+  std::int64_t Granted() {
+    return Scalar("SELECT COALESCE(SUM(megabytes), 0) FROM data_grants WHERE source = 'reward'");
+  }
 
   std::string mToken;
 };
@@ -68,8 +70,9 @@ TEST_P(Reward, TheRunnerRedeemsAGiftWithItsNonceOnce) {
   const std::string again = Nonce(session);
   EXPECT_EQ(RunnerRedeem(session, again)->status, 406);
   EXPECT_EQ(RunnerRedeem(session, again)->status, 409);
-  EXPECT_EQ(Count("data_grants", "source = 'reward' AND play_session = '" + session + "' AND megabytes = 100 AND "
-                                 "mobile = '771234567'"),
+  EXPECT_EQ(Count("data_grants", "source = 'reward' AND play_session = '" + session +
+                                     "' AND megabytes = 100 AND "
+                                     "mobile = '771234567'"),
             1);
   EXPECT_EQ(Scalar("SELECT SUM(used_mb) FROM reward_budgets"), 100) << "the budget shows what was given";
 }
@@ -83,7 +86,9 @@ TEST_P(Reward, RefusedRedeemsGiveNothingAndSayWhy) {
   const std::string nonce = Nonce(session);
   const std::string otherNonce = Nonce(StartPlay(mToken));
   const std::string pathOf = "/v2/reward/redeem/" + session + "/";
-  const auto form = [&](const std::string& n) { return EncodeForm({{"nonce", RunnerRedeemNonceDigest(mSettings.signing, n)}}); };
+  const auto form = [&](const std::string& n) {
+    return EncodeForm({{"nonce", RunnerRedeemNonceDigest(mSettings.signing, n)}});
+  };
   const struct {
     const char* what;
     std::function<httplib::Result()> send;

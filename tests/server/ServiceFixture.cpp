@@ -25,9 +25,7 @@ bool PostgresAvailable() {
   return url != nullptr && *url != '\0';
 }
 
-std::filesystem::path MakeTempDir() {
-  return brisko::testing::MakeTempFolder("brisko-test");
-}
+std::filesystem::path MakeTempDir() { return brisko::testing::MakeTempFolder("brisko-test"); }
 
 TestDatabase::TestDatabase(Backend backend, const std::filesystem::path& dir) {
   if (backend == Backend::Sqlite) {
@@ -193,8 +191,9 @@ std::string ServiceTest::OpenDraw(const std::string& label) {
 
 std::pair<int, std::string> RunAdmin(const std::filesystem::path& dir, const std::string& dbUrl,
                                      const std::string& args) {
-  const std::string command = "cd '" + dir.string() + "' && '" BRISKO_SERVICE_EXE "' --config '" BRISKO_CONFIG_FILE
-                              "' --db '" + dbUrl + "' admin " + args + " 2>&1";
+  const std::string command = "cd '" + dir.string() +
+                              "' && '" BRISKO_SERVICE_EXE "' --config '" BRISKO_CONFIG_FILE "' --db '" + dbUrl +
+                              "' admin " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[512];

@@ -49,7 +49,8 @@ std::pair<int, std::string> RunAdmin(const std::filesystem::path& dir, const std
 
 // `count` requests sent together, each from a client of its own, released
 // at once; their statuses (0 for no answer), in the order of `send`'s index.
-std::vector<int> AllAtOnce(std::uint16_t port, int count, const std::function<httplib::Result(httplib::Client&, int)>& send);
+std::vector<int> AllAtOnce(std::uint16_t port, int count,
+                           const std::function<httplib::Result(httplib::Client&, int)>& send);
 
 // The real service on a free loopback port, over real HTTP, on each back end.
 class ServiceTest : public ::testing::TestWithParam<Backend> {
@@ -95,10 +96,9 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 
-#define BRISKO_ON_BOTH_BACKENDS(Suite)                                                                   \
-  INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                              \
-                           ::testing::Values(::brisko::testing::Backend::Sqlite,                          \
-                                             ::brisko::testing::Backend::Postgres),                       \
+#define BRISKO_ON_BOTH_BACKENDS(Suite)                                                                                  \
+  INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                                             \
+                           ::testing::Values(::brisko::testing::Backend::Sqlite, ::brisko::testing::Backend::Postgres), \
                            ::brisko::testing::BackendName)
 
 }  // namespace brisko::testing

@@ -23,9 +23,7 @@ std::string DevText() {
 // A settings file of its own, in a folder of its own.
 class ServiceSettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    mDir = brisko::testing::MakeTempFolder("brisko-settings");
-  }
+  void SetUp() override { mDir = brisko::testing::MakeTempFolder("brisko-settings"); }
   void TearDown() override {
     unsetenv("BRISKO_JWT_SECRET");
     unsetenv("BRISKO_PIN_KEY");
@@ -95,7 +93,8 @@ TEST_F(ServiceSettingsFile, RewardWalletAndDrawSettingsAreChecked) {
 }
 
 TEST_F(ServiceSettingsFile, KeysMayComeFromAnOwnerOnlySecretsFileOrTheEnvironment) {
-  const std::string fromFile = "jwt_secret = \"" + std::string(40, 'f') + "\"\npin_key = \"" + std::string(20, 'p') + "\"\n";
+  const std::string fromFile = "jwt_secret = \"" + std::string(40, 'f') + "\"\npin_key = \"" + std::string(20, 'p') +
+                               "\"\n";
   Write("secrets.toml", fromFile);
   auto result = LoadWith("secrets_file", "secrets_file = \"secrets.toml\"");
   ASSERT_TRUE(result) << result.error;
@@ -119,8 +118,9 @@ TEST_F(ServiceSettingsFile, KeysMayComeFromAnOwnerOnlySecretsFileOrTheEnvironmen
 }
 
 TEST_F(ServiceSettingsFile, TheServiceFindsItsSettingsFromAnyFolder) {
-  const std::string command = "cd '" + mDir.string() + "' && '" BRISKO_SERVICE_EXE "' --db 'sqlite:" +
-                              (mDir / "b.db").string() + "' admin challenge list 2>&1";
+  const std::string command = "cd '" + mDir.string() +
+                              "' && '" BRISKO_SERVICE_EXE "' --db 'sqlite:" + (mDir / "b.db").string() +
+                              "' admin challenge list 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[256];

@@ -75,8 +75,7 @@ TEST_F(TwoNodes, AScoreEndedOnOneNodeIsOnTheOthersBoardWithinAQuarterSecond) {
     const std::string body = "score=" + std::to_string(score) + "&hash=" + EndOfPlayHash(mSalts, session, score);
     ASSERT_EQ(Status(a.Post(("/v2/play/end/" + session).c_str(), auth, body, kForm)), 200);
     const auto ended = std::chrono::steady_clock::now();
-    EXPECT_TRUE(WaitUntil([&] { return Board(*mB, token).currentScore == score; }, kShared))
-        << "score " << score;
+    EXPECT_TRUE(WaitUntil([&] { return Board(*mB, token).currentScore == score; }, kShared)) << "score " << score;
     const auto board = Board(*mB, token);
     ASSERT_EQ(board.leaderboard.size(), 1u);
     EXPECT_EQ(board.leaderboard[0].score, score);
@@ -93,7 +92,10 @@ TEST_F(TwoNodes, ALoginOnOneNodeRetiresTheOldTokenOnTheOther) {
   ASSERT_FALSE(fresh.empty());
   EXPECT_EQ(Status(a.Post("/v2/play", {{"Authorization", fresh}}, "", kForm)), 201) << "the new one, at once";
   EXPECT_TRUE(WaitUntil(
-      [&] { return Status(a.Post("/v2/play", {{"Authorization", old}}, "", kForm)) == 401; }, kShared));
+      [&] {
+        return Status(a.Post("/v2/play", {{"Authorization", old}}, "", kForm)) == 401;
+      },
+      kShared));
 }
 
 }  // namespace

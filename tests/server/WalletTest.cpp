@@ -60,9 +60,10 @@ class Wallet : public ServiceTest {
 
   httplib::Result Activate(const std::string& package, const std::string& timestamp, const std::string& session = "",
                            const std::string& token = "") {
-    return PostForm("/v2/reviev/activate",
-                    {{"play_session", session.empty() ? mSession : session}, {"package", package}, {"timestamp", timestamp}},
-                    token.empty() ? mToken : token);
+    return PostForm(
+        "/v2/reviev/activate",
+        {{"play_session", session.empty() ? mSession : session}, {"package", package}, {"timestamp", timestamp}},
+        token.empty() ? mToken : token);
   }
   httplib::Result Card(const std::string& pin, const std::string& timestamp, const std::string& token = "",
                        const std::string& session = "") {
@@ -205,7 +206,11 @@ TEST_P(Wallet, RefusedDataPacksChargeNothing) {
       {"a negative package", [&] { return Activate("-29", "t"); }, 400},
       {"a huge package", [&] { return Activate("649000000000", "t"); }, 400},
       {"a package with more", [&] { return Activate("29;49", "t"); }, 400},
-      {"no timestamp", [&] { return PostForm("/v2/reviev/activate", {{"play_session", mSession}, {"package", "29"}}, mToken); }, 400},
+      {"no timestamp",
+       [&] {
+         return PostForm("/v2/reviev/activate", {{"play_session", mSession}, {"package", "29"}}, mToken);
+       },
+       400},
       {"a timestamp too long", [&] { return Activate("29", std::string(65, '1')); }, 400},
       {"a timestamp with a line break", [&] { return Activate("29", "1/2/2025\r\n10:00"); }, 400},
       {"a balance too low", [&] { return Activate("49", "t"); }, 406},

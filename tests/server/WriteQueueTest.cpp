@@ -28,9 +28,8 @@ class WriteQueueTest : public ::testing::TestWithParam<Backend> {
   // A row per job owner: its jobs run, the index of the last, and how
   // many came right after the one before.
   static void CreateTable(Connection& c) {
-    c.RunScript(
-        "CREATE TABLE queue_order (owner TEXT PRIMARY KEY, runs INTEGER NOT NULL, last INTEGER NOT NULL, "
-        "ordered INTEGER NOT NULL)");
+    c.RunScript("CREATE TABLE queue_order (owner TEXT PRIMARY KEY, runs INTEGER NOT NULL, last INTEGER NOT NULL, "
+                "ordered INTEGER NOT NULL)");
   }
 
   std::int64_t Column(const std::string& column, const std::string& owner) {
@@ -69,10 +68,9 @@ TEST_P(WriteQueueTest, TwoPlayersCrosswiseNeitherDeadlockNorReorder) {
     job.key = key;
     job.run = [&runs, row, index](Connection& c) {
       ++runs;
-      c.Run(
-          "UPDATE queue_order SET runs = runs + 1, last = $2, "
-          "ordered = ordered + CASE WHEN last = $3 THEN 1 ELSE 0 END WHERE owner = $1",
-          {row, std::int64_t{index}, std::int64_t{index - 1}});
+      c.Run("UPDATE queue_order SET runs = runs + 1, last = $2, "
+            "ordered = ordered + CASE WHEN last = $3 THEN 1 ELSE 0 END WHERE owner = $1",
+            {row, std::int64_t{index}, std::int64_t{index - 1}});
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     };
     job.done = [&, row, index](std::exception_ptr error) {

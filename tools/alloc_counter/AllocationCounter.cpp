@@ -17,7 +17,7 @@
 #ifdef BRISKO_COUNT_THROUGH_SANITIZER
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
-                                                          void (*free_hook)(const volatile void*));
+                                                         void (*free_hook)(const volatile void*));
 
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};

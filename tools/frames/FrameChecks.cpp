@@ -94,8 +94,7 @@ std::string FindSeam(const FramePixels& frame) {
       const Dominant b = DominantColour(frame, splits[across].second);
       if (b.share < kFlatHalf || ColorDistance(a.color, b.color) < kDifferentHalves) continue;
       return std::string(across == 0 ? "a vertical" : "a horizontal") + " seam at " +
-             std::to_string(std::lround(f * 100)) + "% between flat " + Describe(a.color) + " and " +
-             Describe(b.color);
+             std::to_string(std::lround(f * 100)) + "% between flat " + Describe(a.color) + " and " + Describe(b.color);
     }
   }
   return {};

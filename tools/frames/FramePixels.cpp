@@ -22,7 +22,8 @@ Color FramePixels::At(int x, int y) const {
 
 FramePixels::Span FramePixels::PixelsOf(const ScreenRect& r) const {
   return {std::max(0, static_cast<int>(r.x)), std::max(0, static_cast<int>(r.y)),
-          std::min(width, static_cast<int>(std::ceil(r.xMax()))), std::min(height, static_cast<int>(std::ceil(r.yMax())))};
+          std::min(width, static_cast<int>(std::ceil(r.xMax()))),
+          std::min(height, static_cast<int>(std::ceil(r.yMax())))};
 }
 
 Color FramePixels::Mean(const ScreenRect& rect) const {

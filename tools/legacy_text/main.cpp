@@ -48,7 +48,7 @@ int Convert(Direction direction, LegacyScript script, const std::vector<std::str
     } else {
       std::string error;
       const auto bytes = brisko::FromCppLiteral(texts[i], &error);
-      result = !bytes ? LegacyCodec::Result{"", "not a C++ string literal: " + error}
+      result = !bytes                           ? LegacyCodec::Result{"", "not a C++ string literal: " + error}
                : direction == Direction::kCheck ? codec.Check(*bytes)
                                                 : codec.ToUnicode(*bytes);
     }
@@ -108,9 +108,7 @@ int main(int argc, char** argv) {
   bool raw = false;
   const auto addConversion = [&](const char* name, const char* help) {
     CLI::App* command = app.add_subcommand(name, help);
-    command->add_option("script", scriptName, "sinhala or tamil")
-        ->required()
-        ->check(CLI::IsMember({"sinhala", "tamil"}));
+    command->add_option("script", scriptName, "sinhala or tamil")->required()->check(CLI::IsMember({"sinhala", "tamil"}));
     command->add_option("texts", texts, "the texts; standard input's lines when none");
     return command;
   };
@@ -138,7 +136,7 @@ int main(int argc, char** argv) {
   }
   const LegacyScript script = *brisko::LegacyScriptNamed(scriptName);
   if (variants->parsed()) return WriteVariants(script, input, output);
-  const Direction direction = toLegacy->parsed()   ? Direction::kToLegacy
+  const Direction direction = toLegacy->parsed()    ? Direction::kToLegacy
                               : toUnicode->parsed() ? Direction::kToUnicode
                                                     : Direction::kCheck;
   return Convert(direction, script, Texts(texts), raw);

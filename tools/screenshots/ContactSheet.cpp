@@ -25,7 +25,8 @@ void AreaAverage(const FramePixels& from, int width, int height, int dx, int dy,
   int n = 0;
   for (int y = y0; y < std::min(y1, from.height); ++y) {
     for (int x = x0; x < std::min(x1, from.width); ++x) {
-      const std::uint8_t* p = &from.rgba[(static_cast<size_t>(y) * static_cast<size_t>(from.width) + static_cast<size_t>(x)) * 4];
+      const std::uint8_t* p =
+          &from.rgba[(static_cast<size_t>(y) * static_cast<size_t>(from.width) + static_cast<size_t>(x)) * 4];
       for (int c = 0; c < 3; ++c) sum[c] += p[c];
       ++n;
     }
@@ -42,8 +43,8 @@ FramePixels ComposeContactSheet(const std::vector<FramePixels>& pictures, int he
   int x = kGap, y = kGap, sheetWidth = 0;
   for (const FramePixels& picture : pictures) {
     if (picture.width <= 0 || picture.height <= 0) continue;
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<double>(picture.width) * height /
-                                                                picture.height)));
+    const int width =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(picture.width) * height / picture.height)));
     if (x > kGap && x + width + kGap > maxWidth) {
       x = kGap;
       y += height + kGap;
@@ -57,7 +58,8 @@ FramePixels ComposeContactSheet(const std::vector<FramePixels>& pictures, int he
   sheet.width = sheetWidth;
   sheet.height = y + height + kGap;
   sheet.rgba.resize(static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height) * 4);
-  for (size_t i = 0; i < sheet.rgba.size(); i += 4) std::copy(kSheet, kSheet + 4, sheet.rgba.begin() + static_cast<std::ptrdiff_t>(i));
+  for (size_t i = 0; i < sheet.rgba.size(); i += 4)
+    std::copy(kSheet, kSheet + 4, sheet.rgba.begin() + static_cast<std::ptrdiff_t>(i));
   for (const Placed& p : placed) {
     // The sheet's rows run bottom-up too: a picture's top row is at sheet row
     // height - 1 - p.y.
@@ -65,7 +67,8 @@ FramePixels ComposeContactSheet(const std::vector<FramePixels>& pictures, int he
     for (int dy = 0; dy < height; ++dy) {
       for (int dx = 0; dx < p.width; ++dx) {
         std::uint8_t* out = &sheet.rgba[(static_cast<size_t>(bottom + dy) * static_cast<size_t>(sheet.width) +
-                                         static_cast<size_t>(p.x + dx)) * 4];
+                                         static_cast<size_t>(p.x + dx)) *
+                                        4];
         AreaAverage(*p.picture, p.width, height, dx, dy, out);
       }
     }

@@ -26,10 +26,8 @@ std::vector<Shot> MakeSheet() {
 
 std::span<const Shot> CheckedShots() {
   static const Shot shots[] = {
-      {"countdown", 1, 2, 720, 1280, true},
-      {"day-landscape", 3, 20, 1280, 720, true},
-      {"day-portrait", 7, 45, 720, 1280, true},
-      {"night-portrait", 2, 20, 720, 1280, true},
+      {"countdown", 1, 2, 720, 1280, true},     {"day-landscape", 3, 20, 1280, 720, true},
+      {"day-portrait", 7, 45, 720, 1280, true}, {"night-portrait", 2, 20, 720, 1280, true},
       {"game-over", 1, 20, 1280, 720, false},
   };
   return shots;

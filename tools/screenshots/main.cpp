@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
   brisko::SetLogQuiet(true);
 
   std::filesystem::create_directories(out);
-  const auto shots = languages     ? brisko::LanguageShots()
-                     : checkedOnly ? brisko::CheckedShots()
-                                   : brisko::SheetShots();
+  const auto shots = languages ? brisko::LanguageShots() : checkedOnly ? brisko::CheckedShots() : brisko::SheetShots();
   std::vector<brisko::FramePixels> pictures;
   int faulty = 0;
   for (const brisko::Shot& shot : shots) {

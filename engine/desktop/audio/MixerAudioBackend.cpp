@@ -88,7 +88,8 @@ std::shared_ptr<const MixerAudioBackend::DeviceClip> MixerAudioBackend::Convert(
   auto& cached = mConverted[clip.get()];
   if (cached.first.lock() == clip && cached.second) return cached.second;
   // Forget conversions of clips nobody plays any more before adding one.
-  std::erase_if(mConverted, [&](const auto& entry) { return entry.first != clip.get() && entry.second.first.expired(); });
+  std::erase_if(mConverted,
+                [&](const auto& entry) { return entry.first != clip.get() && entry.second.first.expired(); });
 
   auto device = std::make_shared<DeviceClip>();
   device->clipFrames = clip->frames();
@@ -181,8 +182,7 @@ void MixerAudioBackend::Play(Voice voice, std::shared_ptr<const AudioClip> clip,
   state->volume = volume;
   state->paused = false;
   const DeviceClip& device = *state->device;
-  const std::int64_t deviceFrame =
-      device.clipFrames > 0 ? startFrame * device.frames / device.clipFrames : 0;
+  const std::int64_t deviceFrame = device.clipFrames > 0 ? startFrame * device.frames / device.clipFrames : 0;
   Start(voice, *state, deviceFrame);
 }
 

@@ -10,9 +10,7 @@
 namespace brisko {
 
 GlRenderer::GlRenderer(AppWindow& window)
-    : mWindow(window),
-      mScene(window.dialect(), mTextures, mMeshes),
-      mInterface(window.dialect(), mTextures) {}
+    : mWindow(window), mScene(window.dialect(), mTextures, mMeshes), mInterface(window.dialect(), mTextures) {}
 
 void GlRenderer::Render(Scene& scene) {
   if (mDrawing) RenderBackend::Render(scene);

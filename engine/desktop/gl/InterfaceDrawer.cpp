@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/desktop/gl/ShaderSources.h"
-#include "engine/desktop/text/TextLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/desktop/gl/ShaderSources.h"
+#include "engine/desktop/text/TextLayout.h"
 #include "engine/render/TextureShapes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -231,9 +231,11 @@ void InterfaceDrawer::DrawImage(const Image& image, const UiDrawItem& item, Colo
     Vector2 u0(0, 0), u1(1, 1);
     if (image.type == Image::Type::kFilled && fill < 1.0f) {
       if (image.fillMethod == Image::FillMethod::kHorizontal) {
-        if (image.fillOrigin == 1) u0.x = 1 - fill; else u1.x = fill;
+        if (image.fillOrigin == 1) u0.x = 1 - fill;
+        else u1.x = fill;
       } else {
-        if (image.fillOrigin == 1) u0.y = 1 - fill; else u1.y = fill;
+        if (image.fillOrigin == 1) u0.y = 1 - fill;
+        else u1.y = fill;
       }
     }
     Quad(frame, local(u0), local(u1), texAt(u0), texAt(u1), color);

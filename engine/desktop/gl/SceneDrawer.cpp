@@ -7,8 +7,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/desktop/gl/ShaderSources.h"
 #include "engine/core/GameObject.h"
+#include "engine/desktop/gl/ShaderSources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,10 +41,10 @@ bool SceneDrawer::SurfaceProgram::Build(GlslDialect dialect, const std::string& 
   using namespace shader_sources;
   if (!program.Build(dialect, before + kSurfaceVertex, before + kSkyColour + kSurfaceFragment)) return false;
   const auto at = [this](const char* name) { return program.Uniform(name); };
-  u = {at("uModel"),      at("uView"),        at("uProjection"),    at("uNormalMatrix"), at("uTexTransform"),
-       at("uEye"),        at("uTexture"),     at("uColor"),         at("uLit"),          at("uLightDirection"),
-       at("uLightColor"), at("uAmbient"),     at("uSkyReflection"), at("uFogMode"),      at("uFogParams"),
-       at("uFogColor"),   at("uFogTarget"),   at("uSoftDisc"),      at("uTextured"),     at("uSkyZenith"),
+  u = {at("uModel"),      at("uView"),      at("uProjection"),    at("uNormalMatrix"), at("uTexTransform"),
+       at("uEye"),        at("uTexture"),   at("uColor"),         at("uLit"),          at("uLightDirection"),
+       at("uLightColor"), at("uAmbient"),   at("uSkyReflection"), at("uFogMode"),      at("uFogParams"),
+       at("uFogColor"),   at("uFogTarget"), at("uSoftDisc"),      at("uTextured"),     at("uSkyZenith"),
        at("uSkyHorizon"), at("uUp")};
   return true;
 }
@@ -56,8 +56,13 @@ SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMesh
   mMirror.Build(dialect, kMirror);
   if (mSky.Build(dialect, kSkyVertex, std::string(kSkyColour) + kSkyFragment)) {
     const auto u = [this](const char* name) { return mSky.Uniform(name); };
-    mSkyU = {u("uInverseViewProjection"), u("uTexture"),    u("uTextured"), u("uSkyFrame"),
-             u("uSkyZenith"),             u("uSkyHorizon"), u("uUp")};
+    mSkyU = {u("uInverseViewProjection"),
+             u("uTexture"),
+             u("uTextured"),
+             u("uSkyFrame"),
+             u("uSkyZenith"),
+             u("uSkyHorizon"),
+             u("uUp")};
   }
   glGenVertexArrays(1, &mStreamVao);
   glGenBuffers(1, &mStreamVbo);
@@ -83,10 +88,8 @@ void SceneDrawer::Clear(const Camera& camera, const SkyLook& sky) {
       mask |= GL_COLOR_BUFFER_BIT;
       break;
     }
-    case Camera::Clear::kDepthOnly:
-      break;
-    case Camera::Clear::kNothing:
-      return;
+    case Camera::Clear::kDepthOnly: break;
+    case Camera::Clear::kNothing: return;
   }
   glDepthMask(GL_TRUE);
   glClear(mask);

@@ -50,8 +50,7 @@ class SceneDrawer {
   enum class FogTarget { kFogColour = 0, kNoLight = 1, kNoShade = 2 };
   struct SurfaceUniforms {
     GLint model, view, projection, normalMatrix, texTransform, eye, texture, color, lit, lightDirection, lightColor,
-        ambient, skyReflection, fogMode, fogParams, fogColor, fogTarget, softDisc, textured, skyZenith, skyHorizon,
-        up;
+        ambient, skyReflection, fogMode, fogParams, fogColor, fogTarget, softDisc, textured, skyZenith, skyHorizon, up;
   };
   struct SurfaceProgram {
     ShaderProgram program;
@@ -60,8 +59,8 @@ class SceneDrawer {
   };
 
   void Clear(const Camera& camera, const SkyLook& sky);
-  void SetFrameUniforms(const SurfaceProgram& surface, const Camera& camera, const SkyLook& sky,
-                        const glm::mat4& view, const glm::mat4& projection);
+  void SetFrameUniforms(const SurfaceProgram& surface, const Camera& camera, const SkyLook& sky, const glm::mat4& view,
+                        const glm::mat4& projection);
   // Makes `surface` the program in use (and the one mU names).
   void UseSurface(const SurfaceProgram& surface);
   void DrawSky(const SkyLook& sky, const glm::mat4& view, const glm::mat4& projection);

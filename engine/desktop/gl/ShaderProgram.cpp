@@ -8,10 +8,8 @@ namespace brisko {
 
 std::string GlslHeader(GlslDialect dialect) {
   switch (dialect) {
-    case GlslDialect::kEs300:
-      return "#version 300 es\nprecision mediump float;\n";
-    case GlslDialect::kDesktop330:
-      break;
+    case GlslDialect::kEs300: return "#version 300 es\nprecision mediump float;\n";
+    case GlslDialect::kDesktop330: break;
   }
   return "#version 330 core\n";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/desktop/gl/GlApi.h"
 #include "engine/core/Math.h"
+#include "engine/desktop/gl/GlApi.h"
 
 namespace brisko {
 

@@ -111,7 +111,8 @@ void SdlInputFeed::Handle(const SDL_Event& event) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE && mMouseDown && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE && mMouseDown &&
+          (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
         Input::QueueTouchCancel();
         mMouseDown = false;
       }
@@ -129,11 +130,8 @@ void SdlInputFeed::Handle(const SDL_Event& event) {
       if (sym == SDLK_DOWN || sym == SDLK_s) StartKeySwipe({0, -1});
       break;
     }
-    case SDL_TEXTINPUT:
-      Input::QueueText(ToLatin1(event.text.text));
-      break;
-    default:
-      break;
+    case SDL_TEXTINPUT: Input::QueueText(ToLatin1(event.text.text)); break;
+    default: break;
   }
 }
 

@@ -159,9 +159,9 @@ GlyphAtlas FontFile::BuildAtlas(int pixelSize, int outlinePixels) const {
   for (const Rendered& r : rendered) {
     const GlyphAtlas::Glyph& g = *r.glyph;
     for (int row = 0; row < g.height; ++row) {
-      std::memcpy(&atlas.coverage[static_cast<size_t>(g.y + row) * static_cast<size_t>(atlas.width) +
-                                  static_cast<size_t>(g.x)],
-                  &r.pixels[static_cast<size_t>(row * g.width)], static_cast<size_t>(g.width));
+      std::memcpy(
+          &atlas.coverage[static_cast<size_t>(g.y + row) * static_cast<size_t>(atlas.width) + static_cast<size_t>(g.x)],
+          &r.pixels[static_cast<size_t>(row * g.width)], static_cast<size_t>(g.width));
     }
   }
   return atlas;

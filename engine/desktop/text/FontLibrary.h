@@ -15,7 +15,7 @@ class Font;
 
 // A font the game cannot draw without, and the Debian package it comes from.
 struct PackagedFont {
-  const char* assetFile;   // as labels name it
+  const char* assetFile;  // as labels name it
   const char* language;
   const char* package;
   const char* systemPath;  // where the package puts it

@@ -14,11 +14,11 @@ namespace brisko {
 struct GlyphAtlas {
   struct Glyph {
     bool present = false;
-    int x = 0, y = 0;            // top-left corner in the bitmap
-    int width = 0, height = 0;   // bitmap size, pixels
-    int bearingX = 0;            // pen to the bitmap's left edge
-    int bearingY = 0;            // baseline up to the bitmap's top edge
-    float advance = 0;           // pen movement, pixels
+    int x = 0, y = 0;           // top-left corner in the bitmap
+    int width = 0, height = 0;  // bitmap size, pixels
+    int bearingX = 0;           // pen to the bitmap's left edge
+    int bearingY = 0;           // baseline up to the bitmap's top edge
+    float advance = 0;          // pen movement, pixels
   };
 
   int pixelSize = 0;
@@ -27,8 +27,8 @@ struct GlyphAtlas {
   std::array<Glyph, 256> glyphs{};
   int outlinePixels = 0;
   std::array<Glyph, 256> outlines{};  // present only with outlinePixels > 0
-  float ascender = 0;   // baseline up to the top of the tallest glyphs
-  float descender = 0;  // baseline down to the bottom (negative)
+  float ascender = 0;                 // baseline up to the top of the tallest glyphs
+  float descender = 0;                // baseline down to the bottom (negative)
   float lineHeight = 0;
 
   [[nodiscard]] const Glyph& Of(char c) const { return glyphs[static_cast<unsigned char>(c)]; }

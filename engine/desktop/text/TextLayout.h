@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/desktop/text/GlyphAtlas.h"
 #include "engine/core/Math.h"
+#include "engine/desktop/text/GlyphAtlas.h"
 #include "engine/ui/Label.h"
 
 namespace brisko {

@@ -15,7 +15,7 @@ namespace brisko {
 class AppWindow {
  public:
   struct Options {
-    int width = 540;   // phone-shaped (portrait) by default
+    int width = 540;  // phone-shaped (portrait) by default
     int height = 960;
     std::string title = "Telquor Brisko";
     bool vsync = true;

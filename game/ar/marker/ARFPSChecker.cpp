@@ -42,7 +42,8 @@ void ARFPSChecker::Update() {
   debugLabel->color = kDebugColour;
   const Canvas* canvas = CanvasOf(*debugLabel);
   const float pixelsPerUnit = canvas != nullptr && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
-  debugLabel->fontSize = static_cast<int>(static_cast<float>(Screen::height) / kScreenHeightsPerLine / pixelsPerUnit + 0.5f);
+  debugLabel->fontSize =
+      static_cast<int>(static_cast<float>(Screen::height) / kScreenHeightsPerLine / pixelsPerUnit + 0.5f);
 }
 
 }  // namespace brisko

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/ar/marker/ARStatus.h"
-#include "game/ar/marker/ARTracking.h"
-#include "game/ar/marker/CountDownAR.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweener.h"
 #include "engine/core/FreshStart.h"
@@ -21,6 +17,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
+#include "game/ar/marker/ARStatus.h"
+#include "game/ar/marker/ARTracking.h"
+#include "game/ar/marker/CountDownAR.h"
+#include "game/ar/marker/GameController.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
@@ -261,7 +261,7 @@ Task ARGameController::SpawnObjects() {
 }
 
 GameObject* ARGameController::Spawn(const GameObject& original, Vector3 position, Quaternion rotation,
-                                     Vector3 localScale) {
+                                    Vector3 localScale) {
   GameObject* made = scene().Instantiate(original, position, rotation, SpawnParent);
   if (made == nullptr) return nullptr;
   made->transform().SetLocalScale(localScale);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/ObjectRef.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/task/Behaviour.h"
 
 namespace brisko {
@@ -35,8 +35,8 @@ class ARGameController : public Behaviour {
   Transform* ObstacleLeft = nullptr;  // spawn anchors; the right one also gives rotation and scale
   Transform* ObstacleRight = nullptr;
   Transform* SpawnParent = nullptr;
-  Transform* ATMSpawner = nullptr;    // cash machines, bomb pickups and diamonds
-  Transform* mainGame = nullptr;      // the whole board, turned by SwitchOrientation
+  Transform* ATMSpawner = nullptr;  // cash machines, bomb pickups and diamonds
+  Transform* mainGame = nullptr;    // the whole board, turned by SwitchOrientation
   // --- templates, kept under an inactive holder ---
   GameObject* bomb = nullptr;  // the thrown bomb
   std::vector<GameObject*> Obstacles;
@@ -57,9 +57,9 @@ class ARGameController : public Behaviour {
   GameController* gameController = nullptr;
 
   // --- tuning ---
-  int ATMRandom1 = 8, ATMRandom2 = 14;  // the first cash machine's score, [1, 2)
-  int ATMRandom3 = 15, ATMRandom4 = 25;  // the score to the next one, [3, 4)
-  int scoreLimit = 60;                   // difficulty rises until this score
+  int ATMRandom1 = 8, ATMRandom2 = 14;     // the first cash machine's score, [1, 2)
+  int ATMRandom3 = 15, ATMRandom4 = 25;    // the score to the next one, [3, 4)
+  int scoreLimit = 60;                     // difficulty rises until this score
   float minSpeed = 3.2f, maxSpeed = 3.2f;  // scene units a second: min + f * max
   float minAnimSpeed = 0.8f, maxAnimSpeed = 0.7f;
   float minSpawnTime = 1.0f, maxSpawnTime = 0.5f;  // seconds: min - f * max
@@ -71,7 +71,7 @@ class ARGameController : public Behaviour {
   int score = 0;              // obstacles spawned so far
   int bombs = 0;
   int diamonds = 0;
-  int firstATMTime = 0;       // the score at which the next cash machine comes
+  int firstATMTime = 0;  // the score at which the next cash machine comes
   float boolRandom = 0.1f;
   bool prevRandomBool = false;  // true: the right lane
   float currentAnimationSpeed = 0.3f;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/ar/marker/ARGameController.h"
 #include "engine/ar/ARTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
+#include "game/ar/marker/ARGameController.h"
 
 namespace brisko {
 

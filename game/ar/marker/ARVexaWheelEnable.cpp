@@ -1,8 +1,8 @@
 #include "game/ar/marker/ARVexaWheelEnable.h"
 
-#include "game/ar/marker/GameController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ar/marker/GameController.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/LanguageId.h"
 

@@ -1,12 +1,12 @@
 #include "game/ar/marker/ARWheel.h"
 
-#include "game/ar/marker/ARStatus.h"
-#include "game/ar/marker/ARVexaWheelEnable.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "game/ar/marker/ARStatus.h"
+#include "game/ar/marker/ARVexaWheelEnable.h"
+#include "game/ar/marker/GameController.h"
 #include "game/common/texts/ShowText.h"
 
 namespace brisko {

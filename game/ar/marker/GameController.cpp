@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/ar/marker/ARGameController.h"
 #include "engine/ar/ARCameraView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -11,6 +10,7 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/settings/GameSettings.h"
 #include "engine/ui/Label.h"
+#include "game/ar/marker/ARGameController.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/ar/marker/ARStatus.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/task/Behaviour.h"
+#include "game/ar/marker/ARStatus.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/texts/FontSet.h"
 
@@ -108,7 +108,7 @@ class GameController : public SingleInstance<GameController, Behaviour> {
   void RaiseBestScore(int score);
   void NoDataPack();
   void GrantOrFallBack(const HttpResponse& reply);
-  
+
 
   Task StartCall();
   Task EndCall(SceneIndex next);

@@ -2,16 +2,12 @@
 // and the wheel's reward with its two fall-backs.
 #include <string>
 
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/settings/GameSettings.h"
-#include "protocol/FormFields.h"
-#include "protocol/Paths.h"
-#include "protocol/Replies.h"
-#include "protocol/Signatures.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/GameController.h"
 #include "game/common/client/DataPackSize.h"
 #include "game/common/client/ReplyRecord.h"
 #include "game/common/client/ServiceCall.h"
@@ -20,6 +16,10 @@
 #include "game/common/client/SigningTextsOf.h"
 #include "game/common/client/StoredAccessToken.h"
 #include "game/common/state/ScoreManager.h"
+#include "protocol/FormFields.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
 
 namespace brisko {
 

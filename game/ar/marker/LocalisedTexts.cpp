@@ -1,9 +1,9 @@
 #include "game/ar/marker/LocalisedTexts.h"
 
-#include "game/ar/marker/ARStatus.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
+#include "game/ar/marker/ARStatus.h"
+#include "game/ar/marker/GameController.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"

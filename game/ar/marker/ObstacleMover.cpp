@@ -1,8 +1,8 @@
 #include "game/ar/marker/ObstacleMover.h"
 
-#include "game/ar/marker/ARGameController.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/ar/marker/ARGameController.h"
 
 namespace brisko {
 

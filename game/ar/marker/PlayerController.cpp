@@ -1,10 +1,10 @@
 #include "game/ar/marker/PlayerController.h"
 
-#include "game/ar/marker/ARGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/ar/marker/ARGameController.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
 #include "game/ar/shooter/AR_Counter_2.h"
 
-#include "game/ar/shooter/TriGameController.h"
 #include "engine/ui/Label.h"
+#include "game/ar/shooter/TriGameController.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
 #include "game/ar/shooter/Faller.h"
 
-#include "game/ar/shooter/TriGameController.h"
 #include "engine/core/Transform.h"
+#include "game/ar/shooter/TriGameController.h"
 
 namespace brisko {
 

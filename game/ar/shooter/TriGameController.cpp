@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/ar/shooter/AR_Counter_2.h"
-#include "game/ar/shooter/Faller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ar/shooter/AR_Counter_2.h"
+#include "game/ar/shooter/Faller.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/SceneIndex.h"
 

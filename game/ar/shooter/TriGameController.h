@@ -24,7 +24,7 @@ class TriGameController : public Component {
   static constexpr int kGroups = 4;
   static constexpr int kFallers = 16;  // group g holds 4g to 4g + 3
   static constexpr int kClockLimit = 50;
-  static constexpr int kWarning = 40;   // the wave's warning effect, on the clock
+  static constexpr int kWarning = 40;  // the wave's warning effect, on the clock
   static constexpr int kStopped = 100;
   static constexpr int kNotStarted = 1000;
   static constexpr int kShootableLayer = 8;

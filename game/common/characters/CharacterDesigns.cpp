@@ -23,8 +23,8 @@ const std::array<CharacterDesign, kCharacterCount> kDesigns = {{
     {1.04f, 1.12f, P::kSteel, P::kSilver, P::kSilver, P::kCyanGlow, P::kNavy, P::kCharcoal, P::kSteel,
      Headwear::kHelmet, Gear::kShoulderPads, P::kSteel},
     // A purple suit with a gold belt, a mask and a red cape.
-    {1.06f, 1.0f, P::kSkinLight, P::kHairBlack, P::kPurple, P::kGold, P::kViolet, P::kGold, P::kPurple,
-     Headwear::kMask, Gear::kCape, P::kRed},
+    {1.06f, 1.0f, P::kSkinLight, P::kHairBlack, P::kPurple, P::kGold, P::kViolet, P::kGold, P::kPurple, Headwear::kMask,
+     Gear::kCape, P::kRed},
     // Yellow top, pink shorts and a ponytail.
     {0.92f, 0.92f, P::kSkinLight, P::kHairAuburn, P::kYellow, P::kPink, P::kPink, P::kWhite, P::kSkinLight,
      Headwear::kPonytail, Gear::kNone, P::kPink},

@@ -15,7 +15,7 @@ struct CharacterDesign {
   float width = 1;   // shoulders, hips and limbs
   Paint skin = Paint::kSkinLight;
   Paint hair = Paint::kHairBrown;
-  Paint top = Paint::kRed;    // shirt or jacket, and the sleeves
+  Paint top = Paint::kRed;     // shirt or jacket, and the sleeves
   Paint trim = Paint::kWhite;  // stripes, belt, collar
   Paint legs = Paint::kDenim;
   Paint shoes = Paint::kWhite;

@@ -78,8 +78,8 @@ void AddTorso(BodyBuilder& b, const CharacterDesign& d, const Skeleton& s) {
   b.Taper(Bone::kPelvis, {0, 0, -0.215f * h}, {0.098f, 0.15f * w}, {0, 0, -(waist + 0.005f)}, {0.1f, 0.145f * w},
           d.legs);
   b.Box(Bone::kPelvis, {0, 0, -waist}, {0.106f, 0.152f * w, 0.022f * h}, d.trim);
-  b.Taper(Bone::kChest, {0, 0, -waist}, {0.096f, 0.14f * w}, {0, 0, -(shoulders + 0.012f * h)},
-          {0.118f, 0.2f * w}, d.top);
+  b.Taper(Bone::kChest, {0, 0, -waist}, {0.096f, 0.14f * w}, {0, 0, -(shoulders + 0.012f * h)}, {0.118f, 0.2f * w},
+          d.top);
   // A stripe down the back and a collar: what the camera sees of a runner.
   b.Box(Bone::kChest, {-0.057f, 0, -(waist + shoulders) * 0.5f}, {0.006f, 0.035f * w, (shoulders - waist) * 0.8f},
         d.trim);
@@ -159,9 +159,7 @@ std::shared_ptr<Mesh> MakeHead(const CharacterDesign& d, const char* name) {
       // Worn back to front: the brim over the neck.
       m.Box(centre + Vector3(-0.1f, 0, -0.045f), {0.07f, 0.11f, 0.012f}, PaintColour(d.gearPaint));
       break;
-    default:
-      m.Ellipsoid(centre + Vector3(-0.01f, 0, -0.014f), {0.086f, 0.083f, 0.08f}, hair);
-      break;
+    default: m.Ellipsoid(centre + Vector3(-0.01f, 0, -0.014f), {0.086f, 0.083f, 0.08f}, hair); break;
   }
   if (d.headwear == Headwear::kMask) {
     m.Box(centre + Vector3(0.066f, 0, -0.006f), {0.03f, 0.15f, 0.034f}, PaintColour(d.top));

@@ -134,9 +134,9 @@ Pose CharacterMotion::Current() const {
   switch (mMove) {
     case Move::kJump: {
       // A jump cut short hurries through what is left of it to the landing.
-      const float time = mJumpCutAt < 0
-                             ? mMoveTime
-                             : mJumpCutAt + (clips::kJumpSeconds - mJumpCutAt) * Clamp01(mSinceCut / kCutJumpLandingSeconds);
+      const float time = mJumpCutAt < 0 ? mMoveTime
+                                        : mJumpCutAt + (clips::kJumpSeconds - mJumpCutAt) *
+                                                           Clamp01(mSinceCut / kCutJumpLandingSeconds);
       pose = Blend(pose, clips::Jump(time), Envelope(time, clips::kJumpSeconds, 0.06f, 0.1f));
       break;
     }

@@ -48,9 +48,9 @@ class CharacterMotion {
  private:
   [[nodiscard]] float MoveLength() const;
 
-  float mTime = 0;        // for breathing: always runs
-  float mStride = 0;      // run phase, in strides
-  float mRunWeight = 0;   // 0 standing, 1 running
+  float mTime = 0;       // for breathing: always runs
+  float mStride = 0;     // run phase, in strides
+  float mRunWeight = 0;  // 0 standing, 1 running
   int mLastTurn = 0;
   Move mMove = Move::kNone;
   float mMoveTime = 0;

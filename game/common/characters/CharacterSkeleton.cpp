@@ -9,8 +9,8 @@ namespace brisko {
 namespace {
 
 constexpr std::array<Bone, kBoneCount> kParents = {
-    Bone::kPelvis,        Bone::kPelvis,    Bone::kChest,  Bone::kChest,     Bone::kUpperArmLeft, Bone::kChest,
-    Bone::kUpperArmRight, Bone::kPelvis,    Bone::kThighLeft, Bone::kPelvis, Bone::kThighRight,   Bone::kChest,
+    Bone::kPelvis,        Bone::kPelvis, Bone::kChest,     Bone::kChest,  Bone::kUpperArmLeft, Bone::kChest,
+    Bone::kUpperArmRight, Bone::kPelvis, Bone::kThighLeft, Bone::kPelvis, Bone::kThighRight,   Bone::kChest,
 };
 
 // The common build, as heights above the feet and distances to the side.

@@ -24,7 +24,7 @@ struct CharacterParts {
   Animator* animator = nullptr;
   MeshRenderer* body = nullptr;  // everything but the head: shown shielded, hidden while it revives
   MeshRenderer* head = nullptr;
-  Transform* back = nullptr;     // moves with the upper back, for what is worn there
+  Transform* back = nullptr;  // moves with the upper back, for what is worn there
   CharacterPose* pose = nullptr;
 };
 

@@ -19,14 +19,9 @@ Task SendServiceCall(HttpRequest request, CallShape shape, HttpResponse& reply) 
     LogInfo(kReceivedLine);
   }
   switch (shape.replyLog) {
-    case ReplyLog::kBody:
-      LogInfo(reply.body);
-      break;
-    case ReplyLog::kStatusAndBody:
-      LogInfo(std::to_string(reply.status) + " " + reply.body);
-      break;
-    case ReplyLog::kNothing:
-      break;
+    case ReplyLog::kBody: LogInfo(reply.body); break;
+    case ReplyLog::kStatusAndBody: LogInfo(std::to_string(reply.status) + " " + reply.body); break;
+    case ReplyLog::kNothing: break;
   }
 }
 

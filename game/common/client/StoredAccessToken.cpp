@@ -1,7 +1,7 @@
 #include "game/common/client/StoredAccessToken.h"
 
-#include "protocol/TokenLayout.h"
 #include "game/common/state/PrefKeys.h"
+#include "protocol/TokenLayout.h"
 
 namespace brisko {
 

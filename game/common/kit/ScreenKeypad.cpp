@@ -48,8 +48,8 @@ GameObject& AddScreenKeypad(UiKit& kit, Transform& parent, InputField& field, co
       if (key == ' ' && def.keys == KeypadKeys::kDigits) continue;
       const Vector2 at((static_cast<float>(c) + 0.5f) * pitch - size.x / 2,
                        size.y / 2 - (static_cast<float>(r) + 0.5f) * pitch);
-      ButtonDef button{.name = KeyName(key), .position = at, .size = {layout.key, layout.key},
-                       .colour = {0.25f, 0.25f, 0.3f, 1}};
+      ButtonDef button{
+          .name = KeyName(key), .position = at, .size = {layout.key, layout.key}, .colour = {0.25f, 0.25f, 0.3f, 1}};
       if (key == '#') {
         button.caption = TextKey::kErase;
         button.onClick = [target] {
@@ -62,7 +62,8 @@ GameObject& AddScreenKeypad(UiKit& kit, Transform& parent, InputField& field, co
       }
       Button& made = kit.AddButton(pad.transform(), button);
       if (key != '#') {
-        kit.AddLabel(made.transform(), {.name = "Text", .size = {layout.key, layout.key},
+        kit.AddLabel(made.transform(), {.name = "Text",
+                                        .size = {layout.key, layout.key},
                                         .text = key == ' ' ? std::string("[ ]") : std::string(1, key),
                                         .fontSize = static_cast<int>(layout.key * 0.5f)});
       }

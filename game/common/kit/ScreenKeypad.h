@@ -14,8 +14,8 @@ class UiKit;
 // buttons named "Key_<character>" ("Key_7", "Key_A", "Key_Space") and
 // "Key_Erase", under an element named `name`.
 enum class KeypadKeys {
-  kDigits,      // 0-9
-  kNicknames,   // A-Z, 0-9, blank, underscore
+  kDigits,     // 0-9
+  kNicknames,  // A-Z, 0-9, blank, underscore
 };
 
 struct KeypadDef {

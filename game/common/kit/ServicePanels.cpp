@@ -54,12 +54,16 @@ ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelAc
   Transform& d = dialog.transform();
   parts.errorMessage = &kit.AddLabel(d, {.name = "Message", .position = {0, 180}, .size = {960, 700}, .fontSize = 40});
   GameObject* panel = &dialog;
-  parts.retryButton = &kit.AddButton(d, {.name = "RetryButton", .position = {-200, -250}, .caption = TextKey::kRetry,
+  parts.retryButton = &kit.AddButton(d, {.name = "RetryButton",
+                                         .position = {-200, -250},
+                                         .caption = TextKey::kRetry,
                                          .onClick = [panel, retry = std::move(actions.onRetry)] {
                                            panel->SetActive(false);
                                            if (retry) retry();
                                          }});
-  parts.closeButton = &kit.AddButton(d, {.name = "CloseButton", .position = {200, -250}, .caption = TextKey::kClose,
+  parts.closeButton = &kit.AddButton(d, {.name = "CloseButton",
+                                         .position = {200, -250},
+                                         .caption = TextKey::kClose,
                                          .onClick = [panel, close = std::move(actions.onClose)] {
                                            panel->SetActive(false);
                                            if (close) close();

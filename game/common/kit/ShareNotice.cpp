@@ -43,7 +43,8 @@ void ShareNotice::Update() {
   const float alpha = in < out ? in : out;
   Show(shown());
   if (text != nullptr) text->color = Color{1, 1, 1, alpha};
-  if (background != nullptr) background->color = Color{kStripColour.r, kStripColour.g, kStripColour.b, kStripColour.a * alpha};
+  if (background != nullptr)
+    background->color = Color{kStripColour.r, kStripColour.g, kStripColour.b, kStripColour.a * alpha};
 }
 
 void ShareNotice::Show(bool shown) {

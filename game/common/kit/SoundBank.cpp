@@ -62,9 +62,8 @@ std::shared_ptr<AudioClip> MusicLoop(const std::string& name, const int (&notes)
 SoundBank SoundBank::Make() {
   SoundBank s;
   static constexpr int kMelodies[7][8] = {
-      {0, 3, 7, 10, 7, 3, 5, 7}, {0, 5, 7, 12, 10, 7, 5, 3}, {3, 7, 10, 12, 10, 7, 3, 0},
-      {0, 0, 7, 7, 5, 5, 3, 3},  {12, 10, 7, 5, 7, 10, 12, 15}, {0, 2, 3, 5, 7, 5, 3, 2},
-      {7, 5, 3, 0, 3, 5, 7, 10},
+      {0, 3, 7, 10, 7, 3, 5, 7},     {0, 5, 7, 12, 10, 7, 5, 3}, {3, 7, 10, 12, 10, 7, 3, 0}, {0, 0, 7, 7, 5, 5, 3, 3},
+      {12, 10, 7, 5, 7, 10, 12, 15}, {0, 2, 3, 5, 7, 5, 3, 2},   {7, 5, 3, 0, 3, 5, 7, 10},
   };
   for (int k = 0; k < 7; ++k) {
     s.music.push_back(MusicLoop("Music_" + std::to_string(k), kMelodies[k], 0.2f + 0.1f * static_cast<float>(k)));

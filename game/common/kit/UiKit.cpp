@@ -106,7 +106,8 @@ Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
   toggle.checkmark = &check;
   toggle.SetIsOnWithoutNotify(def.isOn);
   if (def.onChange) toggle.onValueChanged.AddListener(def.onChange);
-  if (def.caption) Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);
+  if (def.caption)
+    Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);
   return toggle;
 }
 
@@ -127,12 +128,17 @@ InputField& UiKit::AddInputField(Transform& parent, const InputFieldDef& def) {
   field.contentType = def.contentType;
   field.characterLimit = def.characterLimit;
   const Vector2 inner = def.size - Vector2(40, 20);
-  field.textComponent = &AddLabel(object.transform(), {.name = "Text", .size = inner, .fontSize = def.fontSize,
+  field.textComponent = &AddLabel(object.transform(), {.name = "Text",
+                                                       .size = inner,
+                                                       .fontSize = def.fontSize,
                                                        .color = {0.1f, 0.1f, 0.1f, 1},
                                                        .alignment = TextAnchor::kMiddleLeft});
   if (def.placeholder) {
-    field.placeholder = &AddLabel(object.transform(), {.name = "Placeholder", .size = inner, .key = def.placeholder,
-                                                       .fontSize = def.fontSize, .color = {0.5f, 0.5f, 0.5f, 1},
+    field.placeholder = &AddLabel(object.transform(), {.name = "Placeholder",
+                                                       .size = inner,
+                                                       .key = def.placeholder,
+                                                       .fontSize = def.fontSize,
+                                                       .color = {0.5f, 0.5f, 0.5f, 1},
                                                        .alignment = TextAnchor::kMiddleLeft});
   }
   if (def.onValueChanged) field.onValueChanged.AddListener(def.onValueChanged);

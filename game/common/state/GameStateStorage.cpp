@@ -16,8 +16,7 @@ void SaveLanguageAndSound(PreferenceStore& store) {
 }
 
 void SaveCoinCountHash(const GameSettings& settings, PreferenceStore& store) {
-  SetPref(store, prefs::kCoinCountHash,
-          CoinCountHash(settings, ScoreManager::RemainingCoinCount()));
+  SetPref(store, prefs::kCoinCountHash, CoinCountHash(settings, ScoreManager::RemainingCoinCount()));
 }
 
 }  // namespace

@@ -26,12 +26,8 @@ struct TextPref {
 [[nodiscard]] inline std::string GetPref(const PreferenceStore& store, TextPref pref) {
   return store.GetString(pref.key, pref.defaultValue);
 }
-inline void SetPref(PreferenceStore& store, IntPref pref, int value) {
-  store.SetInt(pref.key, value);
-}
-inline void SetPref(PreferenceStore& store, TextPref pref, std::string_view value) {
-  store.SetString(pref.key, value);
-}
+inline void SetPref(PreferenceStore& store, IntPref pref, int value) { store.SetInt(pref.key, value); }
+inline void SetPref(PreferenceStore& store, TextPref pref, std::string_view value) { store.SetString(pref.key, value); }
 
 // Every key the game keeps in the preference store.
 namespace prefs {
@@ -89,8 +85,7 @@ inline constexpr IntPref kPauseSfxOff{"S", 1};
 // The runner's four help flags, always written together: 0 = help on.
 inline constexpr std::array<IntPref, 4> kHelpFlags{{{"0", 0}, {"1", 0}, {"2", 0}, {"3", 0}}};
 // 1 = that character was bought; indexed by UIManager::Ch_ID (KOR, SEL, ROB, SWG).
-inline constexpr std::array<IntPref, 4> kCharacterBought{
-    {{"KOR", 0}, {"SEL", 0}, {"ROB", 0}, {"SWG", 0}}};
+inline constexpr std::array<IntPref, 4> kCharacterBought{{{"KOR", 0}, {"SEL", 0}, {"ROB", 0}, {"SWG", 0}}};
 
 }  // namespace prefs
 }  // namespace brisko

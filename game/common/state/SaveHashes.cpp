@@ -22,9 +22,8 @@ std::string CoinCountHash(const GameSettings& settings, int coinBank) {
 }
 
 std::string SavedValuesHash(const GameSettings& settings, const PreferenceStore& store) {
-  static constexpr std::array kCovered = {prefs::kCoinBank,        prefs::kMultiplyLevel,
-                                          prefs::kShieldLevel,     prefs::kMagnetLevel,
-                                          prefs::kBoostLevel,      prefs::kDrawPointRevives,
+  static constexpr std::array kCovered = {prefs::kCoinBank,        prefs::kMultiplyLevel,     prefs::kShieldLevel,
+                                          prefs::kMagnetLevel,     prefs::kBoostLevel,        prefs::kDrawPointRevives,
                                           prefs::kDataPackRevives, prefs::kScratchCardRevives};
   std::string values;
   for (const IntPref& pref : kCovered) values += std::to_string(GetPref(store, pref));

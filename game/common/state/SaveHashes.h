@@ -15,8 +15,7 @@ namespace brisko {
 
 // The saved-values hash ("M_H"): "R_C", "M_V", "S_V", "Mg_V", "B_V", "DPR",
 // "DR", "SCR" as stored now (absent keys read as their defaults), in order.
-[[nodiscard]] std::string SavedValuesHash(const GameSettings& settings,
-                                          const PreferenceStore& store);
+[[nodiscard]] std::string SavedValuesHash(const GameSettings& settings, const PreferenceStore& store);
 
 // Writes the saved-values hash under "M_H", as the app goes to the background.
 void StoreSavedValuesHash(const GameSettings& settings, PreferenceStore& store);

@@ -23,14 +23,10 @@ class ScoreManager {
   // --- scrambled counters ---
   // Coins the player owns (the bank).
   static int RemainingCoinCount() noexcept { return UnscrambleCounter(mRemainingCoinCount); }
-  static void SetRemainingCoinCount(int value) noexcept {
-    mRemainingCoinCount = ScrambleCounter(value);
-  }
+  static void SetRemainingCoinCount(int value) noexcept { mRemainingCoinCount = ScrambleCounter(value); }
   // Diamonds the player owns, collected in the AR game.
   static int RemainingDiamonds() noexcept { return UnscrambleCounter(mRemainingDiamonds); }
-  static void SetRemainingDiamonds(int value) noexcept {
-    mRemainingDiamonds = ScrambleCounter(value);
-  }
+  static void SetRemainingDiamonds(int value) noexcept { mRemainingDiamonds = ScrambleCounter(value); }
   // Coins collected in the current run.
   static int CoinCount() noexcept { return UnscrambleCounter(mCoinCount); }
   static void SetCoinCount(int value) noexcept { mCoinCount = ScrambleCounter(value); }
@@ -56,19 +52,11 @@ class ScoreManager {
   static void SetCoinReviveCount(int value) noexcept { mCoinReviveCount = ScrambleCounter(value); }
   // Revives left, by how they were paid.
   static int DrawPointReviveCount() noexcept { return UnscrambleCounter(mDrawPointReviveCount); }
-  static void SetDrawPointReviveCount(int value) noexcept {
-    mDrawPointReviveCount = ScrambleCounter(value);
-  }
+  static void SetDrawPointReviveCount(int value) noexcept { mDrawPointReviveCount = ScrambleCounter(value); }
   static int DataPackReviveCount() noexcept { return UnscrambleCounter(mDataPackReviveCount); }
-  static void SetDataPackReviveCount(int value) noexcept {
-    mDataPackReviveCount = ScrambleCounter(value);
-  }
-  static int ScractchCardReviveCount() noexcept {
-    return UnscrambleCounter(mScractchCardReviveCount);
-  }
-  static void SetScractchCardReviveCount(int value) noexcept {
-    mScractchCardReviveCount = ScrambleCounter(value);
-  }
+  static void SetDataPackReviveCount(int value) noexcept { mDataPackReviveCount = ScrambleCounter(value); }
+  static int ScractchCardReviveCount() noexcept { return UnscrambleCounter(mScractchCardReviveCount); }
+  static void SetScractchCardReviveCount(int value) noexcept { mScractchCardReviveCount = ScrambleCounter(value); }
 
   // --- plain values ---
   // Language of texts and fonts: 0 Sinhala, 1 English, 2 Tamil.
@@ -102,10 +90,9 @@ class ScoreManager {
     tuteOn = tuteOnAR = isPrepaid = isPostpaid = isReview = false;
     TempString.clear();
     DailyChallengeServiceID.clear();
-    for (std::uint32_t* counter :
-         {&mRemainingCoinCount, &mRemainingDiamonds, &mCoinCount, &mDistance, &mMultiplyVal, &mShieldVal, &mMagnetVal,
-          &mBoostVal, &mHighScore, &mHighScoreAR, &mCoinReviveCount, &mDrawPointReviveCount, &mDataPackReviveCount,
-          &mScractchCardReviveCount}) {
+    for (std::uint32_t* counter : {&mRemainingCoinCount, &mRemainingDiamonds, &mCoinCount, &mDistance, &mMultiplyVal,
+                                   &mShieldVal, &mMagnetVal, &mBoostVal, &mHighScore, &mHighScoreAR, &mCoinReviveCount,
+                                   &mDrawPointReviveCount, &mDataPackReviveCount, &mScractchCardReviveCount}) {
       *counter = ScrambleCounter(0);
     }
   }

@@ -12,8 +12,8 @@ std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std
       ++i;
       continue;
     }
-    const bool placeholder =
-        c == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9' && pattern[i + 2] == '}';
+    const bool placeholder = c == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9' &&
+                             pattern[i + 2] == '}';
     if (!placeholder) {
       out += c;
       continue;

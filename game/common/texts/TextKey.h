@@ -65,8 +65,8 @@ enum class TextKey {
   kLoading,
   kShareCaption,
   kShareScoredCaption,
-  kSharedTo,    // {0} where the picture was put
-  kShareFailed, // {0} why
+  kSharedTo,     // {0} where the picture was put
+  kShareFailed,  // {0} why
   kStartUpTitle,
   // The runner's error panel (its error codes in order).
   kRunErrorNetwork,
@@ -192,8 +192,8 @@ enum class TextKey {
   kDrawBillButton,
   kDrawBillCredited,
   kDrawNoPrizes,
-  kDrawWon,             // {0} rupees, {1} numbers matched
-  kDrawEarlierPrizes,   // {0} rupees
+  kDrawWon,            // {0} rupees, {1} numbers matched
+  kDrawEarlierPrizes,  // {0} rupees
   kDrawWrong,
   kDrawPockraPrompt,
   kDrawPockraSend,

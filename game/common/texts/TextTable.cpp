@@ -16,13 +16,12 @@ using enum TextVariants;
 // (Unicode, readable); the build fills it in from there.
 constexpr TextRow kWrittenRows[] = {
     {TextKey::kCoinMultiplier, "CoinMultiplier", kEnglishOnly, nullptr, "X {0}", nullptr},
-    {TextKey::kDailyChallengeCompleted, "DailyChallengeCompleted", kTranslated, nullptr,
-     "Daily challenge completed!!", nullptr},
+    {TextKey::kDailyChallengeCompleted, "DailyChallengeCompleted", kTranslated, nullptr, "Daily challenge completed!!",
+     nullptr},
     {TextKey::kNoGiftsLeft, "NoGiftsLeft", kTranslated, nullptr,
      "All gifts allocated for daily challenges were redeemed. Try again in next challenge", nullptr},
     {TextKey::kTutorialSwipeLeft, "TutorialSwipeLeft", kEnglishOnly, nullptr, "SWIPE left to move left!!", nullptr},
-    {TextKey::kTutorialSwipeRight, "TutorialSwipeRight", kEnglishOnly, nullptr, "SWIPE right to move right!!",
-     nullptr},
+    {TextKey::kTutorialSwipeRight, "TutorialSwipeRight", kEnglishOnly, nullptr, "SWIPE right to move right!!", nullptr},
     {TextKey::kTutorialSwipeUp, "TutorialSwipeUp", kEnglishOnly, nullptr, "SWIPE up to move jump!!", nullptr},
     {TextKey::kTutorialSwipeDown, "TutorialSwipeDown", kEnglishOnly, nullptr, "SWIPE down to move slide!!", nullptr},
     {TextKey::kTutorialCollectCoins, "TutorialCollectCoins", kEnglishOnly, nullptr, "Collect coins!!", nullptr},
@@ -35,79 +34,85 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kGameOver, "GameOver", kTranslated, nullptr, "Game over", nullptr},
     {TextKey::kReplay, "Replay", kTranslated, nullptr, "Replay", nullptr},
     {TextKey::kScore, "Score", kTranslated, nullptr, "Score", nullptr},
-    {TextKey::kLivesRemaining, "LivesRemaining", kTranslated,
-     "I\x8Bi\x8AT {1} X\x86 {0} A\x86 tT\x8Ag\x8Ai rT",
-     "{0} out of {1} lives remaining",
-     "{1} \xAF\xC2\xA2\xF7\xB8\xC7\xA2\xF8 {0} \xC1\xA3\xBE\xD3\xFB\xC7\xC9"},
-    {TextKey::kReviveWithCoins, "ReviveWithCoins", kTranslated, nullptr,
-     "Revive with coins",
+    {TextKey::kLivesRemaining, "LivesRemaining", kTranslated, "I\x8Bi\x8AT {1} X\x86 {0} A\x86 tT\x8Ag\x8Ai rT",
+     "{0} out of {1} lives remaining", "{1} \xAF\xC2\xA2\xF7\xB8\xC7\xA2\xF8 {0} \xC1\xA3\xBE\xD3\xFB\xC7\xC9"},
+    {TextKey::kReviveWithCoins, "ReviveWithCoins", kTranslated, nullptr, "Revive with coins",
      "\xBF\xA1\xBD\xC2\xED\xB8\xC7\xA1\xF8 \xAF\xC2\xA2\xF7 \xA6\xC0\xDA"},
     {TextKey::kReviveWithDrawPoint, "ReviveWithDrawPoint", kTranslated,
-     "\x91iA\x86l\x87 \x91N\x87h\x86i\x8A V\x8A\xB9" "d\x86 p\x84" "Af",
-     "Vexa Tolvi draw number",
-     "\xA6\xC5\xEC\xBA\xA1 \xA6\xBC\xA1\xF8\xC5\xA2 \xCC\xD6\xEC\xB8\xF8 \xB1\xF1"},
+     "\x91iA\x86l\x87 \x91N\x87h\x86i\x8A V\x8A\xB9"
+     "d\x86 p\x84"
+     "Af",
+     "Vexa Tolvi draw number", "\xA6\xC5\xEC\xBA\xA1 \xA6\xBC\xA1\xF8\xC5\xA2 \xCC\xD6\xEC\xB8\xF8 \xB1\xF1"},
     {TextKey::kReviveWithDataPack, "ReviveWithDataPack", kTranslated,
-     "VT\x86T Z\x88\x91" "A\x86If",
-     "Data pack",
-     "\xBE\xC3\xD7\xF2 \xA6\xBE\xA1\xCC\xF4\xD2"},
+     "VT\x86T Z\x88\x91"
+     "A\x86If",
+     "Data pack", "\xBE\xC3\xD7\xF2 \xA6\xBE\xA1\xCC\xF4\xD2"},
     {TextKey::kReviveWithScratchCard, "ReviveWithScratchCard", kTranslated,
-     "l\x8Bg\x8B" "d\x86 A\x87P\x86ZT",
-     "Scratch card",
-     "\xB8\xA3\xC8\xF8 \xAB\xF0\xA8\xBC"},
-    {TextKey::kUseStoredLife, "UseStoredLife", kTranslated,
-     "I\x8Bi\x8ATfA\x86 c\x87i\x8AT AgX\x86X",
-     "Use a life",
+     "l\x8Bg\x8B"
+     "d\x86 A\x87P\x86ZT",
+     "Scratch card", "\xB8\xA3\xC8\xF8 \xAB\xF0\xA8\xBC"},
+    {TextKey::kUseStoredLife, "UseStoredLife", kTranslated, "I\x8Bi\x8ATfA\x86 c\x87i\x8AT AgX\x86X", "Use a life",
      "\xB4\xD5 \xAF\xC2\xA2\xA8\xC3\xF4 \xC0\xC2\xFD\xC0\xCE\xF2\xD0"},
-    {TextKey::kConfirm, "Confirm", kTranslated,
-     "Tm\xC4\xC2 AgX\x86X",
-     "Confirm",
-     "\xAF\xDA\xBE\xA2\xF4\xC0\xCE\xF2\xD0"},
+    {TextKey::kConfirm, "Confirm", kTranslated, "Tm\xC4\xC2 AgX\x86X", "Confirm", "\xAF\xDA\xBE\xA2\xF4\xC0\xCE\xF2\xD0"},
     {TextKey::kCancel, "Cancel", kTranslated, "pih\x84\xA3 AgX\x86X", "Cancel", "\xC3\xF2\xD0 \xA6\xBA\xF6"},
     {TextKey::kDrawPointQuestion, "DrawPointQuestion", kTranslated,
-     "TiT\x86 I\x8Bi\x8AT lYm\x87 \x91iA\x86l\x87 \x91N\x87h\x86i\x8A V\x8A\xB9" "d\x86 p\x84" "AfA\x86 c\x87i"
+     "TiT\x86 I\x8Bi\x8AT lYm\x87 \x91iA\x86l\x87 \x91N\x87h\x86i\x8A V\x8A\xB9"
+     "d\x86 p\x84"
+     "AfA\x86 c\x87i"
      "\x8AT AgX\x86XV?",
      "Burn a Vexa Tolvi draw number for more lives?",
      "\xA7\xC1\xD6\xF5 \xAF\xC2\xA2\xF7\xB8\xD9\xEC\xCC \xB4\xD5 \xA6\xC5\xEC\xBA\xA1 \xA6\xBC\xA1\xF8\xC5\xA2 "
      "\xCC\xD6\xEC\xB8\xF8 \xB1\xF1\xA8\xBD\xF4 \xC0\xC2\xFD\xC0\xCE\xF2\xBE\xC5\xA1?"},
     {TextKey::kChooseDataPack, "ChooseDataPack", kTranslated,
-     "TiT\x86 I\x8Bi\x8AT lYm\x87 VT\x86T Z\x88\x91" "A\x86IfA\x86 \x91T\x87\x86gX\x86X",
+     "TiT\x86 I\x8Bi\x8AT lYm\x87 VT\x86T Z\x88\x91"
+     "A\x86IfA\x86 \x91T\x87\x86gX\x86X",
      "Choose a data pack for more lives",
      "\xA7\xC1\xD6\xF5 \xAF\xC2\xA2\xF7\xB8\xD9\xEC\xCC \xB4\xD5 \xBE\xC3\xD7\xF2 \xA6\xBE\xA1\xCC\xF4\xA8\xC0"
      "\xF2 \xA7\xBE\xF7\xF3\xA6\xBE\xCE\xEC\xB8\xD7\xF5"},
     {TextKey::kEnterScratchCardPin, "EnterScratchCardPin", kTranslated,
-     "\x81\x91" "b\x86 l\x8Bg\x8B" "d\x86 A\x87P\x86Z\x91T\x86 gml\x86 p\x84" "Af r\xB5nT\x86 AgX\x86X",
+     "\x81\x91"
+     "b\x86 l\x8Bg\x8B"
+     "d\x86 A\x87P\x86Z\x91T\x86 gml\x86 p\x84"
+     "Af r\xB5nT\x86 AgX\x86X",
      "Enter the PIN of your scratch card",
      "\xAF\xED\xB8\xFB \xB8\xA3\xC8\xF8 \xAB\xF0\xA8\xBC\xC2\xA2\xFD \xFE\xC3\xB8\xBA\xA2\xC2 \xB1\xF1\xA8\xBD "
      "\xAF\xFB\xC7\xA2\xBC\xD7\xF5"},
     // Word order differs in Sinhala and Tamil: the count is a placeholder.
     {TextKey::kLivesFromDrawPoint, "LivesFromDrawPoint", kTranslated,
-     "\x91iA\x86l\x87 \x91N\x87h\x86i\x8A V\x8A\xB9" "d\x86 p\x84" "AfA\x8AX\x86 \x81" "bN I\x8Bi\x8AT {0} A"
+     "\x91iA\x86l\x87 \x91N\x87h\x86i\x8A V\x8A\xB9"
+     "d\x86 p\x84"
+     "AfA\x8AX\x86 \x81"
+     "bN I\x8Bi\x8AT {0} A"
      "\x86 h\x88\xBDR\x8A",
      "you recived {0} lives from using a Vexa draw point",
      "\xA6\xC5\xEC\xBA\xA1 \xA6\xBC\xA1\xF8\xC5\xA2 \xCC\xD6\xEC\xB8\xF8 \xB1\xF1\xBD\xA1\xF8 \xAF\xED\xB8\xD9"
      "\xEC\xCC {0} \xAF\xC2\xA2\xF7\xB8\xFB \xB8\xA2\xA8\xBC\xF2\xBE\xC9"},
     {TextKey::kLivesFromDataPack, "LivesFromDataPack", kTranslated,
-     "VT\x86T A\x87P\x86ZTA\x86 l\x94\x8A" "f A\x8Ag\x8B\x91" "dX\x86 \x81" "bN I\x8Bi\x8AT {0} A\x86 h\x88\xBD"
+     "VT\x86T A\x87P\x86ZTA\x86 l\x94\x8A"
+     "f A\x8Ag\x8B\x91"
+     "dX\x86 \x81"
+     "bN I\x8Bi\x8AT {0} A\x86 h\x88\xBD"
      "R\x8A",
      "you recived {0} lives from activating a data card",
      "\xBE\xC3\xD7 \xAB\xF0\xA8\xBC\xA8\xC2\xEE \xA6\xBA\xC2\xF8\xC0\xCE\xF2\xBE\xA2\xC2\xBE\xA1\xF8 \xAF\xED"
      "\xB8\xD9\xEC\xCC {0} \xAF\xC2\xA2\xF7\xB8\xFB \xB8\xA2\xA8\xBC\xF2\xBE\xC9"},
     {TextKey::kLivesFromScratchCard, "LivesFromScratchCard", kTranslated,
-     "l\x8Bg\x8B" "d\x86 A\x87P\x86ZTA\x86 l\x94\x8A" "f A\x8Ag\x8B\x91" "dX\x86 \x81" "bN I\x8Bi\x8AT {0} A"
+     "l\x8Bg\x8B"
+     "d\x86 A\x87P\x86ZTA\x86 l\x94\x8A"
+     "f A\x8Ag\x8B\x91"
+     "dX\x86 \x81"
+     "bN I\x8Bi\x8AT {0} A"
      "\x86 h\x88\xBDR\x8A",
      "you recived {0} lives from activating a scratch card",
      "\xB8\xA3\xC8\xF8 \xAB\xF0\xA8\xBC\xA8\xC2\xEE \xA6\xBA\xC2\xF8\xC0\xCE\xF2\xBE\xA2\xC2\xBE\xA1\xF8 \xAF"
      "\xED\xB8\xD9\xEC\xCC {0} \xAF\xC2\xA2\xF7\xB8\xFB \xB8\xA2\xA8\xBC\xF2\xBE\xC9"},
-    {TextKey::kReviveNow, "ReviveNow", kTranslated,
-     "X\x88iT ZR \x91VX\x86X",
-     "Revive",
+    {TextKey::kReviveNow, "ReviveNow", kTranslated, "X\x88iT ZR \x91VX\x86X", "Revive",
      "\xC1\xA3\xF1\xCE\xF5 \xAF\xC2\xA2\xF7 \xA6\xC0\xDA"},
     {TextKey::kReviveNotice, "ReviveNotice", kEnglishOnly, nullptr, "Revive Dis :{0}", nullptr},
-    {TextKey::kWheelGuide, "WheelGuide", kTranslated, nullptr, "Drag the key into the lock to spin the wheel",
-     nullptr},
+    {TextKey::kWheelGuide, "WheelGuide", kTranslated, nullptr, "Drag the key into the lock to spin the wheel", nullptr},
     {TextKey::kWheelLookingForGifts, "WheelLookingForGifts", kTranslated, nullptr, "Looking for Gifts", nullptr},
-    {TextKey::kWheelNoPrize, "WheelNoPrize", kTranslated, nullptr,
-     "Sorry! No prizes to claim. Better luck next time", nullptr},
+    {TextKey::kWheelNoPrize, "WheelNoPrize", kTranslated, nullptr, "Sorry! No prizes to claim. Better luck next time",
+     nullptr},
     {TextKey::kWheelNoAnswer, "WheelNoAnswer", kTranslated, nullptr,
      "No answer from the gift service. You can play on without a gift", nullptr},
     {TextKey::kWheelContinue, "WheelContinue", kTranslated, nullptr, "Continue", nullptr},
@@ -129,46 +134,63 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kShareFailed, "ShareFailed", kTranslated, nullptr, "The picture could not be shared: {0}", nullptr},
     {TextKey::kStartUpTitle, "StartUpTitle", kEnglishOnly, nullptr, "Telquor Brisko", nullptr},
     {TextKey::kRunErrorNetwork, "RunErrorNetwork", kTranslated,
-     "pX\x86Tg\x86I\x87h ld\x86" "bX\x86WT\x87ifA\x86 X\x88T! A\xC2R\x87" "Ag \x81\x91" "b\x86 \xB7gAUX\x91" "f"
-     "\x86 VT\x86T ld\x86" "bX\x86WT\x87if l\x94\x8A" "f Ag X\x88iT vT\x86l\x87m AgX\x86X",
+     "pX\x86Tg\x86I\x87h ld\x86"
+     "bX\x86WT\x87ifA\x86 X\x88T! A\xC2R\x87"
+     "Ag \x81\x91"
+     "b\x86 \xB7gAUX\x91"
+     "f"
+     "\x86 VT\x86T ld\x86"
+     "bX\x86WT\x87if l\x94\x8A"
+     "f Ag X\x88iT vT\x86l\x87m AgX\x86X",
      "No Internet Connection! Please enable Data connection on your Phone and try again",
      "\xFE\xA8\xBD\xC2 \xFE\xA8\xBD\xF4\xD2 \xFE\xF8\xA8\xC4! \xAF\xED\xB8\xFB \xA6\xBE\xA1\xA8\xC4\xA7\xC0\xBA"
      "\xA2\xC2\xA2\xF8 \xBE\xC3\xD7 \xFE\xA8\xBD\xF4\xA8\xC0 \xFE\xC2\xEC\xB8\xA2 \xC1\xA3\xF1\xCE\xF5 \xD3\xC2"
      "\xFC\xBA\xA2\xEC\xB8\xD7\xF5"},
     {TextKey::kRunErrorWrong, "RunErrorWrong", kTranslated,
-     "fdA\x86 i\x88gV\x8B rT! A\xC2R\x87" "Ag Z\xC7i vT\x86l\x87m AgX\x86X.",
+     "fdA\x86 i\x88gV\x8B rT! A\xC2R\x87"
+     "Ag Z\xC7i vT\x86l\x87m AgX\x86X.",
      "Something went wrong! Please try later.",
      "\xB2\xA7\xBE\xA1 \xBE\xC5\xDA \xBF\xBC\xF3\xD0\xC5\xA2\xF0\xBC\xD0! \xC0\xA2\xFD\xC9\xF7 \xD3\xC2\xFC\xBA"
      "\xA2\xEC\xB8\xD7\xF5."},
     // The typographic apostrophe is byte 0x92, as the texts are 8-bit.
     {TextKey::kRunErrorNoCoins, "RunErrorNoCoins", kTranslated,
-     "ld\x87iX\x86X, \x81" "bN \x98" "d\x87RiT\x86 A\x87l\x8A X\x88T",
+     "ld\x87iX\x86X, \x81"
+     "bN \x98"
+     "d\x87RiT\x86 A\x87l\x8A X\x88T",
      "sorry, you don\x92t have enough coins",
      "\xC1\xFD\xC9\xA2\xEC\xB8\xD7\xF5, \xAF\xED\xB8\xC7\xA2\xBC\xF5 \xA7\xC0\xA1\xD0\xC1\xA1\xC9 \xBF\xA1\xBD"
      "\xC2\xED\xB8\xFB \xFE\xF8\xA8\xC4"},
     {TextKey::kRunErrorNoDrawPoints, "RunErrorNoDrawPoints", kTranslated,
-     "ld\x87iX\x86X! \x91" "d\x86 pil\x86U\x87\x91i\x86 c\x87i\x8AT A\x8Ag\x8B" "dN \x91iA\x86l\x87 \x91N\x87h"
-     "\x86i\x8A V\x8A\xB9" "d\x86 p\x84" "A X\x88T",
+     "ld\x87iX\x86X! \x91"
+     "d\x86 pil\x86U\x87\x91i\x86 c\x87i\x8AT A\x8Ag\x8B"
+     "dN \x91iA\x86l\x87 \x91N\x87h"
+     "\x86i\x8A V\x8A\xB9"
+     "d\x86 p\x84"
+     "A X\x88T",
      "Sorry! No Vexa Tolvi Draw numbers to burn at this time",
      "\xC1\xFD\xC9\xA2\xEC\xB8\xD7\xF5! \xFE\xF4\xA7\xC0\xA1\xD0 \xC0\xC2\xFD\xC0\xCE\xF2\xBE \xA6\xC5\xEC\xBA"
      "\xA1 \xA6\xBC\xA1\xF8\xC5\xA2 \xCC\xD6\xEC\xB8\xF8 \xB1\xF1\xB8\xFB \xFE\xF8\xA8\xC4"},
     {TextKey::kRunErrorNoMoney, "RunErrorNoMoney", kTranslated,
-     "ld\x87iX\x86X! \x91" "dd C\xB9\x91V\xB9i l\x8A\xB7 A\x8Ag\x8B" "dN \x98" "d\x87RiT\x86 \x91j\x86kfA\x86 X"
+     "ld\x87iX\x86X! \x91"
+     "dd C\xB9\x91V\xB9i l\x8A\xB7 A\x8Ag\x8B"
+     "dN \x98"
+     "d\x87RiT\x86 \x91j\x86kfA\x86 X"
      "\x88T",
      "Sorry! Insufficient balance to perform this transaction",
      "\xC1\xFD\xC9\xA2\xEC\xB8\xD7\xF5! \xFE\xF3\xBE\xF4 \xC0\xC3\xA2\xC5\xF7\xF2\xBE\xA8\xC9\xEC\xCC\xF4 \xA7"
      "\xC0\xA1\xD0\xC1\xA1\xC9 \xC1\xA3\xBE\xA2 \xFE\xF8\xA8\xC4"},
     {TextKey::kRunErrorBadPin, "RunErrorBadPin", kTranslated,
-     "gml\x86 p\x84" "Af Tm\xC4\xC2 A\x8Ag\x8B" "d pl\x87g\x86UA i\x8A" "f!",
+     "gml\x86 p\x84"
+     "Af Tm\xC4\xC2 A\x8Ag\x8B"
+     "d pl\x87g\x86UA i\x8A"
+     "f!",
      "PIN verification failed!",
      "\xFE\xC3\xB8\xBA\xA2\xC2 \xB1\xF1 \xBA\xC3\xA2\xC0\xA1\xF7\xF4\xD2 \xA7\xBE\xA1\xF8\xC5\xA2\xC2\xA8\xBC"
      "\xF3\xBE\xD0!"},
     // Meant to be empty in Sinhala and Tamil.
     {TextKey::kRunErrorMaxRevives, "RunErrorMaxRevives", kTranslated, "",
      "Maximum Revivals Reached. Please play a new game", ""},
-    {TextKey::kRetry, "Retry", kTranslated,
-     "X\x88iT vT\x86l\x87m AgX\x86X",
-     "Retry",
+    {TextKey::kRetry, "Retry", kTranslated, "X\x88iT vT\x86l\x87m AgX\x86X", "Retry",
      "\xC1\xA3\xF1\xCE\xF5 \xD3\xC2\xFC\xBA\xA2"},
     {TextKey::kClose, "Close", kTranslated, "ilX\x86X", "Close", "\xE3\xCE"},
     {TextKey::kScoreTitle, "ScoreTitle", kTranslated, nullptr, "Your run", nullptr},
@@ -185,7 +207,8 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kScoreRewardTitle, "ScoreRewardTitle", kTranslated, nullptr, "Your reward", nullptr},
     {TextKey::kScoreShowScore, "ScoreShowScore", kTranslated, nullptr, "Show score", nullptr},
     {TextKey::kArMarkerNotFound, "ArMarkerNotFound", kTranslated,
-     "lh\xA1R m\xBF \x91X\x87i\x8B" "f!",
+     "lh\xA1R m\xBF \x91X\x87i\x8B"
+     "f!",
      "MARKER NOT FOUND!", "\xCC\xC8\xA2 \xB8\xA2\xA8\xBC\xEC\xB8\xC5\xA2\xF8\xA8\xC4!"},
     {TextKey::kArInstructions, "ArInstructions", kTranslated, nullptr,
      "Point the camera at the printed marker. The game board appears on it: tap the lane button to dodge, "
@@ -193,33 +216,50 @@ constexpr TextRow kWrittenRows[] = {
      nullptr},
     {TextKey::kArGotIt, "ArGotIt", kTranslated, "mg\x8A", "OK", "\xBA\xC3\xA2"},
     {TextKey::kArMoreAbout, "ArMoreAbout", kTranslated, nullptr, "More about the game", nullptr},
-    {TextKey::kArStart, "ArStart", kTranslated, "qgd\x86" "c AgX\x86X", "Start", "\xA6\xBE\xA1\xBC\xED\xCC"},
+    {TextKey::kArStart, "ArStart", kTranslated,
+     "qgd\x86"
+     "c AgX\x86X",
+     "Start", "\xA6\xBE\xA1\xBC\xED\xCC"},
     {TextKey::kArLowFrameRate, "ArLowFrameRate", kTranslated, nullptr,
      "Your phone is running slowly: the marker may be lost. Close other apps.", nullptr},
     {TextKey::kArSpin, "ArSpin", kTranslated, "AgAiX\x86X", "Spin", "\xCD\xC6\xFC\xDA"},
     {TextKey::kArPlayOn, "ArPlayOn", kTranslated,
-     "V\x8A" "CNd \x91lh\x86hd\x86 AgX\x86X",
+     "V\x8A"
+     "CNd \x91lh\x86hd\x86 AgX\x86X",
      "Play on", "\xA6\xBE\xA1\xBC\xF7\xF3\xD0 \xC5\xA2\xA8\xC7\xC2\xA1\xCE"},
     {TextKey::kArWheelLooking, "ArWheelLooking", kTranslated,
-     "T\x89" "C\x8A \x91l\x87" "fd\x8AX\x86",
+     "T\x89"
+     "C\x8A \x91l\x87"
+     "fd\x8AX\x86",
      "Looking for Gifts", "\xC0\xC3\xA2\xCD\xB8\xA8\xC7\xF2 \xA7\xBE\xCE\xB8\xA2\xC8\xD0"},
     {TextKey::kArWheelNoPrize, "ArWheelNoPrize", kTranslated,
-     "ARC\x87\xAF" "f\x8A! hb\x87 C\x88X\x8B" "dN T\x89" "C\x8A X\x88T. unF iT\x87\x91i\x86 i\x87lX\x87i!",
+     "ARC\x87\xAF"
+     "f\x8A! hb\x87 C\x88X\x8B"
+     "dN T\x89"
+     "C\x8A X\x88T. unF iT\x87\x91i\x86 i\x87lX\x87i!",
      "Sorry! No prizes to claim. Better luck next time",
      "\xC1\xFD\xC9\xA2\xEC\xB8\xD7\xF5! \xA6\xC0\xC8 \xC0\xC3\xA2\xCD\xB8\xFB \xFE\xF8\xA8\xC4. "
      "\xAB\xCE\xF2\xBE \xD3\xA8\xC8 \xC5\xA1\xFA\xF2\xD0\xB8\xFB!"},
     {TextKey::kArFiveBombs, "ArFiveBombs", kTranslated,
-     "\x91" "b\x87\x86" "d\x86" "b 5",
+     "\x91"
+     "b\x87\x86"
+     "d\x86"
+     "b 5",
      "5 Bombs", "5 \xCC\xF1\xCE\xB8\xFB"},
     {TextKey::kArYouWon, "ArYouWon", kTranslated,
-     "\x81" "b V\x8A\xB9i\x87",
+     "\x81"
+     "b V\x8A\xB9i\x87",
      "You won", "\xBF\xA3\xED\xB8\xFB \xA6\xC5\xFD\xC8\xA3\xF7\xB8\xFB"},
     {TextKey::kArShooterStart, "ArShooterStart", kTranslated,
-     "qgd\x86" "c AgX\x86X",
+     "qgd\x86"
+     "c AgX\x86X",
      "Start", "\xA6\xBE\xA1\xBC\xED\xCC"},
     {TextKey::kArShooterHowTo, "ArShooterHowTo", kTranslated, nullptr,
      "Tap what falls before it lands. Never shoot a bomb!", nullptr},
-    {TextKey::kArEnergy, "ArEnergy", kTranslated, "jA\x86T\x8A" "f", "Energy", "\xAC\xFC\xC8\xF8"},
+    {TextKey::kArEnergy, "ArEnergy", kTranslated,
+     "jA\x86T\x8A"
+     "f",
+     "Energy", "\xAC\xFC\xC8\xF8"},
     // The start-up scene.
     {TextKey::kReviewCheckFailed, "ReviewCheckFailed", kTranslated, nullptr,
      "The game service cannot be reached. Check your connection.", nullptr},
@@ -232,8 +272,7 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kLanguageEnglish, "LanguageEnglish", kEnglishOnly, nullptr, "English", nullptr},
     {TextKey::kLanguageTamil, "LanguageTamil", kTamilOnly, nullptr, "Tamil", nullptr},
     {TextKey::kContinue, "Continue", kTranslated, nullptr, "Continue", nullptr},
-    {TextKey::kEnterMobileNumber, "EnterMobileNumber", kTranslated, nullptr, "Enter your Telquor mobile number",
-     nullptr},
+    {TextKey::kEnterMobileNumber, "EnterMobileNumber", kTranslated, nullptr, "Enter your Telquor mobile number", nullptr},
     {TextKey::kOk, "Ok", kTranslated, nullptr, "OK", nullptr},
     {TextKey::kInvalidNumber, "InvalidNumber", kEnglishOnly, nullptr, "Invalid Telquor Number", nullptr},
     // Sinhala and Tamil variants also show "+94" and the number.
@@ -243,8 +282,7 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kChooseNickname, "ChooseNickname", kTranslated, nullptr, "Choose your nickname", nullptr},
     {TextKey::kInvalidName, "InvalidName", kTranslated, nullptr, "Invalid Name", nullptr},
     // Only a development build's own service writes PINs where the game can read them.
-    {TextKey::kDevPinNotice, "DevPinNotice", kEnglishOnly, nullptr, "Development service: PIN {0} sent to {1}",
-     nullptr},
+    {TextKey::kDevPinNotice, "DevPinNotice", kEnglishOnly, nullptr, "Development service: PIN {0} sent to {1}", nullptr},
     {TextKey::kErase, "Erase", kEnglishOnly, nullptr, "<-", nullptr},
     {TextKey::kDismiss, "Dismiss", kEnglishOnly, nullptr, "X", nullptr},
     // The main menu.
@@ -274,8 +312,7 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kEarlierPage, "EarlierPage", kTranslated, nullptr, "< Page", nullptr},
     {TextKey::kLaterPage, "LaterPage", kTranslated, nullptr, "Page >", nullptr},
     {TextKey::kDailyChallenge, "DailyChallenge", kTranslated, nullptr, "Daily challenge", nullptr},
-    {TextKey::kDailyChallengeRun, "DailyChallengeRun", kEnglishOnly, nullptr, "Run {0} Meters \n Win {1} MB !!",
-     nullptr},
+    {TextKey::kDailyChallengeRun, "DailyChallengeRun", kEnglishOnly, nullptr, "Run {0} Meters \n Win {1} MB !!", nullptr},
     {TextKey::kDailyChallengeCoins, "DailyChallengeCoins", kEnglishOnly, nullptr, "Collect {0} coins", nullptr},
     // The profile.
     {TextKey::kProfileGreeting, "ProfileGreeting", kEnglishOnly, nullptr, "Hi {0} !", nullptr},
@@ -303,17 +340,13 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kMenuErrorWrongCode, "MenuErrorWrongCode", kTranslated, nullptr, "Verification Code Error!", nullptr},
     {TextKey::kMenuErrorUserBlocked, "MenuErrorUserBlocked", kEnglishOnly, nullptr, "User is Blocked!", nullptr},
     // Meant to be empty in Sinhala and Tamil.
-    {TextKey::kMenuErrorRateLimit, "MenuErrorRateLimit", kTranslated, "", "Too many attempts! Please check later",
-     ""},
-    {TextKey::kMenuErrorIncorrectPin, "MenuErrorIncorrectPin", kTranslated, "", "Incorrect PIN. Please Try Again",
-     ""},
+    {TextKey::kMenuErrorRateLimit, "MenuErrorRateLimit", kTranslated, "", "Too many attempts! Please check later", ""},
+    {TextKey::kMenuErrorIncorrectPin, "MenuErrorIncorrectPin", kTranslated, "", "Incorrect PIN. Please Try Again", ""},
     // The prize draw.
     {TextKey::kDrawTitle, "DrawTitle", kEnglishOnly, nullptr, "Vexa Tolvi", nullptr},
     {TextKey::kDrawYourNumbers, "DrawYourNumbers", kTranslated, nullptr, "Your numbers", nullptr},
-    {TextKey::kDrawWinningNumbers, "DrawWinningNumbers", kTranslated, nullptr, "This week's winning numbers",
-     nullptr},
-    {TextKey::kDrawLastWeekNumbers, "DrawLastWeekNumbers", kTranslated, nullptr, "Last week's winning numbers",
-     nullptr},
+    {TextKey::kDrawWinningNumbers, "DrawWinningNumbers", kTranslated, nullptr, "This week's winning numbers", nullptr},
+    {TextKey::kDrawLastWeekNumbers, "DrawLastWeekNumbers", kTranslated, nullptr, "Last week's winning numbers", nullptr},
     {TextKey::kDrawCongratulations, "DrawCongratulations", kTranslated, nullptr, "Congratulations!", nullptr},
     {TextKey::kDrawClaimPrize, "DrawClaimPrize", kTranslated, nullptr, "Claim your prize", nullptr},
     {TextKey::kDrawReloadButton, "DrawReloadButton", kTranslated, nullptr, "Get Your Prize as a reload", nullptr},
@@ -395,7 +428,8 @@ std::optional<LocalText> LookUpText(TextKey key, int languageId) {
   if (!LanguageId::Known(languageId)) return std::nullopt;
   const TextRow& row = TextRowOf(key);
   const LocalText english{row.english, LanguageId::kEnglish};
-  if (row.variants == TextVariants::kSinhalaOnly && row.sinhala != nullptr) return LocalText{row.sinhala, LanguageId::kSinhala};
+  if (row.variants == TextVariants::kSinhalaOnly && row.sinhala != nullptr)
+    return LocalText{row.sinhala, LanguageId::kSinhala};
   if (row.variants == TextVariants::kTamilOnly && row.tamil != nullptr) return LocalText{row.tamil, LanguageId::kTamil};
   if (row.variants != TextVariants::kTranslated || languageId == LanguageId::kEnglish) return english;
   const char* variant = languageId == LanguageId::kSinhala ? row.sinhala : row.tamil;

@@ -14,7 +14,7 @@ struct Language {
   std::string_view file;
   std::span<const variant_files::FileVariant> variants;
   TextVariants onlyThis;
-  const char* TextRow::* text;
+  const char* TextRow::*text;
 };
 
 const Language kLanguages[] = {

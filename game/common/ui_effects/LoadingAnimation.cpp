@@ -9,9 +9,7 @@ void LoadingAnimation::OnEnable() {
   if (eventSystem) eventSystem->SetActive(false);
 }
 
-void LoadingAnimation::Update() {
-  transform().Rotate({0, 0, -kDegreesPerSecond * Time::unscaledDeltaTime});
-}
+void LoadingAnimation::Update() { transform().Rotate({0, 0, -kDegreesPerSecond * Time::unscaledDeltaTime}); }
 
 void LoadingAnimation::OnDisable() {
   if (eventSystem) eventSystem->SetActive(true);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/menu/OTPManager.h"
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpResponse.h"
@@ -12,10 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "protocol/FormEncoding.h"
-#include "protocol/FormFields.h"
-#include "protocol/Paths.h"
-#include "protocol/Replies.h"
 #include "game/common/analytics/AnalyticsTool.h"
 #include "game/common/client/ReplyRecord.h"
 #include "game/common/client/ServiceCall.h"
@@ -27,6 +21,12 @@
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/texts/TextTable.h"
+#include "game/menu/OTPManager.h"
+#include "game/menu/UIManager.h"
+#include "protocol/FormEncoding.h"
+#include "protocol/FormFields.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
 
 namespace brisko {
 
@@ -118,23 +118,16 @@ void ServicesManagerClient::OnLoginReply(const HttpResponse& reply) {
         CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::undefined);
       }
       return;
-    case 400:
-      CallServiceErrorDialog(ErrorCodes::WrongNumber, ServiceNames::undefined);
-      return;
-    case 403:
-      CallServiceErrorDialog(ErrorCodes::wrongCode, ServiceNames::undefined);
-      return;
-    case 451:
-      CallServiceErrorDialog(ErrorCodes::CopPack, ServiceNames::undefined);
-      return;
+    case 400: CallServiceErrorDialog(ErrorCodes::WrongNumber, ServiceNames::undefined); return;
+    case 403: CallServiceErrorDialog(ErrorCodes::wrongCode, ServiceNames::undefined); return;
+    case 451: CallServiceErrorDialog(ErrorCodes::CopPack, ServiceNames::undefined); return;
     case 500: {
       const auto limit = RecordOf<RateLimitCheck>(reply, 500);
       CallServiceErrorDialog(limit && limit->status == 429 ? ErrorCodes::RateLimit : ErrorCodes::Worng,
                              ServiceNames::undefined);
       return;
     }
-    default:
-      CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::undefined);
+    default: CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::undefined);
   }
 }
 
@@ -169,7 +162,8 @@ void ServicesManagerClient::OnPinReply(const HttpResponse& reply) {
   StoreAccessToken(GamePrefs(), mToken);
   // A player without a nickname still has the number as the name: as typed,
   // or as the service keeps it (without a leading 0 or 94).
-  const bool noNickname = account->name == mMobileNumber || (!account->mobile.empty() && account->name == account->mobile);
+  const bool noNickname = account->name == mMobileNumber ||
+                          (!account->mobile.empty() && account->name == account->mobile);
   ShowIfWired(PanelEnterPin, false);
   if (noNickname) {
     ShowIfWired(PanelEnterName);
@@ -184,7 +178,8 @@ Task ServicesManagerClient::UserNameServiceCall(std::string name) {
   ShowLoading(true);
   const Form form{{std::string(fields::kName), name}};
   HttpResponse reply;
-  co_await SendServiceCall(ServicePost(URL_TXT, paths::kNickname, form, mToken), {.startLine = "UserNameServiceCall"}, reply);
+  co_await SendServiceCall(ServicePost(URL_TXT, paths::kNickname, form, mToken), {.startLine = "UserNameServiceCall"},
+                           reply);
   OnNameReply(reply, name);
   ShowLoading(false);
 }
@@ -219,7 +214,8 @@ Task ServicesManagerClient::UserReNameServiceCall(std::string name) {
   ShowLoading(true);
   const Form form{{std::string(fields::kName), name}};
   HttpResponse reply;
-  co_await SendServiceCall(ServicePost(URL_TXT, paths::kNickname, form, mToken), {.startLine = "UserReNameServiceCall"}, reply);
+  co_await SendServiceCall(ServicePost(URL_TXT, paths::kNickname, form, mToken), {.startLine = "UserReNameServiceCall"},
+                           reply);
   OnReNameReply(reply, name);
   ShowLoading(false);
 }
@@ -242,7 +238,8 @@ void ServicesManagerClient::CompleteLogin(const std::string& name) {
   SetPref(store, prefs::kFirstLogin, 1);
   SetPref(store, prefs::kFirstLoginX, 1);
   SetPref(store, prefs::kFirstLoginXX, 1);
-  for (GameObject* shown : {PanelLanguage, ProfileBtn, LeaderBoardBtn, SettingsBtn, DailyLeaderBoardBtn}) ShowIfWired(shown);
+  for (GameObject* shown : {PanelLanguage, ProfileBtn, LeaderBoardBtn, SettingsBtn, DailyLeaderBoardBtn})
+    ShowIfWired(shown);
   GetDrawVexaPointsServiceCall();
   DailyChallengeServiceCall();
 }

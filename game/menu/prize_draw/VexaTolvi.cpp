@@ -8,7 +8,6 @@
 #include "engine/settings/GameSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "protocol/DrawReplies.h"
 #include "game/common/analytics/AnalyticsTool.h"
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceRequest.h"
@@ -16,6 +15,7 @@
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
+#include "protocol/DrawReplies.h"
 
 namespace brisko {
 
@@ -110,7 +110,8 @@ bool VexaTolvi::ShowUserDetails(const HttpResponse& reply) {
   if (reloadBillButtonText != nullptr) {
     setText(*reloadBillButtonText, prepaid ? TextKey::kDrawReloadButton : TextKey::kDrawBillButton);
   }
-  if (reloadBillText != nullptr) setText(*reloadBillText, prepaid ? TextKey::kDrawReloadSent : TextKey::kDrawBillCredited);
+  if (reloadBillText != nullptr)
+    setText(*reloadBillText, prepaid ? TextKey::kDrawReloadSent : TextKey::kDrawBillCredited);
   return true;
 }
 
@@ -145,7 +146,8 @@ void VexaTolvi::ShowPrizes(const HttpResponse& reply) {
       isLargePrize = prizes.large;
       isSmallPrize = !prizes.large;
       setText(txt_winning1, TextKey::kDrawWon, {std::to_string(prizes.amount), std::to_string(prizes.matched)});
-      if (prizes.earlierPrizes > 0) setText(txt_winning2, TextKey::kDrawEarlierPrizes, {std::to_string(prizes.earlierWorth)});
+      if (prizes.earlierPrizes > 0)
+        setText(txt_winning2, TextKey::kDrawEarlierPrizes, {std::to_string(prizes.earlierWorth)});
       break;
     case DrawPrizes::Kind::Unreadable:
       // Nothing can be claimed on a prize that could not be read.
@@ -155,8 +157,7 @@ void VexaTolvi::ShowPrizes(const HttpResponse& reply) {
       setText(txt_winning1, TextKey::kDrawWrong);
       LogError("prize draw: a prize whose fields 1 to 7 are not all whole numbers");
       break;
-    case DrawPrizes::Kind::Other:
-      break;
+    case DrawPrizes::Kind::Other: break;
   }
   ShowIfWired(loadingPanel, false);
 }
@@ -182,7 +183,8 @@ void VexaTolvi::largePrize() {
 }
 
 void VexaTolvi::reloadBill() {
-  StartTask(Claim(smallPrizeReload, panelNormalRedeemBill, "Normal Prize Redeem Success!", "Normal Prize Redeem FAILED!"));
+  StartTask(
+      Claim(smallPrizeReload, panelNormalRedeemBill, "Normal Prize Redeem Success!", "Normal Prize Redeem FAILED!"));
 }
 
 void VexaTolvi::sendPin() {

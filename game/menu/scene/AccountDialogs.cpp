@@ -1,9 +1,5 @@
 #include "game/menu/scene/AccountDialogs.h"
 
-#include "game/menu/ProfileEnable.h"
-#include "game/menu/SettingsEnable.h"
-#include "game/menu/ShownReports.h"
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,9 +8,13 @@
 #include "engine/ui/Toggle.h"
 #include "game/common/kit/ScreenKeypad.h"
 #include "game/common/kit/UiKit.h"
-#include "game/menu/scene/MenuWidgets.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/menu/ProfileEnable.h"
+#include "game/menu/SettingsEnable.h"
+#include "game/menu/ShownReports.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/scene/MenuWidgets.h"
 
 namespace brisko {
 
@@ -35,8 +35,9 @@ GameObject& AddDialogArea(UiKit& kit, Transform& dialog, const char* name) {
 SettingsParts AddSettingsDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, UIManager& menu,
                                 AudioManager& audio) {
   SettingsParts parts;
-  GameObject& dialog = AddDialog(kit, canvas, blackPanel, {.name = "SettingsDialog", .title = TextKey::kSettings,
-                                                           .onClose = [&menu] { menu.SaveValuesSettings(); }});
+  GameObject& dialog = AddDialog(
+      kit, canvas, blackPanel,
+      {.name = "SettingsDialog", .title = TextKey::kSettings, .onClose = [&menu] { menu.SaveValuesSettings(); }});
   parts.dialog = &dialog;
   Transform& d = dialog.transform();
   auto& shown = dialog.AddComponent<SettingsEnable>();
@@ -49,7 +50,8 @@ SettingsParts AddSettingsDialog(UiKit& kit, Transform& canvas, GameObject& black
   const auto language = [&menu, switches](int id, void (UIManager::*select)(int)) {
     return [&menu, switches, id, select](bool on) {
       // The language on show stays on: choosing another switches it off.
-      if (!on && ScoreManager::LanID == id) switches->ToggleAry[SettingsEnable::kSinhala + id]->SetIsOnWithoutNotify(true);
+      if (!on && ScoreManager::LanID == id)
+        switches->ToggleAry[SettingsEnable::kSinhala + id]->SetIsOnWithoutNotify(true);
       (menu.*select)(on ? 1 : 0);
     };
   };
@@ -63,13 +65,18 @@ SettingsParts AddSettingsDialog(UiKit& kit, Transform& canvas, GameObject& black
       {"ArInstructionsToggle", TextKey::kArInstructionsToggle, [&menu](bool) { menu.switchARTute(); }},
   };
   for (int i = 0; i < SettingsEnable::kSwitchCount; ++i) {
-    shown.ToggleAry[i] = &kit.AddToggle(d, {.name = rows[i].name, .position = {0, 560 - 150.0f * static_cast<float>(i)},
-                                            .size = {700, 120}, .caption = rows[i].caption,
+    shown.ToggleAry[i] = &kit.AddToggle(d, {.name = rows[i].name,
+                                            .position = {0, 560 - 150.0f * static_cast<float>(i)},
+                                            .size = {700, 120},
+                                            .caption = rows[i].caption,
                                             .onChange = rows[i].onChange});
   }
   parts.arInstructions = shown.ToggleAry[SettingsEnable::kArInstructions];
-  kit.AddButton(d, {.name = "ClearDataButton", .position = {0, -620}, .size = {560, 140},
-                    .caption = TextKey::kClearData, .colour = {0.6f, 0.15f, 0.15f, 1},
+  kit.AddButton(d, {.name = "ClearDataButton",
+                    .position = {0, -620},
+                    .size = {560, 140},
+                    .caption = TextKey::kClearData,
+                    .colour = {0.6f, 0.15f, 0.15f, 1},
                     .onClick = [&menu] { menu.ClearData(); }});
   return parts;
 }
@@ -83,23 +90,32 @@ ProfileParts AddProfileDialog(UiKit& kit, Transform& canvas, GameObject& blackPa
   // The rename, under the figures: "Rename" uncovers it, a name taken covers it again.
   GameObject& rename = AddDialogArea(kit, d, "RenamePanel");
   Transform& r = rename.transform();
-  kit.AddLabel(r, {.name = "Prompt", .position = {0, 700}, .size = {960, 140}, .key = TextKey::kChooseNickname,
-                   .fontSize = 56});
-  InputField& field = kit.AddInputField(r, {.name = "RenameField", .position = {0, 560}, .characterLimit = 20,
-                                            .onValueChanged = [&menu](const std::string& text) {
-                                              menu.ValidateReNickName(text);
-                                            }});
-  parts.renameMessage = &kit.AddLabel(r, {.name = "EnterReNickName", .position = {0, 440}, .size = {900, 90},
-                                          .fontSize = 44, .color = {1, 0.45f, 0.4f, 1}});
+  kit.AddLabel(
+      r, {.name = "Prompt", .position = {0, 700}, .size = {960, 140}, .key = TextKey::kChooseNickname, .fontSize = 56});
+  InputField& field =
+      kit.AddInputField(r, {.name = "RenameField",
+                            .position = {0, 560},
+                            .characterLimit = 20,
+                            .onValueChanged = [&menu](const std::string& text) { menu.ValidateReNickName(text); }});
+  parts.renameMessage = &kit.AddLabel(
+      r,
+      {.name = "EnterReNickName", .position = {0, 440}, .size = {900, 90}, .fontSize = 44, .color = {1, 0.45f, 0.4f, 1}});
   AddScreenKeypad(kit, r, field, {.name = "Keypad", .position = {0, 20}, .keys = KeypadKeys::kNicknames});
 
   GameObject& figures = AddDialogArea(kit, d, "ProfilePanel");
   parts.profilePanel = &figures;
   GameObject* shownFigures = &figures;
-  kit.AddButton(r, {.name = "CancelButton", .position = {-230, -560}, .size = {360, 150}, .caption = TextKey::kBack,
-                    .colour = kSecondary, .onClick = [shownFigures] { shownFigures->SetActive(true); }});
-  AddFadingButton(kit, r, {.name = "RenameOkButton", .position = {230, -560}, .size = {360, 150},
-                           .caption = TextKey::kOk, .onClick = [&menu] { menu.Rename_Click(); }});
+  kit.AddButton(r, {.name = "CancelButton",
+                    .position = {-230, -560},
+                    .size = {360, 150},
+                    .caption = TextKey::kBack,
+                    .colour = kSecondary,
+                    .onClick = [shownFigures] { shownFigures->SetActive(true); }});
+  AddFadingButton(
+      kit, r,
+      {.name = "RenameOkButton", .position = {230, -560}, .size = {360, 150}, .caption = TextKey::kOk, .onClick = [&menu] {
+         menu.Rename_Click();
+       }});
 
   Transform& f = figures.transform();
   auto& profile = figures.AddComponent<ProfileEnable>();
@@ -109,12 +125,24 @@ ProfileParts AddProfileDialog(UiKit& kit, Transform& canvas, GameObject& blackPa
   const char* names[] = {"Coins", "DrawPoints", "BestScore", "Mobile", "ArBestScore"};
   for (int i = 0; i < 5; ++i) {
     const float y = 420 - 150.0f * static_cast<float>(i);
-    kit.AddLabel(f, {.name = std::string(names[i]) + "Caption", .position = {-220, y}, .size = {520, 90},
-                     .key = captions[i], .fontSize = 44, .color = kCaption, .alignment = TextAnchor::kMiddleLeft});
-    profile.LblAry[i + 1] = &kit.AddLabel(f, {.name = names[i], .position = {280, y}, .size = {420, 90}, .text = "0",
-                                             .fontSize = 52, .alignment = TextAnchor::kMiddleRight});
+    kit.AddLabel(f, {.name = std::string(names[i]) + "Caption",
+                     .position = {-220, y},
+                     .size = {520, 90},
+                     .key = captions[i],
+                     .fontSize = 44,
+                     .color = kCaption,
+                     .alignment = TextAnchor::kMiddleLeft});
+    profile.LblAry[i + 1] = &kit.AddLabel(f, {.name = names[i],
+                                              .position = {280, y},
+                                              .size = {420, 90},
+                                              .text = "0",
+                                              .fontSize = 52,
+                                              .alignment = TextAnchor::kMiddleRight});
   }
-  kit.AddButton(f, {.name = "RenameButton", .position = {0, -480}, .size = {420, 150}, .caption = TextKey::kRename,
+  kit.AddButton(f, {.name = "RenameButton",
+                    .position = {0, -480},
+                    .size = {420, 150},
+                    .caption = TextKey::kRename,
                     .onClick = [shownFigures] { shownFigures->SetActive(false); }});
   return parts;
 }

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "game/menu/LeaderBoardEnable.h"
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "game/common/kit/UiKit.h"
+#include "game/menu/LeaderBoardEnable.h"
+#include "game/menu/UIManager.h"
 #include "game/menu/scene/MenuWidgets.h"
 
 namespace brisko {
@@ -47,11 +47,14 @@ ScrolledRows AddScrolledRows(UiKit& kit, Transform& parent, Vector2 at, Vector2 
   for (int k = 0; k < count; ++k) {
     char name[8];
     std::snprintf(name, sizeof name, "Row%02d", k);
-    GameObject& row = kit.AddElement(content.transform(), name, {0.5f, 1},
-                                     {0, -kRowHeight * static_cast<float>(k)}, {size.x, kRowHeight});
+    GameObject& row = kit.AddElement(content.transform(), name, {0.5f, 1}, {0, -kRowHeight * static_cast<float>(k)},
+                                     {size.x, kRowHeight});
     for (const Column& column : columns) {
-      kit.AddLabel(row.transform(), {.name = column.name, .anchor = {0, 0.5f}, .position = {column.x, 0},
-                                     .size = {column.width, kRowHeight}, .fontSize = 40,
+      kit.AddLabel(row.transform(), {.name = column.name,
+                                     .anchor = {0, 0.5f},
+                                     .position = {column.x, 0},
+                                     .size = {column.width, kRowHeight},
+                                     .fontSize = 40,
                                      .alignment = column.alignment});
     }
     row.SetActive(false);
@@ -67,27 +70,44 @@ LeaderboardParts AddLeaderboardDialog(UiKit& kit, Transform& canvas, GameObject&
   dialog.AddComponent<LeaderBoardEnable>();
   parts.dialog = &dialog;
   Transform& d = dialog.transform();
-  kit.AddLabel(d, {.name = "YourBest", .anchor = {0.5f, 1}, .position = {-250, -260}, .size = {460, 70},
-                   .key = TextKey::kYourBestScore, .fontSize = 40, .color = {0.75f, 0.8f, 1, 1}});
-  parts.userName = &kit.AddLabel(d, {.name = "CurrentUserName", .anchor = {0.5f, 1}, .position = {-250, -340},
-                                     .size = {460, 80}, .fontSize = 50});
-  parts.userBest = &kit.AddLabel(d, {.name = "CurrentUserHighScore", .anchor = {0.5f, 1}, .position = {250, -300},
-                                     .size = {400, 120}, .fontSize = 80, .color = {1, 0.85f, 0.3f, 1}});
+  kit.AddLabel(d, {.name = "YourBest",
+                   .anchor = {0.5f, 1},
+                   .position = {-250, -260},
+                   .size = {460, 70},
+                   .key = TextKey::kYourBestScore,
+                   .fontSize = 40,
+                   .color = {0.75f, 0.8f, 1, 1}});
+  parts.userName = &kit.AddLabel(
+      d, {.name = "CurrentUserName", .anchor = {0.5f, 1}, .position = {-250, -340}, .size = {460, 80}, .fontSize = 50});
+  parts.userBest = &kit.AddLabel(d, {.name = "CurrentUserHighScore",
+                                     .anchor = {0.5f, 1},
+                                     .position = {250, -300},
+                                     .size = {400, 120},
+                                     .fontSize = 80,
+                                     .color = {1, 0.85f, 0.3f, 1}});
   const ScrolledRows rows = AddScrolledRows(kit, d, {0, -160}, {1000, 1300}, kLeaderboardRows,
                                             {{"Rank", 0, 120, TextAnchor::kMiddleLeft},
                                              {"Name", 120, 420, TextAnchor::kMiddleLeft},
                                              {"Score", 540, 220, TextAnchor::kMiddleRight},
                                              {"Place", 780, 220, TextAnchor::kMiddleRight}});
   parts.rows = rows.rows;
-  parts.shareButton = &kit.AddButton(d, {.name = "LBShareBtn", .anchor = {0.5f, 0}, .position = {0, 75},
-                                         .size = {360, 110}, .caption = TextKey::kShare, .captionSize = 42,
+  parts.shareButton = &kit.AddButton(d, {.name = "LBShareBtn",
+                                         .anchor = {0.5f, 0},
+                                         .position = {0, 75},
+                                         .size = {360, 110},
+                                         .caption = TextKey::kShare,
+                                         .captionSize = 42,
                                          .onClick = [&menu] { menu.ShareLeaderboardPicture(); }})
-                          .gameObject();
+                           .gameObject();
   // Covers the back button and the title with the game's name.
   GameObject& picture = kit.AddElement(d, "LBImageScreen", {0.5f, 1}, {0, -120}, {1080, 240});
   picture.AddComponent<Image>().color = {0.08f, 0.1f, 0.22f, 1};
-  kit.AddLabel(picture.transform(), {.name = "GameTitle", .size = {1000, 130}, .key = TextKey::kStartUpTitle,
-                                     .fontSize = 76, .color = kTitleGold, .raised = true});
+  kit.AddLabel(picture.transform(), {.name = "GameTitle",
+                                     .size = {1000, 130},
+                                     .key = TextKey::kStartUpTitle,
+                                     .fontSize = 76,
+                                     .color = kTitleGold,
+                                     .raised = true});
   picture.SetActive(false);
   parts.pictureScreen = &picture;
   return parts;
@@ -100,17 +120,30 @@ DailyLeaderboardParts AddDailyLeaderboardDialog(UiKit& kit, Transform& canvas, G
   auto& opener = dialog.AddComponent<DailyLeaderBoardEnable>();
   parts.dialog = &dialog;
   Transform& d = dialog.transform();
-  parts.date = &kit.AddLabel(d, {.name = "DailyChallengeLBDate", .anchor = {0.5f, 1}, .position = {0, -260},
-                                 .size = {900, 80}, .fontSize = 50});
-  parts.reward = &kit.AddLabel(d, {.name = "DailyChallengeLB_Reward", .anchor = {0.5f, 1}, .position = {0, -340},
-                                   .size = {900, 70}, .fontSize = 44, .color = {1, 0.85f, 0.3f, 1}});
+  parts.date = &kit.AddLabel(
+      d,
+      {.name = "DailyChallengeLBDate", .anchor = {0.5f, 1}, .position = {0, -260}, .size = {900, 80}, .fontSize = 50});
+  parts.reward = &kit.AddLabel(d, {.name = "DailyChallengeLB_Reward",
+                                   .anchor = {0.5f, 1},
+                                   .position = {0, -340},
+                                   .size = {900, 70},
+                                   .fontSize = 44,
+                                   .color = {1, 0.85f, 0.3f, 1}});
   DailyLeaderBoardEnable* days = &opener;
   // Day 1 is today: the day before is one further back.
-  parts.earlierDay = &kit.AddButton(d, {.name = "PrevDateBtn", .anchor = {0.5f, 1}, .position = {-260, -450},
-                                        .size = {420, 110}, .caption = TextKey::kEarlierDay, .captionSize = 40,
+  parts.earlierDay = &kit.AddButton(d, {.name = "PrevDateBtn",
+                                        .anchor = {0.5f, 1},
+                                        .position = {-260, -450},
+                                        .size = {420, 110},
+                                        .caption = TextKey::kEarlierDay,
+                                        .captionSize = 40,
                                         .onClick = [days] { days->ChangeDay(1); }});
-  parts.laterDay = &kit.AddButton(d, {.name = "NxtDateBtn", .anchor = {0.5f, 1}, .position = {260, -450},
-                                      .size = {420, 110}, .caption = TextKey::kLaterDay, .captionSize = 40,
+  parts.laterDay = &kit.AddButton(d, {.name = "NxtDateBtn",
+                                      .anchor = {0.5f, 1},
+                                      .position = {260, -450},
+                                      .size = {420, 110},
+                                      .caption = TextKey::kLaterDay,
+                                      .captionSize = 40,
                                       .onClick = [days] { days->ChangeDay(-1); }});
   const ScrolledRows rows = AddScrolledRows(kit, d, {0, -120}, {1000, 1060}, kDailyLeaderboardRows,
                                             {{"RankAndName", 0, 560, TextAnchor::kMiddleLeft},
@@ -118,11 +151,19 @@ DailyLeaderboardParts AddDailyLeaderboardDialog(UiKit& kit, Transform& canvas, G
                                              {"Time", 760, 240, TextAnchor::kMiddleRight}});
   parts.rows = rows.rows;
   parts.scroll = rows.scroll;
-  parts.earlierPage = &kit.AddButton(d, {.name = "PrevDataBtn", .anchor = {0.5f, 0}, .position = {-260, 120},
-                                         .size = {420, 110}, .caption = TextKey::kEarlierPage, .captionSize = 40,
+  parts.earlierPage = &kit.AddButton(d, {.name = "PrevDataBtn",
+                                         .anchor = {0.5f, 0},
+                                         .position = {-260, 120},
+                                         .size = {420, 110},
+                                         .caption = TextKey::kEarlierPage,
+                                         .captionSize = 40,
                                          .onClick = [days] { days->ChangeData(-1); }});
-  parts.laterPage = &kit.AddButton(d, {.name = "NxtDataBtn", .anchor = {0.5f, 0}, .position = {260, 120},
-                                       .size = {420, 110}, .caption = TextKey::kLaterPage, .captionSize = 40,
+  parts.laterPage = &kit.AddButton(d, {.name = "NxtDataBtn",
+                                       .anchor = {0.5f, 0},
+                                       .position = {260, 120},
+                                       .size = {420, 110},
+                                       .caption = TextKey::kLaterPage,
+                                       .captionSize = 40,
                                        .onClick = [days] { days->ChangeData(1); }});
   return parts;
 }

@@ -1,11 +1,11 @@
 #include "game/menu/scene/DevPinNotice.h"
 
-#include "game/menu/LoginInputRules.h"
-#include "game/menu/UIManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/ShowText.h"
+#include "game/menu/LoginInputRules.h"
+#include "game/menu/UIManager.h"
 
 namespace brisko {
 

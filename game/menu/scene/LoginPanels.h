@@ -26,8 +26,7 @@ struct LanguagePanelParts {
 };
 // "Continue" opens `afterLanguage`: the number panel for a new player, the
 // play panel for a known one.
-LanguagePanelParts AddLanguagePanel(UiKit& kit, Transform& canvas, UIManager& menu,
-                                    std::function<void()> afterLanguage);
+LanguagePanelParts AddLanguagePanel(UiKit& kit, Transform& canvas, UIManager& menu, std::function<void()> afterLanguage);
 
 struct NumberPanelParts {
   GameObject* panel = nullptr;

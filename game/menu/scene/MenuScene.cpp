@@ -1,9 +1,5 @@
 #include "game/menu/scene/MenuScene.h"
 
-#include "game/menu/LocalisedText.h"
-#include "game/menu/ShopDialogs.h"
-#include "game/menu/OTPManager.h"
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/settings/GameSettings.h"
@@ -12,11 +8,19 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "game/common/kit/ServicePanels.h"
+#include "game/common/kit/ShareNotice.h"
 #include "game/common/kit/SoundBank.h"
 #include "game/common/kit/SoundPlayer.h"
 #include "game/common/kit/UiKit.h"
+#include "game/common/state/SceneIndex.h"
+#include "game/common/texts/FontSet.h"
+#include "game/menu/LocalisedText.h"
+#include "game/menu/OTPManager.h"
+#include "game/menu/ShopDialogs.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/client/ServicesManagerClient.h"
+#include "game/menu/prize_draw/VexaTolvi.h"
 #include "game/menu/scene/AccountDialogs.h"
-#include "game/common/kit/ShareNotice.h"
 #include "game/menu/scene/BoardDialogs.h"
 #include "game/menu/scene/CharacterStage.h"
 #include "game/menu/scene/LoginPanels.h"
@@ -24,10 +28,6 @@
 #include "game/menu/scene/PrizeDrawDialog.h"
 #include "game/menu/scene/ShopPanels.h"
 #include "game/menu/scene/UnlockPictures.h"
-#include "game/menu/client/ServicesManagerClient.h"
-#include "game/menu/prize_draw/VexaTolvi.h"
-#include "game/common/state/SceneIndex.h"
-#include "game/common/texts/FontSet.h"
 
 namespace brisko {
 
@@ -87,7 +87,8 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
   ui.leaderboard = AddLeaderboardDialog(kit, canvas, *ui.blackPanel, menu);
   ui.dailyLeaderboard = AddDailyLeaderboardDialog(kit, canvas, *ui.blackPanel);
   ui.profile = AddProfileDialog(kit, canvas, *ui.blackPanel, menu);
-  ui.prizeDraw = AddPrizeDrawDialog(kit, canvas, *ui.blackPanel, options.settings ? &options.settings->prizeDraw : nullptr);
+  ui.prizeDraw =
+      AddPrizeDrawDialog(kit, canvas, *ui.blackPanel, options.settings ? &options.settings->prizeDraw : nullptr);
   ui.shop = AddShopPanels(kit, canvas, *ui.blackPanel, menu);
   ui.blocker = AddBlockerDialog(kit, canvas);
   // The menu stays live while a call's spinner turns: the calls at its

@@ -1,11 +1,11 @@
 #include "game/menu/scene/MenuWidgets.h"
 
-#include "game/menu/ShownReports.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/ui_effects/ButtonEffect.h"
+#include "game/menu/ShownReports.h"
 
 namespace brisko {
 
@@ -14,13 +14,21 @@ GameObject& AddDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, con
   dialog.AddComponent<DialogManager>();
   Transform& d = dialog.transform();
   if (def.title) {
-    kit.AddLabel(d, {.name = "Title", .anchor = {0.5f, 1}, .position = {80, -120}, .size = {760, 120},
-                     .key = def.title, .fontSize = 68});
+    kit.AddLabel(d, {.name = "Title",
+                     .anchor = {0.5f, 1},
+                     .position = {80, -120},
+                     .size = {760, 120},
+                     .key = def.title,
+                     .fontSize = 68});
   }
   GameObject* self = &dialog;
   GameObject* backdrop = &blackPanel;
-  kit.AddButton(d, {.name = "BackButton", .anchor = {0, 1}, .position = {30, -70}, .size = {200, 100},
-                    .caption = TextKey::kBack, .colour = {0.35f, 0.35f, 0.45f, 1},
+  kit.AddButton(d, {.name = "BackButton",
+                    .anchor = {0, 1},
+                    .position = {30, -70},
+                    .size = {200, 100},
+                    .caption = TextKey::kBack,
+                    .colour = {0.35f, 0.35f, 0.45f, 1},
                     .onClick = [self, backdrop, onClose = def.onClose] {
                       if (onClose) onClose();
                       self->SetActive(false);
@@ -41,9 +49,13 @@ GameObject& AddDialogBox(UiKit& kit, Transform& dialog, const std::string& name,
   GameObject& box = kit.AddElement(dialog, name, {0.5f, 0.5f}, {0, -80}, {1000, height});
   box.AddComponent<Image>().color = {0.12f, 0.16f, 0.32f, 1};
   GameObject* self = &box;
-  kit.AddButton(box.transform(), {.name = "BoxBackButton", .anchor = {0.5f, 0}, .position = {0, 110},
-                                  .size = {300, 120}, .caption = TextKey::kBack,
-                                  .colour = {0.35f, 0.35f, 0.45f, 1}, .onClick = [self] { self->SetActive(false); }});
+  kit.AddButton(box.transform(), {.name = "BoxBackButton",
+                                  .anchor = {0.5f, 0},
+                                  .position = {0, 110},
+                                  .size = {300, 120},
+                                  .caption = TextKey::kBack,
+                                  .colour = {0.35f, 0.35f, 0.45f, 1},
+                                  .onClick = [self] { self->SetActive(false); }});
   box.SetActive(false);
   return box;
 }

@@ -13,9 +13,9 @@
 #include "engine/ui/Label.h"
 #include "game/common/kit/PixelFont.h"
 #include "game/common/kit/UiKit.h"
-#include "game/menu/scene/MenuWidgets.h"
-#include "game/menu/prize_draw/VexaTolvi.h"
 #include "game/common/texts/FontSet.h"
+#include "game/menu/prize_draw/VexaTolvi.h"
+#include "game/menu/scene/MenuWidgets.h"
 
 namespace brisko {
 
@@ -38,8 +38,12 @@ std::shared_ptr<Texture> Logo(const char* name, Color band) {
 // A caption over a row of number labels.
 std::vector<Label*> AddNumberRow(UiKit& kit, Transform& parent, const char* name, TextKey caption, float y, int count,
                                  int perLine) {
-  kit.AddLabel(parent, {.name = std::string(name) + "Caption", .position = {0, y}, .size = {960, 70}, .key = caption,
-                        .fontSize = 40, .color = kCaption});
+  kit.AddLabel(parent, {.name = std::string(name) + "Caption",
+                        .position = {0, y},
+                        .size = {960, 70},
+                        .key = caption,
+                        .fontSize = 40,
+                        .color = kCaption});
   std::vector<Label*> labels;
   const float pitch = 150;
   for (int j = 0; j < count; ++j) {
@@ -56,8 +60,8 @@ std::vector<Label*> AddNumberRow(UiKit& kit, Transform& parent, const char* name
 
 GameObject& AddMessageBox(UiKit& kit, Transform& dialog, const char* name, TextKey message, float height = 900) {
   GameObject& box = AddDialogBox(kit, dialog, name, height);
-  kit.AddLabel(box.transform(), {.name = "Message", .position = {0, 100}, .size = {900, 500}, .key = message,
-                                 .fontSize = 50});
+  kit.AddLabel(box.transform(),
+               {.name = "Message", .position = {0, 100}, .size = {900, 500}, .key = message, .fontSize = 50});
   return box;
 }
 
@@ -82,16 +86,16 @@ PrizeDrawParts AddPrizeDrawDialog(UiKit& kit, Transform& canvas, GameObject& bla
   draw.sinhalalogo = Logo("VexaTolviLogo", {0.55f, 0.1f, 0.15f, 1});
   draw.tamillogo = Logo("VexaTolviLogoTamil", {0.1f, 0.35f, 0.2f, 1});
   draw.logo->sprite = draw.sinhalalogo;
-  draw.weeklabel = &kit.AddLabel(d, {.name = "WeekLabel", .anchor = {0.5f, 1}, .position = {0, -350},
-                                     .size = {900, 70}, .fontSize = 44});
+  draw.weeklabel = &kit.AddLabel(
+      d, {.name = "WeekLabel", .anchor = {0.5f, 1}, .position = {0, -350}, .size = {900, 70}, .fontSize = 44});
 
   draw.currentNumbers = AddNumberRow(kit, d, "Current", TextKey::kDrawYourNumbers, 470, kDrawNumbersOfPlayer, 6);
   draw.winningNumbers = AddNumberRow(kit, d, "Winning", TextKey::kDrawWinningNumbers, 120, kDrawWinningNumbers, 6);
   draw.lastWeekNumbers = AddNumberRow(kit, d, "LastWeek", TextKey::kDrawLastWeekNumbers, -110, kDrawWinningNumbers, 6);
 
   const auto line = [&](const char* name, float y, Color colour, int size, std::optional<TextKey> key = {}) {
-    Label& text = kit.AddLabel(d, {.name = name, .position = {0, y}, .size = {980, 110}, .key = key, .fontSize = size,
-                                   .color = colour});
+    Label& text = kit.AddLabel(
+        d, {.name = name, .position = {0, y}, .size = {980, 110}, .key = key, .fontSize = size, .color = colour});
     text.gameObject().SetActive(false);
     return &text.gameObject();
   };
@@ -99,35 +103,50 @@ PrizeDrawParts AddPrizeDrawDialog(UiKit& kit, Transform& canvas, GameObject& bla
   draw.txt_winning1 = line("txt_winning1", -430, kWhite, 44);
   draw.txt_winning2 = line("txt_winning2", -520, kWhite, 40);
   VexaTolvi* owner = &draw;
-  Button& claim = AddFadingButton(kit, d, {.name = "RedeemPrizesButton", .position = {0, -660}, .size = {560, 150},
-                                           .caption = TextKey::kDrawClaimPrize, .colour = {0.1f, 0.6f, 0.3f, 1},
-                                           .onClick = [owner] { owner->redeemPrizes(); }});
+  Button& claim = AddFadingButton(kit, d,
+                                  {.name = "RedeemPrizesButton",
+                                   .position = {0, -660},
+                                   .size = {560, 150},
+                                   .caption = TextKey::kDrawClaimPrize,
+                                   .colour = {0.1f, 0.6f, 0.3f, 1},
+                                   .onClick = [owner] { owner->redeemPrizes(); }});
   draw.redeemPrizesButton = &claim.gameObject();
   draw.redeemPrizesButton->SetActive(false);
 
   // The claim boxes, then the results, then waiting and the failures on top.
   GameObject& normal = AddDialogBox(kit, d, "panelNormal", 900);
-  Button& reload = AddFadingButton(kit, normal.transform(), {.name = "ReloadBillButton", .position = {0, 120},
-                                                             .size = {860, 160}, .colour = {0.1f, 0.6f, 0.3f, 1},
-                                                             .onClick = [owner] { owner->reloadBill(); }});
+  Button& reload = AddFadingButton(kit, normal.transform(),
+                                   {.name = "ReloadBillButton",
+                                    .position = {0, 120},
+                                    .size = {860, 160},
+                                    .colour = {0.1f, 0.6f, 0.3f, 1},
+                                    .onClick = [owner] { owner->reloadBill(); }});
   draw.reloadBillButtonText = &kit.AddLabel(reload.transform(), {.name = "Text", .size = {840, 150}, .fontSize = 44});
   draw.panelNormal = &normal;
 
   GameObject& large = AddMessageBox(kit, d, "panelLarge", TextKey::kDrawLargePrize);
-  AddFadingButton(kit, large.transform(), {.name = "LargeClaimButton", .position = {0, -150}, .size = {400, 150},
-                                           .caption = TextKey::kDrawLargeClaim, .colour = {0.1f, 0.6f, 0.3f, 1},
-                                           .onClick = [owner] { owner->largePrize(); }});
+  AddFadingButton(kit, large.transform(),
+                  {.name = "LargeClaimButton",
+                   .position = {0, -150},
+                   .size = {400, 150},
+                   .caption = TextKey::kDrawLargeClaim,
+                   .colour = {0.1f, 0.6f, 0.3f, 1},
+                   .onClick = [owner] { owner->largePrize(); }});
   draw.panelLarge = &large;
 
   GameObject& pockra = AddMessageBox(kit, d, "panelPockra", TextKey::kDrawPockraPrompt);
-  AddFadingButton(kit, pockra.transform(), {.name = "SendPinButton", .position = {0, -150}, .size = {460, 150},
-                                            .caption = TextKey::kDrawPockraSend, .colour = {0.1f, 0.6f, 0.3f, 1},
-                                            .onClick = [owner] { owner->sendPin(); }});
+  AddFadingButton(kit, pockra.transform(),
+                  {.name = "SendPinButton",
+                   .position = {0, -150},
+                   .size = {460, 150},
+                   .caption = TextKey::kDrawPockraSend,
+                   .colour = {0.1f, 0.6f, 0.3f, 1},
+                   .onClick = [owner] { owner->sendPin(); }});
   draw.panelPockra = &pockra;
 
   GameObject& billDone = AddDialogBox(kit, d, "panelNormalRedeemBill", 900);
-  draw.reloadBillText = &kit.AddLabel(billDone.transform(), {.name = "Message", .position = {0, 100},
-                                                             .size = {900, 500}, .fontSize = 50});
+  draw.reloadBillText = &kit.AddLabel(billDone.transform(),
+                                      {.name = "Message", .position = {0, 100}, .size = {900, 500}, .fontSize = 50});
   draw.panelNormalRedeemBill = &billDone;
   draw.panelNormalRedeemPINSuccess = &AddMessageBox(kit, d, "panelNormalRedeemPINSuccess", TextKey::kDrawPockraSent);
 

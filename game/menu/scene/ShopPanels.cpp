@@ -3,9 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "game/menu/ShopDialogs.h"
-#include "game/menu/ShownReports.h"
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +10,9 @@
 #include "engine/ui/Label.h"
 #include "game/common/kit/ScreenKeypad.h"
 #include "game/common/kit/UiKit.h"
+#include "game/menu/ShopDialogs.h"
+#include "game/menu/ShownReports.h"
+#include "game/menu/UIManager.h"
 #include "game/menu/scene/MenuWidgets.h"
 
 namespace brisko {
@@ -32,21 +32,37 @@ struct PaymentButtons {
 GameObject& AddShopDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const std::string& name,
                           TextKey heading) {
   GameObject& dialog = AddDialog(kit, canvas, blackPanel, {.name = name});
-  kit.AddLabel(dialog.transform(), {.name = "Heading", .position = {0, 660}, .size = {960, 200}, .key = heading,
-                                    .fontSize = 64, .raised = true});
+  kit.AddLabel(
+      dialog.transform(),
+      {.name = "Heading", .position = {0, 660}, .size = {960, 200}, .key = heading, .fontSize = 64, .raised = true});
   return dialog;
 }
 
 // A purchase dialog's price and its three ways to pay.
 Label& AddPriceAndPayments(UiKit& kit, Transform& d, const PaymentButtons& pay) {
-  Label& price = kit.AddLabel(d, {.name = "LBL", .position = {0, 420}, .size = {800, 160}, .text = "0X",
-                                  .fontSize = 110, .color = kPrice, .raised = true});
-  kit.AddButton(d, {.name = "PayCoinsButton", .position = {0, 120}, .size = {760, 170},
-                    .caption = TextKey::kPayWithCoins, .colour = {0.1f, 0.6f, 0.3f, 1}, .onClick = pay.coins});
-  kit.AddButton(d, {.name = "PayDrawPointsButton", .position = {0, -110}, .size = {760, 170},
-                    .caption = TextKey::kPayWithDrawPoints, .onClick = pay.drawPoints});
-  kit.AddButton(d, {.name = "PayScratchCardButton", .position = {0, -340}, .size = {760, 170},
-                    .caption = TextKey::kPayWithScratchCard, .onClick = pay.scratchCard});
+  Label& price = kit.AddLabel(d, {.name = "LBL",
+                                  .position = {0, 420},
+                                  .size = {800, 160},
+                                  .text = "0X",
+                                  .fontSize = 110,
+                                  .color = kPrice,
+                                  .raised = true});
+  kit.AddButton(d, {.name = "PayCoinsButton",
+                    .position = {0, 120},
+                    .size = {760, 170},
+                    .caption = TextKey::kPayWithCoins,
+                    .colour = {0.1f, 0.6f, 0.3f, 1},
+                    .onClick = pay.coins});
+  kit.AddButton(d, {.name = "PayDrawPointsButton",
+                    .position = {0, -110},
+                    .size = {760, 170},
+                    .caption = TextKey::kPayWithDrawPoints,
+                    .onClick = pay.drawPoints});
+  kit.AddButton(d, {.name = "PayScratchCardButton",
+                    .position = {0, -340},
+                    .size = {760, 170},
+                    .caption = TextKey::kPayWithScratchCard,
+                    .onClick = pay.scratchCard});
   return price;
 }
 
@@ -58,11 +74,19 @@ void AddAbilitiesPanel(UiKit& kit, Transform& canvas, UIManager& menu, ShopParts
   auto& shown = panel.AddComponent<AbilitiesEnable>();
   parts.abilities = &shown;
   Transform& d = panel.transform();
-  kit.AddLabel(d, {.name = "Title", .anchor = {0.5f, 1}, .position = {80, -120}, .size = {760, 120},
-                   .key = TextKey::kShopAbilities, .fontSize = 68});
+  kit.AddLabel(d, {.name = "Title",
+                   .anchor = {0.5f, 1},
+                   .position = {80, -120},
+                   .size = {760, 120},
+                   .key = TextKey::kShopAbilities,
+                   .fontSize = 68});
   GameObject* self = &panel;
-  kit.AddButton(d, {.name = "BackButton", .anchor = {0, 1}, .position = {30, -70}, .size = {200, 100},
-                    .caption = TextKey::kBack, .colour = {0.35f, 0.35f, 0.45f, 1},
+  kit.AddButton(d, {.name = "BackButton",
+                    .anchor = {0, 1},
+                    .position = {30, -70},
+                    .size = {200, 100},
+                    .caption = TextKey::kBack,
+                    .colour = {0.35f, 0.35f, 0.45f, 1},
                     .onClick = [self] { self->SetActive(false); }});
   const TextKey names[] = {TextKey::kAbilityMultiplier, TextKey::kAbilityShield, TextKey::kAbilityMagnet,
                            TextKey::kAbilityBoost};
@@ -70,26 +94,48 @@ void AddAbilitiesPanel(UiKit& kit, Transform& canvas, UIManager& menu, ShopParts
   for (int id = 0; id < 4; ++id) {
     const float y = 560 - 250.0f * static_cast<float>(id);
     const std::string row = rows[id];
-    kit.AddLabel(d, {.name = row + "Caption", .position = {-150, y + 55}, .size = {640, 80}, .key = names[id],
-                     .fontSize = 46, .color = kCaption, .alignment = TextAnchor::kMiddleLeft});
+    kit.AddLabel(d, {.name = row + "Caption",
+                     .position = {-150, y + 55},
+                     .size = {640, 80},
+                     .key = names[id],
+                     .fontSize = 46,
+                     .color = kCaption,
+                     .alignment = TextAnchor::kMiddleLeft});
     kit.AddImage(d, {.name = row + "BarBack", .position = {-150, y - 30}, .size = {640, 44}, .colour = kBarEmpty});
-    Image& bar = kit.AddBar(d, {.name = row + "Bar", .anchor = {0.5f, 0.5f}, .position = {-150, y - 30},
-                                .size = {640, 44}, .colour = kBarFull, .shown = true});
+    Image& bar = kit.AddBar(d, {.name = row + "Bar",
+                                .anchor = {0.5f, 0.5f},
+                                .position = {-150, y - 30},
+                                .size = {640, 44},
+                                .colour = kBarFull,
+                                .shown = true});
     shown.ImageAry[static_cast<size_t>(id)] = parts.bars[static_cast<size_t>(id)] = &bar;
-    shown.BtnAry[static_cast<size_t>(id)] =
-        &kit.AddButton(d, {.name = row + "Button", .position = {340, y}, .size = {300, 140},
-                           .caption = TextKey::kUpgrade, .captionSize = 36});
+    shown.BtnAry[static_cast<size_t>(id)] = &kit.AddButton(d, {.name = row + "Button",
+                                                               .position = {340, y},
+                                                               .size = {300, 140},
+                                                               .caption = TextKey::kUpgrade,
+                                                               .captionSize = 36});
   }
-  kit.AddLabel(d, {.name = "CoinsCaption", .position = {-250, -460}, .size = {440, 70},
-                   .key = TextKey::kProfileCoins, .fontSize = 40, .color = kCaption});
-  parts.coins = shown.TextAry[4] = &kit.AddLabel(d, {.name = "CoinCount", .position = {-250, -540}, .size = {440, 90},
-                                                   .text = "0", .fontSize = 60});
-  kit.AddLabel(d, {.name = "DiamondsCaption", .position = {250, -460}, .size = {440, 70},
-                   .key = TextKey::kDiamonds, .fontSize = 40, .color = kCaption});
-  parts.diamonds = shown.TextAry[5] = &kit.AddLabel(d, {.name = "DiamondCount", .position = {250, -540},
-                                                      .size = {440, 90}, .text = "0", .fontSize = 60});
-  kit.AddButton(d, {.name = "ConvertDiamondsButton", .position = {0, -720}, .size = {760, 150},
-                    .caption = TextKey::kConvertDiamond, .colour = {0.45f, 0.3f, 0.75f, 1},
+  kit.AddLabel(d, {.name = "CoinsCaption",
+                   .position = {-250, -460},
+                   .size = {440, 70},
+                   .key = TextKey::kProfileCoins,
+                   .fontSize = 40,
+                   .color = kCaption});
+  parts.coins = shown.TextAry[4] =
+      &kit.AddLabel(d, {.name = "CoinCount", .position = {-250, -540}, .size = {440, 90}, .text = "0", .fontSize = 60});
+  kit.AddLabel(d, {.name = "DiamondsCaption",
+                   .position = {250, -460},
+                   .size = {440, 70},
+                   .key = TextKey::kDiamonds,
+                   .fontSize = 40,
+                   .color = kCaption});
+  parts.diamonds = shown.TextAry[5] = &kit.AddLabel(
+      d, {.name = "DiamondCount", .position = {250, -540}, .size = {440, 90}, .text = "0", .fontSize = 60});
+  kit.AddButton(d, {.name = "ConvertDiamondsButton",
+                    .position = {0, -720},
+                    .size = {760, 150},
+                    .caption = TextKey::kConvertDiamond,
+                    .colour = {0.45f, 0.3f, 0.75f, 1},
                     .onClick = [&menu] { menu.ConvertDiamonds(); }});
 }
 
@@ -112,8 +158,7 @@ Label& AddMessageDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, c
                         GameObject*& dialogOut, std::function<void()> onClose = {}) {
   GameObject& dialog = AddDialog(kit, canvas, blackPanel, {.name = name, .onClose = std::move(onClose)});
   dialogOut = &dialog;
-  return kit.AddLabel(dialog.transform(), {.name = "Message", .position = {0, 100}, .size = {900, 400},
-                                           .fontSize = 64});
+  return kit.AddLabel(dialog.transform(), {.name = "Message", .position = {0, 100}, .size = {900, 400}, .fontSize = 64});
 }
 
 }  // namespace
@@ -136,15 +181,15 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
   GameObject& pin = AddShopDialog(kit, canvas, blackPanel, "PinPanel", TextKey::kEnterScratchCardPin);
   parts.pinPanel = &pin;
   Transform& p = pin.transform();
-  InputField& field = kit.AddInputField(p, {.name = "PinField", .position = {0, 460},
-                                            .contentType = InputField::ContentType::kIntegerNumber,
-                                            .characterLimit = 16,
-                                            .onValueChanged = [&menu](const std::string& text) {
-                                              menu.GetScratchPin(text);
-                                            }});
+  InputField& field =
+      kit.AddInputField(p, {.name = "PinField",
+                            .position = {0, 460},
+                            .contentType = InputField::ContentType::kIntegerNumber,
+                            .characterLimit = 16,
+                            .onValueChanged = [&menu](const std::string& text) { menu.GetScratchPin(text); }});
   AddScreenKeypad(kit, p, field, {.name = "Keypad", .position = {0, -40}});
-  Button& confirm = kit.AddButton(p, {.name = "PinBtn", .position = {0, -600}, .size = {460, 150},
-                                      .caption = TextKey::kConfirm});
+  Button& confirm =
+      kit.AddButton(p, {.name = "PinBtn", .position = {0, -600}, .size = {460, 150}, .caption = TextKey::kConfirm});
   parts.buyCharacter->PinPanel = buyAbility.PinPanel = &pin;
   parts.buyCharacter->PinBtn = buyAbility.PinBtn = &confirm;
 
@@ -155,21 +200,37 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
 
   GameObject& share = AddShopDialog(kit, canvas, blackPanel, "ShareCharacterDialog", TextKey::kRunnerUnlocked);
   parts.shareDialog = &share;
-  kit.AddButton(share.transform(), {.name = "ShareButton", .position = {0, 100}, .size = {600, 170},
-                                    .caption = TextKey::kShare, .onClick = [&menu] { menu.ShareUnlockPicture(); }});
-  kit.AddButton(share.transform(), {.name = "PlayButton", .position = {0, -140}, .size = {600, 170},
-                                    .caption = TextKey::kPlay, .colour = {0.1f, 0.6f, 0.3f, 1},
+  kit.AddButton(
+      share.transform(),
+      {.name = "ShareButton", .position = {0, 100}, .size = {600, 170}, .caption = TextKey::kShare, .onClick = [&menu] {
+         menu.ShareUnlockPicture();
+       }});
+  kit.AddButton(share.transform(), {.name = "PlayButton",
+                                    .position = {0, -140},
+                                    .size = {600, 170},
+                                    .caption = TextKey::kPlay,
+                                    .colour = {0.1f, 0.6f, 0.3f, 1},
                                     .onClick = [&menu] { menu.ShareAndPlay(); }});
 
   // The picture that is shared: over everything of the shop while it is taken.
   GameObject& screen = kit.AddPanel(canvas, {.name = "ImageScreen", .background = {0.05f, 0.08f, 0.22f, 1}});
   parts.imageScreen = &screen;
   Transform& s = screen.transform();
-  kit.AddLabel(s, {.name = "GameTitle", .anchor = {0.5f, 1}, .position = {0, -200}, .size = {900, 130},
-                   .key = TextKey::kStartUpTitle, .fontSize = 80, .color = kTitleGold, .raised = true});
+  kit.AddLabel(s, {.name = "GameTitle",
+                   .anchor = {0.5f, 1},
+                   .position = {0, -200},
+                   .size = {900, 130},
+                   .key = TextKey::kStartUpTitle,
+                   .fontSize = 80,
+                   .color = kTitleGold,
+                   .raised = true});
   parts.imagePicture = &kit.AddImage(s, {.name = "ImageScreenIm", .position = {0, 60}, .size = {820, 820}});
-  kit.AddLabel(s, {.name = "Unlocked", .position = {0, -540}, .size = {960, 140}, .key = TextKey::kRunnerUnlocked,
-                   .fontSize = 72, .raised = true});
+  kit.AddLabel(s, {.name = "Unlocked",
+                   .position = {0, -540},
+                   .size = {960, 140},
+                   .key = TextKey::kRunnerUnlocked,
+                   .fontSize = 72,
+                   .raised = true});
   return parts;
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/menu/shop/ShopOutcome.h"
 #include "game/common/state/PrefKeys.h"
+#include "game/menu/shop/ShopOutcome.h"
 
 namespace brisko {
 

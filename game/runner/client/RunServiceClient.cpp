@@ -3,20 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/LocalClock.h"
-#include "engine/prefs/GamePrefs.h"
-#include "protocol/FormFields.h"
-#include "protocol/Paths.h"
-#include "protocol/Signatures.h"
-#include "game/runner/controls/CountDown.h"
-#include "game/runner/controls/Goal.h"
-#include "game/runner/controls/InputManager.h"
-#include "game/common/analytics/AnalyticsTool.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/GamePrefs.h"
+#include "game/common/analytics/AnalyticsTool.h"
 #include "game/common/client/ReplyRecord.h"
 #include "game/common/client/RewardSize.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/client/StoredAccessToken.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/controls/CountDown.h"
+#include "game/runner/controls/Goal.h"
+#include "game/runner/controls/InputManager.h"
+#include "protocol/FormFields.h"
+#include "protocol/Paths.h"
+#include "protocol/Signatures.h"
 
 namespace brisko {
 
@@ -64,9 +64,7 @@ Task RunServiceClient::StartCall(InputManager& input) {
   Show(input.LoadingAnimation, false);
 }
 
-void RunServiceClient::EndgameService(InputManager& input, SceneIndex next) {
-  StartTask(EndServiceCall(input, next));
-}
+void RunServiceClient::EndgameService(InputManager& input, SceneIndex next) { StartTask(EndServiceCall(input, next)); }
 
 Task RunServiceClient::EndServiceCall(InputManager& /*input*/, SceneIndex next) {
   const int score = ScoreManager::Distance();
@@ -123,8 +121,8 @@ Task RunServiceClient::GetNonceforRedeem(InputManager& input, int lookup) {
 
 Task RunServiceClient::RewardHitServiceCall(InputManager& input, int lookup) {
   const Form form{Field(fields::kNonce, RunnerRedeemNonceDigest(signing, mReward_Nonce))};
-  const std::string path =
-      std::string(paths::kRewardRedeemPrefix) + mPlay_ID + "/" + RunnerRedeemPathDigest(signing, mPlay_ID);
+  const std::string path = std::string(paths::kRewardRedeemPrefix) + mPlay_ID + "/" +
+                           RunnerRedeemPathDigest(signing, mPlay_ID);
   HttpResponse reply;
   co_await Send(ServicePost(URL_TXT, path, form, mToken), {.startLine = "RewardHitServiceCall()"}, reply);
   if (lookup != mLookup) co_return;
@@ -179,16 +177,18 @@ void RunServiceClient::AddPackServiceCall(InputManager& input, int package) {
   std::string timestamp = LocalClock::NowText();
   Form form{Field(fields::kPlaySession, mPlay_ID), Field(fields::kPackage, std::to_string(package)),
             Field(fields::kTimestamp, timestamp)};
-  StartTask(BuyLives(input, {std::string(paths::kDataPackRevive), std::move(form), std::move(timestamp),
-                             RevieType::DataCardRrevive, Errors::noMoney, "Data pack " + std::to_string(package)},
+  StartTask(BuyLives(input,
+                     {std::string(paths::kDataPackRevive), std::move(form), std::move(timestamp),
+                      RevieType::DataCardRrevive, Errors::noMoney, "Data pack " + std::to_string(package)},
                      {.startLine = "AddPackServiceCall(int package)"}));
 }
 
 void RunServiceClient::RechargeServiceCall(InputManager& input, const std::string& pin) {
   std::string timestamp = LocalClock::NowText();
   Form form{Field(fields::kPlaySession, mPlay_ID), Field(fields::kPin, pin), Field(fields::kTimestamp, timestamp)};
-  StartTask(BuyLives(input, {std::string(paths::kScratchCardRevive), std::move(form), std::move(timestamp),
-                             RevieType::ScratchRevive, Errors::badPin, "Recharge Card"},
+  StartTask(BuyLives(input,
+                     {std::string(paths::kScratchCardRevive), std::move(form), std::move(timestamp),
+                      RevieType::ScratchRevive, Errors::badPin, "Recharge Card"},
                      {.replyLog = ReplyLog::kStatusAndBody}));
 }
 

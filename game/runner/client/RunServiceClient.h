@@ -6,11 +6,11 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/task/Behaviour.h"
-#include "protocol/SigningTexts.h"
-#include "protocol/FormEncoding.h"
+#include "game/common/client/ServiceCall.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/RunService.h"
-#include "game/common/client/ServiceCall.h"
+#include "protocol/FormEncoding.h"
+#include "protocol/SigningTexts.h"
 
 namespace brisko {
 

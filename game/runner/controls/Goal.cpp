@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/NoticeFade.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/ShowText.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/NoticeFade.h"
 
 namespace brisko {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
-#include "game/runner/LerpMover.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
+#include "game/runner/LerpMover.h"
 
 namespace brisko {
 

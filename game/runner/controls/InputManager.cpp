@@ -13,23 +13,23 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "game/runner/LerpMover.h"
-#include "game/common/sound/AudioManager.h"
-#include "game/runner/controls/CountDown.h"
-#include "game/runner/controls/RunService.h"
 #include "game/common/sharing/ScreenshotShare.h"
+#include "game/common/sound/AudioManager.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/texts/TextTable.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/CountDown.h"
+#include "game/runner/controls/RunService.h"
 
 namespace brisko {
 
 namespace {
 
-constexpr int kDecidingTick = 4;       // the third moved frame after the touch began
+constexpr int kDecidingTick = 4;  // the third moved frame after the touch began
 constexpr int kJumpAgainAfterMoves = 20;
 
 // The caption goes with the shared picture as plain text, so it is English.
@@ -108,11 +108,8 @@ void InputManager::Update() {
       mJumpedlastTime = false;
       mHasLiftFinger = false;
       break;
-    case TouchPhase::kMoved:
-      HandleMoved(touch.position);
-      break;
-    case TouchPhase::kStationary:
-      break;
+    case TouchPhase::kMoved: HandleMoved(touch.position); break;
+    case TouchPhase::kStationary: break;
     case TouchPhase::kEnded:
     case TouchPhase::kCanceled:
       mTick = -1;
@@ -190,9 +187,7 @@ void InputManager::RepalyButton() {
 
 void InputManager::ExitGame() { Engine::Quit(); }
 
-void InputManager::ResetGame() {
-  mWiring.Lerp->PlayFromBeginning();
-}
+void InputManager::ResetGame() { mWiring.Lerp->PlayFromBeginning(); }
 
 void InputManager::SFX_Button(bool off) {
   mWiring.audioManager->SFX_turnOn(!off);
@@ -204,9 +199,7 @@ void InputManager::Music_Button(bool off) {
   SetPref(GamePrefs(), prefs::kPauseMusicOff, off ? 1 : 0);
 }
 
-void InputManager::Help_Button(bool on) {
-  mWiring.Lerp->HelpActivate(on);
-}
+void InputManager::Help_Button(bool on) { mWiring.Lerp->HelpActivate(on); }
 
 void InputManager::SettingsBack() {
   if (mWiring.Lerp->MaxLevelID() > 0 && mWiring.AdPlayButton != nullptr) mWiring.AdPlayButton->SetEnabled(true);

@@ -4,9 +4,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/task/Behaviour.h"
+#include "game/common/state/SceneIndex.h"
 #include "game/runner/controls/GiftIDs.h"
 #include "game/runner/controls/RevieType.h"
-#include "game/common/state/SceneIndex.h"
 
 namespace brisko {
 

@@ -8,14 +8,14 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/InputManager.h"
-#include "game/runner/controls/RunService.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/ShowText.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/InputManager.h"
+#include "game/runner/controls/RunService.h"
 
 namespace brisko {
 
@@ -42,16 +42,15 @@ struct LifeKind {
 LifeKind KindOf(RevieType type) {
   switch (type) {
     case RevieType::VexaTolviRevive:
-      return {&ScoreManager::DrawPointReviveCount, &ScoreManager::SetDrawPointReviveCount,
-              prefs::kDrawPointRevives, prefs::kDrawPointRevivesGranted, TextKey::kLivesFromDrawPoint};
+      return {&ScoreManager::DrawPointReviveCount, &ScoreManager::SetDrawPointReviveCount, prefs::kDrawPointRevives,
+              prefs::kDrawPointRevivesGranted, TextKey::kLivesFromDrawPoint};
     case RevieType::DataCardRrevive:
       return {&ScoreManager::DataPackReviveCount, &ScoreManager::SetDataPackReviveCount, prefs::kDataPackRevives,
               prefs::kDataPackRevivesGranted, TextKey::kLivesFromDataPack};
-    case RevieType::ScratchRevive:
-      break;
+    case RevieType::ScratchRevive: break;
   }
-  return {&ScoreManager::ScractchCardReviveCount, &ScoreManager::SetScractchCardReviveCount,
-          prefs::kScratchCardRevives, prefs::kScratchCardRevivesGranted, TextKey::kLivesFromScratchCard};
+  return {&ScoreManager::ScractchCardReviveCount, &ScoreManager::SetScractchCardReviveCount, prefs::kScratchCardRevives,
+          prefs::kScratchCardRevivesGranted, TextKey::kLivesFromScratchCard};
 }
 
 RevieType KindOf(InputManager::RevType type) {
@@ -188,9 +187,7 @@ void InputManager::ReviveWithPoints() {
   Revivals = std::to_string(used + 1);
 }
 
-void InputManager::CallRevive() {
-  mWiring.Lerp->LetThereBeLife();
-}
+void InputManager::CallRevive() { mWiring.Lerp->LetThereBeLife(); }
 
 void InputManager::PaidLivesReceived(RevieType type, int lives) {
   const LifeKind kind = KindOf(type);

@@ -1,11 +1,11 @@
 // The runner controls' side of the game service: the error panel and its
 // retry. The calls themselves are the scene's RunService.
 #include "engine/core/GameObject.h"
+#include "game/common/client/ServiceErrorPanel.h"
+#include "game/common/texts/FontSet.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/RunService.h"
-#include "game/common/client/ServiceErrorPanel.h"
-#include "game/common/texts/FontSet.h"
 
 namespace brisko {
 
@@ -22,8 +22,8 @@ TextKey ErrorText(InputManager::ErrorCodes er) {
 
 void InputManager::CallServiceErrorDialog(ErrorCodes er, ServiceNames sn) {
   mSerNm = sn;
-  ShowServiceError({ServiceErrorDialog, ServiceErrorMsgTXT, ServiceRetryButton},
-                   mWiring.Lerp->Fonts(), ErrorText(er), sn != ServiceNames::undefined);
+  ShowServiceError({ServiceErrorDialog, ServiceErrorMsgTXT, ServiceRetryButton}, mWiring.Lerp->Fonts(), ErrorText(er),
+                   sn != ServiceNames::undefined);
 }
 
 void InputManager::RefreshService() {

@@ -1,12 +1,12 @@
 // The spin wheel's side of the runner's controls: the reward lookup, the
 // local gift draw and the hand-over of a power-up won.
 #include "engine/core/Random.h"
+#include "game/common/state/ScoreManager.h"
+#include "game/common/texts/TextTable.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/RunService.h"
 #include "game/runner/controls/WheelRewards.h"
-#include "game/common/state/ScoreManager.h"
-#include "game/common/texts/TextTable.h"
 
 namespace brisko {
 
@@ -18,9 +18,8 @@ struct LocalGift {
   int code;
 };
 constexpr LocalGift kLocalGifts[] = {
-    {5, GiftIDs::COINS, 1},   {10, GiftIDs::COINS, 2},  {15, GiftIDs::COINS, 3},
-    {20, GiftIDs::COINS, 4},  {40, GiftIDs::MAGNET, 5}, {60, GiftIDs::SHIELD, 6},
-    {80, GiftIDs::BOOST, 7},
+    {5, GiftIDs::COINS, 1},   {10, GiftIDs::COINS, 2},  {15, GiftIDs::COINS, 3}, {20, GiftIDs::COINS, 4},
+    {40, GiftIDs::MAGNET, 5}, {60, GiftIDs::SHIELD, 6}, {80, GiftIDs::BOOST, 7},
 };
 
 }  // namespace

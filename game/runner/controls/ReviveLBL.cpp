@@ -4,18 +4,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/NoticeFade.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/ShowText.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/NoticeFade.h"
 
 namespace brisko {
 
 void ReviveLBL::OnEnable() {
   if (text != nullptr) {
     const LerpMover* lerp = LerpMover::Instance();
-    ShowText(*text, lerp != nullptr ? lerp->Fonts() : FontSet::Game(), TextKey::kReviveNotice,
-             {std::to_string(RevVal)});
+    ShowText(*text, lerp != nullptr ? lerp->Fonts() : FontSet::Game(), TextKey::kReviveNotice, {std::to_string(RevVal)});
     text->SetEnabled(true);
   }
   mTimeLimit = 0;

@@ -55,14 +55,14 @@ constexpr Vector3 kWorldUp{0, 0, -1};
 constexpr float kHaze = 0.35f;
 
 constexpr ThemeLight kThemeLights[TextureAnimator::kThemeCount] = {
-    {{0.35f, 0.45f, -1}, {0.8f, 0.78f, 0.72f, 1}, {0.42f, 0.46f, 0.52f, 1}},   // clear day
-    {{-0.5f, 0.4f, -1}, {0.78f, 0.74f, 0.6f, 1}, {0.44f, 0.45f, 0.4f, 1}},     // hazy
-    {{0.3f, -0.6f, -1}, {0.35f, 0.4f, 0.62f, 1}, {0.2f, 0.2f, 0.32f, 1}},      // night city
-    {{0.6f, -0.3f, -1}, {0.8f, 0.76f, 0.6f, 1}, {0.42f, 0.46f, 0.4f, 1}},      // green hills
-    {{-0.4f, -0.5f, -1}, {0.35f, 0.4f, 0.62f, 1}, {0.2f, 0.2f, 0.32f, 1}},     // night
-    {{1, 0.3f, -0.45f}, {0.85f, 0.62f, 0.6f, 1}, {0.42f, 0.38f, 0.42f, 1}},    // dusk
-    {{-1, 0.4f, -0.4f}, {0.95f, 0.72f, 0.45f, 1}, {0.46f, 0.42f, 0.36f, 1}},   // sunset
-    {{0.2f, 0.5f, -1}, {0.7f, 0.7f, 0.68f, 1}, {0.44f, 0.45f, 0.44f, 1}},      // overcast
+    {{0.35f, 0.45f, -1}, {0.8f, 0.78f, 0.72f, 1}, {0.42f, 0.46f, 0.52f, 1}},  // clear day
+    {{-0.5f, 0.4f, -1}, {0.78f, 0.74f, 0.6f, 1}, {0.44f, 0.45f, 0.4f, 1}},    // hazy
+    {{0.3f, -0.6f, -1}, {0.35f, 0.4f, 0.62f, 1}, {0.2f, 0.2f, 0.32f, 1}},     // night city
+    {{0.6f, -0.3f, -1}, {0.8f, 0.76f, 0.6f, 1}, {0.42f, 0.46f, 0.4f, 1}},     // green hills
+    {{-0.4f, -0.5f, -1}, {0.35f, 0.4f, 0.62f, 1}, {0.2f, 0.2f, 0.32f, 1}},    // night
+    {{1, 0.3f, -0.45f}, {0.85f, 0.62f, 0.6f, 1}, {0.42f, 0.38f, 0.42f, 1}},   // dusk
+    {{-1, 0.4f, -0.4f}, {0.95f, 0.72f, 0.45f, 1}, {0.46f, 0.42f, 0.36f, 1}},  // sunset
+    {{0.2f, 0.5f, -1}, {0.7f, 0.7f, 0.68f, 1}, {0.44f, 0.45f, 0.44f, 1}},     // overcast
 };
 
 void SetColour(const TextureAnimator::MaterialRef& m, Color c) {
@@ -248,9 +248,14 @@ void TextureAnimator::ApplyTheme(int theme) {
   RenderSettings::ambientLight = light.ambient;
   RenderSettings::fog.haze = kHaze;
   static const MaterialRef TextureAnimator::*const kPictures[kThemeCount] = {
-      &TextureAnimator::SigiriyaMat, &TextureAnimator::PolonnnaruwaMat, &TextureAnimator::ColomboMat,
-      &TextureAnimator::KandyMat,    &TextureAnimator::YapahuwaMat,     nullptr,
-      nullptr,                       &TextureAnimator::KurunagalaMat,
+      &TextureAnimator::SigiriyaMat,
+      &TextureAnimator::PolonnnaruwaMat,
+      &TextureAnimator::ColomboMat,
+      &TextureAnimator::KandyMat,
+      &TextureAnimator::YapahuwaMat,
+      nullptr,
+      nullptr,
+      &TextureAnimator::KurunagalaMat,
   };
   const bool village = th.board == Theme::Board::kVillage;
   const bool city = th.board == Theme::Board::kCity;

@@ -4,12 +4,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/InputManager.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/InputManager.h"
 
 namespace brisko {
 

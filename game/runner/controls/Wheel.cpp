@@ -8,11 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
+#include "game/common/texts/FontSet.h"
+#include "game/common/texts/ShowText.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/WheelSectors.h"
-#include "game/common/texts/FontSet.h"
-#include "game/common/texts/ShowText.h"
 
 namespace brisko {
 

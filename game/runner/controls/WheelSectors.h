@@ -26,8 +26,8 @@ inline constexpr int kSectorDegrees = 36;
 inline constexpr int kSlowDownDegrees = 882;  // 36 x (50 - 25.5)
 
 inline constexpr std::array<Prize, kSectors> kArtwork{
-    Prize::kData,  Prize::kData,   Prize::kCoins,  Prize::kNoGift, Prize::kNoGift,
-    Prize::kBoost, Prize::kBoost,  Prize::kShield, Prize::kMagnet, Prize::kMagnet,
+    Prize::kData,  Prize::kData,  Prize::kCoins,  Prize::kNoGift, Prize::kNoGift,
+    Prize::kBoost, Prize::kBoost, Prize::kShield, Prize::kMagnet, Prize::kMagnet,
 };
 
 // The stop angle from rest, in whole degrees 0..359, after `limit` full-speed steps.

@@ -10,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ShadowBlob.h"
+#include "game/common/kit/MeshBuilder.h"
+#include "game/common/kit/SceneParts.h"
 #include "game/runner/Coins.h"
 #include "game/runner/Magnet.h"
 #include "game/runner/Rewards.h"
@@ -17,8 +19,6 @@
 #include "game/runner/scene/RunnerMaterials.h"
 #include "game/runner/scene/RunnerObstacles.h"
 #include "game/runner/scene/RunnerTuning.h"
-#include "game/common/kit/MeshBuilder.h"
-#include "game/common/kit/SceneParts.h"
 #include "game/runner/scene/SightCulling.h"
 #include "game/runner/scene/TrackPieces.h"
 
@@ -112,9 +112,9 @@ Transform& LaneAttachPoint(Scene& scene, Transform& slot, const char* name, floa
 }  // namespace
 
 std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& scene, Transform& root,
-                                                                        const ArcPath& quarter,
-                                                                        const RunnerMaterials& m,
-                                                                        Transform& coinTarget, SightCulling& sight) {
+                                                                         const ArcPath& quarter,
+                                                                         const RunnerMaterials& m,
+                                                                         Transform& coinTarget, SightCulling& sight) {
   std::array<Transform*, kCount> chunks{};
   const auto coinMesh = CoinMesh();
   MeshBuilder poleLook("LampPole");
@@ -122,7 +122,8 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
   poleLook.Box({0, 0, kPoleHeight - 0.1f}, {0.7f, 0.18f, 0.18f}, kWhite);
   const auto poleMesh = poleLook.Finish();
   MeshBuilder lampLook("Lamp");
-  for (const float side : {-1.0f, 1.0f}) lampLook.Box({0, side * 0.32f, kPoleHeight - 0.28f}, {0.34f, 0.3f, 0.22f}, {1, 0.85f, 0.55f, 1});
+  for (const float side : {-1.0f, 1.0f})
+    lampLook.Box({0, side * 0.32f, kPoleHeight - 0.28f}, {0.34f, 0.3f, 0.22f}, {1, 0.85f, 0.55f, 1});
   const auto lampMesh = lampLook.Finish();
   const float unit = 1.0f / rt::kPieceScale;
   Transform& spacer = Child(scene, "Spacer", &root).transform();
@@ -140,7 +141,8 @@ std::array<Transform*, DecorationChunks::kCount> DecorationChunks::Build(Scene& 
     const float shift = 0.1f * static_cast<float>((look * 2 + slot) % 3) * span / kSlotsPerChunk;
     for (int i = 0; i < kSlotsPerChunk; ++i) {
       const float arc = s.from + shift + span * (static_cast<float>(i) + 0.25f) / kSlotsPerChunk;
-      GameObject& obstacleSlot = Child(scene, "Slot_" + std::to_string(i), &chunk.transform(), OnFace(quarter, arc, 0, 0));
+      GameObject& obstacleSlot =
+          Child(scene, "Slot_" + std::to_string(i), &chunk.transform(), OnFace(quarter, arc, 0, 0));
       obstacleSlot.transform().SetLocalEulerAngles({0, 0, ModelHeading(quarter, arc)});
       // The side lanes' attach points are the slot turned about the path's
       // centre line, so a pickup's ring of copies keeps to its lane on every face.

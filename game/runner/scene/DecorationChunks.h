@@ -21,8 +21,8 @@ struct DecorationChunks {
   static constexpr int kCoinsPerRow = 3;
 
   [[nodiscard]] static std::array<Transform*, kCount> Build(Scene& scene, Transform& root, const ArcPath& quarter,
-                                                           const RunnerMaterials& m, Transform& coinTarget,
-                                                           SightCulling& sight);
+                                                            const RunnerMaterials& m, Transform& coinTarget,
+                                                            SightCulling& sight);
 };
 
 }  // namespace brisko

@@ -9,10 +9,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/kit/UiKit.h"
 #include "game/runner/controls/EnableCoinVal.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/ReviveLBL.h"
-#include "game/common/kit/UiKit.h"
 
 namespace brisko {
 
@@ -27,11 +27,18 @@ GameObject& AddDialog(UiKit& kit, Transform& canvas, const char* name, TextKey q
   Transform& d = dialog.transform();
   // Question at the top, answers at the bottom: room between for what the dialog asks.
   kit.AddLabel(d, {.name = "Question", .anchor = {0.5f, 0.85f}, .size = {900, 200}, .key = question, .fontSize = 50});
-  kit.AddButton(d, {.name = "ConfirmButton", .anchor = {0.5f, 0.12f}, .position = {-200, 0},
-                    .caption = TextKey::kConfirm, .onClick = confirm});
+  kit.AddButton(d, {.name = "ConfirmButton",
+                    .anchor = {0.5f, 0.12f},
+                    .position = {-200, 0},
+                    .caption = TextKey::kConfirm,
+                    .onClick = confirm});
   GameObject* self = &dialog;
-  kit.AddButton(d, {.name = "CancelButton", .anchor = {0.5f, 0.12f}, .position = {200, 0}, .caption = TextKey::kCancel,
-                    .colour = {0.4f, 0.4f, 0.45f, 1}, .onClick = [self] { self->SetActive(false); }});
+  kit.AddButton(d, {.name = "CancelButton",
+                    .anchor = {0.5f, 0.12f},
+                    .position = {200, 0},
+                    .caption = TextKey::kCancel,
+                    .colour = {0.4f, 0.4f, 0.45f, 1},
+                    .onClick = [self] { self->SetActive(false); }});
   return dialog;
 }
 
@@ -55,18 +62,23 @@ void AddPackageToggles(UiKit& kit, Transform& dialog, InputManager& input) {
     const PackageChoice choice = kPackages[i];
     const float x = i % 2 == 0 ? -190.0f : 190.0f;
     const float y = 150.0f - 150.0f * static_cast<float>(i / 2);
-    Toggle& toggle = kit.AddToggle(
-        dialog, {.name = "Package" + std::to_string(choice.value), .position = {x, y}, .size = {340, 120},
-                 .isOn = i == 0, .onChange = [&input, choice, toggles, i](bool on) {
-                   if (on) {
-                     for (std::size_t j = 0; j < toggles->size(); ++j) {
-                       if (j != i) (*toggles)[j]->SetIsOnWithoutNotify(false);
-                     }
-                   }
-                   (input.*choice.choose)(on);
-                 }});
-    kit.AddLabel(toggle.transform(), {.name = "Value", .anchor = {0.6f, 0.5f}, .size = {200, 100},
-                                      .text = std::to_string(choice.value), .fontSize = 48});
+    Toggle& toggle = kit.AddToggle(dialog, {.name = "Package" + std::to_string(choice.value),
+                                            .position = {x, y},
+                                            .size = {340, 120},
+                                            .isOn = i == 0,
+                                            .onChange = [&input, choice, toggles, i](bool on) {
+                                              if (on) {
+                                                for (std::size_t j = 0; j < toggles->size(); ++j) {
+                                                  if (j != i) (*toggles)[j]->SetIsOnWithoutNotify(false);
+                                                }
+                                              }
+                                              (input.*choice.choose)(on);
+                                            }});
+    kit.AddLabel(toggle.transform(), {.name = "Value",
+                                      .anchor = {0.6f, 0.5f},
+                                      .size = {200, 100},
+                                      .text = std::to_string(choice.value),
+                                      .fontSize = 48});
     (*toggles)[i] = &toggle;
   }
 }
@@ -77,8 +89,8 @@ void AddPinField(UiKit& kit, Transform& dialog, InputManager& input) {
   auto& field = box.AddComponent<InputField>();
   field.contentType = InputField::ContentType::kIntegerNumber;
   field.characterLimit = kPinCharacters;
-  field.textComponent = &kit.AddLabel(box.transform(), {.name = "Text", .size = {680, 110}, .fontSize = 56,
-                                                         .color = {0.1f, 0.1f, 0.1f, 1}});
+  field.textComponent = &kit.AddLabel(
+      box.transform(), {.name = "Text", .size = {680, 110}, .fontSize = 56, .color = {0.1f, 0.1f, 0.1f, 1}});
   field.onValueChanged.AddListener([&input](const std::string& pin) { input.GetpinNumber(pin); });
 }
 
@@ -94,28 +106,49 @@ ReviveMeansParts AddReviveMeans(UiKit& kit, GameObject& gameOverPanel, InputMana
   // An element anchored at a side is placed by that side: 30 units in, the
   // columns clear the middle one on a portrait screen (1080 units wide).
   constexpr float kMargin = 30;
-  parts.coinPrice = &kit.AddLabel(p, {.name = "CoinPrice", .anchor = kLeft, .position = {kMargin, 180}, .size = {320, 70},
-                                      .fontSize = 44, .color = {1, 0.85f, 0.2f, 1}});
+  parts.coinPrice = &kit.AddLabel(p, {.name = "CoinPrice",
+                                      .anchor = kLeft,
+                                      .position = {kMargin, 180},
+                                      .size = {320, 70},
+                                      .fontSize = 44,
+                                      .color = {1, 0.85f, 0.2f, 1}});
   parts.coinPrice->gameObject().AddComponent<EnableCoinVal>().text = parts.coinPrice;
-  kit.AddButton(p, {.name = "FilterCoins", .anchor = kLeft, .position = {kMargin, 80}, .size = kSize,
-                    .caption = TextKey::kReviveWithCoins, .captionSize = 40,
+  kit.AddButton(p, {.name = "FilterCoins",
+                    .anchor = kLeft,
+                    .position = {kMargin, 80},
+                    .size = kSize,
+                    .caption = TextKey::kReviveWithCoins,
+                    .captionSize = 40,
                     .onClick = [&input] { input.FilterCoins(); }});
-  kit.AddButton(p, {.name = "FilterVexaTolvi", .anchor = kLeft, .position = {kMargin, -80}, .size = kSize,
-                    .caption = TextKey::kReviveWithDrawPoint, .captionSize = 34,
+  kit.AddButton(p, {.name = "FilterVexaTolvi",
+                    .anchor = kLeft,
+                    .position = {kMargin, -80},
+                    .size = kSize,
+                    .caption = TextKey::kReviveWithDrawPoint,
+                    .captionSize = 34,
                     .onClick = [&input] { input.FilterVexaTolvi(); }});
-  parts.dataPackButton = &kit.AddButton(p, {.name = "FilterDataPackage", .anchor = kRight, .position = {-kMargin, 80},
-                                            .size = kSize, .caption = TextKey::kReviveWithDataPack, .captionSize = 40,
+  parts.dataPackButton = &kit.AddButton(p, {.name = "FilterDataPackage",
+                                            .anchor = kRight,
+                                            .position = {-kMargin, 80},
+                                            .size = kSize,
+                                            .caption = TextKey::kReviveWithDataPack,
+                                            .captionSize = 40,
                                             .onClick = [&input] { input.FilterDataPackage(); }})
                               .gameObject();
-  parts.scratchCardButton = &kit.AddButton(p, {.name = "FilterRechargeCard", .anchor = kRight, .position = {-kMargin, -80},
-                                               .size = kSize, .caption = TextKey::kReviveWithScratchCard,
-                                               .captionSize = 40, .onClick = [&input] { input.FilterRechargeCard(); }})
+  parts.scratchCardButton = &kit.AddButton(p, {.name = "FilterRechargeCard",
+                                               .anchor = kRight,
+                                               .position = {-kMargin, -80},
+                                               .size = kSize,
+                                               .caption = TextKey::kReviveWithScratchCard,
+                                               .captionSize = 40,
+                                               .onClick = [&input] { input.FilterRechargeCard(); }})
                                  .gameObject();
   return parts;
 }
 
 void AddStoredLifeButton(UiKit& kit, GameObject& revivePanel, InputManager& input) {
-  kit.AddButton(revivePanel.transform(), {.name = "ReviveWithPoints", .position = {0, 140},
+  kit.AddButton(revivePanel.transform(), {.name = "ReviveWithPoints",
+                                          .position = {0, 140},
                                           .caption = TextKey::kUseStoredLife,
                                           .onClick = [&input] { input.ReviveWithPoints(); }});
 }
@@ -132,17 +165,17 @@ RevivePaymentParts AddRevivePayments(UiKit& kit, Transform& canvas, InputManager
   AddPinField(kit, parts.pinDialog->transform(), input);
 
   GameObject& bought = kit.AddPanel(canvas, {.name = "PanelRevivePurchased", .background = {0, 0.1f, 0, 0.85f}});
-  parts.purchaseMessage = &kit.AddLabel(bought.transform(), {.name = "Message", .position = {0, 250},
-                                                              .size = {900, 300}, .fontSize = 50});
+  parts.purchaseMessage =
+      &kit.AddLabel(bought.transform(), {.name = "Message", .position = {0, 250}, .size = {900, 300}, .fontSize = 50});
   GameObject* panel = &bought;
-  kit.AddButton(bought.transform(), {.name = "CallRevive", .position = {0, -200}, .caption = TextKey::kReviveNow,
-                                     .onClick = [&input, panel] {
-                                       panel->SetActive(false);
-                                       input.CallRevive();
-                                     }});
+  kit.AddButton(bought.transform(),
+                {.name = "CallRevive", .position = {0, -200}, .caption = TextKey::kReviveNow, .onClick = [&input, panel] {
+                   panel->SetActive(false);
+                   input.CallRevive();
+                 }});
 
-  Label& notice = kit.AddLabel(canvas, {.name = "ReviveNotice", .anchor = {0.5f, 0.8f}, .size = {800, 90},
-                                        .fontSize = 48});
+  Label& notice =
+      kit.AddLabel(canvas, {.name = "ReviveNotice", .anchor = {0.5f, 0.8f}, .size = {800, 90}, .fontSize = 48});
   notice.SetEnabled(false);
   auto& fade = notice.gameObject().AddComponent<ReviveLBL>();
   fade.text = &notice;

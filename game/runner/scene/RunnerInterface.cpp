@@ -6,45 +6,57 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/TuteManager.h"
-#include "game/runner/controls/CountDown.h"
-#include "game/runner/controls/Goal.h"
-#include "game/runner/controls/InGameTexts.h"
-#include "game/runner/controls/InputManager.h"
 #include "game/common/kit/Icons.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/ui_effects/ButtonEffect.h"
 #include "game/common/ui_effects/TextEffect.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/TuteManager.h"
+#include "game/runner/controls/CountDown.h"
+#include "game/runner/controls/Goal.h"
+#include "game/runner/controls/InGameTexts.h"
+#include "game/runner/controls/InputManager.h"
 
 namespace brisko {
 
 HudParts AddHud(UiKit& kit, Transform& canvas) {
   HudParts hud;
   Transform& group = kit.AddGroup(canvas, "HUD").transform();
-  hud.score = &kit.AddLabel(group, {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -90}, .text = "0",
-                                    .fontSize = 80, .overScene = true});
-  hud.coins = &kit.AddLabel(group, {.name = "CoinTXT", .anchor = {1, 1}, .position = {-200, -90},
-                                    .size = {300, 100}, .text = "0", .overScene = true});
-  hud.multiplier = &kit.AddLabel(group, {.name = "MultiplierTXT", .anchor = {1, 1}, .position = {-200, -190},
-                                         .size = {300, 80}, .key = TextKey::kCoinMultiplier, .fontSize = 44,
+  hud.score = &kit.AddLabel(
+      group,
+      {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -90}, .text = "0", .fontSize = 80, .overScene = true});
+  hud.coins = &kit.AddLabel(
+      group,
+      {.name = "CoinTXT", .anchor = {1, 1}, .position = {-200, -90}, .size = {300, 100}, .text = "0", .overScene = true});
+  hud.multiplier = &kit.AddLabel(group, {.name = "MultiplierTXT",
+                                         .anchor = {1, 1},
+                                         .position = {-200, -190},
+                                         .size = {300, 80},
+                                         .key = TextKey::kCoinMultiplier,
+                                         .fontSize = 44,
                                          .overScene = true});
   // Under the pause button, clear of it.
-  hud.magnetBar = &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {110, -275}, .colour = {0.9f, 0.2f, 0.2f, 1}});
+  hud.magnetBar =
+      &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {110, -275}, .colour = {0.9f, 0.2f, 0.2f, 1}});
   hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {110, -325}, .colour = {0.3f, 1, 0.3f, 1}});
   hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {110, -375}, .colour = {0.2f, 0.6f, 1, 1}});
-  hud.pauseButton = &kit.AddButton(group, {.name = "PauseButton", .anchor = {0, 1}, .position = {110, -110},
-                                           .size = {140, 140}, .icon = Icons::Pause(), .colour = kWhite,
+  hud.pauseButton = &kit.AddButton(group, {.name = "PauseButton",
+                                           .anchor = {0, 1},
+                                           .position = {110, -110},
+                                           .size = {140, 140},
+                                           .icon = Icons::Pause(),
+                                           .colour = kWhite,
                                            .fadesIn = true});
   hud.pauseEffect = hud.pauseButton->gameObject().GetComponent<ButtonEffect>();
   return hud;
 }
 
 CountDown& AddCountDown(UiKit& kit, Transform& canvas, InputManager& input) {
-  Label& counter = kit.AddLabel(canvas, {.name = "CountDown", .anchor = {0.5f, 0.6f}, .size = {400, 400},
-                                         .text = "3", .fontSize = 240, .overScene = true});
+  Label& counter = kit.AddLabel(
+      canvas,
+      {.name = "CountDown", .anchor = {0.5f, 0.6f}, .size = {400, 400}, .text = "3", .fontSize = 240, .overScene = true});
   auto& countDown = counter.gameObject().AddComponent<CountDown>();
   countDown.CounterLBL = &counter;
   countDown.inputManager = &input;
@@ -70,8 +82,8 @@ Goal& AddNotification(UiKit& kit, Transform& canvas, AudioManager& audio) {
 }
 
 GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp) {
-  Label& prompt = kit.AddLabel(canvas, {.name = "Tutorial", .anchor = {0.5f, 0.4f}, .size = {1000, 160},
-                                        .fontSize = 56, .overScene = true});
+  Label& prompt = kit.AddLabel(
+      canvas, {.name = "Tutorial", .anchor = {0.5f, 0.4f}, .size = {1000, 160}, .fontSize = 56, .overScene = true});
   auto& tute = prompt.gameObject().AddComponent<TuteManager>();
   tute.lerp = &lerp;
   tute.Tute_TXT = &prompt;
@@ -79,8 +91,12 @@ GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp) {
 }
 
 TextEffect& AddStartUpText(UiKit& kit, Transform& canvas) {
-  Label& title = kit.AddLabel(canvas, {.name = "StartUpText", .anchor = {0.5f, 0}, .position = {0, 80},
-                                       .size = {800, 70}, .key = TextKey::kStartUpTitle, .fontSize = 44,
+  Label& title = kit.AddLabel(canvas, {.name = "StartUpText",
+                                       .anchor = {0.5f, 0},
+                                       .position = {0, 80},
+                                       .size = {800, 70},
+                                       .key = TextKey::kStartUpTitle,
+                                       .fontSize = 44,
                                        .color = kClear});
   // The title fades in to black: a light plate, fading with it, keeps it
   // legible over a dark track.
@@ -102,29 +118,36 @@ PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton
     panel.SetActive(true);
   });
   Transform& p = panel.transform();
-  kit.AddButton(p, {.name = "ResumeButton", .position = {0, 300}, .caption = TextKey::kResume,
-                    .onClick = [&countDown, &panel] {
-                      panel.SetActive(false);
-                      countDown.SetTimer();
+  kit.AddButton(
+      p, {.name = "ResumeButton", .position = {0, 300}, .caption = TextKey::kResume, .onClick = [&countDown, &panel] {
+            panel.SetActive(false);
+            countDown.SetTimer();
+          }});
+  kit.AddButton(
+      p, {.name = "RestartButton", .position = {0, 140}, .caption = TextKey::kRestart, .onClick = [&input, &panel] {
+            panel.SetActive(false);
+            input.ResetGame();
+            input.lockInput = false;
+          }});
+  kit.AddButton(p, {.name = "HomeButton", .position = {0, -20}, .caption = TextKey::kHome, .onClick = [&input] {
+                      input.Click_HOME();
                     }});
-  kit.AddButton(p, {.name = "RestartButton", .position = {0, 140}, .caption = TextKey::kRestart,
-                    .onClick = [&input, &panel] {
-                      panel.SetActive(false);
-                      input.ResetGame();
-                      input.lockInput = false;
-                    }});
-  kit.AddButton(p, {.name = "HomeButton", .position = {0, -20}, .caption = TextKey::kHome,
-                    .onClick = [&input] { input.Click_HOME(); }});
   // On while that sound is heard; the controls take "off" as their argument.
-  parts.sound = &kit.AddToggle(p, {.name = "SoundToggle", .position = {-200, -200}, .caption = TextKey::kSoundToggle,
+  parts.sound = &kit.AddToggle(p, {.name = "SoundToggle",
+                                   .position = {-200, -200},
+                                   .caption = TextKey::kSoundToggle,
                                    .isOn = !ScoreManager::SFX_OFF,
                                    .onChange = [&input](bool on) { input.SFX_Button(!on); }});
-  parts.music = &kit.AddToggle(p, {.name = "MusicToggle", .position = {200, -200}, .caption = TextKey::kMusicToggle,
+  parts.music = &kit.AddToggle(p, {.name = "MusicToggle",
+                                   .position = {200, -200},
+                                   .caption = TextKey::kMusicToggle,
                                    .isOn = !ScoreManager::MUSIC_OFF,
                                    .onChange = [&input](bool on) { input.Music_Button(!on); }});
   // Help is the first-run tutorial: the runner's help switch, the tutorial
   // switch of the game state, and the prompt on screen follow it.
-  parts.help = &kit.AddToggle(p, {.name = "HelpToggle", .position = {0, -360}, .caption = TextKey::kHelpToggle,
+  parts.help = &kit.AddToggle(p, {.name = "HelpToggle",
+                                  .position = {0, -360},
+                                  .caption = TextKey::kHelpToggle,
                                   .isOn = ScoreManager::tuteOn,
                                   .onChange = [&input, &audio, &tutorial](bool on) {
                                     input.Help_Button(on);
@@ -139,16 +162,33 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
   Transform& p = panel.transform();
   // The middle column; the revive means stand at the sides, so the panel
   // fits a portrait and a landscape screen alike.
-  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.85f}, .size = {900, 130}, .key = TextKey::kGameOver,
-                   .fontSize = 100, .color = kTitleGold, .raised = true});
-  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 150}, .size = {320, 140}, .caption = TextKey::kReplay,
+  kit.AddLabel(p, {.name = "Title",
+                   .anchor = {0.5f, 0.85f},
+                   .size = {900, 130},
+                   .key = TextKey::kGameOver,
+                   .fontSize = 100,
+                   .color = kTitleGold,
+                   .raised = true});
+  kit.AddButton(p, {.name = "ReplayButton",
+                    .position = {0, 150},
+                    .size = {320, 140},
+                    .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});
-  kit.AddButton(p, {.name = "ScoreButton", .position = {0, 0}, .size = {320, 140}, .caption = TextKey::kScore,
-                    .onClick = [&input] { input.Click_MainMenu(); }});
-  kit.AddButton(p, {.name = "HomeButton", .position = {0, -150}, .size = {320, 140}, .caption = TextKey::kHome,
-                    .onClick = [&input] { input.Click_HOME(); }});
-  kit.AddButton(p, {.name = "ShareButton", .anchor = {0.5f, 0}, .position = {0, 170}, .size = {360, 140},
-                    .caption = TextKey::kScoreShare, .colour = {0.2f, 0.6f, 0.35f, 1},
+  kit.AddButton(
+      p, {.name = "ScoreButton", .position = {0, 0}, .size = {320, 140}, .caption = TextKey::kScore, .onClick = [&input] {
+            input.Click_MainMenu();
+          }});
+  kit.AddButton(
+      p,
+      {.name = "HomeButton", .position = {0, -150}, .size = {320, 140}, .caption = TextKey::kHome, .onClick = [&input] {
+         input.Click_HOME();
+       }});
+  kit.AddButton(p, {.name = "ShareButton",
+                    .anchor = {0.5f, 0},
+                    .position = {0, 170},
+                    .size = {360, 140},
+                    .caption = TextKey::kScoreShare,
+                    .colour = {0.2f, 0.6f, 0.35f, 1},
                     .onClick = [&input] { input.ShareScreenPicture(); }});
   return panel;
 }
@@ -157,10 +197,11 @@ RevivePanelParts AddRevivePanel(UiKit& kit, Transform& canvas, InputManager& inp
   RevivePanelParts parts;
   parts.panel = &kit.AddPanel(canvas, {.name = "PanelGameOverRevive"});
   Transform& p = parts.panel->transform();
-  parts.livesLeft = &kit.AddLabel(p, {.name = "RevivePointsTxt", .anchor = {0.5f, 0.65f}, .size = {900, 120},
-                                      .fontSize = 50});
-  kit.AddButton(p, {.name = "ScoreButton", .position = {0, -60}, .caption = TextKey::kScore,
-                    .onClick = [&input] { input.Click_MainMenu(); }});
+  parts.livesLeft =
+      &kit.AddLabel(p, {.name = "RevivePointsTxt", .anchor = {0.5f, 0.65f}, .size = {900, 120}, .fontSize = 50});
+  kit.AddButton(p, {.name = "ScoreButton", .position = {0, -60}, .caption = TextKey::kScore, .onClick = [&input] {
+                      input.Click_MainMenu();
+                    }});
   return parts;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/runner/controls/TextureAnimator.h"
 #include "game/common/kit/MeshBuilder.h"
 #include "game/common/kit/SceneParts.h"
+#include "game/runner/controls/TextureAnimator.h"
 #include "game/runner/scene/RunnerMaterials.h"
 #include "game/runner/scene/RunnerRig.h"
 
@@ -22,8 +22,8 @@ constexpr Vector2 kBoardSize{10, 6};  // the pictures' 5:3
 // A billboard at `at` (its face's middle), facing a runner who comes
 // towards it heading `heading` (on the ground plane), on two posts down to
 // the sea; returns the face, whose picture the level themes change.
-MeshRenderer& AddBillboard(Scene& scene, const char* name, Vector3 at, Vector2 heading, std::shared_ptr<Material> picture,
-                           const RunnerMaterials& m) {
+MeshRenderer& AddBillboard(Scene& scene, const char* name, Vector3 at, Vector2 heading,
+                           std::shared_ptr<Material> picture, const RunnerMaterials& m) {
   GameObject& board = Child(scene, name, nullptr, at);
   // Its picture faces back along the heading (a quad faces its -z), upright
   // (the world's up is -z), and is turned a little towards the track.
@@ -31,7 +31,8 @@ MeshRenderer& AddBillboard(Scene& scene, const char* name, Vector3 at, Vector2 h
   const Vector3 up(0, 0, -1);
   const Quaternion facing = glm::quat_cast(glm::mat3(glm::cross(up, towards), up, towards));
   board.transform().SetLocalRotation(AngleAxisDegrees(-28, up) * facing);
-  MeshRenderer& face = AddRenderer(Child(scene, "Face", &board.transform()), MakeQuadMesh(kBoardSize), std::move(picture));
+  MeshRenderer& face =
+      AddRenderer(Child(scene, "Face", &board.transform()), MakeQuadMesh(kBoardSize), std::move(picture));
   MeshBuilder frame("BoardFrame");
   const Vector2 h = kBoardSize * 0.5f;
   frame.Box({0, h.y + 0.2f, 0.2f}, {kBoardSize.x + 0.8f, 0.4f, 0.3f}, kWhite);
@@ -105,7 +106,8 @@ TextureAnimator& AddRunnerLandscape(Scene& scene, const RunnerMaterials& m, cons
   look.PitMat = m.pit;
   look.RotPitMat = m.rotatingPit;
   look.SFX_Mat = m.game.effects;
-  look.colorHVals = {{{0.58f, 0.1f}, {0.1f, 0.1f}, {0.3f, 0.1f}, {0.12f, 0.1f}, {0.8f, 0.1f}, {0.95f, 0.1f}, {0.45f, 0.1f}}};
+  look.colorHVals = {
+      {{0.58f, 0.1f}, {0.1f, 0.1f}, {0.3f, 0.1f}, {0.12f, 0.1f}, {0.8f, 0.1f}, {0.95f, 0.1f}, {0.45f, 0.1f}}};
   return look;
 }
 

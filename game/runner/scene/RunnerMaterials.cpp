@@ -35,12 +35,14 @@ std::shared_ptr<Material> Board(const char* name, Color sky, Color land, Color m
       const int dx = x - 20;
       bool inMark = false;
       switch (shape) {
-        case 0: inMark = y < 15 && dx > -8 && dx < 8; break;                 // a rock
+        case 0: inMark = y < 15 && dx > -8 && dx < 8; break;                   // a rock
         case 1: inMark = y < 14 && (dx * dx + (y - 5) * (y - 5)) < 64; break;  // a dagoba
-        case 2: inMark = (y < 17 && (dx == -6 || dx == -5 || dx == 4 || dx == 5)) || (y < 11 && dx > -10 && dx < 10); break;
+        case 2:
+          inMark = (y < 17 && (dx == -6 || dx == -5 || dx == 4 || dx == 5)) || (y < 11 && dx > -10 && dx < 10);
+          break;
         case 3: inMark = y < 11 && dx > -12 && dx < 12 && ((x + y) % 6 != 0); break;  // a temple roof
-        case 4: inMark = y < 15 && dx > -3 && dx < 3; break;                 // a stair
-        default: inMark = y < 14 - (dx < 0 ? -dx : dx) / 2; break;           // a hill
+        case 4: inMark = y < 15 && dx > -3 && dx < 3; break;                          // a stair
+        default: inMark = y < 14 - (dx < 0 ? -dx : dx) / 2; break;                    // a hill
       }
       if (inMark) texture->SetPixel(px, py, mark);
     }
@@ -113,8 +115,8 @@ RunnerMaterials RunnerMaterials::Make() {
   m.portalVeil = brisko::Make("PortalVeil", {0.3f, 0.75f, 1, 0.22f}, ShaderKind::kAdditive);
 
   static constexpr Color kSkyColours[8] = {
-      {0.47f, 0.74f, 1.0f, 1},  {0.62f, 0.65f, 0.52f, 1}, {0.08f, 0.08f, 0.26f, 1}, {0.55f, 0.7f, 0.5f, 1},
-      {0.12f, 0.1f, 0.3f, 1},   {0.67f, 0.59f, 0.62f, 1}, {1.0f, 0.88f, 0.58f, 1},  {0.6f, 0.66f, 0.7f, 1},
+      {0.47f, 0.74f, 1.0f, 1}, {0.62f, 0.65f, 0.52f, 1}, {0.08f, 0.08f, 0.26f, 1}, {0.55f, 0.7f, 0.5f, 1},
+      {0.12f, 0.1f, 0.3f, 1},  {0.67f, 0.59f, 0.62f, 1}, {1.0f, 0.88f, 0.58f, 1},  {0.6f, 0.66f, 0.7f, 1},
   };
   for (size_t i = 0; i < m.sky.size(); ++i) {
     m.sky[i] = brisko::Make(("Sky_" + std::to_string(i)).c_str(), kSkyColours[i], ShaderKind::kSky);

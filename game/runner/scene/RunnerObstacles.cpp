@@ -13,14 +13,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "game/common/kit/MeshBuilder.h"
+#include "game/common/kit/SceneParts.h"
 #include "game/runner/AutoRotatePortal.h"
 #include "game/runner/DyanmicObs.h"
 #include "game/runner/IllusionObs.h"
 #include "game/runner/ObstacleHit.h"
 #include "game/runner/RhythumObs.h"
 #include "game/runner/StartRot.h"
-#include "game/common/kit/MeshBuilder.h"
-#include "game/common/kit/SceneParts.h"
 #include "game/runner/scene/RunnerMaterials.h"
 #include "game/runner/scene/RunnerTuning.h"
 #include "game/runner/scene/SightCulling.h"
@@ -55,20 +55,44 @@ struct ObstacleDef {
 // Three sets of twelve: the first mostly single blocks, the last with the
 // moving kinds, the spinning hurdle and the turn portal.
 constexpr ObstacleDef kSets[RunnerObstacles::kCount] = {
-    {Recipe::kBlock, 0},        {Recipe::kBlock, -kLane},        {Recipe::kBlock, kLane},
-    {Recipe::kHurdle},          {Recipe::kTwoBlocks, -kLane, 0}, {Recipe::kUnderBar},
-    {Recipe::kBlock, 0},        {Recipe::kTwoBlocks, 0, kLane},  {Recipe::kHurdle},
-    {Recipe::kShuffle},         {Recipe::kBlock, kLane},         {Recipe::kRhythm},
+    {Recipe::kBlock, 0},
+    {Recipe::kBlock, -kLane},
+    {Recipe::kBlock, kLane},
+    {Recipe::kHurdle},
+    {Recipe::kTwoBlocks, -kLane, 0},
+    {Recipe::kUnderBar},
+    {Recipe::kBlock, 0},
+    {Recipe::kTwoBlocks, 0, kLane},
+    {Recipe::kHurdle},
+    {Recipe::kShuffle},
+    {Recipe::kBlock, kLane},
+    {Recipe::kRhythm},
 
-    {Recipe::kTwoBlocks, -kLane, kLane}, {Recipe::kUnderBar},  {Recipe::kHurdle},
-    {Recipe::kIllusion},                 {Recipe::kBlock, -kLane}, {Recipe::kShuffle},
-    {Recipe::kTwoBlocks, 0, kLane},      {Recipe::kRhythm},    {Recipe::kUnderBar},
-    {Recipe::kBlock, 0},                 {Recipe::kHurdle},    {Recipe::kIllusion},
+    {Recipe::kTwoBlocks, -kLane, kLane},
+    {Recipe::kUnderBar},
+    {Recipe::kHurdle},
+    {Recipe::kIllusion},
+    {Recipe::kBlock, -kLane},
+    {Recipe::kShuffle},
+    {Recipe::kTwoBlocks, 0, kLane},
+    {Recipe::kRhythm},
+    {Recipe::kUnderBar},
+    {Recipe::kBlock, 0},
+    {Recipe::kHurdle},
+    {Recipe::kIllusion},
 
-    {Recipe::kShuffle},            {Recipe::kTwoBlocks, -kLane, 0}, {Recipe::kUnderBar},
-    {Recipe::kRhythm},             {Recipe::kHurdle},               {Recipe::kIllusion},
-    {Recipe::kTwoBlocks, 0, kLane}, {Recipe::kUnderBar},            {Recipe::kShuffle},
-    {Recipe::kSpinner},            {Recipe::kBlock, kLane},         {Recipe::kPortal},
+    {Recipe::kShuffle},
+    {Recipe::kTwoBlocks, -kLane, 0},
+    {Recipe::kUnderBar},
+    {Recipe::kRhythm},
+    {Recipe::kHurdle},
+    {Recipe::kIllusion},
+    {Recipe::kTwoBlocks, 0, kLane},
+    {Recipe::kUnderBar},
+    {Recipe::kShuffle},
+    {Recipe::kSpinner},
+    {Recipe::kBlock, kLane},
+    {Recipe::kPortal},
 };
 
 // Each kind's colours, so that a glance tells them apart: a red and white
@@ -153,7 +177,7 @@ BlockMeshes MovingBlockMeshes(const char* name, Color colour, Recipe kind) {
   const Vector3 s = kBlockSize;
   look.body.Box({0, 0, 0}, s, colour);
   look.marks.Box({0, 0, s.z / 2 + 0.06f}, {s.x + 0.1f, s.y + 0.1f, 0.12f}, kWhite9);  // a lit cap
-  look.body.Box({0, 0, -s.z / 2 + 0.15f}, {s.x + 0.08f, s.y + 0.08f, 0.3f}, kDark);  // its foot
+  look.body.Box({0, 0, -s.z / 2 + 0.15f}, {s.x + 0.08f, s.y + 0.08f, 0.3f}, kDark);   // its foot
   // On both ends: a mirrored quarter of the loop runs its slots the other
   // way, so either end may be the one the runner sees.
   for (const float end : {-1.0f, 1.0f}) {
@@ -179,7 +203,10 @@ BlockMeshes MovingBlockMeshes(const char* name, Color colour, Recipe kind) {
 class ObstacleMaker {
  public:
   ObstacleMaker(Scene& scene, const RunnerMaterials& m, TrackAssetManager& assets, SightCulling& sight)
-      : mScene(scene), mMaterials(m), mAssets(assets), mSight(sight),
+      : mScene(scene),
+        mMaterials(m),
+        mAssets(assets),
+        mSight(sight),
         mShuffleBlock(MovingBlockMeshes("ShuffleBlock", kShuffleTeal, Recipe::kShuffle)),
         mRhythmBlock(MovingBlockMeshes("RhythmBlock", kRhythmGreen, Recipe::kRhythm)),
         mIllusionBlock(MovingBlockMeshes("IllusionBlock", kIllusionViolet, Recipe::kIllusion)) {}
@@ -195,7 +222,8 @@ class ObstacleMaker {
     piece.SetLayer(rt::kLayerObstacle);
     look.body.Box(centre, size, kBlockRed);
     for (const float band : {0.45f, 1.45f, 2.45f}) {
-      look.marks.Box(centre + Vector3(0, 0, band - size.z / 2 + 0.25f), {size.x + 0.06f, size.y + 0.06f, 0.45f}, kWhite9);
+      look.marks.Box(centre + Vector3(0, 0, band - size.z / 2 + 0.25f), {size.x + 0.06f, size.y + 0.06f, 0.45f},
+                     kWhite9);
     }
     look.marks.Box(centre + Vector3(0, 0, size.z / 2 + 0.08f), {size.x - 0.3f, size.y - 0.3f, 0.16f}, kWhite9);
     look.body.Box({0, lane, kSurface + 0.1f}, {size.x + 0.5f, size.y + 0.5f, 0.2f}, kDark);
@@ -280,7 +308,8 @@ class ObstacleMaker {
   // over a slot across the lanes in the track's own colour.
   Transform& Deck(Transform& face, std::vector<Component*>& parts) {
     parts.push_back(&AddRenderer(Child(mScene, "Slot", &face, {0, 0, kSurface + 0.05f}),
-                                 MakeBoxMesh({kBlockSize.x + 0.6f, 3 * kLane + kBlockSize.y, 0.1f}), mMaterials.obstacle));
+                                 MakeBoxMesh({kBlockSize.x + 0.6f, 3 * kLane + kBlockSize.y, 0.1f}),
+                                 mMaterials.obstacle));
     return Child(mScene, "Deck", &face, {0, 0, kSurface + kBlockSize.z / 2}).transform();
   }
   Transform& DeckBlock(Transform& deck, float lane, const BlockMeshes& look) {
@@ -343,7 +372,8 @@ class ObstacleMaker {
         Transform& deck = Deck(face, parts);
         auto& shuffle = deck.gameObject().AddComponent<DyanmicObs>();
         shuffle.trackAssetManager = &mAssets;
-        shuffle.ob_Ary = {&DeckBlock(deck, kLane, mShuffleBlock), &DeckBlock(deck, 0, mShuffleBlock), &Gap(deck, -kLane)};
+        shuffle.ob_Ary = {&DeckBlock(deck, kLane, mShuffleBlock), &DeckBlock(deck, 0, mShuffleBlock),
+                          &Gap(deck, -kLane)};
         break;
       }
       case Recipe::kRhythm: {
@@ -389,9 +419,9 @@ class ObstacleMaker {
 }  // namespace
 
 std::array<Transform*, RunnerObstacles::kCount> RunnerObstacles::Build(Scene& scene, Transform& root,
-                                                                      const RunnerMaterials& m,
-                                                                      TrackAssetManager& assets, LerpMover& lerp,
-                                                                      SightCulling& sight) {
+                                                                       const RunnerMaterials& m,
+                                                                       TrackAssetManager& assets, LerpMover& lerp,
+                                                                       SightCulling& sight) {
   ObstacleMaker maker(scene, m, assets, sight);
   std::array<Transform*, kCount> obstacles{};
   for (int n = 0; n < kCount; ++n) {

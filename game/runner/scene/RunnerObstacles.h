@@ -20,8 +20,8 @@ struct RunnerObstacles {
   static constexpr int kFaces = 4;
 
   [[nodiscard]] static std::array<Transform*, kCount> Build(Scene& scene, Transform& root, const RunnerMaterials& m,
-                                                           TrackAssetManager& assets, LerpMover& lerp,
-                                                           SightCulling& sight);
+                                                            TrackAssetManager& assets, LerpMover& lerp,
+                                                            SightCulling& sight);
 };
 
 }  // namespace brisko

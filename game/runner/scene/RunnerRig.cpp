@@ -12,20 +12,20 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/ShadowBlob.h"
+#include "game/common/characters/CharacterPose.h"
+#include "game/common/characters/Characters.h"
+#include "game/common/kit/MeshBuilder.h"
+#include "game/common/kit/SceneParts.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/CurveDrawer.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/RunEvents.h"
 #include "game/runner/controls/CameraFog.h"
 #include "game/runner/controls/Glow.h"
 #include "game/runner/controls/SFX_C.h"
-#include "game/common/characters/CharacterPose.h"
-#include "game/common/characters/Characters.h"
-#include "game/common/kit/MeshBuilder.h"
-#include "game/common/kit/SceneParts.h"
 #include "game/runner/scene/RunnerLoop.h"
 #include "game/runner/scene/RunnerMaterials.h"
 #include "game/runner/scene/RunnerTuning.h"
-#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 
@@ -133,8 +133,9 @@ void AddCharacterEffects(Scene& scene, RunnerRig& rig, const RunnerMaterials& m)
     const int feather = w / 2;
     const float length = 0.1f + 0.02f * static_cast<float>(feather % 3);
     GameObject& wing = Child(scene, "Wing_" + std::to_string(w), &back, {0, side * 0.025f, 0});
-    wing.transform().SetLocalRotation(AngleAxisDegrees(side * (-30.0f - 20.0f * static_cast<float>(feather - 3)), {1, 0, 0}) *
-                                      AngleAxisDegrees(-25, {0, 1, 0}));
+    wing.transform().SetLocalRotation(
+        AngleAxisDegrees(side * (-30.0f - 20.0f * static_cast<float>(feather - 3)), {1, 0, 0}) *
+        AngleAxisDegrees(-25, {0, 1, 0}));
     MeshBuilder blade("Feather");
     blade.Box({0, 0, -length / 2}, {0.008f, 0.028f, length}, kWhite);
     AddRenderer(wing, blade.Finish(), m.game.effects);

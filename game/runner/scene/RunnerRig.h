@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/runner/controls/TextureAnimator.h"
 #include "game/common/characters/Characters.h"
+#include "game/runner/controls/TextureAnimator.h"
 
 namespace brisko {
 

@@ -5,22 +5,26 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
+#include "game/common/client/SigningTextsOf.h"
+#include "game/common/kit/ServicePanels.h"
+#include "game/common/kit/ShareNotice.h"
+#include "game/common/kit/SoundBank.h"
+#include "game/common/kit/SoundPlayer.h"
+#include "game/common/kit/UiKit.h"
+#include "game/common/texts/FontSet.h"
+#include "game/common/texts/TextTable.h"
+#include "game/common/ui_effects/ButtonEffect.h"
+#include "game/common/ui_effects/TextEffect.h"
 #include "game/runner/CurveDrawer.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/TrackAssetManager.h"
-#include "game/runner/int_.h"
-#include "game/runner/controls/InputManager.h"
-#include "game/runner/controls/TextureAnimator.h"
-#include "game/common/kit/SoundBank.h"
-#include "game/common/kit/ShareNotice.h"
-#include "game/common/kit/SoundPlayer.h"
-#include "game/common/kit/ServicePanels.h"
-#include "game/runner/scene/RevivePanels.h"
-#include "game/common/client/SigningTextsOf.h"
 #include "game/runner/client/RunServiceClient.h"
 #include "game/runner/controls/InGameSettingsEnable.h"
 #include "game/runner/controls/InGameTexts.h"
-#include "game/common/kit/UiKit.h"
+#include "game/runner/controls/InputManager.h"
+#include "game/runner/controls/TextureAnimator.h"
+#include "game/runner/int_.h"
+#include "game/runner/scene/RevivePanels.h"
 #include "game/runner/scene/RunnerInterface.h"
 #include "game/runner/scene/RunnerLandscape.h"
 #include "game/runner/scene/RunnerLoop.h"
@@ -30,10 +34,6 @@
 #include "game/runner/scene/RunnerTuning.h"
 #include "game/runner/scene/RunnerWheel.h"
 #include "game/runner/scene/SightCulling.h"
-#include "game/common/texts/FontSet.h"
-#include "game/common/texts/TextTable.h"
-#include "game/common/ui_effects/ButtonEffect.h"
-#include "game/common/ui_effects/TextEffect.h"
 
 namespace brisko {
 
@@ -44,8 +44,8 @@ namespace {
 // Which layers meet: the runner meets obstacles only while unprotected; both
 // runner layers meet coins and pickups; the magnet's volume meets coins only.
 void SetUpLayers() {
-  const int layers[] = {rt::kLayerProtected, rt::kLayerObstacle, rt::kLayerRunner, rt::kLayerCoin, rt::kLayerMagnet,
-                        rt::kLayerPickup};
+  const int layers[] = {rt::kLayerProtected, rt::kLayerObstacle, rt::kLayerRunner,
+                        rt::kLayerCoin,      rt::kLayerMagnet,   rt::kLayerPickup};
   for (int a : layers) {
     for (int b = 0; b < 32; ++b) Physics::IgnoreLayerCollision(a, b, true);
   }
@@ -110,12 +110,13 @@ RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp,
   // A start that failed leaves nothing to play: closing its error goes back to the menu.
   ui.service = AddServicePanels(kit, canvas,
                                 {.onRetry = [&input] { input.RefreshService(); },
-                                 .onClose = [&input] {
-                                   if (input.firstStart() &&
-                                       input.serviceOnShow() == InputManager::ServiceNames::StartService) {
-                                     LoadScene(SceneIndex::kMainMenu);
-                                   }
-                                 }});
+                                 .onClose =
+                                     [&input] {
+                                       if (input.firstStart() &&
+                                           input.serviceOnShow() == InputManager::ServiceNames::StartService) {
+                                         LoadScene(SceneIndex::kMainMenu);
+                                       }
+                                     }});
   AddShareNotice(kit, canvas);
   return ui;
 }

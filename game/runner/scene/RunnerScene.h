@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/common/state/SceneIndex.h"
-#include "game/common/state/SceneIndex.h"
 
 namespace brisko {
 

@@ -5,17 +5,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/kit/PortraitPage.h"
+#include "game/common/kit/UiKit.h"
+#include "game/common/sound/AudioManager.h"
+#include "game/common/ui_effects/StatePop.h"
 #include "game/runner/controls/CountDown.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/VexaWheelEnable.h"
 #include "game/runner/controls/Wheel.h"
 #include "game/runner/controls/WheelKeyHand.h"
 #include "game/runner/controls/WheelKeyHandler.h"
-#include "game/common/kit/PortraitPage.h"
-#include "game/common/kit/UiKit.h"
 #include "game/runner/scene/WheelArt.h"
-#include "game/common/sound/AudioManager.h"
-#include "game/common/ui_effects/StatePop.h"
 
 namespace brisko {
 
@@ -41,22 +41,23 @@ WheelPanel AddKeyAndLockPanel(UiKit& kit, Transform& canvas) {
   // A portrait page: in a landscape window the key and the lock stay on it.
   GameObject& panel = AddPagePanel(kit, canvas, {.name = "WheelPanel", .background = {0, 0, 0.05f, 0.65f}});
   Transform& p = panel.transform();
-  Label& text = kit.AddLabel(p, {.name = "WheelTXT", .anchor = {0.5f, 1}, .position = {0, -170}, .size = {1000, 240},
-                                 .fontSize = 56});
-  Image& lock = kit.AddImage(p, {.name = "Lock", .position = {kLockX, -680}, .size = {160, 200},
-                                 .picture = WheelArt::Lock()});
-  Image& key = kit.AddImage(p, {.name = "Key", .position = kKeyLow, .size = {256, 128}, .picture = WheelArt::Key(),
-                                .takesPresses = true});
+  Label& text = kit.AddLabel(
+      p, {.name = "WheelTXT", .anchor = {0.5f, 1}, .position = {0, -170}, .size = {1000, 240}, .fontSize = 56});
+  Image& lock =
+      kit.AddImage(p, {.name = "Lock", .position = {kLockX, -680}, .size = {160, 200}, .picture = WheelArt::Lock()});
+  Image& key = kit.AddImage(
+      p, {.name = "Key", .position = kKeyLow, .size = {256, 128}, .picture = WheelArt::Key(), .takesPresses = true});
   auto& keyHandler = key.gameObject().AddComponent<WheelKeyHandler>();
   keyHandler.locker = &lock.gameObject();
   keyHandler.minY = kKeyLow;
   keyHandler.maxY = kKeyHigh;
 
   GameObject& guide = kit.AddGroup(p, "Guide");
-  kit.AddLabel(guide.transform(), {.name = "GuideText", .position = {0, -400}, .size = {1000, 140},
-                                   .key = TextKey::kWheelGuide, .fontSize = 46});
-  Image& hand = kit.AddImage(guide.transform(), {.name = "Hand", .position = kKeyLow, .size = {110, 110},
-                                                 .picture = WheelArt::Hand()});
+  kit.AddLabel(
+      guide.transform(),
+      {.name = "GuideText", .position = {0, -400}, .size = {1000, 140}, .key = TextKey::kWheelGuide, .fontSize = 46});
+  Image& hand = kit.AddImage(guide.transform(),
+                             {.name = "Hand", .position = kKeyLow, .size = {110, 110}, .picture = WheelArt::Hand()});
   auto& hint = hand.gameObject().AddComponent<WheelKeyHand>();
   hint.startMarker = &key.transform();
   hint.endMarker = &lock.transform();
@@ -71,8 +72,12 @@ WheelPanel AddKeyAndLockPanel(UiKit& kit, Transform& canvas) {
 GameObject& AddRewardPanel(UiKit& kit, Transform& canvas, InputManager& input, Label& runCoins, Button*& collect) {
   GameObject& panel = AddPagePanel(kit, canvas, {.name = "RewardPanel", .background = {0.05f, 0.02f, 0.15f, 0.9f}});
   Transform& p = panel.transform();
-  kit.AddLabel(p, {.name = "Title", .position = {0, 520}, .size = {900, 160}, .key = TextKey::kWheelRewardTitle,
-                   .fontSize = 90, .color = {1, 0.85f, 0.3f, 1}});
+  kit.AddLabel(p, {.name = "Title",
+                   .position = {0, 520},
+                   .size = {900, 160},
+                   .key = TextKey::kWheelRewardTitle,
+                   .fontSize = 90,
+                   .color = {1, 0.85f, 0.3f, 1}});
   Image& picture = kit.AddImage(p, {.name = "Picture", .position = {0, 140}, .size = {460, 460}});
   Label& text = kit.AddLabel(p, {.name = "RewardTXT", .position = {0, -220}, .size = {900, 140}, .fontSize = 80});
   collect = &kit.AddButton(p, {.name = "CollectButton", .position = {0, -500}, .caption = TextKey::kWheelCollect});
@@ -105,10 +110,13 @@ WheelParts AddWheel(UiKit& kit, Transform& canvas, InputManager& input, CountDow
   GameObject& wheel = kit.AddElement(canvas, "GameWheel", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
   wheel.AddComponent<PortraitPage>();  // on the same page as the key and the lock
   parts.wheel = &wheel;
-  Image& disc = kit.AddImage(wheel.transform(), {.name = "Disc", .position = kDiscPlace, .size = {kDiscSize, kDiscSize},
-                                                 .picture = WheelArt::Disc()});
-  kit.AddImage(wheel.transform(), {.name = "Pointer", .position = {kDiscPlace.x, kDiscPlace.y + kDiscSize / 2 - 20},
-                                   .size = {96, 120}, .picture = WheelArt::Pointer()});
+  Image& disc = kit.AddImage(
+      wheel.transform(),
+      {.name = "Disc", .position = kDiscPlace, .size = {kDiscSize, kDiscSize}, .picture = WheelArt::Disc()});
+  kit.AddImage(wheel.transform(), {.name = "Pointer",
+                                   .position = {kDiscPlace.x, kDiscPlace.y + kDiscSize / 2 - 20},
+                                   .size = {96, 120},
+                                   .picture = WheelArt::Pointer()});
   wheel.SetActive(false);
 
   Button* collect = nullptr;

@@ -18,8 +18,9 @@ constexpr Color kGold{0.98f, 0.78f, 0.18f, 1};
 constexpr Color kDarkGold{0.7f, 0.48f, 0.08f, 1};
 constexpr Color kIconWhite{1, 1, 1, 1};
 
-Color Shade(Color c, float by) { return {std::clamp(c.r + by, 0.0f, 1.0f), std::clamp(c.g + by, 0.0f, 1.0f),
-                                         std::clamp(c.b + by, 0.0f, 1.0f), c.a}; }
+Color Shade(Color c, float by) {
+  return {std::clamp(c.r + by, 0.0f, 1.0f), std::clamp(c.g + by, 0.0f, 1.0f), std::clamp(c.b + by, 0.0f, 1.0f), c.a};
+}
 
 // A sign drawn in a square of side 2 about its centre (u right, v up), or
 // nothing where the point is outside it.
@@ -56,7 +57,7 @@ std::optional<Color> NoGiftSign(float u, float v) {
 std::optional<Color> BoostSign(float u, float v) {
   // Two chevrons pointing up: ahead, fast.
   for (const float tip : {0.8f, 0.15f}) {
-    const float below = tip - v;        // how far under the chevron's tip
+    const float below = tip - v;  // how far under the chevron's tip
     const float edge = below - std::abs(u) * 0.9f;
     if (std::abs(u) <= 0.75f && edge >= 0 && edge <= 0.35f) return kIconWhite;
   }
@@ -163,7 +164,8 @@ std::shared_ptr<Texture> MakeDisc() {
     const Vector2 across(std::cos(middle), std::sin(middle));
     const Vector2 fromSign = Vector2(dx, dy) - outward * (kRadius * 0.66f);
     const float signRadius = kRadius * 0.17f;
-    if (const auto sign = SignOf(prize)(glm::dot(fromSign, across) / signRadius, glm::dot(fromSign, outward) / signRadius)) {
+    if (const auto sign =
+            SignOf(prize)(glm::dot(fromSign, across) / signRadius, glm::dot(fromSign, outward) / signRadius)) {
       return sign;
     }
     return Shade(WheelArt::SectorColour(prize), sector % 2 == 0 ? 0.0f : -0.07f);
@@ -190,13 +192,14 @@ std::shared_ptr<Texture> WheelArt::Disc() {
 }
 
 std::shared_ptr<Texture> WheelArt::Pointer() {
-  static const std::shared_ptr<Texture> pointer = Paint("WheelPointer", 96, 120, [](float x, float y) -> std::optional<Color> {
-    // A triangle with its tip at the bottom middle.
-    const float half = 44 * (y - 4) / 112;  // half-width at this height
-    const float side = std::abs(x - 48);
-    if (y < 4 || y > 116 || side > half) return std::nullopt;
-    return side > half - 7 || y > 108 ? kIconWhite : Color{0.85f, 0.1f, 0.15f, 1};
-  });
+  static const std::shared_ptr<Texture> pointer =
+      Paint("WheelPointer", 96, 120, [](float x, float y) -> std::optional<Color> {
+        // A triangle with its tip at the bottom middle.
+        const float half = 44 * (y - 4) / 112;  // half-width at this height
+        const float side = std::abs(x - 48);
+        if (y < 4 || y > 116 || side > half) return std::nullopt;
+        return side > half - 7 || y > 108 ? kIconWhite : Color{0.85f, 0.1f, 0.15f, 1};
+      });
   return pointer;
 }
 
@@ -225,7 +228,8 @@ std::shared_ptr<Texture> WheelArt::Lock() {
     }
     if (x < 12 || x > 148 || y < 6) return std::nullopt;
     // The keyhole: a round top and a slot below it.
-    if (std::hypot(x - 80, y - 66) < 14 || (std::abs(x - 80) < 6 && y > 30 && y < 66)) return Color{0.15f, 0.1f, 0.05f, 1};
+    if (std::hypot(x - 80, y - 66) < 14 || (std::abs(x - 80) < 6 && y > 30 && y < 66))
+      return Color{0.15f, 0.1f, 0.05f, 1};
     return x < 20 || x > 140 || y < 14 || y > 102 ? kDarkGold : body;
   });
   return lock;
@@ -254,20 +258,21 @@ const std::array<std::shared_ptr<Texture>, wheel_rewards::kCodes>& WheelArt::Rew
       const Prize prize = PrizeOfCode(code);
       // The bigger a coin gift, the more coins it shows.
       const int coins = prize == Prize::kCoins ? 5 - code : 1;
-      made[static_cast<size_t>(code)] = Paint("WheelReward", 256, 256, [prize, coins](float x, float y) -> std::optional<Color> {
-        const float u = (x - 128) / 100;
-        const float v = (y - 128) / 100;
-        if (coins > 1) {
-          // A row of coins, the first in front.
-          for (int i = 0; i < coins; ++i) {
-            const float offset = (static_cast<float>(i) - (coins - 1) / 2.0f) * 0.45f;
-            if (const auto c = CoinSign((u - offset) * 2.2f, v * 2.2f)) return c;
-          }
-        } else if (const auto sign = SignOf(prize)(u, v)) {
-          return sign;
-        }
-        return std::hypot(u, v) <= 1.22f ? std::optional<Color>(WheelArt::SectorColour(prize)) : std::nullopt;
-      });
+      made[static_cast<size_t>(code)] =
+          Paint("WheelReward", 256, 256, [prize, coins](float x, float y) -> std::optional<Color> {
+            const float u = (x - 128) / 100;
+            const float v = (y - 128) / 100;
+            if (coins > 1) {
+              // A row of coins, the first in front.
+              for (int i = 0; i < coins; ++i) {
+                const float offset = (static_cast<float>(i) - (coins - 1) / 2.0f) * 0.45f;
+                if (const auto c = CoinSign((u - offset) * 2.2f, v * 2.2f)) return c;
+              }
+            } else if (const auto sign = SignOf(prize)(u, v)) {
+              return sign;
+            }
+            return std::hypot(u, v) <= 1.22f ? std::optional<Color>(WheelArt::SectorColour(prize)) : std::nullopt;
+          });
     }
     return made;
   }();

@@ -11,12 +11,12 @@
 #include "engine/ui/RectLayout.h"
 #include "game/common/kit/ShareNotice.h"
 #include "game/common/kit/UiKit.h"
+#include "game/common/state/SceneIndex.h"
+#include "game/common/texts/FontSet.h"
 #include "game/score/HiScore.h"
 #include "game/score/ScoreAnimator.h"
 #include "game/score/ScoreCelebration.h"
 #include "game/score/ScoreUniCoder.h"
-#include "game/common/state/SceneIndex.h"
-#include "game/common/texts/FontSet.h"
 
 namespace brisko {
 
@@ -50,11 +50,18 @@ Label& AddRow(UiKit& kit, Transform& panel, const char* name, float y, TextKey c
   auto& strip = row.AddComponent<Image>();
   strip.color = kRowColour;
   strip.raycastTarget = false;
-  Label& words = kit.AddLabel(row.transform(), {.name = "Caption", .position = {-180, 0}, .size = {540, 140},
-                                                .fontSize = 54, .alignment = TextAnchor::kMiddleLeft});
+  Label& words = kit.AddLabel(row.transform(), {.name = "Caption",
+                                                .position = {-180, 0},
+                                                .size = {540, 140},
+                                                .fontSize = 54,
+                                                .alignment = TextAnchor::kMiddleLeft});
   words.gameObject().AddComponent<ScoreUniCoder>().text = caption;
-  return kit.AddLabel(row.transform(), {.name = "Value", .position = {250, 0}, .size = {400, 140}, .text = "0",
-                                        .fontSize = 84, .alignment = TextAnchor::kMiddleRight});
+  return kit.AddLabel(row.transform(), {.name = "Value",
+                                        .position = {250, 0},
+                                        .size = {400, 140},
+                                        .text = "0",
+                                        .fontSize = 84,
+                                        .alignment = TextAnchor::kMiddleRight});
 }
 
 struct ScorePanelParts {
@@ -65,8 +72,8 @@ struct ScorePanelParts {
 ScorePanelParts AddScorePanel(UiKit& kit, Transform& canvas, const GameSettings* settings) {
   GameObject& panel = kit.AddGroup(canvas, "PanelScore");
   Transform& p = panel.transform();
-  Label& title = kit.AddLabel(p, {.name = "Title", .position = {0, 720}, .size = {1000, 180}, .fontSize = 100,
-                                  .color = kGold});
+  Label& title =
+      kit.AddLabel(p, {.name = "Title", .position = {0, 720}, .size = {1000, 180}, .fontSize = 100, .color = kGold});
   title.gameObject().AddComponent<ScoreUniCoder>().text = TextKey::kScoreTitle;
 
   auto& animator = panel.AddComponent<ScoreAnimator>();
@@ -76,8 +83,8 @@ ScorePanelParts AddScorePanel(UiKit& kit, Transform& canvas, const GameSettings*
                      &AddRow(kit, p, "BalanceRow", 40, TextKey::kScoreBalance),
                      &AddRow(kit, p, "BestRow", -160, TextKey::kScoreBest)};
 
-  Label& banner = kit.AddLabel(p, {.name = "NewBest", .position = {0, -350}, .size = {1000, 150}, .fontSize = 80,
-                                   .color = kGold});
+  Label& banner =
+      kit.AddLabel(p, {.name = "NewBest", .position = {0, -350}, .size = {1000, 150}, .fontSize = 80, .color = kGold});
   banner.gameObject().AddComponent<ScoreUniCoder>().text = TextKey::kScoreNewBest;
   banner.SetEnabled(false);
   auto& celebration = banner.gameObject().AddComponent<ScoreCelebration>();
@@ -91,21 +98,38 @@ ScorePanelParts AddScorePanel(UiKit& kit, Transform& canvas, const GameSettings*
 // the screen is captured.
 void AddButtons(UiKit& kit, Transform& canvas, HiScore& screen) {
   GameObject& play = kit.AddGroup(canvas, "PlayButtons");
-  kit.AddButton(play.transform(), {.name = "PlayButton", .position = {-250, -560}, .size = {440, 150},
-                                   .caption = TextKey::kScorePlayAgain, .onClick = [&screen] { screen.ReplayGame(); }});
-  kit.AddButton(play.transform(), {.name = "SkipButton", .position = {250, -560}, .size = {440, 150},
-                                   .caption = TextKey::kScoreSkip, .onClick = [&screen] { screen.Click_Skip(); }});
+  kit.AddButton(play.transform(), {.name = "PlayButton",
+                                   .position = {-250, -560},
+                                   .size = {440, 150},
+                                   .caption = TextKey::kScorePlayAgain,
+                                   .onClick = [&screen] { screen.ReplayGame(); }});
+  kit.AddButton(play.transform(), {.name = "SkipButton",
+                                   .position = {250, -560},
+                                   .size = {440, 150},
+                                   .caption = TextKey::kScoreSkip,
+                                   .onClick = [&screen] { screen.Click_Skip(); }});
   GameObject& menu = kit.AddGroup(canvas, "MenuButtons");
-  kit.AddButton(menu.transform(), {.name = "MenuButton", .position = {0, -730}, .size = {440, 140},
-                                   .caption = TextKey::kScoreMenu, .colour = {0.35f, 0.35f, 0.45f, 1},
+  kit.AddButton(menu.transform(), {.name = "MenuButton",
+                                   .position = {0, -730},
+                                   .size = {440, 140},
+                                   .caption = TextKey::kScoreMenu,
+                                   .colour = {0.35f, 0.35f, 0.45f, 1},
                                    .onClick = [&screen] { screen.Click_MainMenu(); }});
   GameObject& share = kit.AddGroup(canvas, "ShareButtons");
   const Color shareColour{0.2f, 0.6f, 0.35f, 1};
-  kit.AddButton(share.transform(), {.name = "ShareButton", .position = {-250, -880}, .size = {440, 120},
-                                    .caption = TextKey::kScoreShare, .colour = shareColour, .captionSize = 42,
+  kit.AddButton(share.transform(), {.name = "ShareButton",
+                                    .position = {-250, -880},
+                                    .size = {440, 120},
+                                    .caption = TextKey::kScoreShare,
+                                    .colour = shareColour,
+                                    .captionSize = 42,
                                     .onClick = [&screen] { screen.ShareScreenPicture(); }});
-  kit.AddButton(share.transform(), {.name = "ShareGameButton", .position = {250, -880}, .size = {440, 120},
-                                    .caption = TextKey::kScoreShareGame, .colour = shareColour, .captionSize = 42,
+  kit.AddButton(share.transform(), {.name = "ShareGameButton",
+                                    .position = {250, -880},
+                                    .size = {440, 120},
+                                    .caption = TextKey::kScoreShareGame,
+                                    .colour = shareColour,
+                                    .captionSize = 42,
                                     .onClick = [&screen] { screen.ShareNative(); }});
   screen.PlayButtonOB = &play;
   screen.MenuButtonOB = &menu;
@@ -115,10 +139,11 @@ void AddButtons(UiKit& kit, Transform& canvas, HiScore& screen) {
 // Shown instead of the score when a reward is to be shown first.
 GameObject& AddRewardPanel(UiKit& kit, Transform& canvas, HiScore& screen) {
   GameObject& panel = kit.AddPanel(canvas, {.name = "PanelReward", .background = {0.05f, 0.02f, 0.15f, 0.95f}});
-  Label& title = kit.AddLabel(panel.transform(), {.name = "Title", .position = {0, 300}, .size = {1000, 180},
-                                                  .fontSize = 90, .color = kGold});
+  Label& title = kit.AddLabel(
+      panel.transform(), {.name = "Title", .position = {0, 300}, .size = {1000, 180}, .fontSize = 90, .color = kGold});
   title.gameObject().AddComponent<ScoreUniCoder>().text = TextKey::kScoreRewardTitle;
-  kit.AddButton(panel.transform(), {.name = "ShowScoreButton", .position = {0, -300},
+  kit.AddButton(panel.transform(), {.name = "ShowScoreButton",
+                                    .position = {0, -300},
                                     .caption = TextKey::kScoreShowScore,
                                     .onClick = [&screen] { screen.Click_ShowScore(); }});
   return panel;
@@ -152,8 +177,7 @@ void Build(Scene& scene, const GameSettings* settings) {
 void BuildScoreScene(Scene& scene) { Build(scene, nullptr); }
 
 void RegisterScoreScene(SceneManager& scenes, const GameSettings* settings) {
-  scenes.Register(ToInt(SceneIndex::kScoreScreen), "ScoreScreen",
-                  [settings](Scene& scene) { Build(scene, settings); });
+  scenes.Register(ToInt(SceneIndex::kScoreScreen), "ScoreScreen", [settings](Scene& scene) { Build(scene, settings); });
 }
 
 }  // namespace brisko

@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/settings/GameSettings.h"
-#include "game/common/kit/UiKit.h"
 #include "game/common/analytics/AnalyticsTool.h"
 #include "game/common/analytics/SocialManager.h"
-#include "game/startup/InitLoader.h"
+#include "game/common/kit/UiKit.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/texts/FontSet.h"
+#include "game/startup/InitLoader.h"
 
 namespace brisko {
 
@@ -26,26 +26,34 @@ void BuildStartUpScene(Scene& scene, const GameSettings* settings) {
 
   UiKit kit(scene, FontSet::Game());
   Transform& canvas = kit.AddCanvas();
-  GameObject& backdrop = kit.AddPanel(canvas, {.name = "Backdrop", .background = {0.04f, 0.06f, 0.16f, 1}, .shown = true});
-  kit.AddLabel(backdrop.transform(), {.name = "Title", .size = {1000, 200}, .key = TextKey::kStartUpTitle,
-                                      .fontSize = 100, .color = {1, 0.85f, 0.3f, 1}});
+  GameObject& backdrop =
+      kit.AddPanel(canvas, {.name = "Backdrop", .background = {0.04f, 0.06f, 0.16f, 1}, .shown = true});
+  kit.AddLabel(backdrop.transform(), {.name = "Title",
+                                      .size = {1000, 200},
+                                      .key = TextKey::kStartUpTitle,
+                                      .fontSize = 100,
+                                      .color = {1, 0.85f, 0.3f, 1}});
 
   GameObject& services = kit.AddPanel(canvas, {.name = "ServicesPanel", .background = {0.3f, 0, 0, 0.85f}});
-  kit.AddLabel(services.transform(), {.name = "Message", .position = {0, 150}, .size = {900, 300},
-                                      .key = TextKey::kReviewCheckFailed, .fontSize = 52});
-  kit.AddButton(services.transform(), {.name = "RetryButton", .position = {0, -200}, .size = {420, 150},
+  kit.AddLabel(
+      services.transform(),
+      {.name = "Message", .position = {0, 150}, .size = {900, 300}, .key = TextKey::kReviewCheckFailed, .fontSize = 52});
+  kit.AddButton(services.transform(), {.name = "RetryButton",
+                                       .position = {0, -200},
+                                       .size = {420, 150},
                                        .caption = TextKey::kRetryReviewCheck,
                                        .onClick = [&loader] { loader.CallService(); }});
   loader.ServicesPanel = &services;
 
   GameObject& rooted = kit.AddPanel(canvas, {.name = "rootPanel", .background = {0, 0, 0, 0.95f}});
-  kit.AddLabel(rooted.transform(), {.name = "Message", .size = {900, 400}, .key = TextKey::kRootedDevice,
-                                    .fontSize = 56});
+  kit.AddLabel(rooted.transform(),
+               {.name = "Message", .size = {900, 400}, .key = TextKey::kRootedDevice, .fontSize = 56});
   loader.rootPanel = &rooted;
 }
 
 void RegisterStartUpScene(SceneManager& scenes, const GameSettings* settings) {
-  scenes.Register(ToInt(SceneIndex::kStartUp), "StartUp", [settings](Scene& scene) { BuildStartUpScene(scene, settings); });
+  scenes.Register(ToInt(SceneIndex::kStartUp), "StartUp",
+                  [settings](Scene& scene) { BuildStartUpScene(scene, settings); });
 }
 
 }  // namespace brisko

@@ -59,9 +59,7 @@ TEST(Animator, PlaySwitchesTheNamedStateAndRestartsItsClock) {
 class TweenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.scenes().Register(0, "t", [](Scene& s) {
-      s.CreateObject("Board").transform().SetLocalPosition({1, 2, 3});
-    });
+    engine.scenes().Register(0, "t", [](Scene& s) { s.CreateObject("Board").transform().SetLocalPosition({1, 2, 3}); });
     ASSERT_TRUE(engine.scenes().LoadNow(0));
     board = SceneManager::ActiveScene()->Find("Board");
   }

@@ -103,9 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
     Tracker, StatusSequence,
     ::testing::Values(
         StatusCase{"LostAtOnceWithoutGrace", {true, true, false}, 0, {S::kDetected, S::kTracked, S::kNoPose}},
-        StatusCase{"GraceHoldsTheLastPose", {true, false, false, false}, 2,
-                   {S::kDetected, S::kExtendedTracked, S::kNoPose}},
-        StatusCase{"SeenAgainWithinGraceIsTracked", {true, true, false, true}, 2,
+        StatusCase{
+            "GraceHoldsTheLastPose", {true, false, false, false}, 2, {S::kDetected, S::kExtendedTracked, S::kNoPose}},
+        StatusCase{"SeenAgainWithinGraceIsTracked",
+                   {true, true, false, true},
+                   2,
                    {S::kDetected, S::kTracked, S::kExtendedTracked, S::kTracked}},
         StatusCase{"FoundAgainAfterLossIsDetected", {true, false, true}, 0, {S::kDetected, S::kNoPose, S::kDetected}},
         StatusCase{"NeverSeenNeverChanges", {false, false}, 0, {}}),

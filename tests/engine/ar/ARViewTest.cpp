@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/ar/ARCamera.h"
 #include "engine/ar/ARCameraView.h"
@@ -28,10 +28,10 @@ namespace {
 struct ViewCase {
   const char* name;
   int screenWidth, screenHeight;
-  float cx, cy;              // the lens's principal point (picture 640x480)
-  Vector3 rodrigues;         // the marker's turn in OpenCV's camera axes
-  Vector3 translation;       // and its place
-  Vector3 markerPosition;    // the marker object in the scene
+  float cx, cy;            // the lens's principal point (picture 640x480)
+  Vector3 rodrigues;       // the marker's turn in OpenCV's camera axes
+  Vector3 translation;     // and its place
+  Vector3 markerPosition;  // the marker object in the scene
   float markerYawDegrees;
   float markerScale;
 };
@@ -59,9 +59,7 @@ class ARViewTest : public ::testing::TestWithParam<ViewCase> {
     SetLogQuiet(true);
     ARCamera::Reset();
   }
-  void TearDown() override {
-    engine.Shutdown();
-  }
+  void TearDown() override { engine.Shutdown(); }
   Engine engine;
 };
 
@@ -119,10 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ViewCase{"SameShapeAsThePicture", 640, 480, 320, 240, {0.3f, 0.2f, 0.1f}, {0.1f, -0.05f, 2.5f}, {0, 0, 0}, 0, 1},
         ViewCase{"PortraitPhoneCropsTheSides", 540, 960, 320, 240, {2.2f, 0, 0}, {0, 0.2f, 2}, {0, 0, 0}, 0, 1},
-        ViewCase{"OffCentreLensOnAWideScreen", 1280, 540, 300, 260, {-0.4f, 0.7f, 0.2f}, {-0.3f, 0.1f, 3}, {0, 0, 0}, 0,
-                 1},
-        ViewCase{"MarkerObjectMovedTurnedAndScaled", 540, 960, 330, 230, {2.0f, 0.3f, -0.2f}, {0.2f, 0, 2.2f},
-                 {5, -1, 3}, 40, 0.25f}),
+        ViewCase{
+            "OffCentreLensOnAWideScreen", 1280, 540, 300, 260, {-0.4f, 0.7f, 0.2f}, {-0.3f, 0.1f, 3}, {0, 0, 0}, 0, 1},
+        ViewCase{"MarkerObjectMovedTurnedAndScaled",
+                 540,
+                 960,
+                 330,
+                 230,
+                 {2.0f, 0.3f, -0.2f},
+                 {0.2f, 0, 2.2f},
+                 {5, -1, 3},
+                 40,
+                 0.25f}),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 TEST(PictureCrop, APortraitScreenShowsTheMiddleOfALandscapePicture) {

@@ -45,15 +45,14 @@ TEST_P(Viewpoint, MarkerIsFoundWithItsPose) {
   EXPECT_TRUE(testing::PoseNear(found.pose, truth));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Detector, Viewpoint,
-    ::testing::Values(ViewpointCase{"StraightDownClose", {0, 1.2f, -0.01f}, {0, 0, 0}},
-                      ViewpointCase{"HeldInFrontAt45Degrees", {0, 1.5f, -1.5f}, {0, 0, 0}},
-                      ViewpointCase{"SteepFromTheSide", {2.2f, 0.9f, -0.4f}, {0, 0, 0}},
-                      ViewpointCase{"FarAndSmall", {0.5f, 3, -4}, {0, 0, 0}},
-                      ViewpointCase{"FromBeyondItsTopEdge", {0.3f, 1.4f, 1.6f}, {0, 0, 0}},
-                      ViewpointCase{"OffCentreInThePicture", {0, 1.8f, -1.6f}, {0.45f, 0, 0.25f}}),
-    [](const ::testing::TestParamInfo<ViewpointCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Detector, Viewpoint,
+                         ::testing::Values(ViewpointCase{"StraightDownClose", {0, 1.2f, -0.01f}, {0, 0, 0}},
+                                           ViewpointCase{"HeldInFrontAt45Degrees", {0, 1.5f, -1.5f}, {0, 0, 0}},
+                                           ViewpointCase{"SteepFromTheSide", {2.2f, 0.9f, -0.4f}, {0, 0, 0}},
+                                           ViewpointCase{"FarAndSmall", {0.5f, 3, -4}, {0, 0, 0}},
+                                           ViewpointCase{"FromBeyondItsTopEdge", {0.3f, 1.4f, 1.6f}, {0, 0, 0}},
+                                           ViewpointCase{"OffCentreInThePicture", {0, 1.8f, -1.6f}, {0.45f, 0, 0.25f}}),
+                         [](const ::testing::TestParamInfo<ViewpointCase>& info) { return info.param.name; });
 
 TEST(Detector, FindsNothingWithoutTheMarker) {
   MarkerDetector detector;
@@ -110,8 +109,7 @@ TEST(PrintedMarker, ThePngIsTheMarkerTheTrackerLooksFor) {
   cv::Mat picture(height, width, CV_8UC4, rgba.data()), upright;
   cv::flip(picture, upright, 0);
   // Straight on, the code fills the picture but for its white margin.
-  const MarkerDetection found =
-      MarkerDetector().Detect(upright, CameraIntrinsics::FromFieldOfView(width, height, 60));
+  const MarkerDetection found = MarkerDetector().Detect(upright, CameraIntrinsics::FromFieldOfView(width, height, 60));
   ASSERT_TRUE(found.found);
   const float margin = static_cast<float>(PrintedMarkerMargin(600));
   EXPECT_NEAR(found.corners[0].x, margin, 2);

@@ -43,7 +43,9 @@ class MarkerOnScreenTest : public WindowFixture {
     const float s = std::max(static_cast<float>(kWidth) / 640, static_cast<float>(kHeight) / 480);
     return {(kWidth - s * 640) / 2 + s * u, kHeight - ((kHeight - s * 480) / 2 + s * v)};
   }
-  [[nodiscard]] static ScreenRect Around(Vector2 p, float half = 3) { return {p.x - half, p.y - half, 2 * half, 2 * half}; }
+  [[nodiscard]] static ScreenRect Around(Vector2 p, float half = 3) {
+    return {p.x - half, p.y - half, 2 * half, 2 * half};
+  }
 
   MarkerPose mTruth = PoseLookingAt({0, 2.3f, -2.2f}, {0, 0, 0});
 };
@@ -90,7 +92,8 @@ TEST_F(MarkerOnScreenTest, CubeOnTheMarkerIsDrawnOverTheCameraPicture) {
   const float u = 220, v = 40;
   const cv::Vec3b bgr = table.at<cv::Vec3b>(static_cast<int>(v), static_cast<int>(u));
   const Color taken{bgr[2] / 255.0f, bgr[1] / 255.0f, bgr[0] / 255.0f, 1};
-  EXPECT_LT(ColorDistance(frame.At(static_cast<int>(PictureToScreen(u, v).x), static_cast<int>(PictureToScreen(u, v).y)), taken),
+  EXPECT_LT(ColorDistance(
+                frame.At(static_cast<int>(PictureToScreen(u, v).x), static_cast<int>(PictureToScreen(u, v).y)), taken),
             0.1f);
   EXPECT_LT(frame.Mean(frame.Whole()).b, 0.6f) << "the clear colour is covered by the picture";
 }

@@ -127,8 +127,8 @@ TEST_F(OpenCvTrackerTest, VideoFileOfTheMarkerIsTrackedFromTheStartAgainAtItsEnd
   for (int i = 0; i < 30; ++i) ARCamera::Update();
   std::filesystem::remove(video);
   EXPECT_TRUE(ARCamera::isStarted()) << "a file plays again from its start";
-  EXPECT_EQ(mChanges, (std::vector<S>{S::kDetected, S::kTracked, S::kExtendedTracked, S::kNoPose, S::kDetected,
-                                      S::kTracked}));
+  EXPECT_EQ(mChanges,
+            (std::vector<S>{S::kDetected, S::kTracked, S::kExtendedTracked, S::kNoPose, S::kDetected, S::kTracked}));
 }
 
 struct BadSourceCase {

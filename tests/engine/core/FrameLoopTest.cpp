@@ -15,7 +15,8 @@ class StepCounter : public Component {
 class FrameLoop : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.scenes().Register(0, "Steps", [&](Scene& scene) { counter = &scene.CreateObject("C").AddComponent<StepCounter>(); });
+    engine.scenes().Register(0, "Steps",
+                             [&](Scene& scene) { counter = &scene.CreateObject("C").AddComponent<StepCounter>(); });
     engine.scenes().LoadNow(0);
   }
   Engine engine;

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/desktop/audio/MixerAudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/desktop/audio/MixerAudioBackend.h"
 #include "engine/log/Log.h"
 
 namespace brisko {
@@ -77,8 +77,8 @@ TEST_F(AudioPositionTest, ClipChangeKeepsThePosition) {
     // The same place in seconds, give or take one mixer buffer.
     EXPECT_NEAR(after, before, 0.05);
     // And plays on from there.
-    EXPECT_TRUE(Eventually(
-        [&] { return static_cast<double>(mAudio->Position(voice)) / second->sampleRate() > before + 0.05; }));
+    EXPECT_TRUE(
+        Eventually([&] { return static_cast<double>(mAudio->Position(voice)) / second->sampleRate() > before + 0.05; }));
     mAudio->DestroyVoice(voice);
   }
 }

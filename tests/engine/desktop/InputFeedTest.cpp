@@ -100,10 +100,11 @@ TEST_F(InputFeedTest, GameKeysAreMapped) {
     SDL_Keycode sym;
     KeyCode key;
   };
-  for (const Case c : {Case{SDLK_r, KeyCode::kR}, Case{SDLK_ESCAPE, KeyCode::kEscape}, Case{SDLK_AC_BACK, KeyCode::kEscape},
-                       Case{SDLK_SPACE, KeyCode::kSpace}, Case{SDLK_a, KeyCode::kA}, Case{SDLK_s, KeyCode::kS},
-                       Case{SDLK_1, KeyCode::kAlpha1}, Case{SDLK_2, KeyCode::kAlpha2},
-                       Case{SDLK_RETURN, KeyCode::kReturn}, Case{SDLK_BACKSPACE, KeyCode::kBackspace}}) {
+  for (const Case c :
+       {Case{SDLK_r, KeyCode::kR}, Case{SDLK_ESCAPE, KeyCode::kEscape}, Case{SDLK_AC_BACK, KeyCode::kEscape},
+        Case{SDLK_SPACE, KeyCode::kSpace}, Case{SDLK_a, KeyCode::kA}, Case{SDLK_s, KeyCode::kS},
+        Case{SDLK_1, KeyCode::kAlpha1}, Case{SDLK_2, KeyCode::kAlpha2}, Case{SDLK_RETURN, KeyCode::kReturn},
+        Case{SDLK_BACKSPACE, KeyCode::kBackspace}}) {
     EXPECT_EQ(SdlInputFeed::KeyFor(c.sym), c.key) << SDL_GetKeyName(c.sym);
   }
   EXPECT_FALSE(SdlInputFeed::KeyFor(SDLK_F5).has_value());
@@ -120,9 +121,13 @@ TEST_F(InputFeedTest, TypedTextBecomesLatin1) {
     const char* utf8;
     const char* latin1;
   };
-  for (const Case c : {Case{"abc 123", "abc 123"}, Case{"caf\xc3\xa9", "caf\xe9"}, Case{"\xc2\xa3" "5", "\xa3" "5"},
-                       Case{"\xe0\xb6\x85x", "x"},            // a letter beyond Latin-1 is dropped
-                       Case{"\xf0\x9f\x98\x80!", "!"},        // so is an emoji
+  for (const Case c : {Case{"abc 123", "abc 123"}, Case{"caf\xc3\xa9", "caf\xe9"},
+                       Case{"\xc2\xa3"
+                            "5",
+                            "\xa3"
+                            "5"},
+                       Case{"\xe0\xb6\x85x", "x"},               // a letter beyond Latin-1 is dropped
+                       Case{"\xf0\x9f\x98\x80!", "!"},           // so is an emoji
                        Case{"\xc3", ""}, Case{"\x80z", "z"}}) {  // broken sequences lose nothing else
     EXPECT_EQ(SdlInputFeed::ToLatin1(c.utf8), c.latin1) << c.utf8;
   }

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/desktop/window/AppWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/desktop/window/AppWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,8 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask.h"
 #include "tests/engine/desktop/WindowFixture.h"
 
 namespace brisko::testing {
@@ -141,9 +141,7 @@ GameObject& BuildCanvas(Scene& scene) {
   return widget;
 }
 
-ScreenRect WidgetRect(Scene& scene) {
-  return scene.Find("Canvas/Widget")->GetComponent<RectLayout>()->GetScreenRect();
-}
+ScreenRect WidgetRect(Scene& scene) { return scene.Find("Canvas/Widget")->GetComponent<RectLayout>()->GetScreenRect(); }
 
 TEST_F(RenderTest, LabelDrawsGlyphsOnlyInsideItsRectangle) {
   Label* label = nullptr;
@@ -232,8 +230,14 @@ TEST_F(RenderTest, OutlineShadowAndPlateMakeTextReadableOnItsOwnColour) {
   };
   const Case cases[] = {
       {"outline", [](Label& l) { l.outline.width = 6; }},
-      {"shadow", [](Label& l) { l.shadow.offset = {6, -8}; }},
-      {"plate", [](Label& l) { l.plate.color = {0, 0, 0, 0.5f}; }},
+      {"shadow",
+       [](Label& l) {
+         l.shadow.offset = {6, -8};
+       }},
+      {"plate",
+       [](Label& l) {
+         l.plate.color = {0, 0, 0, 0.5f};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,9 +305,17 @@ TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
       {"left half", Image::FillMethod::kHorizontal, 0, true, 0.5f, {true, true, false, false}},
       {"right half", Image::FillMethod::kHorizontal, 1, true, 0.5f, {false, false, true, true}},
       {"bottom half", Image::FillMethod::kVertical, 0, true, 0.5f, {true, false, false, true}},
-      {"radial, a quarter clockwise from the top", Image::FillMethod::kRadial360, 2, true, 0.25f,
+      {"radial, a quarter clockwise from the top",
+       Image::FillMethod::kRadial360,
+       2,
+       true,
+       0.25f,
        {false, false, true, false}},
-      {"radial, three quarters anticlockwise from the right", Image::FillMethod::kRadial360, 1, false, 0.75f,
+      {"radial, three quarters anticlockwise from the right",
+       Image::FillMethod::kRadial360,
+       1,
+       false,
+       0.75f,
        {true, true, true, false}},
       {"empty", Image::FillMethod::kRadial360, 0, true, 0, {false, false, false, false}},
       {"full", Image::FillMethod::kRadial360, 0, true, 1, {true, true, true, true}},
@@ -399,8 +411,7 @@ TEST_F(RenderTest, ResizeKeepsTheInterfaceInsideTheWindow) {
     EXPECT_LE(rect.yMax(), h);
     // Scaled with the window but never stretched: it keeps its 2:1 shape.
     EXPECT_NEAR(rect.width / rect.height, 2.0f, 0.02f);
-    EXPECT_LT(ColorDistance(frame.Mean({rect.x + 4, rect.y + 4, rect.width - 8, rect.height - 8}), {1, 0, 1, 1}),
-              0.02f);
+    EXPECT_LT(ColorDistance(frame.Mean({rect.x + 4, rect.y + 4, rect.width - 8, rect.height - 8}), {1, 0, 1, 1}), 0.02f);
   }
 }
 

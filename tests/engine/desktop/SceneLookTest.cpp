@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/desktop/gl/CameraBackgroundDrawer.h"
 #include "engine/desktop/gl/FullScreenTriangle.h"
 #include "engine/desktop/gl/GpuMeshCache.h"
 #include "engine/desktop/gl/GpuTextureCache.h"
 #include "engine/desktop/gl/InterfaceDrawer.h"
 #include "engine/desktop/gl/SceneDrawer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -95,7 +95,8 @@ TEST_F(TextTest, UnreadableFontsFallBackToTheDefault) {
 TEST(FontCheck, AMissingPackagedFontIsNamedWithItsPackage) {
   EXPECT_EQ(FontLibrary::MissingFont(), "") << "the build machine has the game's fonts";
   const PackagedFont absent[] = {{"fonts/Absent.ttf", "Tamil", "fonts-absent", "/nonexistent/Absent.ttf"}};
-  EXPECT_EQ(FontLibrary::MissingFont(absent), "the Tamil font Absent.ttf is missing: install the Debian package fonts-absent");
+  EXPECT_EQ(FontLibrary::MissingFont(absent),
+            "the Tamil font Absent.ttf is missing: install the Debian package fonts-absent");
 }
 
 TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {
@@ -112,14 +113,13 @@ TEST_F(TextTest, LinesBreakAtSpacesNewlinesAndOverlongWords) {
       {"aaa aaa", a * 5, false, {"aaa aaa"}},
       {"aa\naa", a * 10, true, {"aa", "aa"}},
       {"aaaaaaaa", a * 3.5f, true, {"aaa", "aaa", "aa"}},
-      {"aaaaaaaa", a * 4, true, {"aaaa", "aaaa"}},  // a line that fits exactly stays whole
+      {"aaaaaaaa", a * 4, true, {"aaaa", "aaaa"}},             // a line that fits exactly stays whole
       {"a a\naaaaaa", a * 4.5f, true, {"a a", "aaaa", "aa"}},  // no break at a space of the line before
       {"", a * 3, true, {""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const TextLayout layout =
-        TextLayout::Build(mAtlas, c.text, {c.width, 200}, TextAnchor::kUpperLeft, c.wrap, 1);
+    const TextLayout layout = TextLayout::Build(mAtlas, c.text, {c.width, 200}, TextAnchor::kUpperLeft, c.wrap, 1);
     std::vector<std::string> lines;
     for (const auto& line : layout.lines) lines.push_back(c.text.substr(line.begin, line.end - line.begin));
     EXPECT_EQ(lines, c.lines);

@@ -15,7 +15,8 @@ void WindowFixture::SetUp() {
   ScreenCapture::Reset();
   RenderSettings::Reset();
   Input::Reset();
-  mDir = brisko::testing::MakeTempFolder(std::string("brisko-frontend-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  mDir = brisko::testing::MakeTempFolder(std::string("brisko-frontend-") +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 void WindowFixture::TearDown() {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/desktop/WindowSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/desktop/WindowSession.h"
 #include "tools/frames/FramePixels.h"
 
 namespace brisko::testing {

@@ -15,9 +15,7 @@ namespace {
 
 class DesktopShareSheetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    mDir = brisko::testing::MakeTempFolder("brisko-desktop-share");
-  }
+  void SetUp() override { mDir = brisko::testing::MakeTempFolder("brisko-desktop-share"); }
   void TearDown() override { std::filesystem::remove_all(mDir); }
 
   std::filesystem::path Write(const std::string& name, const std::string& bytes) {

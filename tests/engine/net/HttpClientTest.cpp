@@ -31,8 +31,8 @@ class LoopbackServer {
       res.set_content("hi " + req.get_header_value("X-Probe"), "text/plain");
     });
     mServer.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
-      std::string seen = req.get_header_value("Content-Type") + "\n" +
-                         req.get_header_value("Authorization") + "\n" + req.body + "\n";
+      std::string seen = req.get_header_value("Content-Type") + "\n" + req.get_header_value("Authorization") + "\n" +
+                         req.body + "\n";
       for (const char* name : {"score", "hash", "name with space"}) {
         seen += std::string(name) + "=" + req.get_param_value(name) + "\n";
       }
@@ -43,9 +43,7 @@ class LoopbackServer {
       res.status = 418;
       res.set_content("{\"status\":418}", "application/json");
     });
-    mServer.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("/hello");
-    });
+    mServer.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
     mServer.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(1s);
       res.set_content("late", "text/plain");
@@ -115,27 +113,25 @@ TEST_F(HttpClientTest, GetReturnsStatusAndBody) {
 }
 
 TEST_F(HttpClientTest, PostSendsAnEscapedFormAndHeaders) {
-  auto pending = client.Send(HttpRequest{
-      HttpRequest::Method::kPost,
-      server.Url("/form"),
-      {{"Content-Type", "application/x-www-form-urlencoded"}, {"Authorization", "tok.en"}},
-      {{"score", "120"}, {"hash", "a&b=c+d%e"}, {"name with space", "\xe0\xb6\xb1 x"}}});
+  auto pending =
+      client.Send(HttpRequest{HttpRequest::Method::kPost,
+                              server.Url("/form"),
+                              {{"Content-Type", "application/x-www-form-urlencoded"}, {"Authorization", "tok.en"}},
+                              {{"score", "120"}, {"hash", "a&b=c+d%e"}, {"name with space", "\xe0\xb6\xb1 x"}}});
   const HttpResponse response = Await(client, pending);
   EXPECT_EQ(response.status, 201);
-  EXPECT_EQ(response.body,
-            "application/x-www-form-urlencoded\n"
-            "tok.en\n"
-            "score=120&hash=a%26b%3Dc%2Bd%25e&name%20with%20space=%E0%B6%B1%20x\n"
-            "score=120\n"
-            "hash=a&b=c+d%e\n"
-            "name with space=\xe0\xb6\xb1 x\n");
+  EXPECT_EQ(response.body, "application/x-www-form-urlencoded\n"
+                           "tok.en\n"
+                           "score=120&hash=a%26b%3Dc%2Bd%25e&name%20with%20space=%E0%B6%B1%20x\n"
+                           "score=120\n"
+                           "hash=a&b=c+d%e\n"
+                           "name with space=\xe0\xb6\xb1 x\n");
 }
 
 TEST_F(HttpClientTest, PostWithoutFieldsHasAnEmptyBody) {
   const HttpResponse response = Await(client, client.Send(HttpRequest::Post(server.Url("/form"))));
   EXPECT_EQ(response.status, 201);
-  EXPECT_EQ(response.body,
-            "application/x-www-form-urlencoded\n\n\nscore=\nhash=\nname with space=\n");
+  EXPECT_EQ(response.body, "application/x-www-form-urlencoded\n\n\nscore=\nhash=\nname with space=\n");
 }
 
 TEST_F(HttpClientTest, StatusesSetTheErrorFlag) {
@@ -144,8 +140,8 @@ TEST_F(HttpClientTest, StatusesSetTheErrorFlag) {
     long status;
     bool httpError;
   };
-  for (const Case& c : {Case{"/missing", 404, true}, Case{"/teapot", 418, true},
-                        Case{"/moved", 302, false}, Case{"/hello", 200, false}}) {
+  for (const Case& c : {Case{"/missing", 404, true}, Case{"/teapot", 418, true}, Case{"/moved", 302, false},
+                        Case{"/hello", 200, false}}) {
     SCOPED_TRACE(c.path);
     const HttpResponse response = Await(client, client.Send(HttpRequest::Get(server.Url(c.path))));
     EXPECT_EQ(response.status, c.status);
@@ -190,12 +186,10 @@ TEST_F(HttpClientTest, AbandonedRequestIsCancelled) {
 }
 
 TEST_F(HttpClientTest, LogShowsThePathButNoSecrets) {
-  const auto log = std::filesystem::temp_directory_path() /
-                   ("brisko-net-log-" + std::to_string(::getpid()) + ".txt");
+  const auto log = std::filesystem::temp_directory_path() / ("brisko-net-log-" + std::to_string(::getpid()) + ".txt");
   SetLogFile(log.string());
   SetLogQuiet(false);
-  HttpRequest request =
-      HttpRequest::Post(server.Url("/form?session_id=query-secret"), {{"score", "pin-secret"}});
+  HttpRequest request = HttpRequest::Post(server.Url("/form?session_id=query-secret"), {{"score", "pin-secret"}});
   request.headers.push_back({"Authorization", "token-secret"});
   Await(client, client.Send(request));
   SetLogFile("");

@@ -64,15 +64,14 @@ TEST_P(CollisionTest, PairReportsItsKindOfContactOnceEachWay) {
 const Log kCollision{"Box.Hit:Wall", "Wall.Hit:Box", "Box.Part:Wall", "Wall.Part:Box"};
 const Log kTrigger{"Box.Enter:Wall", "Wall.Enter:Box", "Box.Exit:Wall", "Wall.Exit:Box"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, CollisionTest,
-    ::testing::Values(PairCase{"SolidBodyIntoSolidWall", false, false, true, false, kCollision},
-                      PairCase{"SolidIntoSolidWallWithBody", false, false, false, true, kCollision},
-                      PairCase{"SolidsWithoutBodyPassUnreported", false, false, false, false, {}},
-                      PairCase{"TriggerBodyIntoSolidWall", true, false, true, false, kTrigger},
-                      PairCase{"SolidBodyIntoTriggerWall", false, true, true, true, kTrigger},
-                      PairCase{"TriggersAsBefore", true, true, false, false, kTrigger}),
-    [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pairs, CollisionTest,
+                         ::testing::Values(PairCase{"SolidBodyIntoSolidWall", false, false, true, false, kCollision},
+                                           PairCase{"SolidIntoSolidWallWithBody", false, false, false, true, kCollision},
+                                           PairCase{"SolidsWithoutBodyPassUnreported", false, false, false, false, {}},
+                                           PairCase{"TriggerBodyIntoSolidWall", true, false, true, false, kTrigger},
+                                           PairCase{"SolidBodyIntoTriggerWall", false, true, true, true, kTrigger},
+                                           PairCase{"TriggersAsBefore", true, true, false, false, kTrigger}),
+                         [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace brisko

@@ -25,9 +25,7 @@ std::string ReadText(const fs::path& file) {
   return text.str();
 }
 
-void WriteText(const fs::path& file, std::string_view text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+void WriteText(const fs::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
 
 std::vector<fs::path> CorruptCopies(const fs::path& dir) {
   std::vector<fs::path> found;
@@ -42,7 +40,8 @@ std::vector<fs::path> CorruptCopies(const fs::path& dir) {
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = brisko::testing::MakeTempFolder(std::string("brisko-prefs-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = brisko::testing::MakeTempFolder(std::string("brisko-prefs-") +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     file = dir / "prefs.json";
   }
   void TearDown() override { fs::remove_all(dir); }

@@ -61,8 +61,8 @@ TEST_F(LookTest, TheFogFadesIntoTheSkysHorizonAtEveryTint) {
        false},
       {"black at the change's middle", Camera::Clear::kSky, true, 0, kBlack, kBlack, kBlack, true},
       {"no fog: one colour", Camera::Clear::kSky, false, 0.5f, skyColour, skyColour, fogColour, true},
-      {"no sky: the background, fog as set", Camera::Clear::kSolidColor, true, 0.25f, background, background,
-       fogColour, true},
+      {"no sky: the background, fog as set", Camera::Clear::kSolidColor, true, 0.25f, background, background, fogColour,
+       true},
   };
   Camera* camera = nullptr;
   Load([&camera](Scene& s) { camera = &s.CreateObject("Camera").AddComponent<Camera>(); });

@@ -94,7 +94,7 @@ TEST_F(RenderTest, EachCameraDrawsBetweenItsHooksWithTheFogItSetsAndTheSky) {
   EXPECT_EQ(draws[1].cameraObject, "OverlayCamera");
   EXPECT_FALSE(draws[1].fog.enabled);  // the global fog came back after the first camera
   EXPECT_EQ(draws[1].sky, nullptr);
-  EXPECT_EQ(draws[1].renderers, 0);   // the box is on layer 0
+  EXPECT_EQ(draws[1].renderers, 0);  // the box is on layer 0
   EXPECT_EQ(log, (std::vector<std::string>{"pre", "post"}));
   EXPECT_FALSE(RenderSettings::fog.enabled);
 }
@@ -149,8 +149,9 @@ TEST_F(RenderTest, ScreenPointsAndRaysAgree) {
   EXPECT_NEAR(back.y, 1500, 0.05);
   EXPECT_GT(back.z, 0);
   // The camera's right is the screen's right.
-  EXPECT_GT(camera.WorldToScreenPoint(camera.transform().position() + camera.transform().forward() * 5.f +
-                                      camera.transform().right())
+  EXPECT_GT(camera
+                .WorldToScreenPoint(camera.transform().position() + camera.transform().forward() * 5.f +
+                                    camera.transform().right())
                 .x,
             540);
 }

@@ -65,16 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSetting{"URL_TXT", "", "\"game.URL_TXT\" is missing"},
         BadSetting{"SaltE", "", "\"game.signing.SaltE\" is missing"},
         BadSetting{"smallPrizeCash", "", "\"game.prize_draw.smallPrizeCash\" is missing"},
-        BadSetting{"validationEnabled", "validationEnabled = 1",
-                   "\"game.validationEnabled\" must be true or false"},
+        BadSetting{"validationEnabled", "validationEnabled = 1", "\"game.validationEnabled\" must be true or false"},
         BadSetting{"HealthPath", "HealthPath = 7", "\"game.HealthPath\" must be a text"},
-        BadSetting{"HealthPath", "HealthPath = \"/health\"",
-                   "\"game.HealthPath\" must be a path of two segments"},
+        BadSetting{"HealthPath", "HealthPath = \"/health\"", "\"game.HealthPath\" must be a path of two segments"},
         BadSetting{"SaltA", "SaltA = \"abc\"", "\"game.signing.SaltA\" must be 15 lower-case"},
-        BadSetting{"SaltD", "SaltD = \"ABCDEFGHIJKLMNOPQ\"",
-                   "\"game.signing.SaltD\" must be 17 lower-case"},
-        BadSetting{"SaveHashSuffix", "SaveHashSuffix = \"short\"",
-                   "\"game.signing.SaveHashSuffix\" must be 31"},
+        BadSetting{"SaltD", "SaltD = \"ABCDEFGHIJKLMNOPQ\"", "\"game.signing.SaltD\" must be 17 lower-case"},
+        BadSetting{"SaveHashSuffix", "SaveHashSuffix = \"short\"", "\"game.signing.SaveHashSuffix\" must be 31"},
         BadSetting{"URL_TXT_Debug", "URL_TXT_Debug = \"http://127.0.0.1:8080/\"",
                    "\"game.URL_TXT_Debug\" must be an http"},
         BadSetting{"host", "host = \"127.0.0.1\"", "\"game.prize_draw.host\" must be an http"},
@@ -88,15 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSetting{"AttributionCallbackReceiver",
                    "AttributionCallbackReceiver = \"AnalyticsTool\"\n[game.sdk.more]\nx = 1",
                    "unknown setting \"game.sdk.more\""}),
-    [](const auto& info) {
-      return info.param.key + std::string("_") + std::to_string(info.index);
-    });
+    [](const auto& info) { return info.param.key + std::string("_") + std::to_string(info.index); });
 
 TEST(GameSettingsLoader, UnknownKeysAndTablesAtTheTopAreRefused) {
-  for (const auto& [text, expected] :
-       {std::pair{"FooBar = 1\n" + DevSettingsText(), "unknown setting \"FooBar\""},
-        std::pair{DevSettingsText() + "\n[gaem]\nURL_TXT = \"x\"\n",
-                  "unknown setting \"gaem\" (the nearest known one is \"game\")"}}) {
+  for (const auto& [text, expected] : {std::pair{"FooBar = 1\n" + DevSettingsText(), "unknown setting \"FooBar\""},
+                                       std::pair{DevSettingsText() + "\n[gaem]\nURL_TXT = \"x\"\n",
+                                                 "unknown setting \"gaem\" (the nearest known one is \"game\")"}}) {
     GameSettingsResult result = ParseGameSettings(text, "test.toml");
     ASSERT_FALSE(result);
     EXPECT_NE(result.error.find(expected), std::string::npos) << result.error;
@@ -104,26 +97,21 @@ TEST(GameSettingsLoader, UnknownKeysAndTablesAtTheTopAreRefused) {
 }
 
 TEST(GameSettingsLoader, ErrorsNeverQuoteTheValue) {
-  GameSettingsResult result =
-      ParseGameSettings(WithLine("SaltB", "SaltB = \"secretsecret\""), "test.toml");
+  GameSettingsResult result = ParseGameSettings(WithLine("SaltB", "SaltB = \"secretsecret\""), "test.toml");
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error.find("secretsecret"), std::string::npos) << result.error;
 }
 
 TEST(GameSettingsLoader, UnreadableTomlIsAnErrorWithItsPlace) {
-  GameSettingsResult result =
-      ParseGameSettings("[game]\nURL_TXT = \"unterminated\n", "broken.toml");
+  GameSettingsResult result = ParseGameSettings("[game]\nURL_TXT = \"unterminated\n", "broken.toml");
   ASSERT_FALSE(result);
-  EXPECT_NE(result.error.find("broken.toml: not a readable settings file (line 2"),
-            std::string::npos)
-      << result.error;
+  EXPECT_NE(result.error.find("broken.toml: not a readable settings file (line 2"), std::string::npos) << result.error;
 }
 
 TEST(GameSettingsLoader, MissingFileIsAnError) {
   GameSettingsResult result = LoadGameSettings("/nonexistent/brisko.toml");
   ASSERT_FALSE(result);
-  EXPECT_NE(result.error.find("/nonexistent/brisko.toml: cannot open"), std::string::npos)
-      << result.error;
+  EXPECT_NE(result.error.find("/nonexistent/brisko.toml: cannot open"), std::string::npos) << result.error;
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ class Runner : public Behaviour {
 class TaskTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.scenes().Register(0, "Tasks", [&](Scene& scene) { runner = &scene.CreateObject("R").AddComponent<Runner>(); });
+    engine.scenes().Register(0, "Tasks",
+                             [&](Scene& scene) { runner = &scene.CreateObject("R").AddComponent<Runner>(); });
     engine.scenes().LoadNow(0);
   }
   void Frames(int n, float dt = 0.1f) {

@@ -22,9 +22,9 @@ TEST_F(UiFixture, ScreenPointInRectangleCountsTheEdgesAndFollowsTheCanvasScale) 
   });
   const RectLayout& box = *SceneManager::ActiveScene()->Find("Canvas/Box")->GetComponent<RectLayout>();
   EXPECT_EQ(box.GetScreenRect(), (ScreenRect{50, 50, 100, 50}));
-  for (const PointCase& c : {PointCase{{50, 50}, true}, PointCase{{150, 100}, true}, PointCase{{100, 75}, true},
-                             PointCase{{49.9f, 75}, false}, PointCase{{100, 100.1f}, false},
-                             PointCase{{151, 60}, false}}) {
+  for (const PointCase& c :
+       {PointCase{{50, 50}, true}, PointCase{{150, 100}, true}, PointCase{{100, 75}, true},
+        PointCase{{49.9f, 75}, false}, PointCase{{100, 100.1f}, false}, PointCase{{151, 60}, false}}) {
     EXPECT_EQ(ScreenPointInRectangle(box, c.point), c.inside) << c.point.x << "," << c.point.y;
   }
 }

@@ -46,16 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PressCase{"plain", [](Scene&) {}, true, 1, 0},
         PressCase{"notInteractable",
-                  [](Scene& s) { s.Find("Canvas/Group/Front")->GetComponent<Button>()->interactable = false; }, true, 0, 0},
+                  [](Scene& s) { s.Find("Canvas/Group/Front")->GetComponent<Button>()->interactable = false; }, true, 0,
+                  0},
         PressCase{"groupNotInteractable",
                   [](Scene& s) { s.Find("Canvas/Group")->AddComponent<CanvasGroup>().interactable = false; }, true, 0, 0},
         PressCase{"groupLetsPressesThrough",
-                  [](Scene& s) { s.Find("Canvas/Group")->AddComponent<CanvasGroup>().blocksRaycasts = false; }, false, 0, 1},
+                  [](Scene& s) { s.Find("Canvas/Group")->AddComponent<CanvasGroup>().blocksRaycasts = false; }, false,
+                  0, 1},
         PressCase{"imageNotATarget",
-                  [](Scene& s) { s.Find("Canvas/Group/Front")->GetComponent<Image>()->raycastTarget = false; }, false, 0, 1},
+                  [](Scene& s) { s.Find("Canvas/Group/Front")->GetComponent<Image>()->raycastTarget = false; }, false,
+                  0, 1},
         PressCase{"hidden", [](Scene& s) { s.Find("Canvas/Group/Front")->SetActive(false); }, false, 0, 1},
         PressCase{"pushedBehindTheViewer",
-                  [](Scene& s) { s.Find("Canvas/Group/Front")->transform().SetLocalPosition({0, 0, -3000}); }, false, 0, 1}),
+                  [](Scene& s) {
+                    s.Find("Canvas/Group/Front")->transform().SetLocalPosition({0, 0, -3000});
+                  },
+                  false, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiFixture, CoveredButtonIsNotPressedAndTheDriverSaysWhy) {

@@ -3,8 +3,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace brisko::testing {
@@ -33,7 +33,8 @@ TEST_P(TypingIntoAField, KeepsWhatTheFieldAllows) {
     InputField& field = rect.gameObject().AddComponent<InputField>();
     field.contentType = c.type;
     field.characterLimit = c.limit;
-    field.textComponent = &Element(scene, "Text", {0, 0}, {600, 100}, &rect.gameObject()).gameObject().AddComponent<Label>();
+    field.textComponent =
+        &Element(scene, "Text", {0, 0}, {600, 100}, &rect.gameObject()).gameObject().AddComponent<Label>();
     field.textComponent->raycastTarget = false;
     field.onEndEdit.AddListener([&ended](const std::string& text) { ended.push_back(text); });
   });
@@ -47,14 +48,13 @@ TEST_P(TypingIntoAField, KeepsWhatTheFieldAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypingIntoAField,
-    ::testing::Values(FieldCase{"standard", InputField::ContentType::kStandard, 0, "Nimal 7", "Nimal 7", "Nimal 7"},
-                      FieldCase{"digitsOnly", InputField::ContentType::kIntegerNumber, 0, "07a7-12", "07712", "07712"},
-                      FieldCase{"limit", InputField::ContentType::kIntegerNumber, 10, "0771234567890", "0771234567",
-                                "0771234567"},
-                      FieldCase{"backspace", InputField::ContentType::kStandard, 0, "abd\bc", "abc", "abc"},
-                      FieldCase{"pinHidden", InputField::ContentType::kPin, 4, "12345", "1234", "****"},
-                      FieldCase{"legacyBytes", InputField::ContentType::kStandard, 0, "\xc2\xa9x", "\xc2\xa9x",
-                                "\xc2\xa9x"}),
+    ::testing::Values(
+        FieldCase{"standard", InputField::ContentType::kStandard, 0, "Nimal 7", "Nimal 7", "Nimal 7"},
+        FieldCase{"digitsOnly", InputField::ContentType::kIntegerNumber, 0, "07a7-12", "07712", "07712"},
+        FieldCase{"limit", InputField::ContentType::kIntegerNumber, 10, "0771234567890", "0771234567", "0771234567"},
+        FieldCase{"backspace", InputField::ContentType::kStandard, 0, "abd\bc", "abc", "abc"},
+        FieldCase{"pinHidden", InputField::ContentType::kPin, 4, "12345", "1234", "****"},
+        FieldCase{"legacyBytes", InputField::ContentType::kStandard, 0, "\xc2\xa9x", "\xc2\xa9x", "\xc2\xa9x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiFixture, PressElsewhereEndsTheEdit) {

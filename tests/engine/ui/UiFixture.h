@@ -43,7 +43,7 @@ class UiFixture : public ::testing::Test {
 
   // An element under `parent` (the canvas by default), anchored at its centre.
   static RectLayout& Element(Scene& scene, const std::string& name, Vector2 position, Vector2 size,
-                                GameObject* parent = nullptr) {
+                             GameObject* parent = nullptr) {
     GameObject& object = scene.CreateObject(name, parent ? &parent->transform() : &scene.Find("Canvas")->transform());
     RectLayout& rect = object.AddComponent<RectLayout>();
     rect.Set({0.5f, 0.5f}, position, size);

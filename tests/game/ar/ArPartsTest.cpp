@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ar/marker/ARFPSChecker.h"
-#include "game/ar/marker/CameraBehaviour.h"
-#include "game/ar/marker/GameController.h"
-#include "game/ar/marker/LocalisedTexts.h"
 #include "engine/ar/ARCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "game/ar/marker/ARFPSChecker.h"
+#include "game/ar/marker/CameraBehaviour.h"
+#include "game/ar/marker/GameController.h"
+#include "game/ar/marker/LocalisedTexts.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 
@@ -30,9 +30,7 @@ class ArPartsTest : public ::testing::Test {
     ARCamera::Reset();
     ScoreManager::LanID = 1;
   }
-  void TearDown() override {
-    engine.Shutdown();
-  }
+  void TearDown() override { engine.Shutdown(); }
   void Load(const std::function<void(Scene&)>& build) {
     engine.scenes().Register(0, "Parts", build);
     ASSERT_TRUE(engine.scenes().LoadNow(0));

@@ -14,14 +14,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/ar/ARCameraView.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/GameHttp.h"
-#include "protocol/Signatures.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/GameController.h"
 #include "game/common/client/SigningTextsOf.h"
 #include "game/common/state/ScoreManager.h"
+#include "protocol/Signatures.h"
 #include "tests/game/ar/MarkerGameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Waiting.h"
@@ -105,9 +105,15 @@ class ArRewardCallsTest : public testing::MarkerGameTest, public ::testing::With
     }
     return base;
   }
-  GameSettings mSettings{.SaltA = "aaaaaaaaaaaaaaa", .SaltB = "bbbbbbbbbbbbb", .SaltC = "ccccccccccc",
-                         .SaltD = "ddddddddddddddddd", .SaltE = "eeeeeeeeeeeeee", .SaltF = "ffffffffffffffff",
-                         .SaltG = "ggggggggggggg", .SaltH = "hhhhhhhhhhhhh", .SaltI = "iiiiiiiiiii"};
+  GameSettings mSettings{.SaltA = "aaaaaaaaaaaaaaa",
+                         .SaltB = "bbbbbbbbbbbbb",
+                         .SaltC = "ccccccccccc",
+                         .SaltD = "ddddddddddddddddd",
+                         .SaltE = "eeeeeeeeeeeeee",
+                         .SaltF = "ffffffffffffffff",
+                         .SaltG = "ggggggggggggg",
+                         .SaltH = "hhhhhhhhhhhhh",
+                         .SaltI = "iiiiiiiiiii"};
 };
 
 TEST_P(ArRewardCallsTest, RedeemFallsBackAsTheReplySays) {
@@ -150,10 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RewardCase{"AGigabyteGrantReadsSo", {{200, kPack1500}}, {Asked::kDigest}, "1 GB"},
         RewardCase{"SecondKeyRefusedFallsBack", {{201, "{}"}, {403, "{}"}}, {Asked::kDigest, Asked::kSecondKey}, {}},
-        RewardCase{"Answer404TriesWithoutTheDigest", {{404, "{}"}, {200, kPack500}},
-                   {Asked::kDigest, Asked::kNoDigest}, "500 MB"},
-        RewardCase{"WithoutTheDigestRefusedFallsBack", {{404, "{}"}, {403, "{}"}}, {Asked::kDigest, Asked::kNoDigest},
-                   {}},
+        RewardCase{"Answer404TriesWithoutTheDigest",
+                   {{404, "{}"}, {200, kPack500}},
+                   {Asked::kDigest, Asked::kNoDigest},
+                   "500 MB"},
+        RewardCase{
+            "WithoutTheDigestRefusedFallsBack", {{404, "{}"}, {403, "{}"}}, {Asked::kDigest, Asked::kNoDigest}, {}},
         RewardCase{"Answer500FallsBackAtOnce", {{500, R"({"status":500})"}}, {Asked::kDigest}, {}},
         RewardCase{"UnreadableGrantFallsBack", {{200, "<html>oops</html>"}}, {Asked::kDigest}, {}}),
     [](const ::testing::TestParamInfo<RewardCase>& info) { return info.param.name; });

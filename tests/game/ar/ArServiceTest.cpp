@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/ar/ARCamera.h"
 #include "engine/ar/ARCameraView.h"
 #include "engine/ar/ARTracker.h"
@@ -20,13 +18,15 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/settings/GameSettingsLoader.h"
 #include "engine/ui/UiDriver.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/GameController.h"
 #include "game/ar/marker/scene/ArMarkerScene.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
-#include "tests/support/live_service/LiveService.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/live_service/LiveService.h"
 
 namespace brisko {
 namespace {
@@ -162,11 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ArRewardCase{"HasNothingToGive", {{"chance = 0.25", "chance = 0.0"}}, false, {"406"}},
                       ArRewardCase{"RotatedKeyGivesOnTheSecondKey",
                                    {{"chance = 0.25", "chance = 1.0"}, {"key_rotation = false", "key_rotation = true"}},
-                                   true, {"201", "200"}},
+                                   true,
+                                   {"201", "200"}},
                       ArRewardCase{"WithoutValidationWhereTheServiceAllowsIt",
                                    {{"chance = 0.25", "chance = 1.0"},
                                     {"allow_unvalidated_redeem = false", "allow_unvalidated_redeem = true"}},
-                                   true, {"200"}, false}),
+                                   true,
+                                   {"200"},
+                                   false}),
     [](const ::testing::TestParamInfo<ArRewardCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/ARVexaWheelEnable.h"
-#include "game/ar/marker/ARWheel.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/ARVexaWheelEnable.h"
+#include "game/ar/marker/ARWheel.h"
+#include "game/ar/marker/GameController.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/TextTable.h"
 #include "tests/game/ar/MarkerGameFixture.h"
@@ -60,8 +60,9 @@ TEST_P(ArWheelTest, RestsOnTheAnswerAfterItsPhases) {
   ASSERT_EQ(restedAt, c.stepsToRest);
   EXPECT_NEAR(TurnDegrees(wheel->transform()), c.restDegrees, 0.05f);
   EXPECT_EQ(flow->HasAtmGift, -1) << "ready for the next spin";
-  const int extra = c.gift == 1 ? ARWheel::kDataPackExtraSteps : c.gift == 2 ? ARWheel::kBombsExtraSteps
-                                                                              : ARWheel::kNothingExtraSteps;
+  const int extra = c.gift == 1   ? ARWheel::kDataPackExtraSteps
+                    : c.gift == 2 ? ARWheel::kBombsExtraSteps
+                                  : ARWheel::kNothingExtraSteps;
   EXPECT_NEAR(ARWheel::RestDegrees(extra), c.restDegrees, 0.05f) << "the artwork's check counts the same";
   Step(ARWheel::kStepsToRewardPanel + 2);
   EXPECT_NEAR(TurnDegrees(wheel->transform()), c.restDegrees, 0.05f) << "it stands still";
@@ -86,7 +87,8 @@ TEST_P(ArWheelTest, RestsOnTheAnswerAfterItsPhases) {
 INSTANTIATE_TEST_SUITE_P(Answers, ArWheelTest,
                          ::testing::Values(WheelCase{"DataPackDuringSpeedUp", 10, 1, 0, 18, 50 + 50 + 6 + 50, 1},
                                            WheelCase{"BombsAfterAFullPhase", 120, 0, 3, 90, 50 + 2 * 50 + 8 + 50, 2},
-                                           WheelCase{"NothingDuringTheFirstFullPhase", 60, 0, 2, 270, 50 + 50 + 3 + 50, 0}),
+                                           WheelCase{"NothingDuringTheFirstFullPhase", 60, 0, 2, 270, 50 + 50 + 3 + 50,
+                                                     0}),
                          [](const ::testing::TestParamInfo<WheelCase>& info) { return info.param.name; });
 
 using testing::MarkerGameTest;

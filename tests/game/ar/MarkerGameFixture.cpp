@@ -1,8 +1,5 @@
 #include "tests/game/ar/MarkerGameFixture.h"
 
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/ARWheel.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/ar/ARCamera.h"
 #include "engine/ar/ARTracker.h"
 #include "engine/ar/SimulatedARBackend.h"
@@ -16,6 +13,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/render/Screen.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/ARWheel.h"
+#include "game/ar/marker/GameController.h"
 #include "game/ar/marker/scene/ArMarkerScene.h"
 #include "game/ar/marker/scene/ArMarkerTuning.h"
 #include "game/common/state/GameStateStorage.h"

@@ -1,9 +1,6 @@
 // The marker game on the real scene 4, offline, with the simulated marker.
 #include <gtest/gtest.h>
 
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/ARTracking.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Scene.h"
@@ -14,6 +11,9 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/settings/GameSettings.h"
 #include "engine/ui/Label.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/ARTracking.h"
+#include "game/ar/marker/GameController.h"
 #include "game/ar/marker/scene/ArMarkerTuning.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"

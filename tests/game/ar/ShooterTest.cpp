@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ar/shooter/AR_Counter_2.h"
-#include "game/ar/shooter/Faller.h"
-#include "game/ar/shooter/TriGameController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -23,6 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
+#include "game/ar/shooter/AR_Counter_2.h"
+#include "game/ar/shooter/Faller.h"
+#include "game/ar/shooter/TriGameController.h"
 #include "tests/support/Waiting.h"
 
 namespace brisko {

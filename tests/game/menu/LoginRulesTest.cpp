@@ -27,16 +27,12 @@ TEST_P(TelquorNumber, IsFoundAnywhereInTheText) {
   EXPECT_EQ(TelquorNumberIn(c.input), c.digits) << c.input;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, TelquorNumber,
-                         ::testing::Values(NumberCase{"771234567", true, "771234567"},
-                                           NumberCase{"0761234567", true, "761234567"},
-                                           NumberCase{"+94741234567", true, "741234567"},
-                                           NumberCase{"ab771234567cd", true, "771234567"},
-                                           NumberCase{"77123456789012345678", true, "771234567"},
-                                           NumberCase{"077 123 4567", false, ""},
-                                           NumberCase{"781234567", false, ""},
-                                           NumberCase{"77123456", false, ""},
-                                           NumberCase{"", false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TelquorNumber,
+    ::testing::Values(NumberCase{"771234567", true, "771234567"}, NumberCase{"0761234567", true, "761234567"},
+                      NumberCase{"+94741234567", true, "741234567"}, NumberCase{"ab771234567cd", true, "771234567"},
+                      NumberCase{"77123456789012345678", true, "771234567"}, NumberCase{"077 123 4567", false, ""},
+                      NumberCase{"781234567", false, ""}, NumberCase{"77123456", false, ""}, NumberCase{"", false, ""}));
 
 TEST(Nickname, NeedsFourUnits) {
   EXPECT_FALSE(IsLongEnoughNickname(""));

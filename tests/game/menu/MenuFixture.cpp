@@ -4,23 +4,23 @@
 #include <thread>
 
 #include "app/DevLogin.h"
-#include "game/menu/LoginInputRules.h"
-#include "game/menu/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/GamePrefs.h"
-#include "protocol/Paths.h"
-#include "protocol/Replies.h"
-#include "protocol/Signatures.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/client/SigningTextsOf.h"
 #include "game/common/client/StoredAccessToken.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Selectable.h"
-#include "game/menu/scene/MenuScene.h"
-#include "game/menu/client/ServicesManagerClient.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/menu/LoginInputRules.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/client/ServicesManagerClient.h"
+#include "game/menu/scene/MenuScene.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
 
 namespace brisko::testing {
 
@@ -39,9 +39,9 @@ void MenuFixture::TearDown() {
 
 void MenuFixture::OpenMenu() {
   const std::filesystem::path outbox = mService->smsOutbox();
-  RegisterMenuScene(mEngine.scenes(),
-                    {.settings = &mSettings,
-                     .devPinFor = [outbox](const std::string& digits) { return DevOutboxPin(outbox, digits); }});
+  RegisterMenuScene(mEngine.scenes(), {.settings = &mSettings, .devPinFor = [outbox](const std::string& digits) {
+                                         return DevOutboxPin(outbox, digits);
+                                       }});
   ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kMainMenu)));
   Settle();
 }

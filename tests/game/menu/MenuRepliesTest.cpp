@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/GameHttp.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/menu/client/ServicesManagerClient.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/common/texts/FontSet.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/client/ServicesManagerClient.h"
 #include "tests/game/menu/MenuFixture.h"
 #include "tests/support/LogErrors.h"
-#include "game/common/texts/FontSet.h"
 
 namespace brisko {
 namespace {

@@ -8,9 +8,6 @@
 #include <string>
 #include <thread>
 
-#include "game/menu/LocalisedText.h"
-#include "game/menu/OTPManager.h"
-#include "game/menu/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,14 +20,17 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/client/StoredAccessToken.h"
-#include "game/menu/client/ServicesManagerClient.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
-#include "tests/game/menu/MenuFixture.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/TextTable.h"
+#include "game/menu/LocalisedText.h"
+#include "game/menu/OTPManager.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/client/ServicesManagerClient.h"
+#include "tests/game/menu/MenuFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace brisko {
@@ -187,8 +187,8 @@ TEST_F(MenuSceneTest, AReturningPlayerSeesThePlayPanelAndTheOnlineButtons) {
   SetPref(GamePrefs(), prefs::kScratchCardRevives, 1);
   OpenMenu();
   EXPECT_FALSE(Shown("PanelLanguage"));
-  for (const char* shown : {"Panelpaly", "CloseButton", "SettingsBtn", "LeaderboardBtn", "DailyLeaderboardBtn",
-                            "ProfileBtn"}) {
+  for (const char* shown :
+       {"Panelpaly", "CloseButton", "SettingsBtn", "LeaderboardBtn", "DailyLeaderboardBtn", "ProfileBtn"}) {
     EXPECT_TRUE(Shown(shown)) << shown;
   }
   EXPECT_EQ(Text("Panelpaly/CoinCountLBL"), "1234");

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <map>
-#include <regex>
 #include <mutex>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -30,8 +30,8 @@ using testing::MenuFixture;
 class DrawService {
  public:
   DrawService() {
-    for (const char* path : {"/draw/user", "/draw/numbers", "/draw/prizes", "/draw/redeem/large",
-                             "/draw/redeem/reload", "/draw/redeem/cash"}) {
+    for (const char* path : {"/draw/user", "/draw/numbers", "/draw/prizes", "/draw/redeem/large", "/draw/redeem/reload",
+                             "/draw/redeem/cash"}) {
       mServer.Get(path, [this, path](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mMutex);
         mAsked.push_back(path);
@@ -92,7 +92,9 @@ class PrizeDrawTest : public MenuFixture {
     Press("Panelpaly/VexatolviButton");
     Settle(0.2);
   }
-  std::string Line(const char* name) { return Shown(std::string("VexaTolviDialog/") + name) ? Text(std::string("VexaTolviDialog/") + name) : "<hidden>"; }
+  std::string Line(const char* name) {
+    return Shown(std::string("VexaTolviDialog/") + name) ? Text(std::string("VexaTolviDialog/") + name) : "<hidden>";
+  }
 
   DrawService mDraw;
 };

@@ -4,14 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/Magnet.h"
 #include "game/runner/ObstacleHit.h"
 #include "game/runner/PowerUpPickup.h"
 #include "game/runner/Rewards.h"
-#include "game/runner/int_.h"
 #include "game/runner/controls/InputManager.h"
-#include "game/common/state/ScoreManager.h"
+#include "game/runner/int_.h"
 
 namespace brisko {
 namespace {
@@ -35,20 +35,13 @@ TEST(Hits, SurvivalDependsOnTheObstacleKindAndTheRunnersState) {
     bool survives;
   };
   const Case cases[] = {
-      {Kind::kPlain, Before::kRunning, 0, false},
-      {Kind::kPlain, Before::kJumpFor, 10, false},
-      {Kind::kPlain, Before::kRollFor, 5, false},
-      {Kind::kUnder, Before::kRunning, 0, false},
-      {Kind::kUnder, Before::kRollFor, 5, true},
-      {Kind::kUnder, Before::kRollFor, 29, true},
-      {Kind::kUnder, Before::kRollFor, 30, false},
-      {Kind::kUnder, Before::kLeftLaneRollFor, 5, false},
-      {Kind::kUnder, Before::kJumpFor, 10, false},
-      {Kind::kOverOrUnder, Before::kRunning, 0, false},
-      {Kind::kOverOrUnder, Before::kJumpFor, 40, true},
-      {Kind::kOverOrUnder, Before::kJumpFor, 49, true},
-      {Kind::kOverOrUnder, Before::kRollFor, 29, true},
-      {Kind::kOverOrUnder, Before::kRollFor, 30, false},
+      {Kind::kPlain, Before::kRunning, 0, false},       {Kind::kPlain, Before::kJumpFor, 10, false},
+      {Kind::kPlain, Before::kRollFor, 5, false},       {Kind::kUnder, Before::kRunning, 0, false},
+      {Kind::kUnder, Before::kRollFor, 5, true},        {Kind::kUnder, Before::kRollFor, 29, true},
+      {Kind::kUnder, Before::kRollFor, 30, false},      {Kind::kUnder, Before::kLeftLaneRollFor, 5, false},
+      {Kind::kUnder, Before::kJumpFor, 10, false},      {Kind::kOverOrUnder, Before::kRunning, 0, false},
+      {Kind::kOverOrUnder, Before::kJumpFor, 40, true}, {Kind::kOverOrUnder, Before::kJumpFor, 49, true},
+      {Kind::kOverOrUnder, Before::kRollFor, 29, true}, {Kind::kOverOrUnder, Before::kRollFor, 30, false},
   };
   int row = 0;
   for (const Case& c : cases) {

@@ -8,12 +8,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "RunnerFixture.h"
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/runner/LerpMover.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/LerpMover.h"
 
 namespace brisko {
 namespace {

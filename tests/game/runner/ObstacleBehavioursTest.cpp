@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "RunnerFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -12,10 +13,9 @@
 #include "game/runner/AutoRotatePortal.h"
 #include "game/runner/DyanmicObs.h"
 #include "game/runner/IllusionObs.h"
+#include "game/runner/LerpMover.h"
 #include "game/runner/RhythumObs.h"
 #include "game/runner/TrackAssetManager.h"
-#include "RunnerFixture.h"
-#include "game/runner/LerpMover.h"
 
 namespace brisko {
 namespace {

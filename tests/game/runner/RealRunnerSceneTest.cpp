@@ -11,10 +11,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/AutoRotatePortal.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/scene/RunnerScene.h"
-#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 namespace {
@@ -31,9 +31,7 @@ class RealRunnerScene : public ::testing::Test {
     lerp = LerpMover::Instance();
     ASSERT_NE(lerp, nullptr);
   }
-  void TearDown() override {
-    engine.Shutdown();
-  }
+  void TearDown() override { engine.Shutdown(); }
   // One fixed step per frame.
   void Frame() { engine.Frame(Time::fixedDeltaTime / (Time::timeScale > 0 ? Time::timeScale : 1)); }
   void WaitForTheRun() {

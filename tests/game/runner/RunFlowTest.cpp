@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/GamePrefs.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/InputManager.h"
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/InputManager.h"
 
 namespace brisko {
 namespace {

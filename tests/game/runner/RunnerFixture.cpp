@@ -11,19 +11,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/GamePrefs.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/PathPatch.h"
-#include "game/runner/int_.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/sound/AudioManager.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/PathPatch.h"
 #include "game/runner/controls/Goal.h"
 #include "game/runner/controls/InputManager.h"
-#include "game/common/state/ScoreManager.h"
+#include "game/runner/int_.h"
 
 namespace brisko {
 

@@ -4,9 +4,9 @@
 
 #include "RunnerFixture.h"
 #include "engine/core/Transform.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/PathPatch.h"
-#include "game/common/state/ScoreManager.h"
 #include "tests/support/Waiting.h"
 
 namespace brisko {
@@ -104,7 +104,7 @@ TEST(TrackBuilding, MarkedSwitchesNeverRepeatThePreviousPiece) {
       }
       const bool groupOk = r.newPiece / 10 == (r.index == 39 || r.index == 49 || r.index == 96 || r.index == 106 ? 0
                                                : r.index == 2 || r.index == 30 || r.index == 58 || r.index == 87 ? 1
-                                                                                                                : 2);
+                                                                                                                 : 2);
       EXPECT_TRUE(groupOk) << "switch " << r.index << " placed piece " << r.newPiece;
     }
   }

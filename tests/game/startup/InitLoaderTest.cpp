@@ -13,19 +13,19 @@
 #include "app/EmbeddedService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/device/AnalyticsSdk.h"
 #include "engine/device/DeviceIntegrity.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/settings/GameSettings.h"
-#include "game/startup/scene/StartUpScene.h"
-#include "game/startup/InitLoader.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
-#include "tests/support/live_service/LiveService.h"
-#include "engine/core/Time.h"
+#include "game/startup/InitLoader.h"
+#include "game/startup/scene/StartUpScene.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/live_service/LiveService.h"
 
 namespace brisko {
 namespace {
@@ -55,13 +55,16 @@ class InitLoaderTest : public LiveServiceTest {
     mEngine.scenes().LoadNow(ToInt(SceneIndex::kStartUp));
     mLoader = SceneManager::ActiveScene()->Find("InitLoader")->GetComponent<InitLoader>();
   }
-  [[nodiscard]] bool InMenu() const { return SceneManager::ActiveScene()->buildIndex() == ToInt(SceneIndex::kMainMenu); }
+  [[nodiscard]] bool InMenu() const {
+    return SceneManager::ActiveScene()->buildIndex() == ToInt(SceneIndex::kMainMenu);
+  }
   // Frames of `seconds` each until the menu opens; the fixed steps the
   // start-up scene ran. `panelSeen` says whether the services panel showed.
   int StepsToMenu(float seconds, double limit = 8, bool* panelSeen = nullptr) {
     for (double t = 0; t < limit && !InMenu(); t += seconds) {
       mEngine.Frame(seconds);
-      if (panelSeen != nullptr && !InMenu()) *panelSeen |= SceneManager::ActiveScene()->Find("Canvas/ServicesPanel")->activeSelf();
+      if (panelSeen != nullptr && !InMenu())
+        *panelSeen |= SceneManager::ActiveScene()->Find("Canvas/ServicesPanel")->activeSelf();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return InMenu() ? static_cast<int>(mStepsAtMenu) : -1;
@@ -174,7 +177,9 @@ TEST(InitLoaderChk, ResetsTheBankAndLevelsUnlessTheStoredHashMatches) {
     SetPref(*s, prefs::kShieldLevel, 4);
     return s;
   };
-  const auto kept = [&](PreferenceStore& s) { return GetPref(s, prefs::kCoinBank) == 900 && GetPref(s, prefs::kShieldLevel) == 4; };
+  const auto kept = [&](PreferenceStore& s) {
+    return GetPref(s, prefs::kCoinBank) == 900 && GetPref(s, prefs::kShieldLevel) == 4;
+  };
 
   auto matching = store();
   StoreSavedValuesHash(settings, *matching);

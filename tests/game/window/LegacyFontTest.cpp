@@ -8,22 +8,22 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/desktop/text/FontFile.h"
-#include "engine/desktop/text/FontLibrary.h"
-#include "game/common/legacy_text/LegacyScripts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/desktop/text/FontFile.h"
+#include "engine/desktop/text/FontLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
-#include "tests/engine/desktop/WindowFixture.h"
+#include "game/common/legacy_text/LegacyScripts.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/texts/TextTable.h"
+#include "tests/engine/desktop/WindowFixture.h"
 
 namespace brisko::testing {
 namespace {
@@ -114,8 +114,8 @@ TEST_F(LegacyLabelTest, ALabelShowsItsScriptOnlyInItsOwnFont) {
     drawsItsScript();
   }
   // Texts of the table, put on the label as the scenes do: text and font together.
-  for (const auto& [key, language] : {std::pair{TextKey::kGameOver, LanguageId::kSinhala},
-                                      std::pair{TextKey::kChooseLanguage, LanguageId::kTamil}}) {
+  for (const auto& [key, language] :
+       {std::pair{TextKey::kGameOver, LanguageId::kSinhala}, std::pair{TextKey::kChooseLanguage, LanguageId::kTamil}}) {
     SCOPED_TRACE(std::string(TextRowOf(key).name) + " in language " + std::to_string(language));
     ASSERT_TRUE(ShowText(*label, FontSet::Game(), key, language));
     ASSERT_EQ(label->font, FontSet::Game().For(language));

@@ -13,10 +13,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/TextureAnimator.h"
 #include "game/runner/scene/RunnerScene.h"
-#include "game/common/state/ScoreManager.h"
 #include "tests/engine/desktop/WindowFixture.h"
 
 namespace brisko::testing {
@@ -89,7 +89,8 @@ TEST_F(RunnerWindowTest, AfterTheCountdownShowsTrackCharacterAndScore) {
   lerp.wiring().ScoreTXT->text.clear();
   const FramePixels unlabelled = Capture();
   lerp.wiring().ScoreTXT->text = score;
-  EXPECT_GT(frame.CountDifferent(unlabelled, rect, 0.15f), 100) << "the score label shows no glyphs (is something drawn over it?)";
+  EXPECT_GT(frame.CountDifferent(unlabelled, rect, 0.15f), 100)
+      << "the score label shows no glyphs (is something drawn over it?)";
 }
 
 TEST_F(RunnerWindowTest, SkyAndFogFollowTheMistTheme) {

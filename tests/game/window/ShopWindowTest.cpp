@@ -2,13 +2,13 @@
 // picture, so the chosen runner shows only through a clear character panel.
 #include <gtest/gtest.h>
 
-#include "game/menu/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Button.h"
-#include "game/menu/scene/MenuScene.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/scene/MenuScene.h"
 #include "tests/engine/desktop/WindowFixture.h"
 
 namespace brisko::testing {

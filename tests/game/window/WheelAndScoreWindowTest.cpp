@@ -13,15 +13,15 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/InputManager.h"
-#include "tests/game/runner/controls/QuietRunService.h"
 #include "game/runner/controls/Wheel.h"
 #include "game/runner/scene/RunnerScene.h"
 #include "game/runner/scene/WheelArt.h"
 #include "game/score/scene/ScoreScene.h"
-#include "game/common/state/ScoreManager.h"
 #include "tests/engine/desktop/WindowFixture.h"
+#include "tests/game/runner/controls/QuietRunService.h"
 
 namespace brisko::testing {
 namespace {

@@ -6,20 +6,20 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/desktop/window/AppWindow.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/desktop/window/AppWindow.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/core/Random.h"
-#include "engine/render/ScreenCapture.h"
-#include "game/runner/scene/RunnerScene.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/scene/RunnerScene.h"
 #include "tests/engine/desktop/WindowFixture.h"
 
 namespace brisko::testing {

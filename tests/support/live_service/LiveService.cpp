@@ -13,12 +13,12 @@
 
 #include "app/DevLogin.h"
 #include "app/ServiceBase.h"
-#include "engine/settings/GameSettingsLoader.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/net/GameHttp.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/GamePrefs.h"
+#include "engine/settings/GameSettingsLoader.h"
 #include "tests/support/TempFolder.h"
 
 namespace brisko::testing {
@@ -101,8 +101,9 @@ GameSettings LiveServiceTest::SettingsForThisService() const {
 }
 
 int LiveServiceTest::Admin(const std::string& args) {
-  const std::string command = "'" BRISKO_SERVICE_EXE "' --config '" + mConfig.string() + "' --db 'sqlite:" +
-                              (mDir / "service" / "brisko.db").string() + "' admin " + args + " >/dev/null 2>&1";
+  const std::string command = "'" BRISKO_SERVICE_EXE "' --config '" + mConfig.string() +
+                              "' --db 'sqlite:" + (mDir / "service" / "brisko.db").string() + "' admin " + args +
+                              " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

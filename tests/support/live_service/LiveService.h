@@ -13,9 +13,9 @@
 #include "app/HttpPolling.h"
 #include "app/HttpSettling.h"
 #include "engine/core/Engine.h"
-#include "engine/settings/GameSettings.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/settings/GameSettings.h"
 
 namespace brisko::testing {
 

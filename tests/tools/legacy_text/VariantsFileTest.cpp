@@ -9,11 +9,10 @@ namespace brisko {
 namespace {
 
 TEST(VariantsFile, ReadsNamesTextsAndEscapes) {
-  const VariantsFile file = ReadVariants(
-      "# a comment\n"
-      "\n"
-      "Home = முகப்பு  \r\n"
-      "PinPrompt = one\\ntwo \\\\ {0}\n");
+  const VariantsFile file = ReadVariants("# a comment\n"
+                                         "\n"
+                                         "Home = முகப்பு  \r\n"
+                                         "PinPrompt = one\\ntwo \\\\ {0}\n");
   ASSERT_TRUE(file.errors.empty()) << file.errors.front();
   ASSERT_EQ(file.variants.size(), 2u);
   EXPECT_EQ(file.variants[0].name, "Home");

@@ -65,11 +65,20 @@ TEST(FrameChecksTest, EachBrokenLookIsFound) {
   };
   const Case cases[] = {
       {"a black screen", [](int, int) { return kBlack; }, "one colour"},
-      {"a sky with a small road", [](int x, int y) { return x > 150 && x < 170 && y < 60 ? kWhite : Color{0.3f, 0.5f, 0.9f, 1}; },
+      {"a sky with a small road",
+       [](int x, int y) {
+         return x > 150 && x < 170 && y < 60 ? kWhite : Color{0.3f, 0.5f, 0.9f, 1};
+       },
        "one colour"},
-      {"olive left, dark blue right", [](int x, int) { return x < 128 ? Color{0.6f, 0.62f, 0.5f, 1} : Color{0.05f, 0.1f, 0.3f, 1}; },
+      {"olive left, dark blue right",
+       [](int x, int) {
+         return x < 128 ? Color{0.6f, 0.62f, 0.5f, 1} : Color{0.05f, 0.1f, 0.3f, 1};
+       },
        "vertical seam"},
-      {"flat sky over flat sea", [](int, int y) { return y > 100 ? Color{0.8f, 0.8f, 0.9f, 1} : kBlack; },
+      {"flat sky over flat sea",
+       [](int, int y) {
+         return y > 100 ? Color{0.8f, 0.8f, 0.9f, 1} : kBlack;
+       },
        "horizontal seam"},
       {"white text on a pale sky", [paleSky](int x, int y) { return WithScore(x, y, false, paleSky); }, "score"},
   };
@@ -80,8 +89,8 @@ TEST(FrameChecksTest, EachBrokenLookIsFound) {
     EXPECT_NE(faults.front().find(c.fault), std::string::npos) << faults.front();
   }
   // The same text with its rim reads on the same sky.
-  EXPECT_TRUE(Faults(Paint([paleSky](int x, int y) { return WithScore(x, y, true, paleSky); }), {{"score", kScore}})
-                  .empty());
+  EXPECT_TRUE(
+      Faults(Paint([paleSky](int x, int y) { return WithScore(x, y, true, paleSky); }), {{"score", kScore}}).empty());
 }
 
 }  // namespace

@@ -2,11 +2,6 @@
 
 #include <string>
 
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/ARTracking.h"
-#include "game/ar/marker/CameraBehaviour.h"
-#include "game/ar/marker/ItemDestroyer.h"
-#include "game/ar/marker/PlayerController.h"
 #include "engine/ar/ARCameraView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,7 +11,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/ARTracking.h"
+#include "game/ar/marker/CameraBehaviour.h"
 #include "game/ar/marker/EnvManager.h"
+#include "game/ar/marker/ItemDestroyer.h"
+#include "game/ar/marker/PlayerController.h"
 #include "game/ar/marker/scene/ArMarkerTuning.h"
 #include "game/ar/marker/scene/ArPictures.h"
 #include "game/common/characters/CharacterLooks.h"
@@ -75,8 +75,7 @@ void AddGround(Scene& scene, Transform& board, ArBoard& out) {
   out.environment1 = pieces[0];
   out.environment2 = pieces[1];
   // The bed under the scrolling pieces, as long as they always cover.
-  AddFloor(scene, board, "GroundBed",
-           {2 * at::kGroundSpacing * at::kGroundHolderScale, at::kGroundWidth},
+  AddFloor(scene, board, "GroundBed", {2 * at::kGroundSpacing * at::kGroundHolderScale, at::kGroundWidth},
            Lit("ArGroundBed", {0.2f, 0.21f, 0.25f, 1}), -0.05f);
 }
 

@@ -1,5 +1,11 @@
 #include "game/ar/marker/scene/ArMarkerInterface.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/ar/marker/ARFPSChecker.h"
 #include "game/ar/marker/ARGameController.h"
 #include "game/ar/marker/ARVexaWheelEnable.h"
@@ -7,12 +13,6 @@
 #include "game/ar/marker/CountDownAR.h"
 #include "game/ar/marker/GameController.h"
 #include "game/ar/marker/LocalisedTexts.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "game/ar/marker/scene/ArPictures.h"
 #include "game/common/kit/PortraitPage.h"
 #include "game/common/kit/UiKit.h"
@@ -31,8 +31,13 @@ Label& AddLocalLabel(UiKit& kit, Transform& parent, LabelDef def) {
 
 Button& AddSignButton(UiKit& kit, Transform& parent, const char* name, Vector2 anchor, Vector2 position,
                       std::shared_ptr<Texture> sign, std::function<void()> onClick) {
-  return kit.AddButton(parent, {.name = name, .anchor = anchor, .position = position, .size = {190, 190},
-                                .icon = std::move(sign), .colour = kWhite, .onClick = std::move(onClick)});
+  return kit.AddButton(parent, {.name = name,
+                                .anchor = anchor,
+                                .position = position,
+                                .size = {190, 190},
+                                .icon = std::move(sign),
+                                .colour = kWhite,
+                                .onClick = std::move(onClick)});
 }
 
 }  // namespace
@@ -40,16 +45,20 @@ Button& AddSignButton(UiKit& kit, Transform& parent, const char* name, Vector2 a
 ArHudParts AddArHud(UiKit& kit, Transform& canvas, ARGameController& game, GameController& flow) {
   ArHudParts hud;
   Transform& group = kit.AddGroup(canvas, "HUD").transform();
-  hud.score = &kit.AddLabel(group, {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -100}, .size = {400, 130},
-                                    .text = "0", .fontSize = 96});
+  hud.score = &kit.AddLabel(
+      group,
+      {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -100}, .size = {400, 130}, .text = "0", .fontSize = 96});
   GameObject& bombs = kit.AddElement(group, "Bombs", {1, 1}, {-150, -100}, {220, 110});
   auto& bombIcon = kit.AddElement(bombs.transform(), "Icon", {0, 0.5f}, {50, 0}, {90, 90}).AddComponent<Image>();
   bombIcon.sprite = ArPictures::Bombs();
   bombIcon.raycastTarget = false;
-  hud.bombs = &kit.AddLabel(bombs.transform(), {.name = "BombText", .anchor = {1, 0.5f}, .size = {110, 100},
-                                                .text = "0", .fontSize = 70});
-  hud.status = &kit.AddLabel(group, {.name = "ArStatusText", .anchor = {0.5f, 0.78f}, .size = {1000, 140},
-                                     .key = TextKey::kArMarkerNotFound, .fontSize = 64,
+  hud.bombs = &kit.AddLabel(bombs.transform(),
+                            {.name = "BombText", .anchor = {1, 0.5f}, .size = {110, 100}, .text = "0", .fontSize = 70});
+  hud.status = &kit.AddLabel(group, {.name = "ArStatusText",
+                                     .anchor = {0.5f, 0.78f},
+                                     .size = {1000, 140},
+                                     .key = TextKey::kArMarkerNotFound,
+                                     .fontSize = 64,
                                      .color = {1, 0.85f, 0.25f, 1}});
   AddSignButton(kit, group, "BackButton", {0, 1}, {110, -110}, ArPictures::BackSign(),
                 [&flow] { flow.ClickBackButton(); });
@@ -63,15 +72,19 @@ ArHudParts AddArHud(UiKit& kit, Transform& canvas, ARGameController& game, GameC
 
 ArStartParts AddArStart(UiKit& kit, Transform& canvas, ARGameController& game) {
   ArStartParts parts;
-  Button& start = kit.AddButton(canvas, {.name = "BtnGameSTart", .anchor = {0.5f, 0.24f}, .size = {480, 180},
-                                         .caption = TextKey::kArStart, .colour = {0.95f, 0.55f, 0.1f, 1},
-                                         .captionSize = 56, .onClick = [&game] { game.StartPlay(); }});
+  Button& start = kit.AddButton(canvas, {.name = "BtnGameSTart",
+                                         .anchor = {0.5f, 0.24f},
+                                         .size = {480, 180},
+                                         .caption = TextKey::kArStart,
+                                         .colour = {0.95f, 0.55f, 0.1f, 1},
+                                         .captionSize = 56,
+                                         .onClick = [&game] { game.StartPlay(); }});
   start.gameObject().AddComponent<CanvasGroup>();
   start.gameObject().SetActive(false);
   parts.startButton = &start.gameObject();
   // Clear until a count starts: the fade shows each digit.
-  parts.counter = &kit.AddLabel(canvas, {.name = "Counter", .anchor = {0.5f, 0.55f}, .size = {500, 400},
-                                         .fontSize = 260, .color = kClear});
+  parts.counter = &kit.AddLabel(
+      canvas, {.name = "Counter", .anchor = {0.5f, 0.55f}, .size = {500, 400}, .fontSize = 260, .color = kClear});
   parts.counterFade = &parts.counter->gameObject().AddComponent<CountDownAR>();
   parts.counterFade->CounterLBL = parts.counter;
   parts.counterFade->SetEnabled(false);
@@ -87,12 +100,16 @@ ARFPSChecker& AddArFrameRateWarning(UiKit& kit, Transform& canvas) {
   group.alpha = 0;
   group.interactable = false;
   group.blocksRaycasts = false;
-  AddLocalLabel(kit, warning.transform(), {.name = "Text", .size = {960, 150}, .key = TextKey::kArLowFrameRate,
-                                           .fontSize = 40});
+  AddLocalLabel(kit, warning.transform(),
+                {.name = "Text", .size = {960, 150}, .key = TextKey::kArLowFrameRate, .fontSize = 40});
   auto& checker = warning.AddComponent<ARFPSChecker>();
   checker.FPSNotification = &group;
-  Label& debug = kit.AddLabel(canvas, {.name = "FPSDebug", .anchor = {0, 1}, .position = {230, -230},
-                                       .size = {420, 60}, .fontSize = 38, .alignment = TextAnchor::kUpperLeft});
+  Label& debug = kit.AddLabel(canvas, {.name = "FPSDebug",
+                                       .anchor = {0, 1},
+                                       .position = {230, -230},
+                                       .size = {420, 60},
+                                       .fontSize = 38,
+                                       .alignment = TextAnchor::kUpperLeft});
   debug.SetEnabled(false);
   checker.debugLabel = &debug;
   return checker;
@@ -101,15 +118,20 @@ ARFPSChecker& AddArFrameRateWarning(UiKit& kit, Transform& canvas) {
 GameObject& AddArInstructions(UiKit& kit, Transform& canvas, GameController& flow) {
   GameObject& dialog = AddPagePanel(kit, canvas, {.name = "InstructionsDialog", .background = {0, 0, 0, 0.75f}});
   Transform& d = dialog.transform();
-  Label& text = kit.AddLabel(d, {.name = "Text", .anchor = {0.5f, 0.6f}, .size = {900, 700},
-                                 .key = TextKey::kArInstructions, .fontSize = 52});
+  Label& text = kit.AddLabel(
+      d, {.name = "Text", .anchor = {0.5f, 0.6f}, .size = {900, 700}, .key = TextKey::kArInstructions, .fontSize = 52});
   auto& local = text.gameObject().AddComponent<ARUniCoder>();
   local.key = TextKey::kArInstructions;
   local.controller = &flow;
-  kit.AddButton(d, {.name = "CloseButton", .anchor = {0.5f, 0.3f}, .caption = TextKey::kArGotIt,
-                    .onClick = [&flow] { flow.CloseInstructionsDialog(); }});
-  kit.AddButton(d, {.name = "LinkButton", .anchor = {0.5f, 0.18f}, .size = {560, 110},
-                    .caption = TextKey::kArMoreAbout, .colour = {0.3f, 0.3f, 0.35f, 1}, .captionSize = 40,
+  kit.AddButton(d, {.name = "CloseButton", .anchor = {0.5f, 0.3f}, .caption = TextKey::kArGotIt, .onClick = [&flow] {
+                      flow.CloseInstructionsDialog();
+                    }});
+  kit.AddButton(d, {.name = "LinkButton",
+                    .anchor = {0.5f, 0.18f},
+                    .size = {560, 110},
+                    .caption = TextKey::kArMoreAbout,
+                    .colour = {0.3f, 0.3f, 0.35f, 1},
+                    .captionSize = 40,
                     .onClick = [&flow] { flow.OpenDialogLink(); }});
   return dialog;
 }
@@ -135,12 +157,17 @@ ArWheelParts AddArWheel(UiKit& kit, Transform& canvas, GameController& flow) {
   parts.wheelText = &kit.AddLabel(p, {.name = "WheelTXT", .anchor = {0.5f, 0.2f}, .size = {960, 200}, .fontSize = 54});
   parts.spinner->WheelTXT = parts.wheelText;
 
-  Button& spin = kit.AddButton(p, {.name = "SpinButton", .anchor = {0.5f, 0.12f}, .caption = TextKey::kArSpin,
-                                   .colour = {0.95f, 0.55f, 0.1f, 1}, .captionSize = 60,
+  Button& spin = kit.AddButton(p, {.name = "SpinButton",
+                                   .anchor = {0.5f, 0.12f},
+                                   .caption = TextKey::kArSpin,
+                                   .colour = {0.95f, 0.55f, 0.1f, 1},
+                                   .captionSize = 60,
                                    .onClick = [spinner = parts.spinner] { spinner->SpinWheel(); }});
   parts.spinButton = &spin.gameObject();
-  Button& skip = kit.AddButton(p, {.name = "SkipButton", .anchor = {0.5f, 0.12f}, .caption = TextKey::kArPlayOn,
-                                   .onClick = [&flow] { flow.PlayOn(); }});
+  Button& skip = kit.AddButton(
+      p, {.name = "SkipButton", .anchor = {0.5f, 0.12f}, .caption = TextKey::kArPlayOn, .onClick = [&flow] {
+            flow.PlayOn();
+          }});
   skip.gameObject().SetActive(false);
   parts.skipButton = &skip.gameObject();
   parts.spinner->SpinButton = parts.spinButton;
@@ -148,12 +175,13 @@ ArWheelParts AddArWheel(UiKit& kit, Transform& canvas, GameController& flow) {
 
   GameObject& reward = kit.AddPanel(canvas, {.name = "RewardPanel", .background = {0.05f, 0.1f, 0.25f, 0.9f}});
   Transform& r = reward.transform();
-  AddLocalLabel(kit, r, {.name = "Title", .anchor = {0.5f, 0.72f}, .size = {900, 160}, .key = TextKey::kArYouWon,
-                         .fontSize = 80});
+  AddLocalLabel(
+      kit, r, {.name = "Title", .anchor = {0.5f, 0.72f}, .size = {900, 160}, .key = TextKey::kArYouWon, .fontSize = 80});
   auto& image = kit.AddElement(r, "Reward_Image", {0.5f, 0.52f}, {0, 0}, {360, 360}).AddComponent<Image>();
   image.raycastTarget = false;
-  Label& prize = kit.AddLabel(r, {.name = "RewardTXT", .anchor = {0.5f, 0.36f}, .size = {900, 160}, .fontSize = 90,
-                                  .color = {1, 0.85f, 0.25f, 1}});
+  Label& prize = kit.AddLabel(
+      r,
+      {.name = "RewardTXT", .anchor = {0.5f, 0.36f}, .size = {900, 160}, .fontSize = 90, .color = {1, 0.85f, 0.25f, 1}});
   auto& font = prize.gameObject().AddComponent<ARInGameFontChanger>();
   font.gameController = &flow;
   font.isAward = true;
@@ -165,11 +193,11 @@ ArWheelParts AddArWheel(UiKit& kit, Transform& canvas, GameController& flow) {
   auto& animation = reward.AddComponent<Animator>();
   animation.AddState("idle");
   animation.AddState("reward");
-  kit.AddButton(r, {.name = "PlayOnButton", .anchor = {0.5f, 0.18f}, .caption = TextKey::kArPlayOn,
-                    .onClick = [&flow, &reward] {
-                      reward.SetActive(false);
-                      flow.PlayOn();
-                    }});
+  kit.AddButton(
+      r, {.name = "PlayOnButton", .anchor = {0.5f, 0.18f}, .caption = TextKey::kArPlayOn, .onClick = [&flow, &reward] {
+            reward.SetActive(false);
+            flow.PlayOn();
+          }});
   parts.rewardPanel = &reward;
   parts.spinner->RewardPanel = &reward;
   parts.spinner->RewardAni = &animation;
@@ -179,12 +207,15 @@ ArWheelParts AddArWheel(UiKit& kit, Transform& canvas, GameController& flow) {
 GameObject& AddArGameOver(UiKit& kit, Transform& canvas, GameController& flow) {
   GameObject& panel = kit.AddPanel(canvas, {.name = "GameOverPanel", .background = {0, 0, 0, 0.7f}});
   Transform& p = panel.transform();
-  AddLocalLabel(kit, p, {.name = "Title", .anchor = {0.5f, 0.78f}, .size = {900, 160}, .key = TextKey::kGameOver,
-                         .fontSize = 100});
-  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 60}, .caption = TextKey::kReplay,
-                    .onClick = [&flow] { flow.Click_Relpay(); }});
-  kit.AddButton(p, {.name = "HomeButton", .position = {0, -120}, .caption = TextKey::kHome,
-                    .onClick = [&flow] { flow.Click_MainMenu(); }});
+  AddLocalLabel(
+      kit, p,
+      {.name = "Title", .anchor = {0.5f, 0.78f}, .size = {900, 160}, .key = TextKey::kGameOver, .fontSize = 100});
+  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 60}, .caption = TextKey::kReplay, .onClick = [&flow] {
+                      flow.Click_Relpay();
+                    }});
+  kit.AddButton(p, {.name = "HomeButton", .position = {0, -120}, .caption = TextKey::kHome, .onClick = [&flow] {
+                      flow.Click_MainMenu();
+                    }});
   return panel;
 }
 

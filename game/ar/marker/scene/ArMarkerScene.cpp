@@ -1,14 +1,14 @@
 #include "game/ar/marker/scene/ArMarkerScene.h"
 
-#include "game/ar/marker/ARFPSChecker.h"
-#include "game/ar/marker/ARGameController.h"
-#include "game/ar/marker/ARWheel.h"
-#include "game/ar/marker/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ar/marker/ARFPSChecker.h"
+#include "game/ar/marker/ARGameController.h"
+#include "game/ar/marker/ARWheel.h"
 #include "game/ar/marker/EnvManager.h"
+#include "game/ar/marker/GameController.h"
 #include "game/ar/marker/scene/ArBoard.h"
 #include "game/ar/marker/scene/ArMarkerInterface.h"
 #include "game/ar/marker/scene/ArMarkerTuning.h"
@@ -46,8 +46,8 @@ ArMarkerInterface AddInterface(Scene& scene, ARGameController& game, GameControl
   ui.gameOver = &AddArGameOver(kit, canvas, flow);
   // The only call that shows an error is the start of play: closing it
   // leaves the scene, which the loading cover hides until a start succeeds.
-  ui.service = AddServicePanels(kit, canvas,
-                                {.onRetry = [&flow] { flow.RefreshService(); }, .onClose = [&flow] { flow.MainMenu(); }});
+  ui.service = AddServicePanels(
+      kit, canvas, {.onRetry = [&flow] { flow.RefreshService(); }, .onClose = [&flow] { flow.MainMenu(); }});
   ui.service.loadingPanel->SetActive(true);
   return ui;
 }

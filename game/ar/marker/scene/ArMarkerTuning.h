@@ -14,7 +14,7 @@ inline constexpr float kBoardScale = 0.07f;
 inline constexpr float kLaneZ = 1.2f;
 inline constexpr float kCharacterX = 5;
 inline constexpr float kSpawnX = -7.5f;
-inline constexpr float kCleanUpX = 7.8f;      // behind the character
+inline constexpr float kCleanUpX = 7.8f;       // behind the character
 inline constexpr float kFarCleanUpX = -10.5f;  // beyond the spawn anchors: a bomb that met nothing
 // The ground holder is 2 scene units to its unit: the recycle rule puts a
 // piece half its volume's world width behind the other, which is then one

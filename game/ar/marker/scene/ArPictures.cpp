@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/ar/marker/ARWheel.h"
 #include "engine/render/Texture.h"
+#include "game/ar/marker/ARWheel.h"
 
 namespace brisko {
 
@@ -24,8 +24,8 @@ enum class Prize { kData, kBombs, kNothing };
 // anticlockwise, so after turning by a the pointer at 90 degrees shows the
 // sector at 90 - a: 72 (k = 2) after 18, 0 (k = 0) after 90, 180 (k = 5)
 // after 270.
-constexpr Prize kSectors[10] = {Prize::kBombs, Prize::kNothing, Prize::kData,    Prize::kNothing, Prize::kBombs,
-                                Prize::kNothing, Prize::kData,  Prize::kNothing, Prize::kBombs,   Prize::kData};
+constexpr Prize kSectors[10] = {Prize::kBombs,   Prize::kNothing, Prize::kData,    Prize::kNothing, Prize::kBombs,
+                                Prize::kNothing, Prize::kData,    Prize::kNothing, Prize::kBombs,   Prize::kData};
 
 // The sector under the pointer when the wheel rests at `degrees`.
 constexpr Prize ShownAt(float degrees) {

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "game/ar/marker/Bomb.h"
-#include "game/ar/marker/ObstacleMover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/ar/marker/Bomb.h"
+#include "game/ar/marker/ObstacleMover.h"
 #include "game/ar/marker/scene/ArMarkerTuning.h"
 #include "game/common/kit/MeshBuilder.h"
 #include "game/common/kit/SceneParts.h"
@@ -100,7 +100,7 @@ std::shared_ptr<Mesh> Cones() {
 std::shared_ptr<Mesh> CashMachine() {
   MeshBuilder m("ArCashMachine");
   m.Box({0, 1.0f, 0}, {0.9f, 2.0f, 1.3f}, {0.2f, 0.55f, 0.3f, 1});
-  m.Box({-0.46f, 1.35f, 0}, {0.04f, 0.5f, 0.9f}, {0.3f, 0.85f, 1, 1});   // the screen, facing the character
+  m.Box({-0.46f, 1.35f, 0}, {0.04f, 0.5f, 0.9f}, {0.3f, 0.85f, 1, 1});        // the screen, facing the character
   m.Box({-0.46f, 0.85f, 0}, {0.06f, 0.25f, 0.6f}, {0.15f, 0.15f, 0.18f, 1});  // the keypad
   m.Box({0, 2.1f, 0}, {1.0f, 0.2f, 1.4f}, {0.95f, 0.8f, 0.2f, 1});
   return m.Finish();
@@ -127,9 +127,14 @@ GameObject& AddThrownBomb(Scene& scene, Transform& holder) {
   GameObject& look = Child(scene, "Look", &root.transform(), {0, 0.5f / kThrownBombScale.x, 0});
   AddRenderer(look, MakeSphereMesh(0.4f / kThrownBombScale.x, 6, 10), Coloured("ArThrownBomb", {0.1f, 0.1f, 0.12f, 1}));
   ParticleEmitter& burst = AddBurst(scene, root.transform(),
-                                    {.name = "Explosion", .localPosition = {0, 0.5f / kThrownBombScale.x, 0},
-                                     .count = 48, .speed = 6, .spreadAngle = 80, .size = 0.5f,
-                                     .colour = {1, 0.6f, 0.15f, 1}, .playOnAwake = true});
+                                    {.name = "Explosion",
+                                     .localPosition = {0, 0.5f / kThrownBombScale.x, 0},
+                                     .count = 48,
+                                     .speed = 6,
+                                     .spreadAngle = 80,
+                                     .size = 0.5f,
+                                     .colour = {1, 0.6f, 0.15f, 1},
+                                     .playOnAwake = true});
   GameObject& explosion = burst.gameObject();
   explosion.SetActive(false);
   auto& bomb = root.AddComponent<Bomb>();
@@ -144,22 +149,20 @@ ArTemplates AddArTemplates(Scene& scene) {
   holder.SetActive(false);
   Transform& h = holder.transform();
   ArTemplates t;
-  t.obstacles.push_back(&AddSpawned(scene, h, "Barrier", "item", kObstacleScale, {0.4f, 1.0f, 1.9f}, {0, 0.5f, 0},
-                                    Barrier()));
-  t.obstacles.push_back(&AddSpawned(scene, h, "Crates", "item", kObstacleScale, {1.0f, 1.2f, 1.8f}, {0, 0.6f, 0},
-                                    Crates()));
-  t.obstacles.push_back(&AddSpawned(scene, h, "Cones", "item", kObstacleScale, {0.5f, 0.9f, 1.7f}, {0, 0.45f, 0},
-                                    Cones()));
-  t.atm = &AddSpawned(scene, h, "CashMachine", "atm", kCashMachineScale, {0.9f, 2.1f, 1.3f}, {0, 1.05f, 0},
-                      CashMachine());
-  GameObject& pickup = AddSpawned(scene, h, "BombPickup", "bomb", kBombPickupScale, {0.8f, 0.8f, 0.8f},
-                                  {0, 0.6f, 0}, MakeSphereMesh(0.4f, 6, 10),
-                                  Coloured("ArBombPickup", {0.12f, 0.12f, 0.14f, 1}));
+  t.obstacles.push_back(
+      &AddSpawned(scene, h, "Barrier", "item", kObstacleScale, {0.4f, 1.0f, 1.9f}, {0, 0.5f, 0}, Barrier()));
+  t.obstacles.push_back(
+      &AddSpawned(scene, h, "Crates", "item", kObstacleScale, {1.0f, 1.2f, 1.8f}, {0, 0.6f, 0}, Crates()));
+  t.obstacles.push_back(
+      &AddSpawned(scene, h, "Cones", "item", kObstacleScale, {0.5f, 0.9f, 1.7f}, {0, 0.45f, 0}, Cones()));
+  t.atm =
+      &AddSpawned(scene, h, "CashMachine", "atm", kCashMachineScale, {0.9f, 2.1f, 1.3f}, {0, 1.05f, 0}, CashMachine());
+  GameObject& pickup = AddSpawned(scene, h, "BombPickup", "bomb", kBombPickupScale, {0.8f, 0.8f, 0.8f}, {0, 0.6f, 0},
+                                  MakeSphereMesh(0.4f, 6, 10), Coloured("ArBombPickup", {0.12f, 0.12f, 0.14f, 1}));
   pickup.transform().GetChild(0)->SetLocalPosition({-0.6f / kBombPickupScale.x, 0, 0});  // up the board
   t.bombPickup = &pickup;
-  GameObject& diamond = AddSpawned(scene, h, "Diamond", "diamond", kDiamondScale, {0.8f, 0.9f, 0.8f},
-                                   {0, 0.6f, 0}, MakeSphereMesh(0.42f, 2, 4),
-                                   Coloured("ArDiamond", {0.35f, 0.9f, 1, 1}));
+  GameObject& diamond = AddSpawned(scene, h, "Diamond", "diamond", kDiamondScale, {0.8f, 0.9f, 0.8f}, {0, 0.6f, 0},
+                                   MakeSphereMesh(0.42f, 2, 4), Coloured("ArDiamond", {0.35f, 0.9f, 1, 1}));
   diamond.transform().GetChild(0)->SetLocalPosition({-0.6f / kDiamondScale.x, 0, 0});
   t.diamond = &diamond;
   t.thrownBomb = &AddThrownBomb(scene, h);

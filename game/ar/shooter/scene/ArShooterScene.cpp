@@ -1,13 +1,13 @@
 #include "game/ar/shooter/scene/ArShooterScene.h"
 
-#include "game/ar/shooter/AR_Counter_2.h"
-#include "game/ar/shooter/AR_Obstacle.h"
-#include "game/ar/shooter/TriGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ar/shooter/AR_Counter_2.h"
+#include "game/ar/shooter/AR_Obstacle.h"
+#include "game/ar/shooter/TriGameController.h"
 #include "game/ar/shooter/scene/ShooterField.h"
 #include "game/common/kit/Icons.h"
 #include "game/common/kit/SoundBank.h"
@@ -32,35 +32,51 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
   UiKit kit(scene, FontSet::Game());
   Transform& canvas = kit.AddCanvas();
   ShooterInterface ui;
-  kit.AddLabel(canvas, {.name = "EnergyLBL", .anchor = {0.5f, 1}, .position = {0, -60}, .size = {560, 70},
-                        .key = TextKey::kArEnergy, .fontSize = 44});
+  kit.AddLabel(canvas, {.name = "EnergyLBL",
+                        .anchor = {0.5f, 1},
+                        .position = {0, -60},
+                        .size = {560, 70},
+                        .key = TextKey::kArEnergy,
+                        .fontSize = 44});
   // Narrow enough to clear the Home and pause buttons at the corners.
   GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 1}, {0, -125}, {500, 50});
   auto& backImage = back.AddComponent<Image>();
   backImage.color = {0, 0, 0, 0.5f};
   backImage.raycastTarget = false;
-  ui.energy = &kit.AddBar(canvas, {.name = "EnergyValImage", .anchor = {0.5f, 1}, .position = {0, -125},
-                                   .size = {480, 34}, .colour = {0.3f, 0.95f, 0.4f, 1}, .shown = true});
+  ui.energy = &kit.AddBar(canvas, {.name = "EnergyValImage",
+                                   .anchor = {0.5f, 1},
+                                   .position = {0, -125},
+                                   .size = {480, 34},
+                                   .colour = {0.3f, 0.95f, 0.4f, 1},
+                                   .shown = true});
   GameObject& strip = kit.AddElement(canvas, "HowToStrip", {0.5f, 0}, {0, 420}, {1080, 130});
   auto& stripImage = strip.AddComponent<Image>();
   stripImage.color = {0, 0, 0, 0.55f};
   stripImage.raycastTarget = false;
-  kit.AddLabel(strip.transform(), {.name = "HowTo", .size = {1020, 120}, .key = TextKey::kArShooterHowTo,
-                                   .fontSize = 42});
+  kit.AddLabel(strip.transform(),
+               {.name = "HowTo", .size = {1020, 120}, .key = TextKey::kArShooterHowTo, .fontSize = 42});
 
-  Label& digits = kit.AddLabel(canvas, {.name = "Counter", .anchor = {0.5f, 0.55f}, .size = {500, 400},
-                                        .fontSize = 260, .color = kClear});
+  Label& digits = kit.AddLabel(
+      canvas, {.name = "Counter", .anchor = {0.5f, 0.55f}, .size = {500, 400}, .fontSize = 260, .color = kClear});
   ui.counter = &digits.gameObject().AddComponent<AR_Counter_2>();
   ui.counter->CounterLBL = &digits;
   ui.counter->inputManager = &game;
   ui.counter->SetEnabled(false);
 
-  Button& pause = kit.AddButton(canvas, {.name = "PauseButton", .anchor = {1, 1}, .position = {-110, -110},
-                                         .size = {140, 140}, .icon = Icons::Pause(), .colour = kWhite});
+  Button& pause = kit.AddButton(canvas, {.name = "PauseButton",
+                                         .anchor = {1, 1},
+                                         .position = {-110, -110},
+                                         .size = {140, 140},
+                                         .icon = Icons::Pause(),
+                                         .colour = kWhite});
   pause.gameObject().SetActive(false);
-  Button& start = kit.AddButton(canvas, {.name = "StartButton", .anchor = {0.5f, 0}, .position = {0, 230},
-                                         .size = {480, 180}, .caption = TextKey::kArShooterStart,
-                                         .colour = {0.95f, 0.55f, 0.1f, 1}, .captionSize = 56});
+  Button& start = kit.AddButton(canvas, {.name = "StartButton",
+                                         .anchor = {0.5f, 0},
+                                         .position = {0, 230},
+                                         .size = {480, 180},
+                                         .caption = TextKey::kArShooterStart,
+                                         .colour = {0.95f, 0.55f, 0.1f, 1},
+                                         .captionSize = 56});
   GameObject* startObject = &start.gameObject();
   GameObject* pauseObject = &pause.gameObject();
   const auto hatches = field.hatches;
@@ -75,17 +91,24 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
     pauseObject->SetActive(false);
     startObject->SetActive(true);
   });
-  kit.AddButton(canvas, {.name = "BackButton", .anchor = {0, 1}, .position = {110, -110}, .size = {160, 120},
-                         .caption = TextKey::kHome, .captionSize = 36, .onClick = [&game] { game.MainMenu(); }});
+  kit.AddButton(canvas, {.name = "BackButton",
+                         .anchor = {0, 1},
+                         .position = {110, -110},
+                         .size = {160, 120},
+                         .caption = TextKey::kHome,
+                         .captionSize = 36,
+                         .onClick = [&game] { game.MainMenu(); }});
 
   ui.gameOver = &kit.AddPanel(canvas, {.name = "GameOverPanel", .background = {0, 0, 0, 0.7f}});
   Transform& p = ui.gameOver->transform();
-  kit.AddLabel(p, {.name = "Title", .anchor = {0.5f, 0.78f}, .size = {900, 160}, .key = TextKey::kGameOver,
-                   .fontSize = 100});
-  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 60}, .caption = TextKey::kReplay,
-                    .onClick = [&game] { game.Replay(); }});
-  kit.AddButton(p, {.name = "HomeButton", .position = {0, -120}, .caption = TextKey::kHome,
-                    .onClick = [&game] { game.MainMenu(); }});
+  kit.AddLabel(
+      p, {.name = "Title", .anchor = {0.5f, 0.78f}, .size = {900, 160}, .key = TextKey::kGameOver, .fontSize = 100});
+  kit.AddButton(p, {.name = "ReplayButton", .position = {0, 60}, .caption = TextKey::kReplay, .onClick = [&game] {
+                      game.Replay();
+                    }});
+  kit.AddButton(p, {.name = "HomeButton", .position = {0, -120}, .caption = TextKey::kHome, .onClick = [&game] {
+                      game.MainMenu();
+                    }});
   return ui;
 }
 

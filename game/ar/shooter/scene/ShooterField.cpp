@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ar/shooter/AR_Obstacle.h"
-#include "game/ar/shooter/Faller.h"
-#include "game/ar/shooter/TriGameController.h"
 #include "engine/ar/ARCameraView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +12,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/ar/shooter/AR_Obstacle.h"
+#include "game/ar/shooter/Faller.h"
+#include "game/ar/shooter/TriGameController.h"
 #include "game/common/kit/ArCameraRig.h"
 #include "game/common/kit/MeshBuilder.h"
 #include "game/common/kit/SceneParts.h"
@@ -46,18 +46,14 @@ std::shared_ptr<Material> Lit(const char* name, Color colour) {
 std::shared_ptr<Mesh> MeshOf(Kind kind) {
   MeshBuilder m("ShooterFaller");
   switch (kind) {
-    case Kind::type_1:
-      return MakeSphereMesh(0.55f, 6, 10);
-    case Kind::type_2:
-      m.Box({0, 0, 0}, {1.1f, 1.1f, 1.1f}, {0.95f, 0.8f, 0.2f, 1});
-      return m.Finish();
+    case Kind::type_1: return MakeSphereMesh(0.55f, 6, 10);
+    case Kind::type_2: m.Box({0, 0, 0}, {1.1f, 1.1f, 1.1f}, {0.95f, 0.8f, 0.2f, 1}); return m.Finish();
     case Kind::type_3:
       m.Box({0, 0, 0}, {1.3f, 0.5f, 0.5f}, {0.9f, 0.25f, 0.2f, 1});
       m.Box({0, 0, 0}, {0.5f, 1.3f, 0.5f}, {0.9f, 0.25f, 0.2f, 1});
       m.Box({0, 0, 0}, {0.5f, 0.5f, 1.3f}, {0.9f, 0.25f, 0.2f, 1});
       return m.Finish();
-    case Kind::bomb:
-      return MakeSphereMesh(0.6f, 6, 10);
+    case Kind::bomb: return MakeSphereMesh(0.6f, 6, 10);
   }
   return MakeSphereMesh(0.5f);
 }
@@ -116,15 +112,24 @@ ShooterField AddShooterField(Scene& scene, TriGameController& game) {
     }
   }
 
-  field.warning = &AddBurst(scene, f, {.name = "SpawnParticleSystem", .localPosition = {0, kSpawnHeight + 1.5f, 0},
-                                       .count = 60, .speed = 4, .spreadAngle = 180, .size = 0.3f, .lifetime = 0.6f,
-                                       .colour = {1, 0.9f, 0.4f, 1}});
+  field.warning = &AddBurst(scene, f,
+                            {.name = "SpawnParticleSystem",
+                             .localPosition = {0, kSpawnHeight + 1.5f, 0},
+                             .count = 60,
+                             .speed = 4,
+                             .spreadAngle = 180,
+                             .size = 0.3f,
+                             .lifetime = 0.6f,
+                             .colour = {1, 0.9f, 0.4f, 1}});
   for (int i = 0; i < 8; ++i) {
     const bool hit = i < 4;
     const std::string name = (hit ? "Hit_" : "Landing_") + std::to_string(i);
     field.effects[static_cast<size_t>(i)] =
-        &AddBurst(scene, f, {.name = name.c_str(), .speed = hit ? 7.0f : 4.0f, .gravity = {0, -6, 0},
-                             .colour = hit ? Color{1, 0.95f, 0.6f, 1} : Color{0.8f, 0.4f, 0.2f, 1}});
+        &AddBurst(scene, f,
+                  {.name = name.c_str(),
+                   .speed = hit ? 7.0f : 4.0f,
+                   .gravity = {0, -6, 0},
+                   .colour = hit ? Color{1, 0.95f, 0.6f, 1} : Color{0.8f, 0.4f, 0.2f, 1}});
   }
   const ArCameraRig rig = AddArCamera(scene, marker.transform(), kMarkerScale);
   field.camera = rig.camera;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DevLogin.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -11,17 +12,16 @@
 #include "engine/net/GameHttp.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/task/Behaviour.h"
-#include "protocol/FormFields.h"
-#include "protocol/Paths.h"
-#include "app/DevLogin.h"
 #include "game/common/client/ReplyRecord.h"
 #include "game/common/client/RewardSize.h"
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/client/StoredAccessToken.h"
 #include "game/common/state/PrefKeys.h"
-#include "tests/support/live_service/LiveService.h"
+#include "protocol/FormFields.h"
+#include "protocol/Paths.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/live_service/LiveService.h"
 
 namespace brisko {
 namespace {
@@ -52,9 +52,8 @@ class ServiceCallTest : public LiveServiceTest {
  protected:
   void SetUp() override {
     LiveServiceTest::SetUp();
-    mEngine.scenes().Register(0, "Calls", [this](Scene& scene) {
-      mCaller = &scene.CreateObject("Caller").AddComponent<Caller>();
-    });
+    mEngine.scenes().Register(0, "Calls",
+                              [this](Scene& scene) { mCaller = &scene.CreateObject("Caller").AddComponent<Caller>(); });
     mEngine.scenes().Register(1, "Elsewhere", [](Scene& scene) { scene.CreateObject("Nothing"); });
     mEngine.scenes().LoadNow(0);
   }
@@ -107,9 +106,8 @@ TEST_F(ServiceCallTest, ACallThatDoesNotSettleActsAsSoonAsItsReplyIsIn) {
   LogIn();
   LogCapture log;
   const double sent = Time::time;
-  const HttpResponse& reply =
-      Call(ServiceGet(Base(), paths::kLeaderboard, RebuildAccessToken(GamePrefs())),
-           {.startLine = "Waiting for nonce...\n", .settle = false});
+  const HttpResponse& reply = Call(ServiceGet(Base(), paths::kLeaderboard, RebuildAccessToken(GamePrefs())),
+                                   {.startLine = "Waiting for nonce...\n", .settle = false});
   EXPECT_EQ(reply.status, 200);
   EXPECT_LT(mCaller->repliedAt - sent, 0.1);
   EXPECT_FALSE(log.Contains("sphere definitions")) << log.Joined();

@@ -3,8 +3,8 @@
 // draws (its back is culled) and what its computed normal lights.
 #include <functional>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Mesh.h"
 #include "game/common/kit/MeshBuilder.h"
@@ -38,9 +38,21 @@ void ExpectFacingOut(const Mesh& mesh, Vector3 centre) {
 TEST(MeshBuilder, BoxesTapersAndEllipsoidsFaceOutwardsEvenWhenPlacedMirrored) {
   const Vector3 at{1, 2, 3};
   const Shape shapes[] = {
-      {"box", [&](MeshBuilder& m) { m.Box(at, {1, 2, 0.5f}, kWhite); }, at},
-      {"taper", [&](MeshBuilder& m) { m.Taper(at + Vector3(0, 0, 1), {1, 1}, at - Vector3(0, 0, 1), {0.4f, 0.6f}, kWhite); }, at},
-      {"ellipsoid", [&](MeshBuilder& m) { m.Ellipsoid(at, {0.5f, 0.7f, 0.9f}, kWhite); }, at},
+      {"box",
+       [&](MeshBuilder& m) {
+         m.Box(at, {1, 2, 0.5f}, kWhite);
+       },
+       at},
+      {"taper",
+       [&](MeshBuilder& m) {
+         m.Taper(at + Vector3(0, 0, 1), {1, 1}, at - Vector3(0, 0, 1), {0.4f, 0.6f}, kWhite);
+       },
+       at},
+      {"ellipsoid",
+       [&](MeshBuilder& m) {
+         m.Ellipsoid(at, {0.5f, 0.7f, 0.9f}, kWhite);
+       },
+       at},
   };
   for (const Shape& shape : shapes) {
     for (const float mirror : {1.0f, -1.0f}) {

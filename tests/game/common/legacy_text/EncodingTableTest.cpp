@@ -11,14 +11,13 @@ namespace brisko {
 namespace {
 
 TEST(EncodingTableTest, LinesSayWhatEachByteStandsFor) {
-  const char* source =
-      "# a comment\n"
-      "same 0x20 0x30-0x39\n"
-      "marks U+0DCA U+0DCF-U+0DDF\n"
-      "split U+0DDC = U+0DD9 U+0DCF  # ො\n"
-      "0x41 U+0D9A            # ක\n"
-      "0x42 U+0DD9 before\n"
-      "0x43 U+0D9A alias\n";
+  const char* source = "# a comment\n"
+                       "same 0x20 0x30-0x39\n"
+                       "marks U+0DCA U+0DCF-U+0DDF\n"
+                       "split U+0DDC = U+0DD9 U+0DCF  # ො\n"
+                       "0x41 U+0D9A            # ක\n"
+                       "0x42 U+0DD9 before\n"
+                       "0x43 U+0D9A alias\n";
   std::string error;
   const auto table = EncodingTable::Parse("test.txt", source, &error);
   ASSERT_TRUE(table.has_value()) << error;

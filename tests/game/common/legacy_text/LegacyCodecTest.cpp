@@ -41,50 +41,48 @@ TEST_P(RoundTrip, WordsReadBackAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sinhala, RoundTrip,
-    ::testing::Values(
-        Word{LegacyScript::kSinhala, "ක්‍රීඩාව"},            // rakaransaya with ී
-        Word{LegacyScript::kSinhala, "ශ්‍රී ලංකාව"},         // ශ්‍රී, anusvara
-        Word{LegacyScript::kSinhala, "ප්‍රමාණවත් කාසි නැත"},  // al-lakuna, ැ
-        Word{LegacyScript::kSinhala, "ත්‍යාගය"},             // yansaya
-        Word{LegacyScript::kSinhala, "ව්‍යාපාරය"},
-        Word{LegacyScript::kSinhala, "ඉංග්‍රීසි"},
-        Word{LegacyScript::kSinhala, "බෙදාගන්න"},            // kombuva before its letter
-        Word{LegacyScript::kSinhala, "කොළඹ"},               // ො on both sides
-        Word{LegacyScript::kSinhala, "දෝෂයක්"},             // ෝ in three parts
-        Word{LegacyScript::kSinhala, "ශේෂය"},
-        Word{LegacyScript::kSinhala, "කෞතුක"},              // ෞ, කු
-        Word{LegacyScript::kSinhala, "වෛද්‍යවරයා"},          // kombu deka
-        Word{LegacyScript::kSinhala, "ශ්‍රේණිය"},            // kombuva before a conjunct
-        Word{LegacyScript::kSinhala, "ප්‍රේමය"},
-        Word{LegacyScript::kSinhala, "ක්‍ෂණික"},             // touching letters
-        Word{LegacyScript::kSinhala, "රුපියල් 100"},        // රු, digits kept
-        Word{LegacyScript::kSinhala, "රැකියාව"},
-        Word{LegacyScript::kSinhala, "කූඩුව"},
-        Word{LegacyScript::kSinhala, "ඓතිහාසික ඖෂධ ඍතුව"},
-        Word{LegacyScript::kSinhala, "ඔබට නැවත උත්සාහ කළ හැක!\n{0}"}));
+    ::testing::Values(Word{LegacyScript::kSinhala, "ක්‍රීඩාව"},         // rakaransaya with ී
+                      Word{LegacyScript::kSinhala, "ශ්‍රී ලංකාව"},  // ශ්‍රී, anusvara
+                      Word{LegacyScript::kSinhala,
+                           "ප්‍රමාණවත් කාසි නැත"},  // al-lakuna, ැ
+                      Word{LegacyScript::kSinhala, "ත්‍යාගය"},          // yansaya
+                      Word{LegacyScript::kSinhala, "ව්‍යාපාරය"},
+                      Word{LegacyScript::kSinhala, "ඉංග්‍රීසි"},
+                      Word{LegacyScript::kSinhala, "බෙදාගන්න"},  // kombuva before its letter
+                      Word{LegacyScript::kSinhala, "කොළඹ"},     // ො on both sides
+                      Word{LegacyScript::kSinhala, "දෝෂයක්"},    // ෝ in three parts
+                      Word{LegacyScript::kSinhala, "ශේෂය"}, Word{LegacyScript::kSinhala, "කෞතුක"},  // ෞ, කු
+                      Word{LegacyScript::kSinhala, "වෛද්‍යවරයා"},              // kombu deka
+                      Word{LegacyScript::kSinhala, "ශ්‍රේණිය"},  // kombuva before a conjunct
+                      Word{LegacyScript::kSinhala, "ප්‍රේමය"},
+                      Word{LegacyScript::kSinhala, "ක්‍ෂණික"},  // touching letters
+                      Word{LegacyScript::kSinhala, "රුපියල් 100"},               // රු, digits kept
+                      Word{LegacyScript::kSinhala, "රැකියාව"}, Word{LegacyScript::kSinhala, "කූඩුව"},
+                      Word{LegacyScript::kSinhala, "ඓතිහාසික ඖෂධ ඍතුව"},
+                      Word{LegacyScript::kSinhala, "ඔබට නැවත උත්සාහ කළ හැක!\n{0}"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Tamil, RoundTrip,
-    ::testing::Values(
-        Word{LegacyScript::kTamil, "தமிழ்"},
-        Word{LegacyScript::kTamil, "கொடு கோவில்"},            // ொ and ோ on both sides
-        Word{LegacyScript::kTamil, "மௌனம்"},                  // ௌ with its length mark
-        Word{LegacyScript::kTamil, "நாணயங்கள் போதவில்லை"},    // ை before its letter
-        Word{LegacyScript::kTamil, "டிக்கெட்"},                // டி ligature
-        Word{LegacyScript::kTamil, "ஸ்ரீ"},
-        Word{LegacyScript::kTamil, "க்ஷேத்திரம்"},            // grantha க்ஷ under ே
-        Word{LegacyScript::kTamil, "ஜெயம் ஹோட்டல் புஷ்பம்"},  // grantha letters and their pulli forms
-        Word{LegacyScript::kTamil, "பூஜ்ஜியம் ஷூ"},           // ூ as its own sign after grantha
-        Word{LegacyScript::kTamil, "விஞ்ஞானம்"},
-        Word{LegacyScript::kTamil, "‘வணக்கம்’ ௧௯ 25%"}));      // TSCII's quotes and digits
+    ::testing::Values(Word{LegacyScript::kTamil, "தமிழ்"},
+                      Word{LegacyScript::kTamil, "கொடு கோவில்"},        // ொ and ோ on both sides
+                      Word{LegacyScript::kTamil, "மௌனம்"},              // ௌ with its length mark
+                      Word{LegacyScript::kTamil, "நாணயங்கள் போதவில்லை"},  // ை before its letter
+                      Word{LegacyScript::kTamil, "டிக்கெட்"},            // டி ligature
+                      Word{LegacyScript::kTamil, "ஸ்ரீ"}, Word{LegacyScript::kTamil, "க்ஷேத்திரம்"},  // grantha க்ஷ under ே
+                      Word{LegacyScript::kTamil, "ஜெயம் ஹோட்டல் புஷ்பம்"},  // grantha letters and their pulli forms
+                      Word{LegacyScript::kTamil, "பூஜ்ஜியம் ஷூ"},        // ூ as its own sign after grantha
+                      Word{LegacyScript::kTamil, "விஞ்ஞானம்"},
+                      Word{LegacyScript::kTamil, "‘வணக்கம்’ ௧௯ 25%"}));  // TSCII's quotes and digits
 
 TEST(LegacyCodecTest, BytesAreInTheOrderTheGlyphsAreDrawn) {
   const LegacyCodec& sinhala = LegacyCodecFor(LegacyScript::kSinhala);
   const LegacyCodec& tamil = LegacyCodecFor(LegacyScript::kTamil);
   // කේ: kombuva, then ක with the al-lakuna of ේ.
-  EXPECT_EQ(sinhala.ToLegacy("කේ").text, "\x91" "A\x86");
+  EXPECT_EQ(sinhala.ToLegacy("කේ").text, "\x91"
+                                         "A\x86");
   // ක්‍යෙ: the kombuva goes before the whole cluster, yansaya and all.
-  EXPECT_EQ(sinhala.ToLegacy("ක්‍යෙ").text, "\x91" "A\x93");
+  EXPECT_EQ(sinhala.ToLegacy("ක්‍යෙ").text, "\x91"
+                                                      "A\x93");
   // கொ: ெ before க, ா after it. ஸ்ரீ and டி are one byte each.
   EXPECT_EQ(tamil.ToLegacy("கொ").text, "\xA6\xB8\xA1");
   EXPECT_EQ(tamil.ToLegacy("ஸ்ரீ டி").text, "\x82 \xCA");
@@ -101,7 +99,7 @@ TEST(LegacyCodecTest, WhatTheTablesCannotWriteIsNamed) {
     const char* says;
   };
   const Case cases[] = {
-      {sinhala, "PIN අංකය", "'P' (U+0050) at character 0"},         // Latin letters are Sinhala glyphs
+      {sinhala, "PIN අංකය", "'P' (U+0050) at character 0"},                          // Latin letters are Sinhala glyphs
       {sinhala, "ධර්‍මය", "U+200D (zero width joiner) at character 3"},  // no repaya glyph
       {sinhala, "ඎ", "U+0D8E"},
       {sinhala, "ෙක", "no letter before it"},
@@ -117,7 +115,8 @@ TEST(LegacyCodecTest, WhatTheTablesCannotWriteIsNamed) {
     EXPECT_TRUE(result.text.empty());
     EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
   }
-  EXPECT_NE(sinhala.ToLegacy("ධර්‍මය").error.find("game/common/legacy_text/sinhala-legacy.txt"), std::string::npos);
+  EXPECT_NE(sinhala.ToLegacy("ධර්‍මය").error.find("game/common/legacy_text/sinhala-legacy.txt"),
+            std::string::npos);
 }
 
 TEST(LegacyCodecTest, StoredBytesMustBeWhatTheConverterWrites) {
@@ -146,7 +145,10 @@ TEST(ByteLiteralTest, EveryByteSurvivesTheLiteralForm) {
   std::string error;
   EXPECT_EQ(FromCppLiteral(literal, &error), all) << error;
   // An escape never swallows the hex digit after it.
-  EXPECT_EQ(ToCppLiteral("\x91" "A\x86" "1"), "\"\\x91\" \"A\\x86\" \"1\"");
+  EXPECT_EQ(ToCppLiteral("\x91"
+                         "A\x86"
+                         "1"),
+            "\"\\x91\" \"A\\x86\" \"1\"");
   // The inside of a literal, without quotes, is read too.
   EXPECT_EQ(FromCppLiteral("\\x91P\\x86", &error), "\x91P\x86");
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/common/legacy_text/LegacyScripts.h"
 #include "engine/ui/Label.h"
+#include "game/common/legacy_text/LegacyScripts.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/Placeholders.h"
@@ -102,8 +102,8 @@ TEST(TextTable, EveryRowHasItsKeyAndNoStrayPlaceholder) {
 // and be written again byte for byte, or it is not what its font draws.
 TEST(TextTable, EverySinhalaAndTamilVariantIsWellFormedLegacyText) {
   for (const TextRow& row : TextTable()) {
-    for (const auto& [text, script] : {std::pair{row.sinhala, LegacyScript::kSinhala},
-                                       std::pair{row.tamil, LegacyScript::kTamil}}) {
+    for (const auto& [text, script] :
+         {std::pair{row.sinhala, LegacyScript::kSinhala}, std::pair{row.tamil, LegacyScript::kTamil}}) {
       if (text == nullptr || *text == '\0') continue;
       const LegacyCodec::Result checked = LegacyCodecFor(script).Check(text);
       EXPECT_TRUE(checked.ok()) << row.name << ": " << checked.error;

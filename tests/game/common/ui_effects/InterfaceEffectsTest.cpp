@@ -1,12 +1,12 @@
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "game/common/ui_effects/AnimAct.h"
 #include "game/common/ui_effects/ButtonEffect.h"
 #include "game/common/ui_effects/FPSDisplay.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
 #include "game/common/ui_effects/TextEffect.h"
 #include "game/common/ui_effects/ToggleButtonEffect.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace brisko::testing {
@@ -121,7 +121,8 @@ TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurns) {
   int clicks = 0;
   Load([&](Scene& scene) {
     MakeButton(scene, "Retry", {0, 0}, clicks);
-    LoadingAnimation& spinner = Element(scene, "Spinner", {0, 400}, {100, 100}).gameObject().AddComponent<LoadingAnimation>();
+    LoadingAnimation& spinner =
+        Element(scene, "Spinner", {0, 400}, {100, 100}).gameObject().AddComponent<LoadingAnimation>();
     spinner.eventSystem = scene.Find("EventSystem");
     spinner.gameObject().SetActive(false);
   });

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/GamePrefs.h"
-#include "game/menu/shop/Abilities.h"
-#include "game/menu/shop/CharacterPurchases.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/menu/shop/Abilities.h"
+#include "game/menu/shop/CharacterPurchases.h"
 
 namespace brisko {
 namespace {
@@ -62,24 +62,23 @@ TEST_P(UpgradeAtTheLimits, TakesThePriceOnlyWhenItCanBePaid) {
   EXPECT_EQ(LevelOf(c.ability), c.levelAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prices, UpgradeAtTheLimits,
-    ::testing::Values(
-        // The multiplier costs 5000 a level: level 4 buys the last one with exactly enough.
-        UpgradeCase{Ability::kMultiplier, 4, 20000, ShopOutcome::kBought, 0, 5},
-        UpgradeCase{Ability::kMultiplier, 4, 19999, ShopOutcome::kTooFewCoins, 19999, 4},
-        UpgradeCase{Ability::kMultiplier, 5, 1000000, ShopOutcome::kRefused, 1000000, 5},
-        // The others cost 1000 a level.
-        UpgradeCase{Ability::kShield, 4, 4000, ShopOutcome::kBought, 0, 5},
-        UpgradeCase{Ability::kMagnet, 2, 1999, ShopOutcome::kTooFewCoins, 1999, 2},
-        UpgradeCase{Ability::kBoost, 5, 5000, ShopOutcome::kRefused, 5000, 5},
-        // Level 0 (after the runner's reset) upgrades for nothing.
-        UpgradeCase{Ability::kBoost, 0, 0, ShopOutcome::kBought, 0, 1},
-        // A stored level below 0 costs nothing rather than paying coins out.
-        UpgradeCase{Ability::kShield, -3, 100, ShopOutcome::kBought, 100, -2},
-        // A level above 5 read from the store cannot be bought either.
-        UpgradeCase{Ability::kMagnet, 9, 100000, ShopOutcome::kRefused, 100000, 9}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Prices, UpgradeAtTheLimits,
+                         ::testing::Values(
+                             // The multiplier costs 5000 a level: level 4 buys the last one with exactly enough.
+                             UpgradeCase{Ability::kMultiplier, 4, 20000, ShopOutcome::kBought, 0, 5},
+                             UpgradeCase{Ability::kMultiplier, 4, 19999, ShopOutcome::kTooFewCoins, 19999, 4},
+                             UpgradeCase{Ability::kMultiplier, 5, 1000000, ShopOutcome::kRefused, 1000000, 5},
+                             // The others cost 1000 a level.
+                             UpgradeCase{Ability::kShield, 4, 4000, ShopOutcome::kBought, 0, 5},
+                             UpgradeCase{Ability::kMagnet, 2, 1999, ShopOutcome::kTooFewCoins, 1999, 2},
+                             UpgradeCase{Ability::kBoost, 5, 5000, ShopOutcome::kRefused, 5000, 5},
+                             // Level 0 (after the runner's reset) upgrades for nothing.
+                             UpgradeCase{Ability::kBoost, 0, 0, ShopOutcome::kBought, 0, 1},
+                             // A stored level below 0 costs nothing rather than paying coins out.
+                             UpgradeCase{Ability::kShield, -3, 100, ShopOutcome::kBought, 100, -2},
+                             // A level above 5 read from the store cannot be bought either.
+                             UpgradeCase{Ability::kMagnet, 9, 100000, ShopOutcome::kRefused, 100000, 9}),
+                         CaseName);
 
 TEST_F(ShopRulesTest, EachPurchaseIdWritesExactlyItsKey) {
   struct Case {

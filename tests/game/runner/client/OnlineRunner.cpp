@@ -11,13 +11,13 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/settings/GameSettingsLoader.h"
 #include "engine/ui/Label.h"
+#include "game/common/state/GameStateStorage.h"
+#include "game/common/state/ScoreManager.h"
+#include "game/runner/client/RunServiceClient.h"
 #include "game/runner/controls/CountDown.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/scene/RunnerScene.h"
 #include "server/config/ServiceSettingsLoader.h"
-#include "game/runner/client/RunServiceClient.h"
-#include "game/common/state/GameStateStorage.h"
-#include "game/common/state/ScoreManager.h"
 
 namespace brisko::testing {
 

@@ -5,13 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/UiDriver.h"
-#include "protocol/Replies.h"
-#include "protocol/Signatures.h"
-#include "game/runner/controls/InputManager.h"
 #include "game/common/client/SigningTextsOf.h"
-#include "game/runner/client/RunServiceClient.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/client/RunServiceClient.h"
+#include "game/runner/controls/InputManager.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
 #include "tests/game/runner/client/OnlineRunner.h"
 #include "tests/game/runner/client/StubService.h"
 
@@ -83,9 +83,7 @@ TEST_F(StubbedRunner, APurchaseTheServiceCannotVouchForGrantsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const char* path = c.scratchCard ? "/v2/reviev/cards" : "/v2/reviev/activate";
-    mStub.Answer(path, [&c](const httplib::Request& request) {
-      return StubService::Reply{c.status, c.body(request)};
-    });
+    mStub.Answer(path, [&c](const httplib::Request& request) { return StubService::Reply{c.status, c.body(request)}; });
     LoadRunner();
     ASSERT_TRUE(WaitForCountdown());
     if (c.scratchCard) {

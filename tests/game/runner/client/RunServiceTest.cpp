@@ -13,16 +13,16 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
-#include "protocol/Paths.h"
-#include "protocol/Replies.h"
-#include "game/runner/controls/Goal.h"
-#include "game/runner/controls/InputManager.h"
-#include "server/accounts/OperatorCalendar.h"
-#include "server/admin/AdminCommands.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/client/StoredAccessToken.h"
-#include "game/runner/client/RunServiceClient.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/client/RunServiceClient.h"
+#include "game/runner/controls/Goal.h"
+#include "game/runner/controls/InputManager.h"
+#include "protocol/Paths.h"
+#include "protocol/Replies.h"
+#include "server/accounts/OperatorCalendar.h"
+#include "server/admin/AdminCommands.h"
 #include "tests/game/runner/client/OnlineRunner.h"
 
 namespace brisko {
@@ -96,8 +96,7 @@ TEST_F(RunService, TheEndOfPlaySendsTheScoreThenShowsTheScoreScreen) {
   EXPECT_TRUE(input().LoadingPanel->activeSelf());
   ASSERT_TRUE(StepUntil([this] { return sceneIndex() == ToInt(SceneIndex::kScoreScreen); }));
 
-  const HttpResponse board =
-      Fetch(ServiceGet(Base(), paths::kLeaderboard, RebuildAccessToken(GamePrefs())));
+  const HttpResponse board = Fetch(ServiceGet(Base(), paths::kLeaderboard, RebuildAccessToken(GamePrefs())));
   const auto read = ReadReply<FromJsonOBLeaderBoard>(board.body);
   ASSERT_TRUE(read) << board.body;
   EXPECT_EQ(read.record->currentScore, 40);

@@ -10,18 +10,18 @@
 #include "engine/net/GameHttp.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Label.h"
+#include "game/common/client/ServiceRequest.h"
+#include "game/common/client/SigningTextsOf.h"
+#include "game/common/client/StoredAccessToken.h"
+#include "game/common/state/PrefKeys.h"
+#include "game/common/state/ScoreManager.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/client/RunServiceClient.h"
+#include "game/runner/controls/InputManager.h"
 #include "protocol/FormFields.h"
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/InputManager.h"
-#include "game/common/client/ServiceRequest.h"
-#include "game/common/client/SigningTextsOf.h"
-#include "game/common/client/StoredAccessToken.h"
-#include "game/runner/client/RunServiceClient.h"
-#include "game/common/state/PrefKeys.h"
-#include "game/common/state/ScoreManager.h"
 #include "tests/game/runner/client/OnlineRunner.h"
 
 namespace brisko {
@@ -130,11 +130,11 @@ TEST_F(Wallet, ADrawNumberEarnedInPlayBuysALifeAndWithoutOneTheServiceSaysSo) {
   const auto earlier = ReadReply<FromJsonOBStart>(started.body);
   ASSERT_TRUE(earlier) << started.body;
   const std::string session = earlier.record->play_session;
-  const HttpResponse ended = Fetch(ServicePost(
-      Base(), std::string(paths::kPlayEndPrefix) + session,
-      {{std::string(fields::kScore), "30"},
-       {std::string(fields::kHash), EndOfPlayHash(SigningTextsOf(mSettings), session, 30)}},
-      token));
+  const HttpResponse ended =
+      Fetch(ServicePost(Base(), std::string(paths::kPlayEndPrefix) + session,
+                        {{std::string(fields::kScore), "30"},
+                         {std::string(fields::kHash), EndOfPlayHash(SigningTextsOf(mSettings), session, 30)}},
+                        token));
   ASSERT_EQ(ended.status, 200) << ended.body;
 
   input().ServiceErrorDialog->SetActive(false);

@@ -15,15 +15,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/InputManager.h"
-#include "game/runner/controls/ReviveLBL.h"
-#include "game/runner/scene/RunnerScene.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/InputManager.h"
+#include "game/runner/controls/ReviveLBL.h"
+#include "game/runner/scene/RunnerScene.h"
 
 namespace brisko {
 namespace {
@@ -41,9 +41,7 @@ class ReviveTest : public ::testing::Test {
     mSettings.SaveHashSuffix = "test-suffix";
     RegisterRunnerScene(mEngine.scenes(), &mSettings);  // no service base: offline
   }
-  void TearDown() override {
-    mEngine.Shutdown();
-  }
+  void TearDown() override { mEngine.Shutdown(); }
 
   // Loads the scene and lets its countdown start the run (the runner only rises while it runs).
   void Load() {

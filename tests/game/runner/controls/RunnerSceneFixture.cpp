@@ -7,11 +7,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Input.h"
+#include "game/common/state/GameStateStorage.h"
+#include "game/common/state/ScoreManager.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/scene/RunnerScene.h"
-#include "game/common/state/GameStateStorage.h"
-#include "game/common/state/ScoreManager.h"
 
 namespace brisko {
 
@@ -27,9 +27,7 @@ void RunnerSceneFixture::SetUp() {
   ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kRunner)));
 }
 
-void RunnerSceneFixture::TearDown() {
-  mEngine.Shutdown();
-}
+void RunnerSceneFixture::TearDown() { mEngine.Shutdown(); }
 
 void RunnerSceneFixture::Step(int frames) {
   for (int i = 0; i < frames; ++i) mEngine.Frame(Time::fixedDeltaTime);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "RunnerSceneFixture.h"
 #include "engine/audio/AudioSource.h"
@@ -11,10 +11,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "game/common/sound/AudioManager.h"
-#include "game/runner/controls/CameraFog.h"
-#include "game/runner/controls/TextureAnimator.h"
 #include "game/common/sound/VolumeController.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/runner/controls/CameraFog.h"
+#include "game/runner/controls/TextureAnimator.h"
 
 namespace brisko {
 namespace {

@@ -13,14 +13,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/controls/InputManager.h"
-#include "tests/game/runner/controls/QuietRunService.h"
-#include "game/runner/controls/Wheel.h"
-#include "game/runner/controls/WheelSectors.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/TextTable.h"
+#include "game/runner/LerpMover.h"
+#include "game/runner/controls/InputManager.h"
+#include "game/runner/controls/Wheel.h"
+#include "game/runner/controls/WheelSectors.h"
+#include "tests/game/runner/controls/QuietRunService.h"
 
 namespace brisko {
 namespace {
@@ -78,7 +78,9 @@ class WheelTest : public RunnerSceneFixture {
   Wheel& wheel() { return *scene().Find("Canvas/GameWheel/Disc")->GetComponent<Wheel>(); }
   GameObject& object(const char* path) { return *scene().Find(path); }
   std::string wheelText() { return *mDriver->ReadLabel("Canvas/WheelPanel/WheelTXT"); }
-  Prize PrizeUnderThePointer() { return wheel_sectors::kArtwork[static_cast<size_t>(wheel_sectors::SectorAt(wheel().angle()))]; }
+  Prize PrizeUnderThePointer() {
+    return wheel_sectors::kArtwork[static_cast<size_t>(wheel_sectors::SectorAt(wheel().angle()))];
+  }
 
   // Steps until the wheel has stopped turning (it switches itself off at
   // rest, or 20 steps after, with the reward panel).
@@ -94,7 +96,7 @@ class WheelTest : public RunnerSceneFixture {
   // Leaves by whichever button the wheel offers, then waits out the countdown.
   void LeaveAndResume() {
     const char* button = object("Canvas/RewardPanel").activeSelf() ? "Canvas/RewardPanel/CollectButton"
-                                                                      : "Canvas/WheelPanel/SkipButton";
+                                                                   : "Canvas/WheelPanel/SkipButton";
     ASSERT_TRUE(mDriver->Press(button)) << mDriver->lastError();
     EXPECT_FALSE(object("Canvas/WheelPanel").activeSelf());
     EXPECT_FALSE(object("Canvas/GameWheel").activeSelf());
@@ -255,9 +257,9 @@ TEST_F(WheelTest, EachRewardCodeHasItsEffect) {
     int coins;
     int pending;
   };
-  const Case cases[] = {{0, "1 GB", 0, 0},     {1, "1000 COINS", 1000, 0}, {2, "500 COINS", 500, 0},
+  const Case cases[] = {{0, "1 GB", 0, 0},        {1, "1000 COINS", 1000, 0}, {2, "500 COINS", 500, 0},
                         {3, "300 COINS", 300, 0}, {4, "100 COINS", 100, 0},   {5, "Magnet", 0, 5},
-                        {6, "Shiled", 0, 6},   {7, "Speed Run", 0, 7}};
+                        {6, "Shiled", 0, 6},      {7, "Speed Run", 0, 7}};
   GameObject& panel = object("Canvas/RewardPanel");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
