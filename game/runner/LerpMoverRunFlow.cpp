@@ -137,7 +137,7 @@ void LerpMover::LetThereBeLife() {
 
 void LerpMover::UpdateScores() {
   if (!mWiring.settings) {
-    LogWarn("LerpMover: no game mWiring.settings, the run's values are not saved");
+    LogWarn("LerpMover: no game settings, the run's values are not saved");
     return;
   }
   SaveAtRunEnd(*mWiring.settings, GamePrefs());
