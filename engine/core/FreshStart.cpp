@@ -1,27 +1,22 @@
 #include "engine/core/FreshStart.h"
 
-#include <vector>
-
 #include "engine/core/PerSceneState.h"
+#include "engine/core/ResetList.h"
 
 namespace brisko {
 namespace {
 
-// Filled during static initialisation, so constructed on first use.
-std::vector<void (*)()>& Resets() {
-  static std::vector<void (*)()> resets;
+ResetList& Resets() {
+  static ResetList resets;
   return resets;
 }
 
 }  // namespace
 
-bool ResetForFreshStart(void (*reset)()) {
-  Resets().push_back(reset);
-  return true;
-}
+bool ResetForFreshStart(void (*reset)()) { return Resets().Add(reset); }
 
 void ResetToFreshStart() {
-  for (auto* reset : Resets()) reset();
+  Resets().RunAll();
   ResetPerSceneState();
 }
 

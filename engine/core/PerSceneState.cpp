@@ -1,25 +1,19 @@
 #include "engine/core/PerSceneState.h"
 
-#include <vector>
+#include "engine/core/ResetList.h"
 
 namespace brisko {
 namespace {
 
-// Filled during static initialisation, so constructed on first use.
-std::vector<void (*)()>& Resets() {
-  static std::vector<void (*)()> resets;
+ResetList& Resets() {
+  static ResetList resets;
   return resets;
 }
 
 }  // namespace
 
-bool ResetWithEachScene(void (*reset)()) {
-  Resets().push_back(reset);
-  return true;
-}
+bool ResetWithEachScene(void (*reset)()) { return Resets().Add(reset); }
 
-void ResetPerSceneState() {
-  for (auto* reset : Resets()) reset();
-}
+void ResetPerSceneState() { Resets().RunAll(); }
 
 }  // namespace brisko
