@@ -18,6 +18,12 @@ bool Component::Required(const void* reference, std::string_view field) const {
   return false;
 }
 
+bool Component::RequiredAll(std::initializer_list<std::pair<const void*, std::string_view>> references) const {
+  bool all = true;
+  for (const auto& [reference, field] : references) all = Required(reference, field) && all;
+  return all;
+}
+
 void Component::SetEnabled(bool enabled) {
   if (mEnabled == enabled) return;
   mEnabled = enabled;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace brisko {
 
@@ -80,6 +82,16 @@ class Component {
   // For Awake: logs an error naming this object and the field when a
   // reference the scene must set is missing. True when it is set.
   bool Required(const void* reference, std::string_view field) const;
+  // Required for each (reference, field), naming every one missing, not
+  // only the first; and RequiredEach for every element of an array of them.
+  // True when all are set.
+  bool RequiredAll(std::initializer_list<std::pair<const void*, std::string_view>> references) const;
+  template <class References>
+  bool RequiredEach(const References& references, std::string_view field) const {
+    bool all = true;
+    for (const auto& reference : references) all = Required(reference, field) && all;
+    return all;
+  }
   void DeclareSingleInstance(InstanceSlot& slot) { mInstanceSlot = &slot; }
 
  private:

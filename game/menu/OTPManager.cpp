@@ -22,9 +22,9 @@ std::string ClockText(int seconds) { return (seconds >= 10 ? "00:" : "00:0") + s
 void OTPManager::Awake() {
   // Off when a part is missing: its frames would reach for it.
   // Each missing one is named, not just the first.
-  bool complete = Required(mWiring.timerText, "timerText");
-  complete = Required(mWiring.attemptsText, "attemptsText") && complete;
-  complete = Required(mWiring.PINSubmitButton, "PINSubmitButton") && complete;
+  const bool complete = RequiredAll({{mWiring.timerText, "timerText"},
+                                     {mWiring.attemptsText, "attemptsText"},
+                                     {mWiring.PINSubmitButton, "PINSubmitButton"}});
   if (!complete) SetEnabled(false);
 }
 

@@ -1,8 +1,5 @@
 #include "game/menu/UIManager.h"
 
-#include <string_view>
-#include <utility>
-
 #include "engine/core/Engine.h"
 #include "engine/core/FreshStart.h"
 #include "engine/core/GameObject.h"
@@ -63,7 +60,8 @@ void UIManager::Awake() {
 
 bool UIManager::WiringComplete() const {
   const Wiring& w = mWiring;
-  const std::pair<const void*, std::string_view> required[] = {
+  // Every missing one is named, not just the first.
+  return RequiredAll({
       {w.PanelLanguage, "PanelLanguage"},
       {w.PanelInit, "PanelInit"},
       {w.PanelEnterPin, "PanelEnterPin"},
@@ -113,11 +111,7 @@ bool UIManager::WiringComplete() const {
       {w.fonts.SinhalaFont.get(), "fonts.SinhalaFont"},
       {w.fonts.EnglishFont.get(), "fonts.EnglishFont"},
       {w.fonts.TamilFont.get(), "fonts.TamilFont"},
-  };
-  // Every missing one is named, not just the first.
-  bool complete = true;
-  for (const auto& [reference, name] : required) complete = Required(reference, name) && complete;
-  return complete;
+  });
 }
 
 GameObject* UIManager::ModelOf(int character) const {

@@ -40,7 +40,11 @@ int CheckedLevel(int level) { return level > kMaxAbilityLevel || level < 0 ? 0 :
 // --- creation ---
 
 void LerpMover::Awake() {
-  CheckWiring();
+  // Off when a part is missing: its frames would reach for it.
+  if (!WiringComplete()) {
+    SetEnabled(false);
+    return;
+  }
   // Every other value starts as the state's members say.
   mSchedule.obsTopIndex = Random::Range(0, kObstaclesPerSet);
   mSchedule.atmCount = Random::Range(3, kCashMachineEvery);
@@ -59,38 +63,42 @@ void LerpMover::Awake() {
   SetEnv();
 }
 
-void LerpMover::CheckWiring() const {
+bool LerpMover::WiringComplete() const {
   const Wiring& w = mWiring;
-  Required(w.V, "V");
-  Required(w.RunnerRoot, "RunnerRoot");
-  Required(w.RunnerT, "RunnerT");
-  Required(w.ShadowT, "ShadowT");
-  Required(w.mCamT, "mCamT");
-  Required(w.RunnerCollider, "RunnerCollider");
-  Required(w.MagnetRoot, "MagnetRoot");
-  Required(w.HitParticle, "HitParticle");
-  for (const PathPatch* piece : w.PathAryPaches) Required(piece, "PathAryPaches");
-  for (const Transform* chunk : w.EnvObs) Required(chunk, "EnvObs");
-  for (const Transform* obstacle : w.ObsList) Required(obstacle, "ObsList");
-  Required(w.MagnetT, "MagnetT");
-  Required(w.ShieldT, "ShieldT");
-  Required(w.BoostT, "BoostT");
-  Required(w.ATM_T, "ATM_T");
-  Required(w.Gate, "Gate");
-  Required(w.PowerBarMagnet, "PowerBarMagnet");
-  Required(w.PowerBarBoost, "PowerBarBoost");
-  Required(w.PowerBarShield, "PowerBarShield");
-  Required(w.ScoreTXT, "ScoreTXT");
-  Required(w.CoinTXT, "CoinTXT");
-  Required(w.PauseButtonEffect, "PauseButtonEffect");
-  Required(w.GoalTxt, "GoalTxt");
-  Required(w.GameOverPanel, "GameOverPanel");
-  Required(w.GameOverPanelRevive, "GameOverPanelRevive");
-  Required(w.TutorialPrompt, "TutorialPrompt");
-  Required(w.GameWheel, "GameWheel");
-  Required(w.WheelPanel, "WheelPanel");
-  Required(w.inputManager, "inputManager");
-  Required(w.audioManager, "audioManager");
+  // Every missing one is named, not just the first.
+  bool complete = RequiredAll({
+      {w.V, "V"},
+      {w.RunnerRoot, "RunnerRoot"},
+      {w.RunnerT, "RunnerT"},
+      {w.ShadowT, "ShadowT"},
+      {w.mCamT, "mCamT"},
+      {w.RunnerCollider, "RunnerCollider"},
+      {w.MagnetRoot, "MagnetRoot"},
+      {w.HitParticle, "HitParticle"},
+      {w.MagnetT, "MagnetT"},
+      {w.ShieldT, "ShieldT"},
+      {w.BoostT, "BoostT"},
+      {w.ATM_T, "ATM_T"},
+      {w.Gate, "Gate"},
+      {w.PowerBarMagnet, "PowerBarMagnet"},
+      {w.PowerBarBoost, "PowerBarBoost"},
+      {w.PowerBarShield, "PowerBarShield"},
+      {w.ScoreTXT, "ScoreTXT"},
+      {w.CoinTXT, "CoinTXT"},
+      {w.PauseButtonEffect, "PauseButtonEffect"},
+      {w.GoalTxt, "GoalTxt"},
+      {w.GameOverPanel, "GameOverPanel"},
+      {w.GameOverPanelRevive, "GameOverPanelRevive"},
+      {w.TutorialPrompt, "TutorialPrompt"},
+      {w.GameWheel, "GameWheel"},
+      {w.WheelPanel, "WheelPanel"},
+      {w.inputManager, "inputManager"},
+      {w.audioManager, "audioManager"},
+  });
+  complete = RequiredEach(w.PathAryPaches, "PathAryPaches") && complete;
+  complete = RequiredEach(w.EnvObs, "EnvObs") && complete;
+  complete = RequiredEach(w.ObsList, "ObsList") && complete;
+  return complete;
 }
 
 // --- first active: the run's motion starts from standstill at point 0 ---

@@ -245,7 +245,7 @@ class LerpMover : public SingleInstance<LerpMover> {
   void StepDeath();
   void StepRevive();
 
-  void CheckWiring() const;
+  [[nodiscard]] bool WiringComplete() const;
   void StartFirstSegment();
   void SetMaxAngle(Vector2 direction);
   void SetStepSizes();

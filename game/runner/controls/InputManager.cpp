@@ -38,7 +38,11 @@ std::string ShareCaption() { return std::string(LookUpText(TextKey::kShareCaptio
 }  // namespace
 
 void InputManager::Awake() {
-  CheckWiring();
+  // Off when a part is missing: its frames would reach for it.
+  if (!WiringComplete()) {
+    SetEnabled(false);
+    return;
+  }
   // The two toggles show what is heard: on while that sound plays (the
   // scene hands their negation to SFX_Button and Music_Button).
   mWiring.MUSIC_BT->SetIsOnWithoutNotify(!ScoreManager::MUSIC_OFF);
@@ -47,26 +51,29 @@ void InputManager::Awake() {
   SetUpReviveOffer();
 }
 
-void InputManager::CheckWiring() const {
+bool InputManager::WiringComplete() const {
   const Wiring& w = mWiring;
-  Required(w.Lerp, "Lerp");
-  Required(w.audioManager, "audioManager");
-  Required(w.CoinLBL, "CoinLBL");
-  Required(w.pauseButton, "pauseButton");
-  Required(w.SFX_BT, "SFX_BT");
-  Required(w.MUSIC_BT, "MUSIC_BT");
-  Required(w.RevivePanel, "RevivePanel");
-  Required(w.RevivePointsTxt, "RevivePointsTxt");
-  Required(w.ReveivTxt, "ReveivTxt");
-  Required(w.PackageButton, "PackageButton");
-  Required(w.ScratchCardButton, "ScratchCardButton");
-  Required(w.PanelDrawpointDialog, "PanelDrawpointDialog");
-  Required(w.PanelEnterPackDialog, "PanelEnterPackDialog");
-  Required(w.PanelEnterPinDialog, "PanelEnterPinDialog");
-  Required(w.reviveCoutShowTxt, "reviveCoutShowTxt");
-  Required(w.reviveLBL, "reviveLBL");
-  Required(w.ShareButtonOB, "ShareButtonOB");
-  Required(w.RunButtonOB, "RunButtonOB");
+  // Every missing one is named, not just the first.
+  return RequiredAll({
+      {w.Lerp, "Lerp"},
+      {w.audioManager, "audioManager"},
+      {w.CoinLBL, "CoinLBL"},
+      {w.pauseButton, "pauseButton"},
+      {w.SFX_BT, "SFX_BT"},
+      {w.MUSIC_BT, "MUSIC_BT"},
+      {w.RevivePanel, "RevivePanel"},
+      {w.RevivePointsTxt, "RevivePointsTxt"},
+      {w.ReveivTxt, "ReveivTxt"},
+      {w.PackageButton, "PackageButton"},
+      {w.ScratchCardButton, "ScratchCardButton"},
+      {w.PanelDrawpointDialog, "PanelDrawpointDialog"},
+      {w.PanelEnterPackDialog, "PanelEnterPackDialog"},
+      {w.PanelEnterPinDialog, "PanelEnterPinDialog"},
+      {w.reviveCoutShowTxt, "reviveCoutShowTxt"},
+      {w.reviveLBL, "reviveLBL"},
+      {w.ShareButtonOB, "ShareButtonOB"},
+      {w.RunButtonOB, "RunButtonOB"},
+  });
 }
 
 void InputManager::Start() {

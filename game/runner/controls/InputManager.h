@@ -172,7 +172,7 @@ class InputManager : public Behaviour {
   [[nodiscard]] bool firstStart() const { return mPlay; }
 
  private:
-  void CheckWiring() const;
+  [[nodiscard]] bool WiringComplete() const;
   void SetUpReviveOffer();
   void ChoosePackage(bool on, int value);
   void HandleMoved(Vector2 position);
