@@ -151,6 +151,7 @@ enum class TextKey {
   kRunnerTutorialToggle,
   kArInstructionsToggle,
   kClearData,
+  kClearDataQuestion,
   // Leaderboards and the daily challenge.
   kYourBestScore,
   kNoPlayers,
@@ -180,6 +181,7 @@ enum class TextKey {
   kMenuErrorUserBlocked,
   kMenuErrorRateLimit,
   kMenuErrorIncorrectPin,
+  kMenuErrorLoggedOut,
   // The prize draw.
   kDrawTitle,
   kDrawYourNumbers,

@@ -188,8 +188,8 @@ constexpr TextRow kWrittenRows[] = {
      "\xFE\xC3\xB8\xBA\xA2\xC2 \xB1\xF1 \xBA\xC3\xA2\xC0\xA1\xF7\xF4\xD2 \xA7\xBE\xA1\xF8\xC5\xA2\xC2\xA8\xBC"
      "\xF3\xBE\xD0!"},
     // Meant to be empty in Sinhala and Tamil.
-    {TextKey::kRunErrorMaxRevives, "RunErrorMaxRevives", kTranslated, "",
-     "Maximum Revivals Reached. Please play a new game", ""},
+    {TextKey::kRunErrorMaxRevives, "RunErrorMaxRevives", kTranslated, nullptr,
+     "Maximum Revivals Reached. Please play a new game", nullptr},
     {TextKey::kRetry, "Retry", kTranslated, "X\x88iT vT\x86l\x87m AgX\x86X", "Retry",
      "\xC1\xA3\xF1\xCE\xF5 \xD3\xC2\xFC\xBA\xA2"},
     {TextKey::kClose, "Close", kTranslated, "ilX\x86X", "Close", "\xE3\xCE"},
@@ -304,6 +304,8 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kRunnerTutorialToggle, "RunnerTutorialToggle", kTranslated, nullptr, "Runner tutorial", nullptr},
     {TextKey::kArInstructionsToggle, "ArInstructionsToggle", kTranslated, nullptr, "AR instructions", nullptr},
     {TextKey::kClearData, "ClearData", kTranslated, nullptr, "Clear all data", nullptr},
+    {TextKey::kClearDataQuestion, "ClearDataQuestion", kTranslated, nullptr,
+     "Clear all data? Your coins, characters, levels and login on this phone will be lost.", nullptr},
     // Leaderboards and the daily challenge.
     {TextKey::kYourBestScore, "YourBestScore", kTranslated, nullptr, "Your best score", nullptr},
     {TextKey::kNoPlayers, "NoPlayers", kTranslated, nullptr, "No Players", nullptr},
@@ -339,9 +341,14 @@ constexpr TextRow kWrittenRows[] = {
      nullptr},
     {TextKey::kMenuErrorWrongCode, "MenuErrorWrongCode", kTranslated, nullptr, "Verification Code Error!", nullptr},
     {TextKey::kMenuErrorUserBlocked, "MenuErrorUserBlocked", kEnglishOnly, nullptr, "User is Blocked!", nullptr},
-    // Meant to be empty in Sinhala and Tamil.
-    {TextKey::kMenuErrorRateLimit, "MenuErrorRateLimit", kTranslated, "", "Too many attempts! Please check later", ""},
-    {TextKey::kMenuErrorIncorrectPin, "MenuErrorIncorrectPin", kTranslated, "", "Incorrect PIN. Please Try Again", ""},
+    {TextKey::kMenuErrorRateLimit, "MenuErrorRateLimit", kTranslated, nullptr, "Too many attempts! Please check later",
+     nullptr},
+    {TextKey::kMenuErrorIncorrectPin, "MenuErrorIncorrectPin", kTranslated, nullptr, "Incorrect PIN. Please Try Again",
+     nullptr},
+    {TextKey::kMenuErrorLoggedOut, "MenuErrorLoggedOut", kTranslated, nullptr,
+     "You were logged out: your number was logged in on another phone. Please log in again. Your coins and "
+     "progress are kept.",
+     nullptr},
     // The prize draw.
     {TextKey::kDrawTitle, "DrawTitle", kEnglishOnly, nullptr, "Vexa Tolvi", nullptr},
     {TextKey::kDrawYourNumbers, "DrawYourNumbers", kTranslated, nullptr, "Your numbers", nullptr},

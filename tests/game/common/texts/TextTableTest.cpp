@@ -39,9 +39,11 @@ TEST(TextTable, TextAndFontGoTogether) {
       {TextKey::kLanguageSinhala, LanguageId::kEnglish, Sinhala("සිංහල"), fonts.SinhalaFont},
       {TextKey::kLanguageTamil, LanguageId::kSinhala, Tamil("தமிழ்"), fonts.TamilFont},
       {TextKey::kLanguageEnglish, LanguageId::kTamil, "English", fonts.EnglishFont},
-      // Meant to be empty: empty, in the language's own font.
-      {TextKey::kRunErrorMaxRevives, LanguageId::kTamil, "", fonts.TamilFont},
-      {TextKey::kRunErrorMaxRevives, LanguageId::kSinhala, "", fonts.SinhalaFont},
+      // An error's text in each language's own font.
+      {TextKey::kRunErrorMaxRevives, LanguageId::kTamil,
+       Tamil("அதிகபட்ச உயிர்ப்பிப்புகளை அடைந்துவிட்டீர்கள். புதிய ஆட்டத்தை விளையாடவும்"), fonts.TamilFont},
+      {TextKey::kMenuErrorIncorrectPin, LanguageId::kSinhala, Sinhala("පින් අංකය වැරදියි. කරුණාකර නැවත උත්සාහ කරන්න"),
+       fonts.SinhalaFont},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(TextRowOf(c.key).name) + " in language " + std::to_string(c.language));
@@ -109,6 +111,21 @@ TEST(TextTable, EverySinhalaAndTamilVariantIsWellFormedLegacyText) {
       EXPECT_TRUE(checked.ok()) << row.name << ": " << checked.error;
     }
   }
+}
+
+// An error box with only its close control tells the player nothing.
+TEST(TextTable, NoErrorTextIsEmptyInAnyLanguage) {
+  int errors = 0;
+  for (const TextRow& row : TextTable()) {
+    if (row.name.find("Error") == std::string_view::npos) continue;
+    ++errors;
+    for (int language : {LanguageId::kSinhala, LanguageId::kEnglish, LanguageId::kTamil}) {
+      const std::optional<LocalText> text = LookUpText(row.key, language);
+      ASSERT_TRUE(text.has_value()) << row.name;
+      EXPECT_FALSE(text->text.empty()) << row.name << " in language " << language;
+    }
+  }
+  EXPECT_GE(errors, 15) << "the error rows are found by name";
 }
 
 }  // namespace
