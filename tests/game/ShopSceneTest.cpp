@@ -252,34 +252,28 @@ TEST_F(ShopSceneTest, DiamondsTurnIntoTenCoinsUntilTheLastIsGone) {
   EXPECT_EQ(Text("Panelpaly/CoinCountLBL"), "25") << "the menu's own balance follows";
 }
 
-TEST_F(ShopSceneTest, TheScratchCardPanelPaysForWhatOpenedItLastAndTakesNothing) {
+// Draw points and scratch cards pay for nothing (the service has no call
+// for them): neither purchase dialog offers them, only coins.
+TEST_F(ShopSceneTest, ThePurchaseDialogsOfferOnlyCoins) {
   OpenMenu(50000);
   Press("Panelpaly/AbilitiesButton");
   Press("PanelAbilities/BoostButton");
-  Press("BuyAbilityDialog/PayScratchCardButton");
-  ASSERT_TRUE(Shown("PinPanel"));
-  EXPECT_FALSE(Shown("BuyAbilityDialog"));
-  EXPECT_EQ(ScoreManager::TempInt, 3) << "the ability being paid for";
-  for (const char* key : {"Keypad/Key_4", "Keypad/Key_2"}) Press(std::string("PinPanel/") + key);
-  EXPECT_EQ(menu().scratchPin(), "42");
-  Press("PinPanel/BackButton");
-
-  // The runner's dialog takes the same panel over: its confirm pays for the runner only.
+  ASSERT_TRUE(Shown("BuyAbilityDialog"));
+  Press("BuyAbilityDialog/BackButton");
   Press("PanelAbilities/BackButton");
   Press("Panelpaly/PlayButton");
   Press("PanelCharacterSelect/NextButton");
   Press("PanelCharacterSelect/NextButton");
   Press("PanelCharacterSelect/PlayButton");
-  Press("BuyingDialog/PayScratchCardButton");
-  EXPECT_EQ(ScoreManager::TempInt, 0);
-  testing::LogCapture log;
-  Press("PinPanel/PinBtn");
-  const std::vector<std::string> lines = log.Lines();
-  ASSERT_EQ(lines.size(), 1u) << "one handler on the confirm: " << log.Joined();
-  EXPECT_NE(lines[0].find("pays for no runner yet (purchase 0)"), std::string::npos) << lines[0];
-  EXPECT_EQ(ScoreManager::RemainingCoinCount(), 50000);
-  EXPECT_EQ(ScoreManager::BoostVal(), 1);
-  EXPECT_FALSE(GamePrefs().HasKey(prefs::kCharacterBought[0].key));
+  ASSERT_TRUE(Shown("BuyingDialog"));
+  for (const char* dialog : {"BuyAbilityDialog", "BuyingDialog"}) {
+    SCOPED_TRACE(dialog);
+    EXPECT_NE(mDriver->Find("Canvas/" + std::string(dialog) + "/PayCoinsButton"), nullptr);
+    for (const char* gone : {"PayDrawPointsButton", "PayScratchCardButton"}) {
+      EXPECT_EQ(mDriver->Find("Canvas/" + std::string(dialog) + "/" + gone), nullptr) << gone;
+    }
+  }
+  EXPECT_EQ(mDriver->Find("Canvas/PinPanel"), nullptr) << "no way to pay by card is left to open";
 }
 
 class ShopSharingTest : public ShopSceneTest {

@@ -6,9 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "game/common/kit/ScreenKeypad.h"
 #include "game/common/kit/UiKit.h"
 #include "game/menu/ShopDialogs.h"
 #include "game/menu/ShownReports.h"
@@ -24,10 +22,6 @@ constexpr Color kPrice = kTitleGold;
 constexpr Color kBarEmpty{1, 1, 1, 0.12f};
 constexpr Color kBarFull{0.35f, 0.85f, 0.45f, 1};
 
-struct PaymentButtons {
-  std::function<void()> coins, drawPoints, scratchCard;
-};
-
 // A shop dialog: its heading over the body, where a long one has room.
 GameObject& AddShopDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const std::string& name,
                           TextKey heading) {
@@ -38,8 +32,9 @@ GameObject& AddShopDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel,
   return dialog;
 }
 
-// A purchase dialog's price and its three ways to pay.
-Label& AddPriceAndPayments(UiKit& kit, Transform& d, const PaymentButtons& pay) {
+// A purchase dialog's price and the way to pay. Coins are the only one: the
+// game service has no call that pays with draw points or a scratch card.
+Label& AddPriceAndPayment(UiKit& kit, Transform& d, std::function<void()> payWithCoins) {
   Label& price = kit.AddLabel(d, {.name = "LBL",
                                   .position = {0, 420},
                                   .size = {800, 160},
@@ -48,21 +43,11 @@ Label& AddPriceAndPayments(UiKit& kit, Transform& d, const PaymentButtons& pay) 
                                   .color = kPrice,
                                   .raised = true});
   kit.AddButton(d, {.name = "PayCoinsButton",
-                    .position = {0, 120},
+                    .position = {0, 0},
                     .size = {760, 170},
                     .caption = TextKey::kPayWithCoins,
                     .colour = {0.1f, 0.6f, 0.3f, 1},
-                    .onClick = pay.coins});
-  kit.AddButton(d, {.name = "PayDrawPointsButton",
-                    .position = {0, -110},
-                    .size = {760, 170},
-                    .caption = TextKey::kPayWithDrawPoints,
-                    .onClick = pay.drawPoints});
-  kit.AddButton(d, {.name = "PayScratchCardButton",
-                    .position = {0, -340},
-                    .size = {760, 170},
-                    .caption = TextKey::kPayWithScratchCard,
-                    .onClick = pay.scratchCard});
+                    .onClick = std::move(payWithCoins)});
   return price;
 }
 
@@ -140,16 +125,13 @@ void AddAbilitiesPanel(UiKit& kit, Transform& canvas, UIManager& menu, ShopParts
 }
 
 // A purchase dialog and its component (`BuyCharacterEnable`, `BuyAbilitiesEnable`):
-// the price and the three payment buttons, bound to it.
+// the price and the payment button, bound to it.
 template <typename Purchase>
 Purchase& AddPurchaseDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const std::string& name,
                             TextKey heading) {
   GameObject& dialog = AddShopDialog(kit, canvas, blackPanel, name, heading);
   auto& purchase = dialog.AddComponent<Purchase>();
-  purchase.LBL = &AddPriceAndPayments(kit, dialog.transform(),
-                                      {[&purchase] { purchase.Click_BuyFormCoins(); },
-                                       [&purchase] { purchase.Click_BuyFormDrawPoints(); },
-                                       [&purchase] { purchase.Click_BuyFormScratchCard(); }});
+  purchase.LBL = &AddPriceAndPayment(kit, dialog.transform(), [&purchase] { purchase.Click_BuyFormCoins(); });
   return purchase;
 }
 
@@ -176,22 +158,6 @@ ShopParts AddShopPanels(UiKit& kit, Transform& canvas, GameObject& blackPanel, U
     parts.abilities->BtnAry[static_cast<size_t>(id)]->onClick.AddListener(
         [&buyAbility, id] { buyAbility.OpenBuyDialog(id); });
   }
-
-  // One PIN panel for both dialogs: the one that opens it binds its confirm.
-  GameObject& pin = AddShopDialog(kit, canvas, blackPanel, "PinPanel", TextKey::kEnterScratchCardPin);
-  parts.pinPanel = &pin;
-  Transform& p = pin.transform();
-  InputField& field =
-      kit.AddInputField(p, {.name = "PinField",
-                            .position = {0, 460},
-                            .contentType = InputField::ContentType::kIntegerNumber,
-                            .characterLimit = 16,
-                            .onValueChanged = [&menu](const std::string& text) { menu.GetScratchPin(text); }});
-  AddScreenKeypad(kit, p, field, {.name = "Keypad", .position = {0, -40}});
-  Button& confirm =
-      kit.AddButton(p, {.name = "PinBtn", .position = {0, -600}, .size = {460, 150}, .caption = TextKey::kConfirm});
-  parts.buyCharacter->PinPanel = buyAbility.PinPanel = &pin;
-  parts.buyCharacter->PinBtn = buyAbility.PinBtn = &confirm;
 
   parts.abilityMessageText = &AddMessageDialog(kit, canvas, blackPanel, "MsgDialog", parts.abilityMessage);
   // The model went out of view for the message; it comes back with the panel.

@@ -27,7 +27,6 @@ struct ShopParts {
   Label* diamonds = nullptr;
   BuyCharacterEnable* buyCharacter = nullptr;
   BuyAbilitiesEnable* buyAbility = nullptr;
-  GameObject* pinPanel = nullptr;
   GameObject* abilityMessage = nullptr;
   Label* abilityMessageText = nullptr;
   GameObject* characterMessage = nullptr;
