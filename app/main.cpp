@@ -34,6 +34,7 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/settings/GameSettingsLoader.h"
 #include "engine/settings/SettingsFile.h"
+#include "game/common/analytics/SocialManager.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
@@ -226,9 +227,11 @@ int main(int argc, char** argv) {
   // The modules outlive the engine, whose shutdown still calls them.
   brisko::PrefsFlushing prefsFlushing;
   brisko::HttpPolling httpPolling;
+  brisko::AppOpenReports appOpenReports;
   brisko::Engine engine;
   engine.AddModule(prefsFlushing);
   engine.AddModule(httpPolling);
+  engine.AddModule(appOpenReports);
   brisko::RegisterGameScenes(engine.scenes(), gameSettings, devPinFor);
   if (!engine.scenes().HasScene(options.scene)) {
     return BadStart(

@@ -5,13 +5,7 @@
 
 namespace brisko {
 
-void SocialManager::Awake() { ReportAppOpen(); }
-
-void SocialManager::OnApplicationPause(bool paused) {
-  if (!paused) ReportAppOpen();
-}
-
-void SocialManager::ReportAppOpen() {
+void ReportAppOpen() {
   SocialSdk& social = Sdks::Social();
   const auto report = [&social] {
     if (!social.ActivateApp() || !social.LogAppEvent("appopen")) LogError("Analytics Error");
@@ -21,6 +15,12 @@ void SocialManager::ReportAppOpen() {
   } else if (!social.Init(report)) {
     LogError("Analytics Error");
   }
+}
+
+void SocialManager::Awake() { ReportAppOpen(); }
+
+void AppOpenReports::OnApplicationPause(bool paused) {
+  if (!paused) ReportAppOpen();
 }
 
 }  // namespace brisko

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineModule.h"
 
 namespace brisko {
 
-// Keeps the social SDK told that the app was opened: when its scene starts
-// and each time the app comes back from the background.
+// Tells the social SDK that the app was opened (initialising it first when
+// it is not yet); a failure is logged as "Analytics Error".
+void ReportAppOpen();
+
+// Reports the app open when the start-up scene starts.
 class SocialManager : public Component {
  public:
   void Awake() override;
-  void OnApplicationPause(bool paused) override;
+};
 
- private:
-  static void ReportAppOpen();
+// Reports each return from the background, whatever scene is on show: an
+// engine module, as scenes come and go while the app is away.
+class AppOpenReports final : public EngineModule {
+ public:
+  void OnApplicationPause(bool paused) override;
 };
 
 }  // namespace brisko

@@ -105,18 +105,34 @@ TEST_F(AnalyticsTest, FailuresAreLoggedAndNeverThrown) {
   EXPECT_EQ(failed.count(), 2);
 }
 
-TEST_F(AnalyticsTest, AppOpenIsReportedAtStartAndOnEachReturn) {
-  StartScene();
+// The start-up scene reports the start; every return from the background is
+// reported once, in whatever scene it comes back to.
+TEST_F(AnalyticsTest, AppOpenIsReportedAtStartAndOnceOnEachReturnInAnyScene) {
+  AppOpenReports reports;
+  mEngine.AddModule(reports);
   const auto opens = [] {
     int n = 0;
     for (const SdkCall& call : Sdks::Recorder().calls()) n += call.method == "LogAppEvent" && call.name == "appopen";
     return n;
   };
+  StartScene();
   EXPECT_EQ(opens(), 1);
   mEngine.SetApplicationPaused(true);
   EXPECT_EQ(opens(), 1) << "going to the background is no app open";
   mEngine.SetApplicationPaused(false);
-  EXPECT_EQ(opens(), 2);
+  EXPECT_EQ(opens(), 2) << "a return in the start-up scene counts once";
+
+  mEngine.scenes().Register(1, "Menu", [](Scene& scene) { scene.CreateObject("Menu"); });
+  mEngine.scenes().LoadNow(1);
+  mEngine.Frame(Time::fixedDeltaTime);
+  EXPECT_EQ(opens(), 2) << "a scene change is no app open";
+  for (int away = 0; away < 2; ++away) {
+    mEngine.SetApplicationPaused(true);
+    mEngine.SetApplicationPaused(false);
+  }
+  mEngine.SetApplicationPaused(false);
+  EXPECT_EQ(opens(), 4) << "two returns in the menu, and a resume that was no return";
+  mEngine.Shutdown();
 }
 
 }  // namespace
