@@ -22,11 +22,16 @@ struct FromJsonOBMobile {
   bool isPostpaid = false;
 };
 
-// Login, 500: `status` 429 means a rate limit.
+// Login, 500: `status` 429 means a rate limit. Every refusal's body has
+// this shape.
 struct RateLimitCheck {
   std::int32_t status = 0;
   std::string message;
 };
+
+// The refusal message of a blocked player. Where a block answers 401, as a
+// token the service no longer takes does, the message tells them apart.
+inline constexpr std::string_view kBlockedPlayerMessage = "player is blocked";
 
 // PIN, 200.
 struct FromJsonOBtoken {

@@ -27,6 +27,7 @@ class ServicesManager : public SingleInstance<ServicesManager, Behaviour> {
     UserBlocked = 7,
     RateLimit = 8,
     IncorrectPIN = 9,
+    LoggedOut = 10,
   };
 
   // Login and profile. Each starts its call and returns.

@@ -136,6 +136,12 @@ void UIManager::ChooseMenu() {
     return;
   }
   if (AbsentLogin()) {
+    // A player the service logged out logs in again, from the number panel.
+    mLoggedOutNotice = GetPref(GamePrefs(), prefs::kLoggedOutNotice) == 1;
+    if (mLoggedOutNotice) {
+      w.PanelInit->SetActive(true);
+      return;
+    }
     w.PanelLanguage->SetActive(true);
     ScoreManager::tuteOn = true;
     return;
@@ -158,6 +164,11 @@ void UIManager::Start() {
   PreferenceStore& store = GamePrefs();
   if (!store.HasKey(prefs::kTutorialAR.key)) SetPref(store, prefs::kTutorialAR, "true");
   if (!ScoreManager::isReview) mWiring.servicesManager->CheckVersion(store.HasKey(prefs::kFirstLogin.key));
+  if (mLoggedOutNotice) {
+    SetPref(store, prefs::kLoggedOutNotice, 0);
+    mWiring.servicesManager->CallServiceErrorDialog(ServicesManager::ErrorCodes::LoggedOut,
+                                                    ServicesManager::ServiceNames::undefined);
+  }
 }
 
 // --- login panels ----------------------------------------------------------
@@ -175,7 +186,8 @@ void UIManager::InitialOpenOK() {
     return;
   }
   w.invaliedMobile->text.clear();
-  ShowText(*w.PinText, Fonts(), TextKey::kPinPrompt, {mLogin.mobileNumber});
+  // The prompt's "+94" and the number's nine digits, however it was typed.
+  ShowText(*w.PinText, Fonts(), TextKey::kPinPrompt, {TelquorNumberIn(mLogin.mobileNumber)});
   w.PanelEnterPin->SetActive(true);
   w.PanelInit->SetActive(false);
   w.otpManager->startTimer();

@@ -245,6 +245,8 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
   LoginInput mLogin;
   Shown mShown;
   ShopInput mShop;
+  // The service logged the player out: the menu opened on the number panel to say so.
+  bool mLoggedOutNotice = false;
 };
 
 }  // namespace brisko

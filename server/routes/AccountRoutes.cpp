@@ -46,7 +46,7 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request
   const bool provision = !standing.line && !ctx.settings.production;
   if (!standing.line && !provision) co_return ErrorReply(400, "the number is not a subscriber of the operator");
   if (standing.line && standing.line->corporate) co_return ErrorReply(451, "corporate lines cannot play");
-  if (standing.blocked) co_return ErrorReply(403, "player is blocked");
+  if (standing.blocked) co_return ErrorReply(403, kBlockedPlayerMessage);
   const bool postpaid = standing.line && standing.line->postpaid;
 
   const std::string pin = RandomPin();
@@ -87,7 +87,7 @@ asio::awaitable<HttpReply> EnterPin(ServiceContext& ctx, const HttpRequest& requ
   AccountStore::PinInput in{*mobile, HashPin(ctx.settings.pinKey, *mobile, *code), now, RandomHex(12)};
   const auto accept = [in](Connection& c) { return AccountStore::AcceptPin(c, in); };
   const auto outcome = co_await AwaitWrite<AccountStore::PinOutcome>(ctx.database.Writes(), *mobile, accept);
-  if (outcome.status == AccountStore::PinStatus::Blocked) co_return ErrorReply(403, "player is blocked");
+  if (outcome.status == AccountStore::PinStatus::Blocked) co_return ErrorReply(403, kBlockedPlayerMessage);
   if (outcome.status == AccountStore::PinStatus::Refused) co_return ErrorReply(401, "wrong or expired PIN");
 
   // The new generation counts at once: tokens of earlier logins are refused.

@@ -1,5 +1,6 @@
 #include "server/routes/Authenticator.h"
 
+#include "protocol/Replies.h"
 #include "server/http/AwaitOffThread.h"
 #include "server/http/Router.h"
 #include "server/storage/Clock.h"
@@ -32,7 +33,7 @@ asio::awaitable<AuthResult> Authenticate(ServiceContext& context, const HttpRequ
   if (held->tokenGeneration != claims->generation) {
     result.refusal = ErrorReply(401, "the access token was replaced by a newer login");
   } else if (held->blocked) {
-    result.refusal = ErrorReply(static_cast<unsigned>(blockedStatus), "player is blocked");
+    result.refusal = ErrorReply(static_cast<unsigned>(blockedStatus), kBlockedPlayerMessage);
   } else {
     result.userId = std::move(claims->subject);
   }

@@ -13,6 +13,7 @@
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceErrorPanel.h"
 #include "game/common/client/ServiceRequest.h"
+#include "game/common/client/SignedOut.h"
 #include "game/common/client/SigningTextsOf.h"
 #include "game/common/client/StoredAccessToken.h"
 #include "game/common/state/ScoreManager.h"
@@ -61,6 +62,10 @@ Task GameController::StartCall() {
   if (auto start = RecordOf<FromJsonOBStart>(reply, kStarted)) {
     mPlay_ID = start->play_session;
     PlayStarted();
+  } else if (!mToken.empty() && TokenNoLongerTaken(reply)) {
+    // No retry brings a replaced token back: the menu's login does.
+    ForgetLogin(GamePrefs());
+    LoadScene(SceneIndex::kMainMenu);
   } else {
     CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::StartService);
   }

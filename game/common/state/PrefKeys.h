@@ -71,6 +71,8 @@ inline constexpr TextPref kTokenPiece3{"key3", ""};
 inline constexpr IntPref kFirstLogin{"FirstLogin", -1};
 inline constexpr IntPref kFirstLoginX{"FirstLoginX", -1};
 inline constexpr IntPref kFirstLoginXX{"FirstLoginXX", -1};
+// 1 while the menu has still to tell the player the service logged them out.
+inline constexpr IntPref kLoggedOutNotice{"LoggedOut", 0};
 
 // 0 once the first launch was reported; absent on a first launch.
 inline constexpr IntPref kFirstLaunch{"First_launch", 1};

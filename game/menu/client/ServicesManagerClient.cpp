@@ -15,8 +15,10 @@
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceErrorPanel.h"
 #include "game/common/client/ServiceRequest.h"
+#include "game/common/client/SignedOut.h"
 #include "game/common/client/StoredAccessToken.h"
 #include "game/common/state/PrefKeys.h"
+#include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/ShowText.h"
@@ -44,6 +46,12 @@ static_assert(static_cast<int>(TextKey::kMenuErrorIncorrectPin) - static_cast<in
               static_cast<int>(ErrorCodes::IncorrectPIN));
 TextKey ErrorText(ErrorCodes er) {
   return static_cast<TextKey>(static_cast<int>(TextKey::kMenuErrorNetwork) + static_cast<int>(er));
+}
+
+// What a call that got no usable answer tells the player: no answer at all
+// is the network's fault, anything else is the service's.
+ErrorCodes FailureOf(const HttpResponse& reply) {
+  return reply.networkFailure ? ErrorCodes::Network : ErrorCodes::Worng;
 }
 
 void SetInteractable(Button* button, bool on) {
@@ -127,7 +135,7 @@ void ServicesManagerClient::OnLoginReply(const HttpResponse& reply) {
                              ServiceNames::undefined);
       return;
     }
-    default: CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::undefined);
+    default: CallServiceErrorDialog(FailureOf(reply), ServiceNames::undefined);
   }
 }
 
@@ -149,7 +157,10 @@ Task ServicesManagerClient::EnterPinServiceCall(std::string code) {
 
 void ServicesManagerClient::OnPinReply(const HttpResponse& reply) {
   if (reply.networkFailure || reply.status != 200) {
-    CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::undefined);
+    ErrorCodes refusal = FailureOf(reply);
+    if (!reply.networkFailure && reply.status == 401) refusal = ErrorCodes::IncorrectPIN;
+    if (!reply.networkFailure && reply.status == 403) refusal = ErrorCodes::UserBlocked;
+    CallServiceErrorDialog(refusal, ServiceNames::undefined);
     if (oTPManager != nullptr) oTPManager->reduceAttempt();
     return;
   }
@@ -188,7 +199,7 @@ namespace {
 
 // The nickname and the rename answer alike when refused.
 ErrorCodes NameRefusal(const HttpResponse& reply) {
-  if (reply.networkFailure) return ErrorCodes::Worng;
+  if (reply.networkFailure) return ErrorCodes::Network;
   if (reply.status == 400) return ErrorCodes::UnacceptedName;
   if (reply.status == 403) return ErrorCodes::NameAlreadyTaken;
   return ErrorCodes::Worng;
@@ -199,6 +210,7 @@ bool NameAccepted(const HttpResponse& reply) { return !reply.networkFailure && r
 }  // namespace
 
 void ServicesManagerClient::OnNameReply(const HttpResponse& reply, const std::string& name) {
+  if (LoggedOutBy(reply)) return;
   if (!NameAccepted(reply)) {
     CallServiceErrorDialog(NameRefusal(reply), ServiceNames::undefined);
     return;
@@ -221,6 +233,7 @@ Task ServicesManagerClient::UserReNameServiceCall(std::string name) {
 }
 
 void ServicesManagerClient::OnReNameReply(const HttpResponse& reply, const std::string& name) {
+  if (LoggedOutBy(reply)) return;
   if (!NameAccepted(reply)) {
     CallServiceErrorDialog(NameRefusal(reply), ServiceNames::undefined);
     return;
@@ -263,7 +276,7 @@ Task ServicesManagerClient::UserHealthServiceCall(bool st) {
 void ServicesManagerClient::OnVersionReply(const HttpResponse& reply, bool st) {
   const auto health = RecordOf<FromJsonOBHealth>(reply, 200);
   if (!health) {
-    CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::versionChk);
+    CallServiceErrorDialog(FailureOf(reply), ServiceNames::versionChk);
     return;
   }
   if (health->force_update) {
@@ -292,8 +305,9 @@ Task ServicesManagerClient::LeaderBoardServiceCall() {
 }
 
 void ServicesManagerClient::OnLeaderBoardReply(const HttpResponse& reply) {
+  if (LoggedOutBy(reply)) return;
   if (reply.networkFailure || reply.status != 200) {
-    CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::undefined);
+    CallServiceErrorDialog(FailureOf(reply), ServiceNames::undefined);
     return;
   }
   const ReplyRead<FromJsonOBLeaderBoard> read = ReadReply<FromJsonOBLeaderBoard>(reply.body);
@@ -340,6 +354,7 @@ Task ServicesManagerClient::DailyLeaderBoardServiceCall(int date, int pg) {
 }
 
 void ServicesManagerClient::OnDailyLeaderBoardReply(const HttpResponse& reply, int offset) {
+  if (LoggedOutBy(reply)) return;
   int count = 0;
   if (const auto board = RecordOf<FromJsonOBDailyLeaderBoard>(reply, 200)) {
     count = board->count;
@@ -366,7 +381,7 @@ void ServicesManagerClient::OnDailyLeaderBoardReply(const HttpResponse& reply, i
       if (rows >= 1) DailyPanel->gameObject().SetActive(true);
     }
   } else {
-    CallServiceErrorDialog(ErrorCodes::Worng, ServiceNames::undefined);
+    CallServiceErrorDialog(FailureOf(reply), ServiceNames::undefined);
   }
   ShowLoading(false);
   if (DailyscrollRect != nullptr) DailyscrollRect->SetVerticalNormalizedPosition(1);
@@ -395,6 +410,7 @@ Task ServicesManagerClient::DailyChallengeCall() {
 }
 
 void ServicesManagerClient::OnDailyChallengeReply(const HttpResponse& reply) {
+  if (LoggedOutBy(reply)) return;
   const auto daily = RecordOf<FromJsonOBDaily>(reply, 200);
   if (!daily) return;
   const bool distance = daily->challenge.type == "run";
@@ -423,7 +439,9 @@ Task ServicesManagerClient::DrawVexaPointsCall() {
 }
 
 void ServicesManagerClient::OnDrawPointsReply(const HttpResponse& reply) {
-  if (!reply.networkFailure && reply.status == 401) {
+  if (LoggedOutBy(reply)) return;
+  // The balance answers a block with 401 too, and says so.
+  if (!reply.networkFailure && reply.status == 401 && !TokenNoLongerTaken(reply)) {
     CallServiceErrorDialog(ErrorCodes::UserBlocked, ServiceNames::undefined);
     return;
   }
@@ -433,6 +451,18 @@ void ServicesManagerClient::OnDrawPointsReply(const HttpResponse& reply) {
 }
 
 // --- the error panel ---------------------------------------------------------
+
+bool ServicesManagerClient::LoggedOutBy(const HttpResponse& reply) {
+  // Without a token there is no login to lose: the player is logging in.
+  if (mToken.empty() || !TokenNoLongerTaken(reply)) return false;
+  LogWarn("menu: the service no longer takes the stored token; back to the login");
+  ForgetLogin(GamePrefs());
+  mToken.clear();
+  // The menu opens again on the login panels; one reload for calls refused together.
+  if (!mReloadingForLogin) LoadScene(SceneIndex::kMainMenu);
+  mReloadingForLogin = true;
+  return true;
+}
 
 void ServicesManagerClient::CallServiceErrorDialog(ErrorCodes er, ServiceNames sn) {
   mSerNm = sn;

@@ -108,6 +108,9 @@ class ServicesManagerClient final : public ServicesManager {
   Task DrawVexaPointsCall();
 
   void CompleteLogin(const std::string& name);
+  // A refusal of the stored token: forgets the login and reopens the menu
+  // on the login panels. True when that is what the reply was.
+  bool LoggedOutBy(const HttpResponse& reply);
   void SetDailyNavigation(int count);
   void ShowLoading(bool shown);
 
@@ -116,6 +119,7 @@ class ServicesManagerClient final : public ServicesManager {
   std::string mToken;
   ServiceNames mSerNm = ServiceNames::undefined;
   bool mTemBoolVal_0 = false;
+  bool mReloadingForLogin = false;
   int mDailyLBDate = 0;
   int mDailyLBPG = 0;
 };

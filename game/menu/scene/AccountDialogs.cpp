@@ -22,6 +22,7 @@ namespace {
 
 constexpr Color kSecondary{0.35f, 0.35f, 0.45f, 1};
 constexpr Color kCaption{0.75f, 0.8f, 1, 1};
+constexpr Color kDanger{0.6f, 0.15f, 0.15f, 1};
 
 // An opaque area of a dialog below its title bar.
 GameObject& AddDialogArea(UiKit& kit, Transform& dialog, const char* name) {
@@ -72,12 +73,34 @@ SettingsParts AddSettingsDialog(UiKit& kit, Transform& canvas, GameObject& black
                                             .onChange = rows[i].onChange});
   }
   parts.arInstructions = shown.ToggleAry[SettingsEnable::kArInstructions];
+  // Clearing loses the coins, the runners bought and the login at once: the
+  // player confirms it first.
+  GameObject& confirm = kit.AddElement(d, "ClearDataConfirm", {0.5f, 0.5f}, {0, -80}, {1000, 900});
+  confirm.AddComponent<Image>().color = {0.12f, 0.16f, 0.32f, 1};
+  Transform& c = confirm.transform();
+  kit.AddLabel(
+      c,
+      {.name = "Question", .position = {0, 150}, .size = {900, 420}, .key = TextKey::kClearDataQuestion, .fontSize = 52});
+  GameObject* shownConfirm = &confirm;
+  kit.AddButton(c, {.name = "CancelButton",
+                    .position = {-230, -290},
+                    .size = {360, 150},
+                    .caption = TextKey::kCancel,
+                    .colour = kSecondary,
+                    .onClick = [shownConfirm] { shownConfirm->SetActive(false); }});
+  kit.AddButton(c, {.name = "ConfirmButton",
+                    .position = {230, -290},
+                    .size = {360, 150},
+                    .caption = TextKey::kConfirm,
+                    .colour = kDanger,
+                    .onClick = [&menu] { menu.ClearData(); }});
+  confirm.SetActive(false);
   kit.AddButton(d, {.name = "ClearDataButton",
                     .position = {0, -620},
                     .size = {560, 140},
                     .caption = TextKey::kClearData,
-                    .colour = {0.6f, 0.15f, 0.15f, 1},
-                    .onClick = [&menu] { menu.ClearData(); }});
+                    .colour = kDanger,
+                    .onClick = [shownConfirm] { shownConfirm->SetActive(true); }});
   return parts;
 }
 

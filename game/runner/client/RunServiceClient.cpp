@@ -9,7 +9,9 @@
 #include "game/common/client/ReplyRecord.h"
 #include "game/common/client/RewardSize.h"
 #include "game/common/client/ServiceRequest.h"
+#include "game/common/client/SignedOut.h"
 #include "game/common/client/StoredAccessToken.h"
+#include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/runner/controls/CountDown.h"
 #include "game/runner/controls/Goal.h"
@@ -58,6 +60,10 @@ Task RunServiceClient::StartCall(InputManager& input) {
   if (const auto start = RecordOf<FromJsonOBStart>(reply, 201)) {
     mPlay_ID = start->play_session;
     if (!mPlay_ID.empty() && input.countDown != nullptr) input.countDown->SetEnabled(true);
+  } else if (!mToken.empty() && TokenNoLongerTaken(reply)) {
+    // No retry brings a replaced token back: the menu's login does.
+    ForgetLogin(GamePrefs());
+    LoadScene(SceneIndex::kMainMenu);
   } else {
     input.CallServiceErrorDialog(Errors::Worng, Names::StartService);
   }

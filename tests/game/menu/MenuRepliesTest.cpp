@@ -12,6 +12,8 @@
 #include "engine/ui/Label.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
+#include "game/common/texts/LanguageId.h"
+#include "game/common/texts/TextTable.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/client/ServicesManagerClient.h"
 #include "tests/game/menu/MenuFixture.h"
@@ -55,7 +57,7 @@ TEST_F(MenuRepliesTest, EachLoginStatusHasItsMessage) {
       {500, R"({"status":503})", "Something went wrong! Please try later."},
       {500, "<html>bad gateway</html>", "Something went wrong! Please try later."},
       {201, "not json", "Something went wrong! Please try later."},
-      {0, "", "Something went wrong! Please try later."},
+      {0, "", "No Internet Connection! Please enable Data connection on your Phone and try again"},
       {502, "", "Something went wrong! Please try later."},
   };
   for (const Case& c : cases) {
@@ -205,9 +207,13 @@ TEST_F(MenuRepliesTest, AFailedVersionCheckCanBeRetried) {
 TEST_F(MenuRepliesTest, TheDrawPointBalanceFallsBackToZeroAndABlockedPlayerIsTold) {
   services().OnDrawPointsReply(Reply(200, R"({"drawpoints":7})"));
   EXPECT_EQ(Text("Panelpaly/VexaPointsTXT"), "7");
-  services().OnDrawPointsReply(Reply(401, ""));
+  services().OnDrawPointsReply(Reply(401, R"({"status":401,"message":"player is blocked"})"));
   EXPECT_EQ(ErrorShown(), "User is Blocked!");
   EXPECT_EQ(ScoreManager::VexaDrawPoints, 7) << "a blocked player's balance is left as it was";
+  // Any other 401 to a menu that holds no token is no block: nobody is logged in yet.
+  mDriver->Find("Canvas/ServiceErrorDialog")->SetActive(false);
+  services().OnDrawPointsReply(Reply(401, R"({"status":401,"message":"missing access token"})"));
+  EXPECT_EQ(ErrorShown(), "<no error panel>");
   services().OnDrawPointsReply(Reply(500, R"({"drawpoints":9})"));
   EXPECT_EQ(ScoreManager::VexaDrawPoints, 0);
   EXPECT_EQ(Text("Panelpaly/VexaPointsTXT"), "0");
@@ -222,11 +228,13 @@ TEST_F(MenuRepliesTest, ErrorTextsFollowTheLanguageWithTheirExceptions) {
   EXPECT_EQ(message->font, fonts.EnglishFont) << "English in the English font, whatever the language";
   ScoreManager::LanID = 2;
   services().CallServiceErrorDialog(ServicesManager::ErrorCodes::RateLimit, ServicesManager::ServiceNames::undefined);
-  EXPECT_EQ(message->text, "");
+  EXPECT_EQ(message->text, LookUpText(TextKey::kMenuErrorRateLimit, LanguageId::kTamil)->text);
+  EXPECT_FALSE(message->text.empty());
   EXPECT_EQ(message->font, fonts.TamilFont);
+  const std::string tamil = message->text;
   ScoreManager::LanID = 7;
   services().CallServiceErrorDialog(ServicesManager::ErrorCodes::Worng, ServicesManager::ServiceNames::undefined);
-  EXPECT_EQ(message->text, "") << "an unknown language leaves the text as it was";
+  EXPECT_EQ(message->text, tamil) << "an unknown language leaves the text as it was";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "app/DevLogin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/client/ServiceRequest.h"
 #include "game/common/client/StoredAccessToken.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
@@ -30,8 +32,10 @@
 #include "game/menu/OTPManager.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/client/ServicesManagerClient.h"
+#include "protocol/Paths.h"
 #include "tests/game/menu/MenuFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko {
 namespace {
@@ -66,7 +70,7 @@ TEST_F(MenuSceneTest, AFirstOpenLogsInByNumberAndPinAndChoosesANickname) {
   Press("PanelInit/OkButton");
   EXPECT_TRUE(Shown("PanelEnterPin"));
   EXPECT_FALSE(Shown("PanelInit"));
-  EXPECT_EQ(Text("PanelEnterPin/PinText"), "Enter the Pin Received to\n+940771234567");
+  EXPECT_EQ(Text("PanelEnterPin/PinText"), "Enter the Pin Received to\n+94771234567") << "+94 and the nine digits";
   EXPECT_EQ(Text("PanelEnterPin/AttemptsText"), "Attempts left : 3");
   Settle();
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kPrepaid), 1) << "the login's reply says the line is prepaid";
@@ -108,7 +112,7 @@ TEST_F(MenuSceneTest, AFirstOpenLogsInByNumberAndPinAndChoosesANickname) {
   EXPECT_TRUE(Shown("CloseButton"));
 }
 
-TEST_F(MenuSceneTest, EveryRefusedPinCostsATryAndShowsTheGenericError) {
+TEST_F(MenuSceneTest, EveryRefusedPinCostsATryAndSaysThePinIsWrong) {
   OpenMenu();
   Press("PanelLanguage/ContinueButton");
   Key("PanelInit/Keypad", "771234569");
@@ -120,7 +124,7 @@ TEST_F(MenuSceneTest, EveryRefusedPinCostsATryAndShowsTheGenericError) {
   Press("PanelEnterPin/PinSubmitButton");
   Settle();
   EXPECT_TRUE(Shown("ServiceErrorDialog"));
-  EXPECT_EQ(Text("ServiceErrorDialog/Message"), "Something went wrong! Please try later.");
+  EXPECT_EQ(Text("ServiceErrorDialog/Message"), "Incorrect PIN. Please Try Again");
   EXPECT_FALSE(Shown("ServiceErrorDialog/RetryButton")) << "a login error offers no retry";
   EXPECT_EQ(Text("PanelEnterPin/AttemptsText"), "Attempts left : 2");
   EXPECT_TRUE(Shown("PanelEnterPin"));
@@ -144,6 +148,24 @@ TEST_F(MenuSceneTest, AKnownPlayerSkipsTheNicknameAndThePinPathIsEscaped) {
   EXPECT_FALSE(Shown("PanelEnterName")) << "a player with a nickname goes straight on";
   EXPECT_TRUE(Shown("PanelLanguage"));
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kNickName), "SECOND_RUNNER");
+}
+
+TEST_F(MenuSceneTest, WithoutANetworkTheMenuSaysSoAndOffersTheRetry) {
+  for (std::string* base : {&mSettings.URL_TXT, &mSettings.URL_TXT_Debug}) *base = DeadBase();
+  OpenMenu();
+  ASSERT_TRUE(Shown("ServiceErrorDialog")) << "the version check got no answer";
+  EXPECT_EQ(Text("ServiceErrorDialog/Message"),
+            "No Internet Connection! Please enable Data connection on your Phone and try again");
+  EXPECT_TRUE(Shown("ServiceErrorDialog/RetryButton"));
+  Press("ServiceErrorDialog/CloseButton");
+  // A login sent without a network says the same, without the retry.
+  Press("PanelLanguage/ContinueButton");
+  Key("PanelInit/Keypad", "771234574");
+  Press("PanelInit/OkButton");
+  Settle();
+  EXPECT_EQ(Text("ServiceErrorDialog/Message"),
+            "No Internet Connection! Please enable Data connection on your Phone and try again");
+  EXPECT_FALSE(Shown("ServiceErrorDialog/RetryButton"));
 }
 
 TEST_F(MenuSceneTest, BadNumbersAndNamesAreRefusedBeforeAnythingIsSent) {
@@ -315,6 +337,72 @@ TEST_F(MenuSceneTest, ChoosingALanguageOnTheFirstPanelRedrawsEveryTextOnIt) {
   EXPECT_EQ(Text("PanelInit/Prompt"), numberPrompt) << "a panel not on show is redrawn when shown";
 }
 
+// A PIN login on another phone replaces this phone's token. The menu takes
+// the player back to the login and says why; coins and progress stay, and
+// logging in again brings the online menu back.
+TEST_F(MenuSceneTest, AReplacedTokenLeadsBackToTheLoginAndKeepsTheValues) {
+  LogIn("771234598");
+  SetPref(GamePrefs(), prefs::kCoinBank, 700);
+  SetPref(GamePrefs(), prefs::kCharacterBought[0], 1);
+  {
+    PreferenceStore otherPhone;
+    std::string error;
+    ASSERT_TRUE(DevLogin(Base(), mService->smsOutbox(), "771234598", otherPhone, error)) << error;
+  }
+  OpenMenu();
+  Settle();  // the menu opens again, on the login
+  ASSERT_TRUE(Shown("PanelInit"));
+  EXPECT_FALSE(Shown("Panelpaly"));
+  EXPECT_FALSE(Shown("LeaderboardBtn"));
+  ASSERT_TRUE(Shown("ServiceErrorDialog"));
+  EXPECT_EQ(Text("ServiceErrorDialog/Message"),
+            "You were logged out: your number was logged in on another phone. Please log in again. Your coins and "
+            "progress are kept.");
+  EXPECT_FALSE(Shown("ServiceErrorDialog/RetryButton"));
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), 700);
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kCharacterBought[0]), 1);
+  EXPECT_EQ(Text("Panelpaly/CoinCountLBL"), "700");
+  EXPECT_TRUE(RebuildAccessToken(GamePrefs()).empty()) << "the refused token is forgotten";
+
+  // The message is shown once; the next open without a login is the plain first open.
+  Press("ServiceErrorDialog/CloseButton");
+  Key("PanelInit/Keypad", "771234598");
+  Press("PanelInit/OkButton");
+  Settle();
+  Settle(0.6);
+  Key("PanelEnterPin/Keypad", LastPin("771234598"));
+  Press("PanelEnterPin/PinSubmitButton");
+  Settle();
+  if (Shown("PanelEnterName")) {
+    Key("PanelEnterName/Keypad", "BACK_AGAIN");
+    Press("PanelEnterName/OkButton");
+    Settle();
+  }
+  EXPECT_FALSE(Shown("ServiceErrorDialog")) << Text("ServiceErrorDialog/Message");
+  EXPECT_FALSE(RebuildAccessToken(GamePrefs()).empty());
+  mEngine.scenes().LoadNow(ToInt(SceneIndex::kMainMenu));
+  Settle();
+  EXPECT_TRUE(Shown("Panelpaly"));
+  EXPECT_TRUE(Shown("LeaderboardBtn"));
+  EXPECT_FALSE(Shown("ServiceErrorDialog")) << Text("ServiceErrorDialog/Message");
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), 700);
+}
+
+// A blocked player's balance is refused with 401 too: that one is a block,
+// and the login stays.
+TEST_F(MenuSceneTest, ABlockedPlayerIsToldSoAndKeepsTheLogin) {
+  LogIn("771234597");
+  const std::string token = RebuildAccessToken(GamePrefs());
+  ASSERT_EQ(Admin("user block --mobile 771234597"), 0);
+  ASSERT_TRUE(testing::PollUntil([&] { return Fetch(ServiceGet(Base(), paths::kDrawPoints, token)).status == 401; },
+                                 std::chrono::seconds(5), "the block reaching the service"));
+  OpenMenu();
+  Settle();  // the balance is read after the version check
+  EXPECT_EQ(Text("ServiceErrorDialog/Message"), "User is Blocked!");
+  EXPECT_TRUE(Shown("Panelpaly"));
+  EXPECT_EQ(RebuildAccessToken(GamePrefs()), token);
+}
+
 TEST_F(MenuSceneTest, TheSettingsSwitchesShowWhatIsInEffectAndClosingSaves) {
   KnownPlayer();
   SetPref(GamePrefs(), prefs::kSfxOff, 1);
@@ -339,12 +427,24 @@ TEST_F(MenuSceneTest, TheSettingsSwitchesShowWhatIsInEffectAndClosingSaves) {
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinCountHash), CoinCountHash(mSettings, 77));
 }
 
-TEST_F(MenuSceneTest, ClearDataStartsAFirstOpenAgain) {
+TEST_F(MenuSceneTest, ClearDataAsksFirstAndThenStartsAFirstOpenAgain) {
   KnownPlayer();
   SetPref(GamePrefs(), prefs::kCoinBank, 500);
   OpenMenu();
   Press("SettingsBtn");
   Press("SettingsDialog/ClearDataButton");
+  ASSERT_TRUE(Shown("SettingsDialog/ClearDataConfirm"));
+  EXPECT_EQ(Text("SettingsDialog/ClearDataConfirm/Question"),
+            "Clear all data? Your coins, characters, levels and login on this phone will be lost.");
+  Press("SettingsDialog/ClearDataConfirm/CancelButton");
+  Settle();
+  EXPECT_FALSE(Shown("SettingsDialog/ClearDataConfirm"));
+  EXPECT_TRUE(Shown("SettingsDialog")) << "Cancel keeps the settings open";
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), 500) << "Cancel keeps everything";
+  EXPECT_FALSE(RebuildAccessToken(GamePrefs()).empty());
+
+  Press("SettingsDialog/ClearDataButton");
+  Press("SettingsDialog/ClearDataConfirm/ConfirmButton");
   Settle();
   EXPECT_FALSE(GamePrefs().HasKey("R_C"));
   EXPECT_TRUE(Shown("PanelLanguage"));

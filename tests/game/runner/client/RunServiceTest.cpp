@@ -15,6 +15,7 @@
 #include "engine/ui/UiDriver.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/client/StoredAccessToken.h"
+#include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/runner/client/RunServiceClient.h"
 #include "game/runner/controls/Goal.h"
@@ -85,6 +86,25 @@ TEST_F(RunService, AStartWithoutNetworkShowsWorngAndItsRetryWorksOnceTheServiceI
   EXPECT_FALSE(errorShown());
   ASSERT_TRUE(WaitForCountdown());
   EXPECT_EQ(CallsOf(client()), (Calls{{"/v2/play", 0}, {"/v2/play", 201}}));
+}
+
+// A PIN login on another phone replaced the token: no retry helps, so the
+// start takes the player to the menu's login, the values kept.
+TEST_F(RunService, AStartWithAReplacedTokenGoesBackToTheLoginAndKeepsTheCoins) {
+  LogIn("771234596");
+  SetPref(GamePrefs(), prefs::kCoinBank, 321);
+  {
+    PreferenceStore otherPhone;
+    std::string error;
+    ASSERT_TRUE(DevLogin(Base(), mService->smsOutbox(), "771234596", otherPhone, error)) << error;
+  }
+  LoadRunner();
+  ASSERT_TRUE(StepUntil([this] { return sceneIndex() == ToInt(SceneIndex::kMainMenu); }))
+      << "the start stayed in the runner: " << (errorShown() ? errorText() : "no error");
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kLoggedOutNotice), 1) << "the menu is to say why";
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kFirstLoginX), -1) << "the menu opens on the login";
+  EXPECT_TRUE(RebuildAccessToken(GamePrefs()).empty());
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), 321);
 }
 
 TEST_F(RunService, TheEndOfPlaySendsTheScoreThenShowsTheScoreScreen) {
