@@ -81,6 +81,7 @@ const PanelCase kPanels[] = {
     {"Pin", SceneIndex::kMainMenu, {"PanelEnterPin"}},
     {"Nickname", SceneIndex::kMainMenu, {"PanelEnterName"}},
     {"Settings", SceneIndex::kMainMenu, {"SettingsDialog"}},
+    {"ClearDataConfirm", SceneIndex::kMainMenu, {"SettingsDialog", "SettingsDialog/ClearDataConfirm"}},
     {"Profile", SceneIndex::kMainMenu, {"ProfileDialog"}},
     {"Leaderboard", SceneIndex::kMainMenu, {"LeaderboardDialog"}},
     {"DailyLeaderboard", SceneIndex::kMainMenu, {"DailyLeaderboardDialog"}},

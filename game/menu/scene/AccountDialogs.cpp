@@ -75,8 +75,7 @@ SettingsParts AddSettingsDialog(UiKit& kit, Transform& canvas, GameObject& black
   parts.arInstructions = shown.ToggleAry[SettingsEnable::kArInstructions];
   // Clearing loses the coins, the runners bought and the login at once: the
   // player confirms it first.
-  GameObject& confirm = kit.AddElement(d, "ClearDataConfirm", {0.5f, 0.5f}, {0, -80}, {1000, 900});
-  confirm.AddComponent<Image>().color = {0.12f, 0.16f, 0.32f, 1};
+  GameObject& confirm = AddDialogArea(kit, d, "ClearDataConfirm");
   Transform& c = confirm.transform();
   kit.AddLabel(
       c,

@@ -20,6 +20,8 @@
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
+#include "game/common/texts/LanguageId.h"
+#include "game/common/texts/TextTable.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/controls/ReviveLBL.h"
@@ -210,7 +212,8 @@ TEST_F(ReviveTest, TheErrorPanelSpeaksThePlayersLanguageAndOffersARetryOnlyForTh
   const Case cases[] = {
       {InputManager::ErrorCodes::Worng, InputManager::ServiceNames::StartService, 1,
        "Something went wrong! Please try later.", fonts.EnglishFont},
-      {InputManager::ErrorCodes::maxrevives, InputManager::ServiceNames::undefined, 2, "", fonts.TamilFont},
+      {InputManager::ErrorCodes::maxrevives, InputManager::ServiceNames::undefined, 2,
+       std::string(LookUpText(TextKey::kRunErrorMaxRevives, LanguageId::kTamil)->text), fonts.TamilFont},
       {InputManager::ErrorCodes::badPin, InputManager::ServiceNames::undefined, 1, "PIN verification failed!",
        fonts.EnglishFont},
   };
