@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DevLogin.h"
 #include "engine/ar/ARCamera.h"
 #include "engine/ar/ARCameraView.h"
 #include "engine/ar/ARTracker.h"
@@ -100,6 +101,21 @@ TEST_F(ArServiceTest, AStartRefusedShowsTheRetryWhichStartsThePlayOnceLoggedIn) 
   ASSERT_TRUE(mDriver->Press("Canvas/ServiceErrorDialog/RetryButton")) << mDriver->lastError();
   ASSERT_TRUE(StepUntil([&] { return flow->arCamera->enabled(); }));
   EXPECT_FALSE(Shown("Canvas/ServiceErrorDialog"));
+}
+
+// A PIN login on another phone replaced the token: the start goes to the
+// menu's login instead of a retry that cannot help.
+TEST_F(ArServiceTest, AStartWithAReplacedTokenGoesBackToTheLogin) {
+  LogIn("771234595");
+  {
+    PreferenceStore otherPhone;
+    std::string error;
+    ASSERT_TRUE(DevLogin(Base(), mService->smsOutbox(), "771234595", otherPhone, error)) << error;
+  }
+  Open(Base());
+  ASSERT_TRUE(StepUntil([] { return ActiveScene() == ToInt(SceneIndex::kMainMenu); })) << "the start stayed in the game";
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kLoggedOutNotice), 1);
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kFirstLoginX), -1);
 }
 
 TEST_F(ArServiceTest, WithoutTheServiceTheStartShowsWrongAndTheEndStillLeavesWithTheDiamonds) {
