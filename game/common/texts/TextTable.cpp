@@ -346,8 +346,8 @@ constexpr TextRow kWrittenRows[] = {
     {TextKey::kMenuErrorIncorrectPin, "MenuErrorIncorrectPin", kTranslated, nullptr, "Incorrect PIN. Please Try Again",
      nullptr},
     {TextKey::kMenuErrorLoggedOut, "MenuErrorLoggedOut", kTranslated, nullptr,
-     "You were logged out: your number was logged in on another phone. Please log in again. Your coins and "
-     "progress are kept.",
+     "You were logged out, perhaps by a login on another phone. Please log in again: your coins and progress are "
+     "kept.",
      nullptr},
     // The prize draw.
     {TextKey::kDrawTitle, "DrawTitle", kEnglishOnly, nullptr, "Vexa Tolvi", nullptr},

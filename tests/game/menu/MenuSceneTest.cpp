@@ -356,8 +356,8 @@ TEST_F(MenuSceneTest, AReplacedTokenLeadsBackToTheLoginAndKeepsTheValues) {
   EXPECT_FALSE(Shown("LeaderboardBtn"));
   ASSERT_TRUE(Shown("ServiceErrorDialog"));
   EXPECT_EQ(Text("ServiceErrorDialog/Message"),
-            "You were logged out: your number was logged in on another phone. Please log in again. Your coins and "
-            "progress are kept.");
+            "You were logged out, perhaps by a login on another phone. Please log in again: your coins and progress are "
+            "kept.");
   EXPECT_FALSE(Shown("ServiceErrorDialog/RetryButton"));
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), 700);
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kCharacterBought[0]), 1);
