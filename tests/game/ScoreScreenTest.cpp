@@ -99,9 +99,12 @@ TEST_F(ScoreScreenTest, TheCountUpShowsEachStageAndStoresANewBestOnly) {
     InstallGamePrefs(nullptr);
     Open(c.run);
     const int credited = c.run.bank + c.run.coins;
-    // Before any step: the coins are in the bank and stored, so leaving at once keeps them.
+    // Before any step the coins are in the bank and a new best is stored,
+    // so leaving at once keeps both.
     EXPECT_EQ(ScoreManager::RemainingCoinCount(), credited);
     EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), credited);
+    EXPECT_EQ(GamePrefs().HasKey(prefs::kHighScore.key), c.newBest);
+    EXPECT_EQ(GetPref(GamePrefs(), prefs::kHighScore), c.newBest ? c.run.distance : 0);
     EXPECT_EQ(Shown("BalanceRow"), std::to_string(c.run.bank));
     EXPECT_EQ(Shown("BestRow"), std::to_string(c.run.best));
 
@@ -135,8 +138,8 @@ TEST_F(ScoreScreenTest, ADistanceBelowTwentyCountsInStepsOfNothingThenShowsItExa
   EXPECT_EQ(Shown("DistanceRow"), "13");
 }
 
-// Replay is a new run from 0; skip goes back keeping the coin revive's
-// price, but not the coins the screen already banked; the menu is scene 1.
+// Replay and skip both start a new run from 0 at the first coin revive's
+// price, without the coins the screen already banked; the menu is scene 1.
 TEST_F(ScoreScreenTest, ReplaySkipAndMenuLeadWhereTheySayWithWhatTheyKeep) {
   struct Case {
     const char* button;
@@ -145,7 +148,7 @@ TEST_F(ScoreScreenTest, ReplaySkipAndMenuLeadWhereTheySayWithWhatTheyKeep) {
     int reviveCountAfter;
   };
   for (const Case& c : {Case{"Canvas/PlayButtons/PlayButton", SceneIndex::kRunner, 0, 1},
-                        Case{"Canvas/PlayButtons/SkipButton", SceneIndex::kRunner, 300, 3},
+                        Case{"Canvas/PlayButtons/SkipButton", SceneIndex::kRunner, 0, 1},
                         Case{"Canvas/MenuButtons/MenuButton", SceneIndex::kMainMenu, 300, 3}}) {
     SCOPED_TRACE(c.button);
     ScoreManager::SetCoinReviveCount(3);

@@ -16,6 +16,7 @@
 #include "game/common/sharing/ScreenshotShare.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/PrefKeys.h"
+#include "game/common/state/RunEarnings.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
@@ -192,7 +193,10 @@ void InputManager::RepalyButton() {
   lockInput = false;
 }
 
-void InputManager::ExitGame() { Engine::Quit(); }
+void InputManager::ExitGame() {
+  KeepRun();
+  Engine::Quit();
+}
 
 void InputManager::ResetGame() { mWiring.Lerp->PlayFromBeginning(); }
 
@@ -216,8 +220,13 @@ void InputManager::Share_Button() { ShareScreenshot(); }
 
 void InputManager::ShareScreenPicture() { StartTask(SaveAndShare()); }
 
-void InputManager::Click_Replay() { LoadScene(SceneIndex::kRunner); }
+void InputManager::Click_Replay() {
+  KeepRun();
+  // The play session ends with this run's score; the next run asks for its own.
+  EndgameService(SceneIndex::kRunner);
+}
 
+// The score screen keeps the run's earnings as it opens and counts them up.
 void InputManager::Click_MainMenu() {
   if (LoadingPanel != nullptr) LoadingPanel->SetActive(true);
   EndgameService(SceneIndex::kScoreScreen);
@@ -225,8 +234,11 @@ void InputManager::Click_MainMenu() {
 
 void InputManager::Click_HOME() {
   Time::timeScale = 1;
+  KeepRun();
   EndgameService(SceneIndex::kMainMenu);
 }
+
+void InputManager::KeepRun() { KeepRunEarnings(mWiring.Lerp->wiring().settings, GamePrefs()); }
 
 // --- called by the runner ----------------------------------------------
 
