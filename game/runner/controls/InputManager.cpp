@@ -100,7 +100,6 @@ void InputManager::StartCountDown() {
 // --- swipes -------------------------------------------------------------
 
 void InputManager::Update() {
-  if (Input::GetKeyUp(KeyCode::kR)) mWiring.Lerp->LetThereBeLife();
   if (lockInput) return;
   if (Input::touchCount() == 0) {
     mHasLiftFinger = true;
