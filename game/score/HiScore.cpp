@@ -54,7 +54,7 @@ void HiScore::ShareScreenPicture() { StartTask(SaveAndShare()); }
 
 Task HiScore::SaveAndShare() {
   std::vector<GameObject*> hidden{ShareButtonOB, PlayButtonOB, MenuButtonOB};
-  co_await CaptureAndShare(std::move(hidden), EnglishText(TextKey::kShareCaption));
+  co_await CaptureAndShare(std::move(hidden), EnglishText(TextKey::kShareCaption), ShareButtonOB);
 }
 
 void HiScore::ShareNative() { ShareIfPresent(Files::InAssets("AA.png"), EnglishText(TextKey::kShareScoredCaption)); }

@@ -260,7 +260,7 @@ void InputManager::ShareScreenshot() { ShareIfPresent(Files::InData("wowmoment.p
 
 Task InputManager::SaveAndShare() {
   std::vector<GameObject*> hidden{mWiring.ShareButtonOB, mWiring.RunButtonOB};
-  co_await CaptureAndShare(std::move(hidden), ShareCaption());
+  co_await CaptureAndShare(std::move(hidden), ShareCaption(), mWiring.ShareButtonOB);
 }
 
 }  // namespace brisko
