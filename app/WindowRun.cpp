@@ -10,14 +10,12 @@
 
 #include "app/RunnerHeadless.h"
 #include "app/UiReport.h"
-#include "app/autopilot/ArAutopilot.h"
-#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/AutopilotSeat.h"
 #include "app/autopilot/ScriptedPresses.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/desktop/window/AppWindow.h"
 #include "engine/render/Screen.h"
-#include "game/runner/LerpMover.h"
 
 namespace brisko {
 
@@ -91,16 +89,14 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   if (autoplay) PrepareRunnerHeadless(review);
   if (beforeFirstScene) beforeFirstScene();
   engine.scenes().LoadNow(scene);
-  std::optional<Autopilot> pilot;
-  std::optional<ArAutopilot> arPilot;
+  AutopilotSeat pilot;
   std::optional<ScriptedPresses> presses;
   Scene* active = engine.scenes().active();
-  if (autoplay && active != nullptr && LerpMover::Instance() != nullptr) {
-    pilot.emplace(*active);
-    window->SetBeforeFrame([&pilot](std::int64_t frame) { pilot->Frame(frame, nullptr); });
-  } else if (autoplay && active != nullptr && ArAutopilot::Plays(*active)) {
-    arPilot.emplace(*active);
-    window->SetBeforeFrame([&arPilot](std::int64_t frame) { arPilot->Frame(frame); });
+  if (autoplay && active != nullptr) {
+    // Seated anew with each scene: the player may leave the run from the window.
+    pilot.Seat(*active);
+    engine.AddModule(pilot);
+    window->SetBeforeFrame([&pilot](std::int64_t frame) { pilot.Frame(frame); });
   } else if (!options.presses.empty()) {
     presses.emplace(options.presses);
     window->SetBeforeFrame([&presses, &engine](std::int64_t) {
@@ -108,6 +104,7 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
     });
   }
   const int code = window->Run();
+  if (autoplay && active != nullptr) engine.RemoveModule(pilot);
   if (report) engine.RemoveModule(*report);
   return code;
 }

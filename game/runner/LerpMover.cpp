@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/state/PrefKeys.h"
+#include "game/common/state/RunEarnings.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/int_.h"
@@ -40,6 +41,9 @@ int CheckedLevel(int level) { return level > kMaxAbilityLevel || level < 0 ? 0 :
 // --- creation ---
 
 void LerpMover::Awake() {
+  // Every runner scene is a new run: whichever way the last one was left
+  // kept its earnings (InputManager::KeepRun, the score screen).
+  StartFreshRun();
   // Off when a part is missing: its frames would reach for it.
   if (!WiringComplete()) {
     SetEnabled(false);

@@ -120,7 +120,7 @@ int LerpMover::UpdateCurrentOb() const {
 void LerpMover::PositionForFuture(int index) {
   const int distance = ScoreManager::Distance() + 1;
   ScoreManager::SetDistance(distance);
-  ShowScore(distance - 1);
+  ShowScore(distance);
   if (ScoreManager::DailyChallengeID == kDistanceChallenge && distance > ScoreManager::DailyChallengeAmount) {
     ScoreManager::DailyChallengeID = -1;
     mWiring.inputManager->CompleteDailyChallenge();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Files.h"
 #include "game/common/sharing/ScreenshotShare.h"
+#include "game/common/state/RunEarnings.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/LanguageId.h"
@@ -24,18 +25,16 @@ void HiScore::Awake() {
   if (PanelReward != nullptr) PanelReward->SetActive(false);
 }
 
+// The run's coins and a new best were kept as the screen opened; both ways
+// back to the runner start the next run from nothing.
 void HiScore::ReplayGame() {
   if (PanelLoading != nullptr) PanelLoading->SetActive(true);
-  ScoreManager::SetDistance(0);
-  ScoreManager::SetCoinCount(0);
-  ScoreManager::SetCoinReviveCount(1);
+  StartFreshRun();
   LoadScene(SceneIndex::kRunner);
 }
 
 void HiScore::Click_Skip() {
-  // This run's coins are in the bank since the screen opened; carried into
-  // the next run they would be credited a second time at its end.
-  ScoreManager::SetCoinCount(0);
+  StartFreshRun();
   LoadScene(SceneIndex::kRunner);
 }
 
@@ -55,7 +54,7 @@ void HiScore::ShareScreenPicture() { StartTask(SaveAndShare()); }
 
 Task HiScore::SaveAndShare() {
   std::vector<GameObject*> hidden{ShareButtonOB, PlayButtonOB, MenuButtonOB};
-  co_await CaptureAndShare(std::move(hidden), EnglishText(TextKey::kShareCaption));
+  co_await CaptureAndShare(std::move(hidden), EnglishText(TextKey::kShareCaption), ShareButtonOB);
 }
 
 void HiScore::ShareNative() { ShareIfPresent(Files::InAssets("AA.png"), EnglishText(TextKey::kShareScoredCaption)); }

@@ -4,8 +4,6 @@
 
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Label.h"
-#include "game/common/state/PrefKeys.h"
-#include "game/common/state/SaveHashes.h"
 #include "game/common/state/ScoreManager.h"
 
 namespace brisko {
@@ -13,16 +11,13 @@ namespace brisko {
 void ScoreAnimator::Awake() {
   m_i = kIdle;
   m_index = 0;
-  m_TotalVAL = ScoreManager::Distance();
+  // Kept before the first step: leaving at once loses neither the coins nor a new best.
+  mRun = KeepRunEarnings(settings, GamePrefs());
+  m_TotalVAL = mRun.distance;
   m_AddVAl = m_TotalVAL / kStepsPerStage;
   m_CurrentVAl = 0;
-  Show(2, ScoreManager::RemainingCoinCount());
-  Show(3, ScoreManager::HighScore());
-
-  const int bank = ScoreManager::RemainingCoinCount() + ScoreManager::CoinCount();
-  ScoreManager::SetRemainingCoinCount(bank);
-  SetPref(GamePrefs(), prefs::kCoinBank, bank);
-  if (settings != nullptr) SetPref(GamePrefs(), prefs::kCoinCountHash, CoinCountHash(*settings, bank));
+  Show(2, mRun.bankBefore);
+  Show(3, mRun.bestBefore);
 }
 
 void ScoreAnimator::Start() {
@@ -46,8 +41,8 @@ void ScoreAnimator::FixedUpdate() {
 }
 
 void ScoreAnimator::NextStage() {
-  const int coins = ScoreManager::CoinCount();
-  const int distance = ScoreManager::Distance();
+  const int coins = mRun.coins;
+  const int distance = mRun.distance;
   switch (m_index) {
     case 0:
       m_CurrentVAl = 0;
@@ -56,23 +51,19 @@ void ScoreAnimator::NextStage() {
       break;
     case 1:
       // The bank was credited at creation: count from what it held before.
-      m_TotalVAL = ScoreManager::RemainingCoinCount();
-      m_CurrentVAl = m_TotalVAL - coins;
+      m_CurrentVAl = mRun.bankBefore;
+      m_TotalVAL = mRun.bankBefore + coins;
       m_AddVAl = coins / kStepsPerStage;
       break;
-    case 2: {
-      const int best = ScoreManager::HighScore();
-      if (distance <= best) {
+    case 2:
+      if (!mRun.newBest) {
         SetEnabled(false);
         return;
       }
-      m_CurrentVAl = best;
+      m_CurrentVAl = mRun.bestBefore;
       m_TotalVAL = distance;
-      m_AddVAl = (distance - best) / kStepsPerStage;
-      ScoreManager::SetHighScore(distance);
-      SetPref(GamePrefs(), prefs::kHighScore, distance);
+      m_AddVAl = (distance - mRun.bestBefore) / kStepsPerStage;
       break;
-    }
     default:
       if (p != nullptr) p->SetEnabled(true);
       SetEnabled(false);

@@ -3,18 +3,19 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "game/common/state/RunEarnings.h"
 
 namespace brisko {
 
 class Label;
 struct GameSettings;
 
-// The score screen's count-up, on the score panel. At creation it credits
-// the run's coins to the bank (and stores it), so leaving at once keeps
-// them. Then, 20 fixed steps a stage, it counts up the run's distance, the
-// run's coins, the bank from before the run to now, and, after a new best
-// score (stored when its stage begins), the best score from the old one;
-// a new best score ends with the celebration `p`.
+// The score screen's count-up, on the score panel. At creation it keeps
+// what the run earned (KeepRunEarnings: the coins banked and stored, a new
+// best score stored), so leaving at once loses nothing. Then, 20 fixed
+// steps a stage, it counts up the run's distance, the run's coins, the bank
+// from before the run to now, and, after a new best score, the best score
+// from the old one; a new best score ends with the celebration `p`.
 class ScoreAnimator : public Component {
  public:
   static constexpr int kStepsPerStage = 20;
@@ -47,6 +48,7 @@ class ScoreAnimator : public Component {
   int m_AddVAl = 0;
   int m_TotalVAL = 0;
   int m_CurrentVAl = 0;
+  KeptRun mRun;
 };
 
 }  // namespace brisko

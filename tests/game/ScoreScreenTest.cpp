@@ -22,6 +22,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDriver.h"
+#include "game/common/sharing/ScreenshotShare.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SceneIndex.h"
@@ -31,6 +32,7 @@
 #include "game/score/ScoreAnimator.h"
 #include "game/score/scene/ScoreScene.h"
 #include "tests/support/ShareFolder.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko {
 namespace {
@@ -99,9 +101,12 @@ TEST_F(ScoreScreenTest, TheCountUpShowsEachStageAndStoresANewBestOnly) {
     InstallGamePrefs(nullptr);
     Open(c.run);
     const int credited = c.run.bank + c.run.coins;
-    // Before any step: the coins are in the bank and stored, so leaving at once keeps them.
+    // Before any step the coins are in the bank and a new best is stored,
+    // so leaving at once keeps both.
     EXPECT_EQ(ScoreManager::RemainingCoinCount(), credited);
     EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), credited);
+    EXPECT_EQ(GamePrefs().HasKey(prefs::kHighScore.key), c.newBest);
+    EXPECT_EQ(GetPref(GamePrefs(), prefs::kHighScore), c.newBest ? c.run.distance : 0);
     EXPECT_EQ(Shown("BalanceRow"), std::to_string(c.run.bank));
     EXPECT_EQ(Shown("BestRow"), std::to_string(c.run.best));
 
@@ -135,8 +140,8 @@ TEST_F(ScoreScreenTest, ADistanceBelowTwentyCountsInStepsOfNothingThenShowsItExa
   EXPECT_EQ(Shown("DistanceRow"), "13");
 }
 
-// Replay is a new run from 0; skip goes back keeping the coin revive's
-// price, but not the coins the screen already banked; the menu is scene 1.
+// Replay and skip both start a new run from 0 at the first coin revive's
+// price, without the coins the screen already banked; the menu is scene 1.
 TEST_F(ScoreScreenTest, ReplaySkipAndMenuLeadWhereTheySayWithWhatTheyKeep) {
   struct Case {
     const char* button;
@@ -145,7 +150,7 @@ TEST_F(ScoreScreenTest, ReplaySkipAndMenuLeadWhereTheySayWithWhatTheyKeep) {
     int reviveCountAfter;
   };
   for (const Case& c : {Case{"Canvas/PlayButtons/PlayButton", SceneIndex::kRunner, 0, 1},
-                        Case{"Canvas/PlayButtons/SkipButton", SceneIndex::kRunner, 300, 3},
+                        Case{"Canvas/PlayButtons/SkipButton", SceneIndex::kRunner, 0, 1},
                         Case{"Canvas/MenuButtons/MenuButton", SceneIndex::kMainMenu, 300, 3}}) {
     SCOPED_TRACE(c.button);
     ScoreManager::SetCoinReviveCount(3);
@@ -200,6 +205,27 @@ TEST_F(ScoreSharingTest, TheScreenshotIsKeptUnderANewNameEachTimeAndTheNoticeSay
     EXPECT_TRUE(std::filesystem::is_regular_file(mDir / "Shared" / kept));
     EXPECT_NE(Notice().find((mDir / "Shared" / kept).string()), std::string::npos) << Notice();
   }
+}
+
+// No back end takes the picture: after a bounded wait nothing is shared and
+// the way on comes back; the share buttons, which would only fail again, do not.
+TEST_F(ScoreSharingTest, APictureNeverWrittenGivesTheButtonsBackButShare) {
+  mEngine.RemoveModule(mRenderer);
+  Open({120, 5, 0, 0});
+  const auto shares = ShareSheet::shareCount();
+  ASSERT_TRUE(mDriver->Press("Canvas/ShareButtons/ShareButton")) << mDriver->lastError();
+  GameObject& play = *scene().Find("Canvas/PlayButtons");
+  GameObject& menu = *scene().Find("Canvas/MenuButtons");
+  const double pressed = Time::time;
+  const int bound = static_cast<int>(2 * kCaptureGiveUpSeconds / Time::fixedDeltaTime);
+  ASSERT_TRUE(testing::StepUntil([&] { return play.activeSelf(); }, [&] { Step(); }, bound,
+                                 "the play buttons back after a picture never written"));
+  EXPECT_GE(Time::time - pressed, kCaptureGiveUpSeconds - 0.1);
+  EXPECT_TRUE(menu.activeSelf());
+  EXPECT_FALSE(scene().Find("Canvas/ShareButtons")->activeSelf());
+  EXPECT_EQ(ShareSheet::shareCount(), shares);
+  ASSERT_TRUE(mDriver->Press("Canvas/PlayButtons/SkipButton")) << mDriver->lastError();
+  EXPECT_EQ(scene().buildIndex(), ToInt(SceneIndex::kRunner));
 }
 
 TEST_F(ScoreSharingTest, TheGamesPictureIsSharedFromTheAssetsAndNothingWhenItIsMissing) {

@@ -81,8 +81,16 @@ Vector2 SdlInputFeed::ToScreen(int windowX, int windowY) const {
   return {static_cast<float>(windowX) * sx, static_cast<float>(h - windowY) * sy};
 }
 
+void SdlInputFeed::QueueKeySwipe(Vector2 direction) {
+  if (mMouseDown) return;  // a real finger wins
+  if (mSwipeFrame < 0) {
+    StartKeySwipe(direction);
+  } else if (mQueuedSwipes.size() < kQueuedSwipes) {
+    mQueuedSwipes.push_back(direction);
+  }
+}
+
 void SdlInputFeed::StartKeySwipe(Vector2 direction) {
-  if (mMouseDown || mSwipeFrame >= 0) return;  // a real finger, or a swipe already running, wins
   const Vector2 centre(Screen::width * 0.5f, Screen::height * 0.5f);
   mSwipeFrom = centre;
   mSwipeStep = direction * (static_cast<float>(Screen::height) * 0.04f);
@@ -124,10 +132,10 @@ void SdlInputFeed::Handle(const SDL_Event& event) {
       const int sym = event.key.keysym.sym;
       if (const auto key = KeyFor(sym)) Input::QueueKey(*key, down);
       if (!down || mTextInput) break;  // typing into a field is not steering
-      if (sym == SDLK_LEFT || sym == SDLK_a) StartKeySwipe({-1, 0});
-      if (sym == SDLK_RIGHT || sym == SDLK_d) StartKeySwipe({1, 0});
-      if (sym == SDLK_UP || sym == SDLK_w) StartKeySwipe({0, 1});
-      if (sym == SDLK_DOWN || sym == SDLK_s) StartKeySwipe({0, -1});
+      if (sym == SDLK_LEFT || sym == SDLK_a) QueueKeySwipe({-1, 0});
+      if (sym == SDLK_RIGHT || sym == SDLK_d) QueueKeySwipe({1, 0});
+      if (sym == SDLK_UP || sym == SDLK_w) QueueKeySwipe({0, 1});
+      if (sym == SDLK_DOWN || sym == SDLK_s) QueueKeySwipe({0, -1});
       break;
     }
     case SDL_TEXTINPUT: Input::QueueText(ToLatin1(event.text.text)); break;
@@ -154,6 +162,11 @@ void SdlInputFeed::BeforeFrame(bool wantsText) {
     Input::QueueTouchUp(at);
   }
   mSwipeFrame = mSwipeFrame + 1 < kSwipeFrames ? mSwipeFrame + 1 : -1;
+  // The next key's swipe begins the frame after this one's finger lifted.
+  if (mSwipeFrame < 0 && !mQueuedSwipes.empty()) {
+    StartKeySwipe(mQueuedSwipes.front());
+    mQueuedSwipes.pop_front();
+  }
 }
 
 }  // namespace brisko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -15,11 +16,14 @@ namespace brisko {
 // (and a finger, which SDL reports as the mouse) becomes the first touch,
 // keys become KeyCodes, typed text becomes 8-bit Latin-1 text. As a desktop
 // convenience the arrow keys and W/A/S/D also play a short finger swipe
-// across the screen, frame by frame, so the game sees it as a phone swipe.
+// across the screen, frame by frame, so the game sees it as a phone swipe;
+// keys pressed while one plays are played after it, in order.
 class SdlInputFeed {
  public:
   // Frames of a key swipe: down, three moves, up (a swipe is read on its third move).
   static constexpr int kSwipeFrames = 5;
+  // Key swipes waiting behind the one playing; more are dropped.
+  static constexpr size_t kQueuedSwipes = 4;
 
   explicit SdlInputFeed(SDL_Window* window);
 
@@ -35,6 +39,7 @@ class SdlInputFeed {
 
  private:
   [[nodiscard]] Vector2 ToScreen(int windowX, int windowY) const;
+  void QueueKeySwipe(Vector2 direction);
   void StartKeySwipe(Vector2 direction);
 
   SDL_Window* mWindow;
@@ -43,6 +48,7 @@ class SdlInputFeed {
   int mSwipeFrame = -1;  // -1: no key swipe running
   Vector2 mSwipeFrom{0, 0};
   Vector2 mSwipeStep{0, 0};
+  std::deque<Vector2> mQueuedSwipes;
 };
 
 }  // namespace brisko

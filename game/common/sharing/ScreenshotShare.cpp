@@ -20,12 +20,19 @@ void Show(const std::vector<GameObject*>& objects, bool shown) {
 
 }  // namespace
 
-Task CaptureAndShare(std::vector<GameObject*> buttons, std::string caption) {
+Task CaptureAndShare(std::vector<GameObject*> buttons, std::string caption, GameObject* withdrawnIfNoPicture) {
   Show(buttons, false);
   const std::filesystem::path picture = Files::InData(kSharedScreenshot);
   if (Files::Exists(picture)) Files::Delete(picture);
   ScreenCapture::CaptureScreenshot(picture);
-  while (!Files::Exists(picture)) co_await WaitSeconds(kCaptureCheckSeconds);
+  const int checks = static_cast<int>(kCaptureGiveUpSeconds / kCaptureCheckSeconds);
+  for (int check = 0; check < checks && !Files::Exists(picture); ++check) co_await WaitSeconds(kCaptureCheckSeconds);
+  if (!Files::Exists(picture)) {
+    // The back end says why when it fails to write; nothing is shared.
+    Show(buttons, true);
+    if (withdrawnIfNoPicture != nullptr) withdrawnIfNoPicture->SetActive(false);
+    co_return;
+  }
   ShareSheet::Share(picture.string(), caption, "");
   Show(buttons, true);
 }

@@ -57,9 +57,11 @@ Task RunServiceClient::StartCall(InputManager& input) {
   mToken = RebuildAccessToken(GamePrefs());
   HttpResponse reply;
   co_await Send(ServicePost(URL_TXT, paths::kPlayStart, {}, mToken), {.startLine = "StartServiceCall()"}, reply);
-  if (const auto start = RecordOf<FromJsonOBStart>(reply, 201)) {
+  const auto start = RecordOf<FromJsonOBStart>(reply, 201);
+  // Without a session nothing of the run could be reported: a failed start, to retry.
+  if (start && !start->play_session.empty()) {
     mPlay_ID = start->play_session;
-    if (!mPlay_ID.empty() && input.countDown != nullptr) input.countDown->SetEnabled(true);
+    if (input.countDown != nullptr) input.countDown->SetEnabled(true);
   } else if (!mToken.empty() && TokenNoLongerTaken(reply)) {
     // No retry brings a replaced token back: the menu's login does.
     ForgetLogin(GamePrefs());

@@ -16,6 +16,7 @@
 #include "game/common/sharing/ScreenshotShare.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/PrefKeys.h"
+#include "game/common/state/RunEarnings.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
@@ -99,7 +100,6 @@ void InputManager::StartCountDown() {
 // --- swipes -------------------------------------------------------------
 
 void InputManager::Update() {
-  if (Input::GetKeyUp(KeyCode::kR)) mWiring.Lerp->LetThereBeLife();
   if (lockInput) return;
   if (Input::touchCount() == 0) {
     mHasLiftFinger = true;
@@ -192,7 +192,10 @@ void InputManager::RepalyButton() {
   lockInput = false;
 }
 
-void InputManager::ExitGame() { Engine::Quit(); }
+void InputManager::ExitGame() {
+  KeepRun();
+  Engine::Quit();
+}
 
 void InputManager::ResetGame() { mWiring.Lerp->PlayFromBeginning(); }
 
@@ -216,8 +219,13 @@ void InputManager::Share_Button() { ShareScreenshot(); }
 
 void InputManager::ShareScreenPicture() { StartTask(SaveAndShare()); }
 
-void InputManager::Click_Replay() { LoadScene(SceneIndex::kRunner); }
+void InputManager::Click_Replay() {
+  KeepRun();
+  // The play session ends with this run's score; the next run asks for its own.
+  EndgameService(SceneIndex::kRunner);
+}
 
+// The score screen keeps the run's earnings as it opens and counts them up.
 void InputManager::Click_MainMenu() {
   if (LoadingPanel != nullptr) LoadingPanel->SetActive(true);
   EndgameService(SceneIndex::kScoreScreen);
@@ -225,8 +233,11 @@ void InputManager::Click_MainMenu() {
 
 void InputManager::Click_HOME() {
   Time::timeScale = 1;
+  KeepRun();
   EndgameService(SceneIndex::kMainMenu);
 }
+
+void InputManager::KeepRun() { KeepRunEarnings(mWiring.Lerp->wiring().settings, GamePrefs()); }
 
 // --- called by the runner ----------------------------------------------
 
@@ -249,7 +260,7 @@ void InputManager::ShareScreenshot() { ShareIfPresent(Files::InData("wowmoment.p
 
 Task InputManager::SaveAndShare() {
   std::vector<GameObject*> hidden{mWiring.ShareButtonOB, mWiring.RunButtonOB};
-  co_await CaptureAndShare(std::move(hidden), ShareCaption());
+  co_await CaptureAndShare(std::move(hidden), ShareCaption(), mWiring.ShareButtonOB);
 }
 
 }  // namespace brisko

@@ -173,6 +173,8 @@ class InputManager : public Behaviour {
 
  private:
   [[nodiscard]] bool WiringComplete() const;
+  // Banks the run's coins and stores a new best, on every way out of the run.
+  void KeepRun();
   void SetUpReviveOffer();
   void ChoosePackage(bool on, int value);
   void HandleMoved(Vector2 position);

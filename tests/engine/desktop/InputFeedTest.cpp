@@ -77,6 +77,31 @@ TEST_F(InputFeedTest, ArrowKeysPlayAFingerSwipe) {
   }
 }
 
+// Keys pressed faster than a swipe plays (two frames apart here) are played
+// one after the other, in the order pressed; none is lost.
+TEST_F(InputFeedTest, QuickKeysPlayTheirSwipesInTurn) {
+  SdlInputFeed feed(mWindow);
+  const std::vector<SDL_Keycode> keys{SDLK_RIGHT, SDLK_LEFT, SDLK_LEFT};
+  std::vector<float> swipes;  // each finished swipe's sideways travel
+  Vector2 start{0, 0};
+  for (int frame = 0; frame < 4 * SdlInputFeed::kSwipeFrames; ++frame) {
+    if (frame % 2 == 0 && frame / 2 < static_cast<int>(keys.size())) {
+      feed.Handle(Key(keys[static_cast<size_t>(frame / 2)], true));
+      feed.Handle(Key(keys[static_cast<size_t>(frame / 2)], false));
+    }
+    feed.BeforeFrame(false);
+    Input::BeginFrame();
+    if (Input::touchCount() == 0) continue;
+    const Touch t = Input::GetTouch(0);
+    if (t.phase == TouchPhase::kBegan) start = t.position;
+    if (t.phase == TouchPhase::kEnded) swipes.push_back(t.position.x - start.x);
+  }
+  ASSERT_EQ(swipes.size(), keys.size());
+  EXPECT_GT(swipes[0], 50.0f);
+  EXPECT_LT(swipes[1], -50.0f);
+  EXPECT_LT(swipes[2], -50.0f);
+}
+
 TEST_F(InputFeedTest, MouseIsTheFirstFingerWithScreenYUp) {
   SdlInputFeed feed(mWindow);
   feed.Handle(Button(100, 900, true));  // near the bottom of the window

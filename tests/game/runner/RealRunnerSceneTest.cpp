@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "RunnerFixture.h"
@@ -11,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiDriver.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/runner/AutoRotatePortal.h"
 #include "game/runner/LerpMover.h"
@@ -76,13 +79,22 @@ TEST_F(RealRunnerScene, UnshieldedRunnerStandingInTheMiddleLaneDiesAtAnObstacle)
     ++frames;
   }
   ASSERT_LT(frames, 20000) << "some obstacle stands in the middle lane";
+  EXPECT_EQ(lerp->wiring().ScoreTXT->text, std::to_string(ScoreManager::Distance()))
+      << "the HUD shows the score the score screen counts up to";
   for (int i = 0; i < 12; ++i) Frame();
   EXPECT_EQ(lerp->MAX_VEL, 0);
   ASSERT_NE(lerp->GameOverPanelTemp, nullptr);
   EXPECT_TRUE(lerp->GameOverPanelTemp->activeSelf());
   const int index = lerp->Index();
+  // No key brings the runner back: a life is paid for on the panel.
+  {
+    UiDriver keys(engine);
+    keys.PressKey(KeyCode::kR);
+  }
+  EXPECT_EQ(lerp->RiseUp(), LerpMover::kIdle) << "a key started a rise";
   for (int i = 0; i < 100; ++i) Frame();
   EXPECT_EQ(lerp->Index(), index) << "a dead runner does not move";
+  EXPECT_TRUE(lerp->GameOverPanelTemp->activeSelf());
 
   lerp->LetThereBeLife();
   for (int i = 0; i < 20; ++i) Frame();

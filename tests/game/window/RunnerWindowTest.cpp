@@ -161,6 +161,20 @@ TEST_F(RunnerWindowTest, MouseSwipesAndArrowKeysSteer) {
   Step(30);
   // Back the other way: the lane moves opposite to the left swipe's change.
   EXPECT_LT((lerp->CurrentLane() - afterSwipe) * (afterSwipe - start), 0.0f) << "the right arrow did not steer right";
+
+  // Right, then Left Left, two frames (about 30 ms) apart: each counts, and
+  // the runner ends a lane left of where it started.
+  const float centre = lerp->CurrentLane();
+  for (const SDL_Keycode sym : {SDLK_RIGHT, SDLK_LEFT, SDLK_LEFT}) {
+    key.key.keysym.sym = sym;
+    key.type = SDL_KEYDOWN;
+    SDL_PushEvent(&key);
+    key.type = SDL_KEYUP;
+    SDL_PushEvent(&key);
+    Step(2);
+  }
+  Step(60);
+  EXPECT_EQ(lerp->CurrentLane(), afterSwipe) << "from lane " << centre << ", quick keys were lost";
 }
 
 }  // namespace

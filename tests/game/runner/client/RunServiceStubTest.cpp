@@ -32,24 +32,22 @@ class StubbedRunner : public testing::OnlineRunnerTest {
   StubService mStub;
 };
 
-TEST_F(StubbedRunner, AnEmptyPlaySessionLeavesTheCountdownOffWithoutAnError) {
-  mStub.Answer("/v2/play", 201, R"({"play_session":""})");
-  LoadRunner();
-  Step(180);
-  EXPECT_FALSE(countdownOn());
-  EXPECT_FALSE(errorShown());
-  EXPECT_FALSE(input().LoadingAnimation->activeSelf());
-}
-
-TEST_F(StubbedRunner, AStartAnsweredWithABodyThatIsNotJsonIsWorngWithItsRetry) {
-  for (int status : {201, 500}) {
-    SCOPED_TRACE(status);
-    mStub.Answer("/v2/play", status, "<html>upstream error</html>");
+// A start that gives no session is a failed start: its error, its retry, no countdown.
+TEST_F(StubbedRunner, AStartWithoutAPlaySessionIsWorngWithItsRetry) {
+  struct Case {
+    int status;
+    const char* body;
+  };
+  for (const Case c : {Case{201, "<html>upstream error</html>"}, Case{500, "<html>upstream error</html>"},
+                       Case{201, R"({"play_session":""})"}}) {
+    SCOPED_TRACE(c.body);
+    mStub.Answer("/v2/play", c.status, c.body);
     LoadRunner();
     ASSERT_TRUE(StepUntil([this] { return errorShown(); }));
     EXPECT_EQ(errorText(), kWrong);
     EXPECT_TRUE(retryShown());
     EXPECT_FALSE(countdownOn());
+    EXPECT_FALSE(input().LoadingAnimation->activeSelf());
   }
   // Nothing can be played without a session: closing the panel goes back to the menu.
   UiDriver driver(mEngine, 1.0f / 60);
