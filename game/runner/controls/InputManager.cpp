@@ -197,7 +197,12 @@ void InputManager::ExitGame() {
   Engine::Quit();
 }
 
-void InputManager::ResetGame() { mWiring.Lerp->PlayFromBeginning(); }
+// A restart is a replay from the pause panel: the run's earnings are kept,
+// its session closed, and the next run starts from nothing.
+void InputManager::RestartRun() {
+  Time::timeScale = 1;
+  Click_Replay();
+}
 
 void InputManager::SFX_Button(bool off) {
   mWiring.audioManager->SFX_turnOn(!off);

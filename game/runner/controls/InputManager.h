@@ -101,7 +101,7 @@ class InputManager : public Behaviour {
   void PauseButton();
   void RepalyButton();
   void ExitGame();
-  void ResetGame();
+  void RestartRun();
   void SFX_Button(bool off);
   void Music_Button(bool off);
   void Help_Button(bool on);

@@ -126,8 +126,7 @@ PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton
   kit.AddButton(
       p, {.name = "RestartButton", .position = {0, 140}, .caption = TextKey::kRestart, .onClick = [&input, &panel] {
             panel.SetActive(false);
-            input.ResetGame();
-            input.lockInput = false;
+            input.RestartRun();
           }});
   kit.AddButton(p, {.name = "HomeButton", .position = {0, -20}, .caption = TextKey::kHome, .onClick = [&input] {
                       input.Click_HOME();

@@ -53,6 +53,12 @@ TEST_F(LeavingARun, EveryWayOutKeepsTheCoinsAndTheBestAndClosesTheSession) {
          ASSERT_TRUE(driver.Press("Canvas/PanelPause/HomeButton")) << driver.lastError();
        },
        SceneIndex::kMainMenu},
+      {"Restart on the pause panel", "771234564",
+       [](UiDriver& driver) {
+         ASSERT_TRUE(driver.Press("Canvas/HUD/PauseButton")) << driver.lastError();
+         ASSERT_TRUE(driver.Press("Canvas/PanelPause/RestartButton")) << driver.lastError();
+       },
+       SceneIndex::kRunner},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
