@@ -107,6 +107,8 @@ int UserCommand(const AdminRequest& r, Database& db, AccountStore& repo, std::os
 
 void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
   admin.require_subcommand(1);
+  admin.add_flag("--create-db", request.createDatabase,
+                 "make the SQLite database when its file is missing (serve makes it at its first start)");
   auto* challenge = admin.add_subcommand("challenge", "daily challenges")->require_subcommand(1);
   auto* add = challenge->add_subcommand("add", "create the challenge of one day");
   add->add_option("--date", request.date, "day, YYYY-MM-DD (operator time)")->required();
@@ -162,6 +164,9 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
       ->required();
 
   for (CLI::App* group : {challenge, subscriber, user, card, balance, reward, draw, ledger}) {
+    // --create-db may also follow the command.
+    group->fallthrough();
+    for (CLI::App* action : group->get_subcommands({})) action->fallthrough();
     group->final_callback([&request, group] {
       request.group = group->get_name();
       request.action = group->get_subcommands().front()->get_name();
@@ -172,6 +177,13 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
 int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings, std::ostream& out, std::ostream& err) {
   try {
     const OperatorCalendar calendar(settings.timeZone);
+    // Opening a SQLite file makes it: a mistyped path would get a new, empty database.
+    constexpr std::string_view kSqlite = "sqlite:";
+    const std::string url = settings.DatabaseUrl();
+    if (url.starts_with(kSqlite) && !request.createDatabase && !std::filesystem::exists(url.substr(kSqlite.size()))) {
+      err << "no database at " << url.substr(kSqlite.size()) << "; give --create-db to make a new one\n";
+      return kRefused;
+    }
     auto db = Database::Open(settings.DatabaseUrl(), {settings.groupCommitMax, 1});
     AccountStore accounts(*db);
     ChallengeStore challenges(*db);

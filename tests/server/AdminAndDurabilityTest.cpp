@@ -130,6 +130,16 @@ TEST_P(Durability, EveryAnsweredEndSurvivesKillNine) {
 }
 
 TEST_P(Durability, AdminCommandsWorkOnTheSameDatabase) {
+  if (GetParam() == Backend::Sqlite) {
+    // A missing file is a mistyped --db, unless a new database is asked for.
+    const std::filesystem::path file = mDatabase->Url().substr(std::string_view("sqlite:").size());
+    auto [refused, why] = Admin("challenge list");
+    EXPECT_EQ(refused, 1);
+    EXPECT_NE(why.find("no database at " + file.string() + "; give --create-db"), std::string::npos) << why;
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing made";
+    EXPECT_EQ(Admin("challenge list --create-db").first, 0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+  }
   auto [added, addOutput] = Admin("challenge add --date 2030-01-02 --type coins --goal 40 --gifts 5 --amount 100");
   EXPECT_EQ(added, 0) << addOutput;
   EXPECT_EQ(Admin("challenge add --date 2030-01-02 --type run --goal 1 --gifts 1 --amount 1").first, 1);
@@ -160,6 +170,7 @@ TEST_P(Durability, ValuesAreRangeCheckedAndWalletAndDrawCommandsWork) {
         "card issue --count 1 --lives 5000", "reward budget --mb -1"}) {
     EXPECT_EQ(Admin(refused).first, 2) << refused;
   }
+  Database::Open(mDatabase->Url());  // as the service makes it at its first start
   auto [issued, cards] = Admin("card issue --count 3 --lives 2");
   ASSERT_EQ(issued, 0) << cards;
   const std::regex card("([0-9a-f]{12})  ([0-9]{12})  2 lives");
