@@ -6,6 +6,7 @@
 #include "server/accounts/MobileNumber.h"
 #include "server/accounts/OperatorCalendar.h"
 #include "server/admin/AdminGroups.h"
+#include "server/admin/ShownText.h"
 #include "server/auth/SecureRandom.h"
 #include "server/storage/AccountStore.h"
 #include "server/storage/ChallengeStore.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kRefused = kAdminRefused;
 constexpr int kDatabaseFailed = 3;
+constexpr std::size_t kMaxLocation = 40;
 const auto kInt32 = CLI::Range(std::int64_t{0}, std::int64_t{2147483647});
 
 void PrintChallenge(std::ostream& out, const ChallengeRecord& c) {
@@ -62,6 +64,11 @@ int SubscriberCommand(const AdminRequest& r, Database& db, AccountStore& repo, s
   if (r.action == "add") {
     if (r.line != "prepaid" && r.line != "postpaid") {
       err << "--line must be prepaid or postpaid\n";
+      return kRefused;
+    }
+    // Leaderboards show the location to every player.
+    if (const auto problem = ShownTextProblem(r.location, kMaxLocation)) {
+      err << "--location " << *problem << "\n";
       return kRefused;
     }
     const Subscriber s{*mobile, r.line == "postpaid", r.corporate, r.location, r.mobileMoney};

@@ -217,5 +217,36 @@ TEST_P(Durability, ValuesAreRangeCheckedAndWalletAndDrawCommandsWork) {
   EXPECT_EQ(Admin("ledger show 0771234567").first, 1) << "no player yet";
 }
 
+TEST_P(Durability, LabelsAndLocationsPlayersSeeArePrintableAndBounded) {
+  Database::Open(mDatabase->Url());
+  // The shell's printf writes the control characters.
+  const struct {
+    std::string args;
+    const char* problem;  // nullptr: taken
+  } cases[] = {
+      {"draw open --label \"$(printf 'Week\\033[2J1')\"", "control characters"},
+      {"draw open --label \"$(printf 'Week\\n1')\"", "control characters"},
+      {"draw open --label \"$(printf 'Week\\3111')\"", "not UTF-8"},
+      {"draw open --label " + std::string(41, 'w'), "at most 40 characters"},
+      {"subscriber add --mobile 0771234567 --location \"$(printf '%0100000d' 0)\"", "at most 40 characters"},
+      {"subscriber add --mobile 0771234567 --location \"$(printf 'Colombo\\t07')\"", "control characters"},
+      {"subscriber add --mobile 0771234567 --location '\xe0\xb6\xb8\xe0\xb7\x84\xe0\xb6\xb1\xe0\xb7\x94\xe0\xb7\x80\xe0\xb6\xbb'",
+       nullptr},  // a Sinhala place name: six characters of three bytes
+      {"draw open --label " + std::string(40, 'w'), nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto [code, output] = Admin(c.args);
+    if (c.problem == nullptr) {
+      EXPECT_EQ(code, 0) << c.args.substr(0, 80) << "\n" << output;
+    } else {
+      EXPECT_EQ(code, 1) << c.args.substr(0, 80);
+      EXPECT_NE(output.find(c.problem), std::string::npos) << output.substr(0, 200);
+    }
+  }
+  auto db = Database::Open(mDatabase->Url());
+  EXPECT_EQ(db->Read()->QueryInt("SELECT COUNT(*) FROM draws"), 1) << "only the good label was stored";
+  EXPECT_EQ(db->Read()->QueryInt("SELECT MAX(LENGTH(location)) FROM subscribers"), 6);
+}
+
 }  // namespace
 }  // namespace brisko::testing
