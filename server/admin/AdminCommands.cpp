@@ -17,7 +17,7 @@ namespace brisko {
 namespace {
 
 constexpr int kRefused = kAdminRefused;
-constexpr int kDatabaseFailed = 3;
+constexpr int kDatabaseFailed = kAdminDatabaseFailed;
 constexpr std::size_t kMaxLocation = 40;
 const auto kInt32 = CLI::Range(std::int64_t{0}, std::int64_t{2147483647});
 

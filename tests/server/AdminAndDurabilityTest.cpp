@@ -248,5 +248,28 @@ TEST_P(Durability, LabelsAndLocationsPlayersSeeArePrintableAndBounded) {
   EXPECT_EQ(db->Read()->QueryInt("SELECT MAX(LENGTH(location)) FROM subscribers"), 6);
 }
 
+TEST_P(Durability, CardsAreIssuedInWholeBatchesAndAFailureSaysHowManyWere) {
+  auto db = Database::Open(mDatabase->Url());
+  // The disk fills up during the second batch of a thousand.
+  db->Writes().RunAndWait([&](Connection& c) {
+    if (db->Dialect() == SqlDialect::Sqlite) {
+      c.RunScript(
+          "CREATE TRIGGER disk_full BEFORE INSERT ON scratch_cards WHEN (SELECT COUNT(*) FROM scratch_cards) >= 1500 "
+          "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    } else {
+      c.RunScript(
+          "CREATE FUNCTION disk_full() RETURNS trigger AS $$ BEGIN IF (SELECT COUNT(*) FROM scratch_cards) >= 1500 "
+          "THEN RAISE EXCEPTION 'disk full'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; "
+          "CREATE TRIGGER disk_full BEFORE INSERT ON scratch_cards FOR EACH ROW EXECUTE FUNCTION disk_full()");
+    }
+  });
+  const auto [code, output] = Admin("card issue --count 2500 --lives 1");
+  EXPECT_EQ(code, 3);
+  EXPECT_NE(output.find("1000 of 2500 cards were issued (those printed)"), std::string::npos) << output.substr(0, 300);
+  const std::regex card("[0-9a-f]{12}  [0-9]{12}  1 lives");
+  EXPECT_EQ(std::distance(std::sregex_iterator(output.begin(), output.end(), card), std::sregex_iterator()), 1000);
+  EXPECT_EQ(db->Read()->QueryInt("SELECT COUNT(*) FROM scratch_cards"), 1000) << "the failed batch left nothing";
+}
+
 }  // namespace
 }  // namespace brisko::testing
