@@ -157,7 +157,7 @@ TEST_F(ServiceSettingsFile, ProductionRefusesEachPublishedDevelopmentKey) {
 TEST_F(ServiceSettingsFile, TheServiceFindsItsSettingsFromAnyFolder) {
   const std::string command = "cd '" + mDir.string() +
                               "' && '" BRISKO_SERVICE_EXE "' --db 'sqlite:" + (mDir / "b.db").string() +
-                              "' admin challenge list 2>&1";
+                              "' admin --create-db challenge list 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[256];
