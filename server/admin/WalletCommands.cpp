@@ -1,7 +1,9 @@
 // admin card issue, balance credit|show, ledger show.
 #include <algorithm>
+#include <chrono>
 #include <iomanip>
 #include <ostream>
+#include <thread>
 
 #include "server/accounts/MobileNumber.h"
 #include "server/admin/AdminGroups.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr std::int64_t kMostCents = 1'000'000'00;
 constexpr std::size_t kCardsPerTransaction = 1000;
+constexpr auto kBetweenBatches = std::chrono::milliseconds(20);
 
 // "250" or "99.5" or "99.50" rupees, in cents; nothing for anything else.
 std::optional<std::int64_t> Cents(const std::string& text) {
@@ -79,6 +82,9 @@ int IssueCards(const AdminRequest& r, AdminContext& ctx) {
     for (const Card& card : cards) ctx.out << card.serial << "  " << card.pin << "  " << lives << " lives\n";
     ctx.out.flush();
     issued += cards.size();
+    // SQLite's busy writers retry after sleeps of their own: a moment
+    // between batches lets the service's writer in rather than the next batch.
+    if (issued < wanted) std::this_thread::sleep_for(kBetweenBatches);
   }
   return 0;
 }
