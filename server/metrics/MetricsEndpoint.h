@@ -26,6 +26,7 @@ class MetricsEndpoint {
   [[nodiscard]] std::uint16_t Port() const noexcept { return mServer->Port(); }
 
  private:
+  Writer mWrite;
   Router mRouter;
   std::unique_ptr<HttpServer> mServer;
 };
