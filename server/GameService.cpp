@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <stdexcept>
 
 #include "server/gateways/DatabaseSubscriberDirectory.h"
 #include "server/gateways/HttpSmsSender.h"
@@ -9,6 +10,8 @@
 #include "server/gateways/LedgerDataBundleGateway.h"
 #include "server/gateways/LedgerMobileMoneyGateway.h"
 #include "server/gateways/OutboxSmsSender.h"
+#include "server/metrics/MeteredGateways.h"
+#include "server/metrics/MetricsPage.h"
 #include "server/routes/Routes.h"
 #include "server/storage/PrivateFiles.h"
 
@@ -36,11 +39,12 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
       mWallet(std::make_unique<WalletStore>(*mDatabase)),
       mDraws(std::make_unique<DrawStore>(*mDatabase)),
       mGatewayStore(std::make_unique<GatewayStore>(*mDatabase)),
-      mDirectory(std::make_unique<DatabaseSubscriberDirectory>(*mAccounts)),
-      mDataBundles(std::make_unique<LedgerDataBundleGateway>()),
-      mBilling(gateways.billing ? gateways.billing(*mDatabase) : std::make_unique<LedgerBillingGateway>(*mDatabase)),
-      mMobileMoney(gateways.mobileMoney ? gateways.mobileMoney(*mDatabase)
-                                        : std::make_unique<LedgerMobileMoneyGateway>(*mDatabase)),
+      mDirectory(Metered(std::make_unique<DatabaseSubscriberDirectory>(*mAccounts))),
+      mDataBundles(Metered(std::make_unique<LedgerDataBundleGateway>())),
+      mBilling(Metered(gateways.billing ? gateways.billing(*mDatabase)
+                                        : std::make_unique<LedgerBillingGateway>(*mDatabase))),
+      mMobileMoney(Metered(gateways.mobileMoney ? gateways.mobileMoney(*mDatabase)
+                                                : std::make_unique<LedgerMobileMoneyGateway>(*mDatabase))),
       mJwt(mSettings.jwtSecret),
       mAddressLimiter(mSettings.loginsPerAddressPerMinute),
       mPlayers(mSettings.leaderboardSize),
@@ -48,9 +52,9 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
       mChangeFeed(std::make_unique<ChangeFeed>(*mPlayerStore, mPlayers, mDatabase->Writes(),
                                                std::chrono::milliseconds(mSettings.changePollMillis))) {
   if (mSettings.smsSender == "http") {
-    mSms = std::make_unique<HttpSmsSender>(mSettings.smsGatewayUrl);
+    mSms = Metered(std::make_unique<HttpSmsSender>(mSettings.smsGatewayUrl));
   } else {
-    mSms = std::make_unique<OutboxSmsSender>(mSettings.smsOutbox);
+    mSms = Metered(std::make_unique<OutboxSmsSender>(mSettings.smsOutbox));
   }
   mRecovery = std::make_unique<PurchaseRecovery>(*mDatabase, *mWallet, *mBilling);
   mContext.reset(new ServiceContext{
@@ -79,6 +83,18 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   options.maxConnectionsPerAddress = mSettings.maxConnectionsPerAddress;
   options.accessLog = mSettings.accessLog;
   mServer = std::make_unique<HttpServer>(options, mRouter);
+
+  if (!mSettings.metricsListen.empty()) {
+    std::string metricsHost;
+    std::uint16_t metricsPort = 0;
+    if (!ParseListenAddress(mSettings.metricsListen, metricsHost, metricsPort)) {
+      throw std::invalid_argument("service.metrics.listen must be HOST:PORT");
+    }
+    mMetrics = std::make_unique<MetricsEndpoint>(
+        metricsHost, metricsPort, mSettings.accessLog, mReadPool, [this](MetricsText& out) {
+          WriteMetricsPage(out, {mRouter, *mServer, mDatabase->Writes(), *mWallet});
+        });
+  }
 }
 
 GameService::~GameService() { Stop(); }
@@ -87,9 +103,11 @@ void GameService::Start() {
   mChangeFeed->Start();
   mRecovery->Start();
   mServer->Start();
+  if (mMetrics) mMetrics->Start();
 }
 
 void GameService::Stop() {
+  if (mMetrics) mMetrics->Stop();
   mServer->Stop();
   mChangeFeed->Stop();
   mRecovery->Stop();

@@ -8,6 +8,7 @@
 #include "server/config/ServiceSettings.h"
 #include "server/http/HttpServer.h"
 #include "server/leaderboard/ChangeFeed.h"
+#include "server/metrics/MetricsEndpoint.h"
 #include "server/routes/ServiceContext.h"
 #include "server/storage/GatewayStore.h"
 #include "server/wallet/PurchaseRecovery.h"
@@ -39,6 +40,8 @@ class GameService {
   void Stop();
   void RunUntilSignalled() { mServer->RunUntilSignalled(); }
   [[nodiscard]] std::uint16_t Port() const noexcept { return mServer->Port(); }
+  // The metrics page's port; 0 when `metrics.listen` is empty.
+  [[nodiscard]] std::uint16_t MetricsPort() const noexcept { return mMetrics ? mMetrics->Port() : 0; }
   [[nodiscard]] Database& database() { return *mDatabase; }
   [[nodiscard]] AccountStore& accounts() { return *mAccounts; }
   [[nodiscard]] PlayStore& play() { return *mPlay; }
@@ -79,6 +82,7 @@ class GameService {
   std::unique_ptr<ServiceContext> mContext;
   Router mRouter;
   std::unique_ptr<HttpServer> mServer;
+  std::unique_ptr<MetricsEndpoint> mMetrics;
 };
 
 // "host:port" of --listen; false when it is not one.

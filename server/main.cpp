@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     GameService service(std::move(settings), host, port);
     service.Start();
     std::cout << "brisko-service listening on " << host << ":" << service.Port() << std::endl;
+    if (service.MetricsPort() != 0)
+      std::cout << "brisko-service metrics on port " << service.MetricsPort() << std::endl;
     service.RunUntilSignalled();
   } catch (const std::exception& e) {
     std::cerr << "brisko-service: " << e.what() << "\n";

@@ -6,6 +6,7 @@
 #include "server/accounts/MobileNumber.h"
 #include "server/accounts/OperatorCalendar.h"
 #include "server/admin/AdminGroups.h"
+#include "server/admin/ShownText.h"
 #include "server/auth/SecureRandom.h"
 #include "server/storage/AccountStore.h"
 #include "server/storage/ChallengeStore.h"
@@ -16,7 +17,8 @@ namespace brisko {
 namespace {
 
 constexpr int kRefused = kAdminRefused;
-constexpr int kDatabaseFailed = 3;
+constexpr int kDatabaseFailed = kAdminDatabaseFailed;
+constexpr std::size_t kMaxLocation = 40;
 const auto kInt32 = CLI::Range(std::int64_t{0}, std::int64_t{2147483647});
 
 void PrintChallenge(std::ostream& out, const ChallengeRecord& c) {
@@ -64,6 +66,11 @@ int SubscriberCommand(const AdminRequest& r, Database& db, AccountStore& repo, s
       err << "--line must be prepaid or postpaid\n";
       return kRefused;
     }
+    // Leaderboards show the location to every player.
+    if (const auto problem = ShownTextProblem(r.location, kMaxLocation)) {
+      err << "--location " << *problem << "\n";
+      return kRefused;
+    }
     const Subscriber s{*mobile, r.line == "postpaid", r.corporate, r.location, r.mobileMoney};
     db.Writes().RunAndWait([&](Connection& c) { AccountStore::PutSubscriber(c, s, NowMicros()); });
   }
@@ -107,6 +114,8 @@ int UserCommand(const AdminRequest& r, Database& db, AccountStore& repo, std::os
 
 void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
   admin.require_subcommand(1);
+  admin.add_flag("--create-db", request.createDatabase,
+                 "make the SQLite database when its file is missing (serve makes it at its first start)");
   auto* challenge = admin.add_subcommand("challenge", "daily challenges")->require_subcommand(1);
   auto* add = challenge->add_subcommand("add", "create the challenge of one day");
   add->add_option("--date", request.date, "day, YYYY-MM-DD (operator time)")->required();
@@ -162,6 +171,9 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
       ->required();
 
   for (CLI::App* group : {challenge, subscriber, user, card, balance, reward, draw, ledger}) {
+    // --create-db may also follow the command.
+    group->fallthrough();
+    for (CLI::App* action : group->get_subcommands({})) action->fallthrough();
     group->final_callback([&request, group] {
       request.group = group->get_name();
       request.action = group->get_subcommands().front()->get_name();
@@ -172,6 +184,13 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
 int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings, std::ostream& out, std::ostream& err) {
   try {
     const OperatorCalendar calendar(settings.timeZone);
+    // Opening a SQLite file makes it: a mistyped path would get a new, empty database.
+    constexpr std::string_view kSqlite = "sqlite:";
+    const std::string url = settings.DatabaseUrl();
+    if (url.starts_with(kSqlite) && !request.createDatabase && !std::filesystem::exists(url.substr(kSqlite.size()))) {
+      err << "no database at " << url.substr(kSqlite.size()) << "; give --create-db to make a new one\n";
+      return kRefused;
+    }
     auto db = Database::Open(settings.DatabaseUrl(), {settings.groupCommitMax, 1});
     AccountStore accounts(*db);
     ChallengeStore challenges(*db);

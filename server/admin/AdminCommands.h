@@ -24,6 +24,8 @@ struct AdminRequest {
   std::string rupees;  // balance credit, e.g. "250" or "99.50"
   std::optional<std::int64_t> budgetMb;
   std::string label;  // draw open
+  // A missing SQLite file is refused (a mistyped --db) unless this is set.
+  bool createDatabase = false;
 };
 
 // Adds the admin sub-commands under `admin`, filling `request`.

@@ -18,6 +18,7 @@ struct AdminContext {
 };
 
 inline constexpr int kAdminRefused = 1;
+inline constexpr int kAdminDatabaseFailed = 3;
 
 // The groups of `admin`, one file each; each returns the exit code.
 int RunWalletCommand(const AdminRequest& request, AdminContext& context);  // card, balance, ledger

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "server/admin/AdminGroups.h"
+#include "server/admin/ShownText.h"
 #include "server/auth/SecureRandom.h"
 #include "server/draw/DrawNumbers.h"
 #include "server/storage/Clock.h"
@@ -25,9 +26,13 @@ std::optional<DrawRecord> Undrawn(Database& database) {
 
 int Open(const AdminRequest& r, AdminContext& ctx) {
   const std::string label = r.label.empty() ? "Week of " + ctx.calendar.Day(NowMicros()) : r.label;
-  // The label is a field of the draw's "|" replies.
-  if (label.size() > kMaxLabel || label.find('|') != std::string::npos) {
-    ctx.err << "--label must be at most " << kMaxLabel << " characters, without \"|\"\n";
+  // The label is a field of the draw's "|" replies, shown on the draw panel.
+  if (const auto problem = ShownTextProblem(label, kMaxLabel)) {
+    ctx.err << "--label " << *problem << "\n";
+    return kAdminRefused;
+  }
+  if (label.find('|') != std::string::npos) {
+    ctx.err << "--label must not hold \"|\"\n";
     return kAdminRefused;
   }
   if (const auto undrawn = Undrawn(ctx.database)) {

@@ -1,6 +1,9 @@
 // admin card issue, balance credit|show, ledger show.
+#include <algorithm>
+#include <chrono>
 #include <iomanip>
 #include <ostream>
+#include <thread>
 
 #include "server/accounts/MobileNumber.h"
 #include "server/admin/AdminGroups.h"
@@ -17,6 +20,8 @@ namespace brisko {
 namespace {
 
 constexpr std::int64_t kMostCents = 1'000'000'00;
+constexpr std::size_t kCardsPerTransaction = 1000;
+constexpr auto kBetweenBatches = std::chrono::milliseconds(20);
 
 // "250" or "99.5" or "99.50" rupees, in cents; nothing for anything else.
 std::optional<std::int64_t> Cents(const std::string& text) {
@@ -46,21 +51,41 @@ int IssueCards(const AdminRequest& r, AdminContext& ctx) {
     std::string serial;
     std::string pin;
   };
-  std::vector<Card> cards;
   const int lives = static_cast<int>(r.lives);
-  ctx.database.Writes().RunAndWait([&](Connection& c) {
-    cards.clear();
-    const std::int64_t now = NowMicros();
-    while (cards.size() < static_cast<std::size_t>(r.count)) {
-      Card card{RandomHex(6), RandomDigits(static_cast<std::size_t>(ctx.settings.wallet.cardPinLength))};
-      // A PIN (or serial) already issued is drawn again.
-      if (WalletStore::IssueCard(c, HashCardPin(ctx.settings.wallet.cardKey, card.pin), card.serial, lives, now)) {
-        cards.push_back(std::move(card));
-      }
-    }
-  });
+  const auto wanted = static_cast<std::size_t>(r.count);
+  std::size_t issued = 0;
   ctx.err << "The PINs are shown this once: the service keeps only their hashes.\n";
-  for (const Card& card : cards) ctx.out << card.serial << "  " << card.pin << "  " << lives << " lives\n";
+  // A transaction per batch: the service's writes wait for one batch at a
+  // time, not for the whole count. Each batch is printed once it committed,
+  // so what a failure leaves is the whole batches printed before it.
+  while (issued < wanted) {
+    std::vector<Card> cards;
+    const std::size_t batch = std::min(kCardsPerTransaction, wanted - issued);
+    try {
+      ctx.database.Writes().RunAndWait([&](Connection& c) {
+        cards.clear();
+        const std::int64_t now = NowMicros();
+        while (cards.size() < batch) {
+          Card card{RandomHex(6), RandomDigits(static_cast<std::size_t>(ctx.settings.wallet.cardPinLength))};
+          // A PIN (or serial) already issued is drawn again.
+          if (WalletStore::IssueCard(c, HashCardPin(ctx.settings.wallet.cardKey, card.pin), card.serial, lives, now)) {
+            cards.push_back(std::move(card));
+          }
+        }
+      });
+    } catch (const std::exception& e) {
+      ctx.out.flush();
+      ctx.err << "database failure: " << e.what() << "\n"
+              << issued << " of " << wanted << " cards were issued (those printed); the rest were not made\n";
+      return kAdminDatabaseFailed;
+    }
+    for (const Card& card : cards) ctx.out << card.serial << "  " << card.pin << "  " << lives << " lives\n";
+    ctx.out.flush();
+    issued += cards.size();
+    // SQLite's busy writers retry after sleeps of their own: a moment
+    // between batches lets the service's writer in rather than the next batch.
+    if (issued < wanted) std::this_thread::sleep_for(kBetweenBatches);
+  }
   return 0;
 }
 

@@ -72,6 +72,9 @@ struct ServiceSettings {
   int reviewStatus = 202;       // 200 puts the game in review mode
   std::string accessLog = "-";  // "-" is standard error
 
+  // [service.metrics]: HOST:PORT of the metrics page; empty: none.
+  std::string metricsListen;
+
   // [service.http]
   std::size_t maxHeaderBytes = 8 * 1024;
   std::size_t maxBodyBytes = 16 * 1024;

@@ -8,6 +8,7 @@
 
 #include "engine/settings/GameSettingsLoader.h"
 #include "engine/settings/KnownSettings.h"
+#include "server/config/DevelopmentSecrets.h"
 
 namespace brisko {
 namespace {
@@ -221,6 +222,7 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Text("service.time_zone", s.timeZone);
   r.Integer("service.review_status", s.reviewStatus, 200, 202);
   r.Text("service.access_log", s.accessLog);
+  r.Text("service.metrics.listen", s.metricsListen);
 
   r.Integer("service.http.max_header_bytes", s.maxHeaderBytes, 1024, 1 << 20);
   r.Integer("service.http.max_body_bytes", s.maxBodyBytes, 256, 1 << 20);
@@ -272,6 +274,17 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
     s.production = true;
   } else if (mode != "dev") {
     r.Fail("service.mode", "must be \"dev\" or \"production\"");
+  }
+  // Anyone can sign tokens with the keys the repository publishes.
+  if (s.production) {
+    const std::pair<const char*, const std::string*> keys[] = {{"service.auth.jwt_secret", &s.jwtSecret},
+                                                               {"service.auth.pin_key", &s.pinKey},
+                                                               {"service.wallet.card_key", &s.wallet.cardKey}};
+    for (const auto& [key, value] : keys) {
+      if (IsDevelopmentSecret(*value)) {
+        r.Fail(key, "is the published development value; production needs a secret of its own");
+      }
+    }
   }
   if (s.jwtSecret.size() < 32) {
     r.Fail("service.auth.jwt_secret",

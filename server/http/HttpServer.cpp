@@ -223,6 +223,7 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std:
     // Tokens travel in a header and PINs in the body, neither logged; the
     // only number in a path, the PIN call's, is masked.
     mAccessLog->Request(remote, method, path, reply.status, micros);
+    mRouter.Requests().Record(reply.route, reply.status, micros);
 
     stream.expires_after(std::chrono::seconds(mOptions.readTimeoutSeconds));
     beast::error_code writeError;

@@ -50,6 +50,7 @@ class HttpServer {
   // already served by another process.
   void Start();
   [[nodiscard]] std::uint16_t Port() const noexcept { return mPort; }
+  [[nodiscard]] int OpenConnections() const noexcept { return mOpenConnections.load(std::memory_order_relaxed); }
   // Stops accepting, lets requests in progress finish (up to the grace
   // period), closes idle connections and joins the threads. Safe to call twice.
   void Stop();

@@ -14,6 +14,7 @@ struct HttpReply {
   std::string body;
   std::string contentType = "application/json";
   std::string allow;  // the Allow header of a 405
+  int route = -1;     // the route that answered, for its metrics; -1 none
 };
 
 using RouteHandler = std::function<asio::awaitable<HttpReply>(const HttpRequest&)>;

@@ -9,11 +9,16 @@
 namespace brisko {
 
 void Router::Exact(http::verb method, std::string path, RouteHandler handler) {
-  mExact.push_back({method, std::move(path), 0, std::move(handler)});
+  const int index = mRequests.AddRoute(std::string(http::to_string(method)), path);
+  mExact.push_back({method, std::move(path), 0, std::move(handler), index});
 }
 
 void Router::Prefix(http::verb method, std::string prefix, RouteHandler handler, int segments) {
-  mPrefixes.push_back({method, std::move(prefix), segments, std::move(handler)});
+  // The pattern names the segments, never their values (a mobile number).
+  std::string pattern = prefix;
+  for (int i = 0; i < segments; ++i) pattern += i == 0 ? "{}" : "/{}";
+  const int index = mRequests.AddRoute(std::string(http::to_string(method)), std::move(pattern));
+  mPrefixes.push_back({method, std::move(prefix), segments, std::move(handler), index});
 }
 
 HttpReply ErrorReply(unsigned status, std::string_view message) {
@@ -68,11 +73,15 @@ asio::awaitable<HttpReply> Router::Dispatch(HttpRequest request) const {
     co_return reply;
   }
   try {
-    co_return co_await match->handler(request);
+    HttpReply reply = co_await match->handler(request);
+    reply.route = match->metricsIndex;
+    co_return reply;
   } catch (const std::exception& e) {
     LogError("route " + match->path + " failed: " + e.what());
   }
-  co_return ErrorReply(500, "internal error");
+  HttpReply failed = ErrorReply(500, "internal error");
+  failed.route = match->metricsIndex;
+  co_return failed;
 }
 
 }  // namespace brisko

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/http/HttpTypes.h"
+#include "server/metrics/RequestMetrics.h"
 
 namespace brisko {
 
@@ -20,6 +21,8 @@ class Router {
 
   // Runs the matching route; never throws (a failing route answers 500).
   asio::awaitable<HttpReply> Dispatch(HttpRequest request) const;
+  // Counts of the answers by route; the server records each reply's.
+  [[nodiscard]] RequestMetrics& Requests() const noexcept { return mRequests; }
 
  private:
   struct Route {
@@ -27,12 +30,15 @@ class Router {
     std::string path;
     int segments;  // 0 for an exact route
     RouteHandler handler;
+    int metricsIndex;
   };
   // The tail after the route's path when the route takes `path`.
   [[nodiscard]] static bool Takes(const Route& route, std::string_view path, std::string_view& tail);
 
   std::vector<Route> mExact;
   std::vector<Route> mPrefixes;
+  // Counting is lock-free and changes nothing a dispatch reads.
+  mutable RequestMetrics mRequests;
 };
 
 // A JSON body {"status": status, "message": message}.

@@ -8,6 +8,7 @@
 #include "server/auth/SecureRandom.h"
 #include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"
+#include "server/metrics/ServiceMetrics.h"
 #include "server/routes/Authenticator.h"
 #include "server/routes/RateLimited.h"
 #include "server/routes/RequestForm.h"
@@ -28,7 +29,10 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request
   if (!mobile) co_return ErrorReply(400, "the number is not valid");
 
   const std::int64_t now = NowMicros();
-  if (!ctx.addressLimiter.Allow(std::string(request.remoteAddress), now)) co_return RateLimited();
+  if (!ctx.addressLimiter.Allow(std::string(request.remoteAddress), now)) {
+    Metrics().sms.Refused(SmsLimit::PerAddress);
+    co_return RateLimited();
+  }
 
   // The directory may be an operator's remote one: asked from the blocking pool.
   struct Standing {
@@ -61,7 +65,10 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request
   in.provisionPrepaid = provision;
   const auto record = [in](Connection& c) { return AccountStore::RecordLogin(c, in); };
   const auto outcome = co_await AwaitWrite<AccountStore::LoginOutcome>(ctx.database.Writes(), in.mobile, record);
-  if (outcome == AccountStore::LoginOutcome::RateLimited) co_return RateLimited();
+  if (outcome == AccountStore::LoginOutcome::RateLimited) {
+    Metrics().sms.Refused(SmsLimit::PerNumber);
+    co_return RateLimited();
+  }
 
   const SmsMessage message{InternationalMobile(number), "Your Brisko PIN is " + pin};
   const auto send = [&sms = ctx.sms, message] { return sms.Send(message); };
@@ -69,6 +76,7 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request
     LogWarn("the SMS gateway did not take a PIN message");
     co_return ErrorReply(502, "the PIN could not be sent");
   }
+  Metrics().sms.sent.Add();
   co_return HttpReply{201, WriteReply(FromJsonOBMobile{number, !postpaid, postpaid})};
 }
 

@@ -1,5 +1,7 @@
 #include "server/storage/PostgresConnection.h"
 
+#include "server/metrics/ServiceMetrics.h"
+
 #include <libpq-fe.h>
 
 #include <charconv>
@@ -47,6 +49,9 @@ void Check(PGconn* conn, const Result& result, const char* context) {
   // A result read from a pipeline keeps its own message.
   const char* message = result ? PQresultErrorMessage(result.get()) : "";
   if (message == nullptr || *message == '\0') message = PQerrorMessage(conn);
+  Metrics().database.Error(failure == SqlFailure::Conflict          ? DatabaseError::Conflict
+                           : failure == SqlFailure::UniqueViolation ? DatabaseError::UniqueViolation
+                                                                    : DatabaseError::Other);
   throw SqlError(std::string(context) + ": " + message, failure);
 }
 
@@ -58,6 +63,7 @@ PostgresConnection::PostgresConnection(const std::string& url) {
     std::string message = PQerrorMessage(mConn);
     PQfinish(mConn);
     mConn = nullptr;
+    Metrics().database.Error(DatabaseError::Other);
     throw SqlError("cannot connect to PostgreSQL: " + message, SqlFailure::Other);
   }
   RunScript("SET client_min_messages = warning");

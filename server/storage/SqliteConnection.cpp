@@ -1,5 +1,7 @@
 #include "server/storage/SqliteConnection.h"
 
+#include "server/metrics/ServiceMetrics.h"
+
 #include <sqlite3.h>
 
 #include <charconv>
@@ -54,6 +56,7 @@ SqliteConnection::~SqliteConnection() {
 void SqliteConnection::Fail(const std::string& context, int code) {
   const bool unique = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
   std::string message = context + ": " + (mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(code));
+  Metrics().database.Error(unique ? DatabaseError::UniqueViolation : DatabaseError::Other);
   throw SqlError(message, unique ? SqlFailure::UniqueViolation : SqlFailure::Other);
 }
 

@@ -63,6 +63,14 @@ std::vector<LedgerEntry> WalletStore::EntriesOf(const std::string& userId) {
   return entries;
 }
 
+std::vector<WalletStore::LedgerTotal> WalletStore::LedgerTotals() {
+  std::vector<LedgerTotal> totals;
+  mDatabase.Read()->Run(q::kLedgerTotals, {}, [&](const SqlRow& row) {
+    totals.push_back({row.Text(0), row.Int(1), row.Int(2)});
+  });
+  return totals;
+}
+
 std::optional<WalletStore::Purchase> WalletStore::FindPurchase(const std::string& key) {
   return QueryPurchase(*mDatabase.Read(), key);
 }

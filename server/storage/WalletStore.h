@@ -22,6 +22,13 @@ class WalletStore {
   explicit WalletStore(Database& database) : mDatabase(database) {}
 
   [[nodiscard]] std::vector<LedgerEntry> EntriesOf(const std::string& userId);
+  struct LedgerTotal {
+    std::string entry;
+    std::int64_t rows = 0;
+    std::int64_t amountCents = 0;  // charges and payouts alike counted above zero
+  };
+  // Every kind of entry in the ledger, with its rows and money.
+  [[nodiscard]] std::vector<LedgerTotal> LedgerTotals();
 
   struct Purchase {
     std::string state;  // charging, refunding, done or refused

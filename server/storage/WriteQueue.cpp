@@ -1,6 +1,7 @@
 #include "server/storage/WriteQueue.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 #include "server/storage/SqlTypes.h"
@@ -46,6 +47,7 @@ void WriteQueue::Submit(WriteJob job) {
     const std::size_t index = job.key.empty() ? mNextKeyless++ % mWriters.size() : WriterOf(job.key);
     writer = mWriters[index].get();
     writer->jobs.push_back(std::move(job));
+    writer->queued.store(writer->jobs.size(), std::memory_order_relaxed);
     ++mUnanswered;
   }
   writer->wake.notify_one();
@@ -83,9 +85,13 @@ void WriteQueue::WriterLoop(Writer& writer) {
         batch.push_back(std::move(writer.jobs.front()));
         writer.jobs.pop_front();
       }
+      writer.queued.store(writer.jobs.size(), std::memory_order_relaxed);
     }
     const std::size_t answered = batch.size();
+    const auto started = std::chrono::steady_clock::now();
     RunBatch(*writer.connection, batch);
+    writer.commitTime.Observe(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count());
     batch.clear();
     {
       std::lock_guard lock(mMutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "server/http/Asio.h"
+#include "server/metrics/MetricTypes.h"
 #include "server/storage/Connection.h"
 
 namespace brisko {
@@ -55,11 +57,21 @@ class WriteQueue {
   void RunAndWait(std::function<void(Connection&)> run, std::string key = {});
   // Waits until every job submitted so far has been answered.
   void Drain();
+  // For the metrics: jobs waiting for a writer, and how long its
+  // transactions took to run and commit (a batch, or a job alone).
+  [[nodiscard]] std::size_t QueuedAt(std::size_t writer) const noexcept {
+    return mWriters[writer]->queued.load(std::memory_order_relaxed);
+  }
+  [[nodiscard]] const LatencyHistogram& CommitTimeAt(std::size_t writer) const noexcept {
+    return mWriters[writer]->commitTime;
+  }
 
  private:
   struct Writer {
     std::unique_ptr<Connection> connection;
     std::deque<WriteJob> jobs;
+    std::atomic<std::size_t> queued{0};  // jobs.size(), readable without the lock
+    LatencyHistogram commitTime;
     std::condition_variable wake;
     std::thread thread;
   };

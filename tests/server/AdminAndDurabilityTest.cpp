@@ -130,6 +130,16 @@ TEST_P(Durability, EveryAnsweredEndSurvivesKillNine) {
 }
 
 TEST_P(Durability, AdminCommandsWorkOnTheSameDatabase) {
+  if (GetParam() == Backend::Sqlite) {
+    // A missing file is a mistyped --db, unless a new database is asked for.
+    const std::filesystem::path file = mDatabase->Url().substr(std::string_view("sqlite:").size());
+    auto [refused, why] = Admin("challenge list");
+    EXPECT_EQ(refused, 1);
+    EXPECT_NE(why.find("no database at " + file.string() + "; give --create-db"), std::string::npos) << why;
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing made";
+    EXPECT_EQ(Admin("challenge list --create-db").first, 0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+  }
   auto [added, addOutput] = Admin("challenge add --date 2030-01-02 --type coins --goal 40 --gifts 5 --amount 100");
   EXPECT_EQ(added, 0) << addOutput;
   EXPECT_EQ(Admin("challenge add --date 2030-01-02 --type run --goal 1 --gifts 1 --amount 1").first, 1);
@@ -160,6 +170,7 @@ TEST_P(Durability, ValuesAreRangeCheckedAndWalletAndDrawCommandsWork) {
         "card issue --count 1 --lives 5000", "reward budget --mb -1"}) {
     EXPECT_EQ(Admin(refused).first, 2) << refused;
   }
+  Database::Open(mDatabase->Url());  // as the service makes it at its first start
   auto [issued, cards] = Admin("card issue --count 3 --lives 2");
   ASSERT_EQ(issued, 0) << cards;
   const std::regex card("([0-9a-f]{12})  ([0-9]{12})  2 lives");
@@ -204,6 +215,60 @@ TEST_P(Durability, ValuesAreRangeCheckedAndWalletAndDrawCommandsWork) {
   EXPECT_TRUE(std::all_of(winning.begin(), winning.end(), [](int n) { return n >= 1 && n <= 40; }));
   EXPECT_NE(Admin("draw show").second.find("drawn  winning " + numbers[1].str()), std::string::npos);
   EXPECT_EQ(Admin("ledger show 0771234567").first, 1) << "no player yet";
+}
+
+TEST_P(Durability, LabelsAndLocationsPlayersSeeArePrintableAndBounded) {
+  Database::Open(mDatabase->Url());
+  // The shell's printf writes the control characters.
+  const struct {
+    std::string args;
+    const char* problem;  // nullptr: taken
+  } cases[] = {
+      {"draw open --label \"$(printf 'Week\\033[2J1')\"", "control characters"},
+      {"draw open --label \"$(printf 'Week\\n1')\"", "control characters"},
+      {"draw open --label \"$(printf 'Week\\3111')\"", "not UTF-8"},
+      {"draw open --label " + std::string(41, 'w'), "at most 40 characters"},
+      {"subscriber add --mobile 0771234567 --location \"$(printf '%0100000d' 0)\"", "at most 40 characters"},
+      {"subscriber add --mobile 0771234567 --location \"$(printf 'Colombo\\t07')\"", "control characters"},
+      {"subscriber add --mobile 0771234567 --location '\xe0\xb6\xb8\xe0\xb7\x84\xe0\xb6\xb1\xe0\xb7\x94\xe0\xb7\x80\xe0\xb6\xbb'",
+       nullptr},  // a Sinhala place name: six characters of three bytes
+      {"draw open --label " + std::string(40, 'w'), nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto [code, output] = Admin(c.args);
+    if (c.problem == nullptr) {
+      EXPECT_EQ(code, 0) << c.args.substr(0, 80) << "\n" << output;
+    } else {
+      EXPECT_EQ(code, 1) << c.args.substr(0, 80);
+      EXPECT_NE(output.find(c.problem), std::string::npos) << output.substr(0, 200);
+    }
+  }
+  auto db = Database::Open(mDatabase->Url());
+  EXPECT_EQ(db->Read()->QueryInt("SELECT COUNT(*) FROM draws"), 1) << "only the good label was stored";
+  EXPECT_EQ(db->Read()->QueryInt("SELECT MAX(LENGTH(location)) FROM subscribers"), 6);
+}
+
+TEST_P(Durability, CardsAreIssuedInWholeBatchesAndAFailureSaysHowManyWere) {
+  auto db = Database::Open(mDatabase->Url());
+  // The disk fills up during the second batch of a thousand.
+  db->Writes().RunAndWait([&](Connection& c) {
+    if (db->Dialect() == SqlDialect::Sqlite) {
+      c.RunScript(
+          "CREATE TRIGGER disk_full BEFORE INSERT ON scratch_cards WHEN (SELECT COUNT(*) FROM scratch_cards) >= 1500 "
+          "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    } else {
+      c.RunScript(
+          "CREATE FUNCTION disk_full() RETURNS trigger AS $$ BEGIN IF (SELECT COUNT(*) FROM scratch_cards) >= 1500 "
+          "THEN RAISE EXCEPTION 'disk full'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; "
+          "CREATE TRIGGER disk_full BEFORE INSERT ON scratch_cards FOR EACH ROW EXECUTE FUNCTION disk_full()");
+    }
+  });
+  const auto [code, output] = Admin("card issue --count 2500 --lives 1");
+  EXPECT_EQ(code, 3);
+  EXPECT_NE(output.find("1000 of 2500 cards were issued (those printed)"), std::string::npos) << output.substr(0, 300);
+  const std::regex card("[0-9a-f]{12}  [0-9]{12}  1 lives");
+  EXPECT_EQ(std::distance(std::sregex_iterator(output.begin(), output.end(), card), std::sregex_iterator()), 1000);
+  EXPECT_EQ(db->Read()->QueryInt("SELECT COUNT(*) FROM scratch_cards"), 1000) << "the failed batch left nothing";
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ class Reward : public ServiceTest {
     return Get("/v2/reward/redeem/" + session + (digest.empty() ? "" : "/" + digest), mToken);
   }
 
-  int ArRedeemStatus(const std::string& session) {
-    return ArRedeem(session, ArRedeemDigest(mSettings.signing, session))->status;
+  int ArRedeemStatus(const std::string& session, const std::string& token = "") {
+    return Get("/v2/reward/redeem/" + session + "/" + ArRedeemDigest(mSettings.signing, session),
+               token.empty() ? mToken : token)
+        ->status;
   }
 
   std::int64_t Granted() {
@@ -180,6 +182,31 @@ TEST_P(Reward, GiftsStayWithinTheDayAndTheBudget) {
   EXPECT_EQ(set, 0) << shown;
   EXPECT_NE(shown.find("budget 1000 MB  given 200 MB"), std::string::npos) << shown;
   EXPECT_GT(redeem(LoginAs("772222222")), 0);
+}
+
+TEST_P(Reward, APlayersDailyGiftCapIsReachedAtItsExactCount) {
+  // Lucky every time with one size (the chance and the sizes are the reward
+  // code's only random draws), and a budget no shard of which runs out
+  // first, so the cap alone refuses.
+  const auto rules = [](int perDay) {
+    return [perDay](ServiceSettings& s) {
+      Generous(s);
+      s.rewards.perUserPerDay = perDay;
+      s.rewards.dailyBudgetMb = 1'000'000;
+    };
+  };
+  StartService(rules(3));
+  const std::string other = LoginAs("761234567");
+  for (int gift = 1; gift <= 3; ++gift) EXPECT_EQ(ArRedeemStatus(StartPlay(mToken)), 200) << "gift " << gift;
+  EXPECT_EQ(ArRedeemStatus(StartPlay(mToken)), 406) << "the fourth of the day";
+  EXPECT_EQ(ArRedeemStatus(StartPlay(other), other), 200) << "the cap is the player's";
+  EXPECT_EQ(Granted(), 400);
+
+  // One more allowed a day: the same player's next redeem is given.
+  StartService(rules(4));
+  EXPECT_EQ(ArRedeemStatus(StartPlay(mToken)), 200);
+  EXPECT_EQ(ArRedeemStatus(StartPlay(mToken)), 406);
+  EXPECT_EQ(Count("data_grants", "source = 'reward' AND user_id = '" + UserIdOf("771234567") + "'"), 4);
 }
 
 TEST_P(Reward, ABudgetSplitIntoShardsGivesAllOfItAndNoMore) {

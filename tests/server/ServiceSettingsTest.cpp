@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,10 +120,44 @@ TEST_F(ServiceSettingsFile, KeysMayComeFromAnOwnerOnlySecretsFileOrTheEnvironmen
   EXPECT_NE(result.error.find("BRISKO_JWT_SECRET"), std::string::npos) << result.error;
 }
 
+TEST_F(ServiceSettingsFile, ProductionRefusesEachPublishedDevelopmentKey) {
+  // Each key in turn is the last published one left.
+  const struct {
+    const char* environment;  // set before this step, with a key of its own
+    const char* key;
+  } steps[] = {{nullptr, "service.auth.jwt_secret"},
+               {"BRISKO_JWT_SECRET", "service.auth.pin_key"},
+               {"BRISKO_PIN_KEY", "service.wallet.card_key"}};
+  for (const auto& step : steps) {
+    if (step.environment != nullptr) setenv(step.environment, std::string(40, 'k').c_str(), 1);
+    const auto result = LoadWith("mode", "mode = \"production\"");
+    ASSERT_FALSE(result) << step.key;
+    EXPECT_NE(result.error.find(std::string("\"") + step.key + "\" is the published development value"), std::string::npos)
+        << result.error;
+    EXPECT_EQ(result.error.find("dev-only-"), std::string::npos) << "never the value";
+  }
+  setenv("BRISKO_CARD_KEY", std::string(40, 'c').c_str(), 1);
+  EXPECT_TRUE(LoadWith("mode", "mode = \"production\"")) << "own keys for all three";
+  unsetenv("BRISKO_JWT_SECRET");
+  EXPECT_TRUE(LoadWith("mode", "mode = \"dev\"")) << "development keeps its published keys";
+
+  // The service does not start on them: a message and exit code 2.
+  const auto file =
+      Write("production.toml", std::regex_replace(DevText(), std::regex("mode = \"dev\""), "mode = \"production\""));
+  const std::string command = "'" BRISKO_SERVICE_EXE "' --config '" + file.string() +
+                              "' serve --listen 127.0.0.1:0 2>&1 </dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2) << output;
+  EXPECT_NE(output.find("\"service.auth.jwt_secret\" is the published development value"), std::string::npos) << output;
+}
+
 TEST_F(ServiceSettingsFile, TheServiceFindsItsSettingsFromAnyFolder) {
   const std::string command = "cd '" + mDir.string() +
                               "' && '" BRISKO_SERVICE_EXE "' --db 'sqlite:" + (mDir / "b.db").string() +
-                              "' admin challenge list 2>&1";
+                              "' admin --create-db challenge list 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[256];

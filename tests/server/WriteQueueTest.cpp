@@ -137,5 +137,34 @@ TEST_P(WriteQueueTest, AFailingJobSinksNoOther) {
   EXPECT_EQ(mDatabase->Read()->QueryInt("SELECT SUM(runs) FROM queue_order"), 6);
 }
 
+// The metrics read a writer's waiting jobs and commit times without its lock.
+TEST_P(WriteQueueTest, AWritersDepthCountsTheJobsWaitingBehindABusyOne) {
+  WriteQueue& writes = mDatabase->Writes();
+  const std::string key = "player-0";
+  const std::size_t writer = writes.WriterOf(key);
+  const auto commits = [&] {
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i <= LatencyHistogram::kBoundsMicros.size(); ++i) {
+      count += writes.CommitTimeAt(writer).InBucket(i);
+    }
+    return count;
+  };
+  const std::uint64_t commitsBefore = commits();
+  std::atomic<bool> release{false};
+  std::atomic<bool> running{false};
+  writes.Submit({[&](Connection&) {
+                   running = true;
+                   while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                 },
+                 [](std::exception_ptr) {}, std::nullopt, key});
+  ASSERT_TRUE(WaitUntil([&] { return running.load(); })) << "the first job never ran";
+  for (int i = 0; i < 3; ++i) writes.Submit({[](Connection&) {}, [](std::exception_ptr) {}, std::nullopt, key});
+  EXPECT_EQ(writes.QueuedAt(writer), 3u);
+  release = true;
+  writes.Drain();
+  EXPECT_EQ(writes.QueuedAt(writer), 0u);
+  EXPECT_GE(commits() - commitsBefore, 2u) << "the busy job's transaction and the batch after it";
+}
+
 }  // namespace
 }  // namespace brisko::testing
