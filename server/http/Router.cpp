@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "server/storage/SqlTypes.h"
 
 namespace brisko {
 
@@ -69,6 +70,10 @@ asio::awaitable<HttpReply> Router::Dispatch(HttpRequest request) const {
   }
   try {
     co_return co_await match->handler(request);
+  } catch (const SqlError& e) {
+    // An unreachable database is logged once an outage, by its gate, not
+    // once a request.
+    if (!e.connectionLost()) LogError("route " + match->path + " failed: " + e.what());
   } catch (const std::exception& e) {
     LogError("route " + match->path + " failed: " + e.what());
   }

@@ -6,6 +6,11 @@
 #include "server/storage/SqlTypes.h"
 
 namespace brisko {
+namespace {
+
+constexpr auto kQuietAfterWarning = std::chrono::seconds(10);
+
+}  // namespace
 
 std::unique_ptr<Connection> ConnectionGate::Open(const Factory& open) {
   {
@@ -25,11 +30,11 @@ std::unique_ptr<Connection> ConnectionGate::Open(const Factory& open) {
       --mOwed;
       ++mCounters.reconnects;
     }
-    if (mOutage) {
-      mOutage = false;
+    if (mOutage && mOutageLogged) {
       const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - mOutageStart);
       LogInfo("reconnected to the database after {} ms", lasted.count());
     }
+    mOutage = false;
     return connection;
   } catch (const std::exception& e) {
     std::lock_guard lock(mMutex);
@@ -53,6 +58,11 @@ void ConnectionGate::BeginOutage(const std::string& why) {
   if (mOutage) return;
   mOutage = true;
   mOutageStart = Clock::now();
+  // Connections lost one after another (every backend ended at once) are
+  // one outage in the log, as is a database that comes and goes.
+  mOutageLogged = mLastWarning == Clock::time_point{} || mOutageStart - mLastWarning >= kQuietAfterWarning;
+  if (!mOutageLogged) return;
+  mLastWarning = mOutageStart;
   LogWarn("database connection failed ({}); opening new ones with back-off, quietly until one succeeds", why);
 }
 

@@ -31,7 +31,8 @@ struct ReconnectBackoff {
 // the back-off has passed, and then one caller tries: an outage costs the
 // database one connect per back-off, not one per request. It logs an
 // outage once, when the first connection is lost or a connect fails, and
-// once more when a connect succeeds again.
+// once more when a connect succeeds again; outages within seconds of a
+// logged one are only counted.
 class ConnectionGate {
  public:
   using Factory = std::function<std::unique_ptr<Connection>()>;
@@ -53,7 +54,9 @@ class ConnectionGate {
   DatabaseCounters mCounters;
   std::mutex mMutex;
   bool mOutage = false;
+  bool mOutageLogged = false;  // its start was logged, so its end is too
   Clock::time_point mOutageStart;
+  Clock::time_point mLastWarning;
   Clock::time_point mNextTry;  // while failing: no connect is tried before this
   std::chrono::milliseconds mDelay{0};
   std::string mLastError;

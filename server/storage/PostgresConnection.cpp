@@ -6,7 +6,10 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include "engine/log/Log.h"
 
 namespace brisko {
 namespace {
@@ -45,6 +48,19 @@ bool LostConnection(PGconn* conn, const char* state) {
          std::strcmp(state, "57P03") == 0;
 }
 
+// The server's notices and warnings go to the log, not to standard error.
+// An ended backend's last words arrive as one when its connection is
+// idle; the gate reports the loss itself.
+void LogNotice(void*, const char* message) {
+  std::string_view text(message);
+  while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  if (text.starts_with("FATAL")) {
+    LogDebug("PostgreSQL: {}", text);
+  } else {
+    LogWarn("PostgreSQL: {}", text);
+  }
+}
+
 }  // namespace
 
 PostgresConnection::PostgresConnection(const std::string& url) {
@@ -60,6 +76,7 @@ PostgresConnection::PostgresConnection(const std::string& url) {
     mConn = nullptr;
     throw SqlError("cannot connect to PostgreSQL: " + message, SqlFailure::ConnectionLost);
   }
+  PQsetNoticeProcessor(mConn, LogNotice, nullptr);
   RunScript("SET client_min_messages = warning");
 }
 
