@@ -94,14 +94,16 @@ void PostgresConnection::Check(PGresult* result, const char* context, bool commi
   if (state != nullptr && (std::strcmp(state, "40P01") == 0 || std::strcmp(state, "40001") == 0)) {
     failure = SqlFailure::Conflict;
   }
-  if (LostConnection(mConn, state)) {
+  std::string what = context;
+  if (mBroken || LostConnection(mConn, state)) {
     mBroken = true;
     failure = commitSent ? SqlFailure::CommitUnknown : SqlFailure::ConnectionLost;
+    if (commitSent) what += " (the connection was lost after COMMIT was sent: it may have committed)";
   }
   // A result read from a pipeline keeps its own message.
   const char* message = result ? PQresultErrorMessage(result) : "";
   if (message == nullptr || *message == '\0') message = PQerrorMessage(mConn);
-  throw SqlError(std::string(context) + ": " + message, failure);
+  throw SqlError(what + ": " + message, failure);
 }
 
 bool PostgresConnection::Alive() noexcept {
@@ -173,7 +175,9 @@ PGresult* PostgresConnection::BeginAndExec(const std::string& name, const std::v
     PQclear(PQgetResult(mConn));
     PQclear(PQgetResult(mConn));
   }
-  PQexitPipelineMode(mConn);
+  // A connection lost halfway leaves results that never come: it cannot go
+  // on, and nothing of its transaction committed.
+  if (PQexitPipelineMode(mConn) != 1 || !sent) mBroken = true;
   Check(begin.get(), "begin");
   return statement.release();
 }

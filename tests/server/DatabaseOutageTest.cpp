@@ -14,6 +14,7 @@
 #include "ServiceFixture.h"
 #include "protocol/Replies.h"
 #include "server/storage/PostgresConnection.h"
+#include "tests/support/LogErrors.h"
 #include "tests/support/Waiting.h"
 
 namespace brisko::testing {
@@ -138,6 +139,9 @@ TEST_P(DatabaseOutageTest, AStoppedServerIsReportedAndEveryCallWorksOnceItIsBack
     }
   });
 
+  // A start whose COMMIT was on its way when the server stopped is
+  // answered 500 (it may have committed) and logged.
+  ExpectLogErrors lostCommit("after COMMIT was sent");
   sServer->PgCtl("-m fast -w stop");
   EXPECT_TRUE(PollUntil([&] { return Health() == std::make_pair(503, std::string("down")); }, 5s,
                         "the version check answering 503 with the database down"));
@@ -169,9 +173,13 @@ TEST_P(DatabaseOutageTest, EndedBackendsAreReplacedWithoutAFailedCall) {
   // As an operator, an idle-session time-out or a fail-over does: every
   // backend of the service ends, the service's connections stay open.
   PostgresConnection admin(sServer->url);
-  const std::string others = "FROM pg_stat_activity WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()";
-  admin.Run("SELECT pg_terminate_backend(pid) " + others);
-  ASSERT_TRUE(PollUntil([&] { return admin.QueryInt("SELECT COUNT(*) " + others) == 0; }, 5s, "the ended backends gone"));
+  std::string pids;
+  admin.Run("SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()", {},
+            [&](const SqlRow& row) { pids += (pids.empty() ? "" : ", ") + std::to_string(row.Int(0)); });
+  ASSERT_FALSE(pids.empty());
+  const std::string ended = "FROM pg_stat_activity WHERE pid IN (" + pids + ")";
+  admin.Run("SELECT pg_terminate_backend(pid) " + ended);
+  ASSERT_TRUE(PollUntil([&] { return admin.QueryInt("SELECT COUNT(*) " + ended) == 0; }, 5s, "the ended backends gone"));
 
   EXPECT_EQ(EveryPlayerPlays(), std::vector<std::string>{});
   EXPECT_EQ(Health(), std::make_pair(200, std::string("ok")));
