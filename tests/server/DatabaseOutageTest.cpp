@@ -186,6 +186,24 @@ TEST_P(DatabaseOutageTest, EndedBackendsAreReplacedWithoutAFailedCall) {
   EXPECT_GT(mService->database().Counters().errors.load(), errorsBefore);
 }
 
+// The open draw is read once a second at an end of play; a read that
+// failed in the outage must not leave the ends just after it without
+// their draw point.
+TEST_P(DatabaseOutageTest, TheFirstEndAfterAnOutageEarnsItsDrawPoint) {
+  OpenDraw();
+  const std::string& token = mTokens[0];
+  const std::string inOutage = StartPlayAgo(token, 600);
+  const std::string after = StartPlayAgo(token, 600);
+
+  sServer->PgCtl("-m fast -w stop");
+  EXPECT_EQ(EndRun(token, inOutage, mSettings.draw.minScore), 500);
+  sServer->PgCtl("-w -t 30 restart");
+  ASSERT_TRUE(PollUntil([&] { return Health().first == 200; }, 5s, "the database back"));
+
+  EXPECT_EQ(EndRun(token, after, mSettings.draw.minScore), 200);
+  EXPECT_EQ(ReadReply<FromJsonOBVexaPoints>(Get("/v2/reviev/drawpoints", token)->body).record->drawpoints, 1);
+}
+
 // A batch whose connection is lost before its COMMIT went out committed
 // nothing, so it runs again on a new connection; one that keeps losing it
 // is answered with the failure.
