@@ -86,8 +86,8 @@ class DatabaseOutageTest : public ServiceTest {
     return {reply->status, body.is_object() ? body.value("database", "") : ""};
   }
 
-  // Every player starts and ends a run and reads the board; the statuses
-  // that were not the expected ones, as "call status".
+  // Every player starts and ends a run and reads its draw points; the
+  // calls not answered as they should be, as "call status".
   std::vector<std::string> EveryPlayerPlays() {
     std::vector<std::string> failed;
     for (const std::string& token : mTokens) {
@@ -100,8 +100,8 @@ class DatabaseOutageTest : public ServiceTest {
       if (const int end = EndRun(token, session.record->play_session, 10); end != 200) {
         failed.push_back("end " + std::to_string(end));
       }
-      auto board = Get("/v2/play/leaderboard", token);
-      if (!board || board->status != 200) failed.push_back("board " + std::to_string(board ? board->status : 0));
+      auto points = Get("/v2/reviev/drawpoints", token);  // a read on a pooled connection
+      if (!points || points->status != 200) failed.push_back("points " + std::to_string(points ? points->status : 0));
     }
     return failed;
   }
