@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "server/storage/SqlTypes.h"
 
 namespace brisko {
 
@@ -76,6 +77,10 @@ asio::awaitable<HttpReply> Router::Dispatch(HttpRequest request) const {
     HttpReply reply = co_await match->handler(request);
     reply.route = match->metricsIndex;
     co_return reply;
+  } catch (const SqlError& e) {
+    // An unreachable database is logged once an outage, by its gate, not
+    // once a request.
+    if (!e.connectionLost()) LogError("route " + match->path + " failed: " + e.what());
   } catch (const std::exception& e) {
     LogError("route " + match->path + " failed: " + e.what());
   }

@@ -59,8 +59,16 @@ void ChangeFeed::Follow() {
         mWrites.Submit({[before](Connection& c) { PlayerStore::ForgetChangesBefore(c, before); },
                         [](std::exception_ptr) {}, std::nullopt});
       }
+      if (mWarned) LogInfo("reading other nodes' player changes works again");
+      mFailing = mWarned = false;
     } catch (const std::exception& e) {
-      LogWarn(std::string("reading other nodes' player changes failed, trying again: ") + e.what());
+      // A lost database is logged by its connections' gate, once an outage.
+      const auto* sql = dynamic_cast<const SqlError*>(&e);
+      if (!mFailing && !(sql != nullptr && sql->connectionLost())) {
+        LogWarn(std::string("reading other nodes' player changes failed, trying again quietly: ") + e.what());
+        mWarned = true;
+      }
+      mFailing = true;
     }
     lock.lock();
   }

@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(GatewayOutcome::
 constexpr std::array<std::string_view, static_cast<std::size_t>(SmsLimit::Count)> kSmsLimitNames{"per_number",
                                                                                                  "per_address"};
 constexpr std::array<std::string_view, static_cast<std::size_t>(DatabaseError::Count)> kDatabaseErrorNames{
-    "conflict", "unique_violation", "other"};
+    "conflict", "unique_violation", "connection_lost", "connect", "other"};
 
 }  // namespace
 

@@ -14,7 +14,9 @@ enum class GatewayName : std::size_t { Directory, Billing, MobileMoney, DataBund
 // balance, no wallet, an unknown line). Failed: no answer, or none known.
 enum class GatewayOutcome : std::size_t { Ok, Refused, Failed, Count };
 enum class SmsLimit : std::size_t { PerNumber, PerAddress, Count };
-enum class DatabaseError : std::size_t { Conflict, UniqueViolation, Other, Count };
+// ConnectionLost: a statement's connection went away; Connect: a new
+// connection could not be opened.
+enum class DatabaseError : std::size_t { Conflict, UniqueViolation, ConnectionLost, Connect, Other, Count };
 
 // The service's own counters that any call site bumps, process-wide so no
 // call site needs them handed down (a process runs one service; the tests

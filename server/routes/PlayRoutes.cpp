@@ -14,6 +14,7 @@
 #include "server/routes/SessionId.h"
 #include "server/routes/SessionRefusal.h"
 #include "server/storage/Clock.h"
+#include "server/storage/SqlTypes.h"
 
 namespace brisko {
 namespace {
@@ -42,13 +43,22 @@ asio::awaitable<std::optional<DrawStore::EarnInput>> DrawPointEarning(ServiceCon
   DrawPointRule& rule = ctx.drawPointRule;
   if (rule.ClaimRefresh(in.now)) {
     std::optional<std::string> open;
+    bool read = false;
     try {
-      const auto read = [&draws = ctx.draws] { return draws.OpenDrawId(); };
-      open = co_await AwaitOffThread<std::optional<std::string>>(ctx.readPool, read);
+      const auto readDraw = [&draws = ctx.draws] { return draws.OpenDrawId(); };
+      open = co_await AwaitOffThread<std::optional<std::string>>(ctx.readPool, readDraw);
+      read = true;
+    } catch (const SqlError& e) {
+      // An unreachable database is logged by its gate, once an outage.
+      if (!e.connectionLost()) LogWarn(std::string("the open draw could not be read: ") + e.what());
     } catch (const std::exception& e) {
       LogWarn(std::string("the open draw could not be read: ") + e.what());
     }
-    rule.SetOpenDraw(std::move(open), in.now);
+    if (read) {
+      rule.SetOpenDraw(std::move(open), in.now);
+    } else {
+      rule.ReadFailed();
+    }
   }
   co_return rule.EarningFor(in.userId, in.sessionId, in.score, in.now);
 }

@@ -1,5 +1,11 @@
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"
+#include "server/http/AwaitOffThread.h"
+#include "server/routes/HealthChecks.h"
 #include "server/routes/Routes.h"
 
 namespace brisko {
@@ -11,12 +17,24 @@ void AddStartupRoutes(Router& router, ServiceContext& context) {
                  reply.status = static_cast<unsigned>(context.settings.reviewStatus);
                  co_return reply;
                });
-  router.Exact(http::verb::get, context.settings.healthPath,
-               [&context](const HttpRequest&) -> asio::awaitable<HttpReply> {
-                 const FromJsonOBHealth health{context.settings.version, context.settings.newestVersion,
-                                               context.settings.forceUpdate};
-                 co_return HttpReply{200, WriteReply(health)};
-               });
+  // The version check, which load balancers and peers also ask: the
+  // version fields, and one field for each part the service needs.
+  auto checks = std::make_shared<HealthChecks>();
+  checks->Add("database", [&context] { return context.database.Reachable(); });
+  router.Exact(
+      http::verb::get, context.settings.healthPath, [&context, checks](const HttpRequest&) -> asio::awaitable<HttpReply> {
+        const auto check = [checks] { return checks->Run(); };
+        const auto parts = co_await AwaitOffThread<std::vector<HealthChecks::Part>>(context.readPool, check);
+        nlohmann::json body;
+        to_json(body, FromJsonOBHealth{context.settings.version, context.settings.newestVersion,
+                                       context.settings.forceUpdate});
+        bool allUp = true;
+        for (const HealthChecks::Part& part : parts) {
+          body[part.name] = part.up ? "ok" : "down";
+          allUp = allUp && part.up;
+        }
+        co_return HttpReply{allUp ? 200U : 503U, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+      });
 }
 
 }  // namespace brisko

@@ -26,6 +26,9 @@ class Connection {
   virtual void Commit() = 0;
   virtual void Rollback() noexcept = 0;
   [[nodiscard]] virtual SqlDialect Dialect() const noexcept = 0;
+  // Whether the connection still reaches the database; one the server
+  // closed (a restart, an ended backend) shows at once, without a round trip.
+  [[nodiscard]] virtual bool Alive() noexcept { return true; }
 
   std::int64_t Run(std::string_view sql, const SqlParams& params = {}) { return Run(sql, params, {}); }
   // The integer in the first column of the first row, if there is a row.

@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "server/storage/Connection.h"
+#include "server/storage/ConnectionGate.h"
 
 namespace brisko {
 
 // Reading connections, lent one at a time to whichever thread asks and
-// opened on demand, so every server thread can read at once.
+// opened on demand (through the database's gate), so every server thread
+// can read at once. A connection the database closed is dropped, on its
+// return or before it would be lent.
 class ConnectionPool {
  public:
-  using Factory = std::function<std::unique_ptr<Connection>()>;
-  explicit ConnectionPool(Factory factory) : mFactory(std::move(factory)) {}
+  using Factory = ConnectionGate::Factory;
+  ConnectionPool(ConnectionGate& gate, Factory factory) : mGate(gate), mFactory(std::move(factory)) {}
 
   class Lease {
    public:
@@ -38,6 +41,7 @@ class ConnectionPool {
  private:
   void Return(std::unique_ptr<Connection> connection);
 
+  ConnectionGate& mGate;
   Factory mFactory;
   std::mutex mMutex;
   std::vector<std::unique_ptr<Connection>> mIdle;

@@ -10,7 +10,15 @@
 namespace brisko {
 
 Database::Database(SqlDialect dialect, const ConnectionPool::Factory& readerFactory)
-    : mDialect(dialect), mReaders(readerFactory) {}
+    : mDialect(dialect), mReaders(mGate, readerFactory) {}
+
+bool Database::Reachable() {
+  try {
+    return Read()->QueryInt("SELECT 1") == 1;
+  } catch (const SqlError&) {
+    return false;
+  }
+}
 
 std::unique_ptr<Database> Database::Open(const std::string& url, const DatabaseOptions& options) {
   constexpr std::string_view kSqlite = "sqlite:";
@@ -35,7 +43,7 @@ std::unique_ptr<Database> Database::Open(const std::string& url, const DatabaseO
   } else {
     throw std::invalid_argument("the database must be sqlite:PATH or postgresql://...");
   }
-  database->mWrites = std::make_unique<WriteQueue>(writerFactory, writers, options.maxBatch);
+  database->mWrites = std::make_unique<WriteQueue>(database->mGate, writerFactory, writers, options.maxBatch);
   return database;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "server/storage/ConnectionGate.h"
 #include "server/storage/ConnectionPool.h"
 #include "server/storage/WriteQueue.h"
 
@@ -15,7 +16,9 @@ struct DatabaseOptions {
 
 // The storage back end named by a connection string: "sqlite:PATH" or
 // "postgresql://...". Reads borrow a pooled connection; writes go through
-// the group-committing write queue. Migrations run when it opens.
+// the group-committing write queue; both open their connections through
+// one gate, and open new ones when the database closed theirs. Migrations
+// run when it opens.
 class Database {
  public:
   // Throws SqlError (or std::invalid_argument for a bad connection string).
@@ -24,11 +27,16 @@ class Database {
   [[nodiscard]] ConnectionPool::Lease Read() { return mReaders.Borrow(); }
   [[nodiscard]] WriteQueue& Writes() { return *mWrites; }
   [[nodiscard]] SqlDialect Dialect() const noexcept { return mDialect; }
+  // Reconnects and connection failures so far.
+  [[nodiscard]] const DatabaseCounters& Counters() const noexcept { return mGate.Counters(); }
+  // Whether the database answers a trivial read now.
+  [[nodiscard]] bool Reachable();
 
  private:
   Database(SqlDialect dialect, const ConnectionPool::Factory& readerFactory);
 
   SqlDialect mDialect;
+  ConnectionGate mGate;
   ConnectionPool mReaders;
   std::unique_ptr<WriteQueue> mWrites;
 };

@@ -3,11 +3,15 @@
 #include "server/metrics/ServiceMetrics.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include "engine/log/Log.h"
 
 namespace brisko {
 namespace {
@@ -36,36 +40,55 @@ class PostgresRow final : public SqlRow {
   int mRow;
 };
 
-void Check(PGconn* conn, const Result& result, const char* context) {
-  const ExecStatusType status = PQresultStatus(result.get());
-  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
-  const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-  SqlFailure failure = SqlFailure::Other;
-  if (state != nullptr && std::strcmp(state, "23505") == 0) failure = SqlFailure::UniqueViolation;
-  // Deadlock detected, serialisation failure.
-  if (state != nullptr && (std::strcmp(state, "40P01") == 0 || std::strcmp(state, "40001") == 0)) {
-    failure = SqlFailure::Conflict;
+DatabaseError DatabaseErrorOf(SqlFailure failure) {
+  switch (failure) {
+    case SqlFailure::Conflict: return DatabaseError::Conflict;
+    case SqlFailure::UniqueViolation: return DatabaseError::UniqueViolation;
+    case SqlFailure::ConnectionLost:
+    case SqlFailure::CommitUnknown: return DatabaseError::ConnectionLost;
+    default: return DatabaseError::Other;
   }
-  // A result read from a pipeline keeps its own message.
-  const char* message = result ? PQresultErrorMessage(result.get()) : "";
-  if (message == nullptr || *message == '\0') message = PQerrorMessage(conn);
-  Metrics().database.Error(failure == SqlFailure::Conflict          ? DatabaseError::Conflict
-                           : failure == SqlFailure::UniqueViolation ? DatabaseError::UniqueViolation
-                                                                    : DatabaseError::Other);
-  throw SqlError(std::string(context) + ": " + message, failure);
+}
+
+// Whether a failed statement lost its connection: libpq saw it close, or
+// the server said it is ending this backend (class 08, an administrator's
+// or a shutdown's end, a crash's restart).
+bool LostConnection(PGconn* conn, const char* state) {
+  if (PQstatus(conn) == CONNECTION_BAD) return true;
+  if (state == nullptr) return false;
+  return std::strncmp(state, "08", 2) == 0 || std::strcmp(state, "57P01") == 0 || std::strcmp(state, "57P02") == 0 ||
+         std::strcmp(state, "57P03") == 0;
+}
+
+// The server's notices and warnings go to the log, not to standard error.
+// An ended backend's last words arrive as one when its connection is
+// idle; the gate reports the loss itself.
+void LogNotice(void*, const char* message) {
+  std::string_view text(message);
+  while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  if (text.starts_with("FATAL")) {
+    LogDebug("PostgreSQL: {}", text);
+  } else {
+    LogWarn("PostgreSQL: {}", text);
+  }
 }
 
 }  // namespace
 
 PostgresConnection::PostgresConnection(const std::string& url) {
-  mConn = PQconnectdb(url.c_str());
+  // A server that does not answer at all (a host gone from the network)
+  // fails a connect after this long, not after the system's TCP time-out;
+  // a connect_timeout in the URL comes later and wins.
+  const char* const keywords[] = {"connect_timeout", "dbname", nullptr};
+  const char* const values[] = {"5", url.c_str(), nullptr};
+  mConn = PQconnectdbParams(keywords, values, 1);
   if (PQstatus(mConn) != CONNECTION_OK) {
     std::string message = PQerrorMessage(mConn);
     PQfinish(mConn);
     mConn = nullptr;
-    Metrics().database.Error(DatabaseError::Other);
-    throw SqlError("cannot connect to PostgreSQL: " + message, SqlFailure::Other);
+    throw SqlError("cannot connect to PostgreSQL: " + message, SqlFailure::ConnectionLost);
   }
+  PQsetNoticeProcessor(mConn, LogNotice, nullptr);
   RunScript("SET client_min_messages = warning");
 }
 
@@ -73,12 +96,49 @@ PostgresConnection::~PostgresConnection() {
   if (mConn) PQfinish(mConn);
 }
 
+void PostgresConnection::Check(PGresult* result, const char* context, bool commitSent) {
+  const ExecStatusType status = PQresultStatus(result);
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  SqlFailure failure = SqlFailure::Other;
+  if (state != nullptr && std::strcmp(state, "23505") == 0) failure = SqlFailure::UniqueViolation;
+  // Deadlock detected, serialisation failure.
+  if (state != nullptr && (std::strcmp(state, "40P01") == 0 || std::strcmp(state, "40001") == 0)) {
+    failure = SqlFailure::Conflict;
+  }
+  std::string what = context;
+  if (mBroken || LostConnection(mConn, state)) {
+    mBroken = true;
+    failure = commitSent ? SqlFailure::CommitUnknown : SqlFailure::ConnectionLost;
+    if (commitSent) what += " (the connection was lost after COMMIT was sent: it may have committed)";
+  }
+  // A result read from a pipeline keeps its own message.
+  const char* message = result ? PQresultErrorMessage(result) : "";
+  if (message == nullptr || *message == '\0') message = PQerrorMessage(mConn);
+  Metrics().database.Error(DatabaseErrorOf(failure));
+  throw SqlError(what + ": " + message, failure);
+}
+
+bool PostgresConnection::Alive() noexcept {
+  if (mBroken || mConn == nullptr || PQstatus(mConn) != CONNECTION_OK) return false;
+  // An idle connection is sent nothing but the server's goodbye (an ended
+  // backend's error, then the close) or a rare setting's change: reading
+  // what arrived shows a close. The goodbye and the close may come in two
+  // reads.
+  for (int read = 0; read < 3; ++read) {
+    pollfd socket{PQsocket(mConn), POLLIN, 0};
+    if (poll(&socket, 1, 0) <= 0 || PQconsumeInput(mConn) == 0) break;
+  }
+  if (PQstatus(mConn) != CONNECTION_OK) mBroken = true;
+  return !mBroken;
+}
+
 const std::string& PostgresConnection::Prepare(std::string_view sql) {
   auto it = mStatementNames.find(std::string(sql));
   if (it != mStatementNames.end()) return it->second;
   std::string name = "s" + std::to_string(mStatementNames.size());
   Result result(PQprepare(mConn, name.c_str(), std::string(sql).c_str(), 0, nullptr));
-  Check(mConn, result, "prepare");
+  Check(result.get(), "prepare");
   return mStatementNames.emplace(std::string(sql), std::move(name)).first->second;
 }
 
@@ -97,7 +157,7 @@ std::int64_t PostgresConnection::Run(std::string_view sql, const SqlParams& para
   Result result(mBeginPending ? BeginAndExec(name, values)
                               : PQexecPrepared(mConn, name.c_str(), static_cast<int>(values.size()), values.data(),
                                                nullptr, nullptr, 0));
-  Check(mConn, result, "statement");
+  Check(result.get(), "statement");
   if (onRow) {
     const int rows = PQntuples(result.get());
     for (int r = 0; r < rows; ++r) onRow(PostgresRow(result.get(), r));
@@ -128,8 +188,10 @@ PGresult* PostgresConnection::BeginAndExec(const std::string& name, const std::v
     PQclear(PQgetResult(mConn));
     PQclear(PQgetResult(mConn));
   }
-  PQexitPipelineMode(mConn);
-  Check(mConn, begin, "begin");
+  // A connection lost halfway leaves results that never come: it cannot go
+  // on, and nothing of its transaction committed.
+  if (PQexitPipelineMode(mConn) != 1 || !sent) mBroken = true;
+  Check(begin.get(), "begin");
   return statement.release();
 }
 
@@ -137,13 +199,13 @@ void PostgresConnection::SendPendingBegin() {
   if (!mBeginPending) return;
   mBeginPending = false;
   Result result(PQexec(mConn, "BEGIN"));
-  Check(mConn, result, "begin");
+  Check(result.get(), "begin");
 }
 
 void PostgresConnection::RunScript(std::string_view script) {
   SendPendingBegin();
   Result result(PQexec(mConn, std::string(script).c_str()));
-  Check(mConn, result, "script");
+  Check(result.get(), "script");
 }
 
 void PostgresConnection::Begin() {
@@ -157,7 +219,15 @@ void PostgresConnection::Commit() {
     mBeginPending = false;  // nothing was run
     return;
   }
-  RunScript("COMMIT");
+  // Only a COMMIT that never left makes a lost connection certain to have
+  // committed nothing; once sent, its lost reply leaves the outcome unknown.
+  if (mBroken || PQsendQuery(mConn, "COMMIT") != 1) {
+    mBroken = true;
+    throw SqlError(std::string("commit: ") + PQerrorMessage(mConn), SqlFailure::ConnectionLost);
+  }
+  Result last;
+  while (PGresult* next = PQgetResult(mConn)) last.reset(next);
+  Check(last.get(), "commit", true);
 }
 
 void PostgresConnection::Rollback() noexcept {
@@ -168,6 +238,7 @@ void PostgresConnection::Rollback() noexcept {
   }
   if (!mInTransaction && PQtransactionStatus(mConn) == PQTRANS_IDLE) return;
   mInTransaction = false;
+  if (mBroken) return;  // the server ended the transaction with the connection
   PQclear(PQexec(mConn, "ROLLBACK"));
 }
 

@@ -28,17 +28,23 @@ class PostgresConnection final : public Connection {
   void Commit() override;
   void Rollback() noexcept override;
   [[nodiscard]] SqlDialect Dialect() const noexcept override { return SqlDialect::Postgres; }
+  [[nodiscard]] bool Alive() noexcept override;
 
  private:
   const std::string& Prepare(std::string_view sql);
   // The statement's result, after the `BEGIN` held back for it.
   pg_result* BeginAndExec(const std::string& name, const std::vector<const char*>& values);
   void SendPendingBegin();
+  // Throws the SqlError of a failed result (null: the send failed), marking
+  // the connection broken when it was lost; `commitSent` when the result
+  // is a COMMIT's.
+  void Check(pg_result* result, const char* context, bool commitSent = false);
 
   pg_conn* mConn = nullptr;
   std::unordered_map<std::string, std::string> mStatementNames;
   bool mInTransaction = false;
   bool mBeginPending = false;
+  bool mBroken = false;
 };
 
 }  // namespace brisko

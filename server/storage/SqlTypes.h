@@ -30,6 +30,12 @@ enum class SqlFailure {
   Other,
   UniqueViolation,  // a broken unique constraint (a taken nickname, say)
   Conflict,         // lost a deadlock or a serialisation conflict: may be run again
+  // The connection broke before COMMIT was sent: the transaction is gone
+  // and nothing of it committed, so it may be run again on a new one.
+  ConnectionLost,
+  // The connection broke after COMMIT was sent: it may or may not have
+  // committed, so running it again could do it twice.
+  CommitUnknown,
 };
 
 // A statement failed.
@@ -38,6 +44,8 @@ class SqlError : public std::runtime_error {
   SqlError(const std::string& what, SqlFailure failure) : std::runtime_error(what), mFailure(failure) {}
   [[nodiscard]] bool uniqueViolation() const noexcept { return mFailure == SqlFailure::UniqueViolation; }
   [[nodiscard]] bool conflict() const noexcept { return mFailure == SqlFailure::Conflict; }
+  [[nodiscard]] bool connectionLost() const noexcept { return mFailure == SqlFailure::ConnectionLost; }
+  [[nodiscard]] bool commitUnknown() const noexcept { return mFailure == SqlFailure::CommitUnknown; }
 
  private:
   SqlFailure mFailure;

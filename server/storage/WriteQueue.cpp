@@ -12,13 +12,18 @@ namespace {
 // A job alone that lost a deadlock or a serialisation conflict to another
 // writer (a job without a key, another node) is run again this often.
 constexpr int kConflictTries = 5;
+// A batch whose connection was lost before its COMMIT went out is run this
+// often in all, each time on a new connection.
+constexpr int kConnectionTries = 3;
 
 }  // namespace
 
-WriteQueue::WriteQueue(const Factory& factory, int writers, std::size_t maxBatch) : mMaxBatch(maxBatch) {
+WriteQueue::WriteQueue(ConnectionGate& gate, Factory factory, int writers, std::size_t maxBatch)
+    : mGate(gate), mFactory(std::move(factory)), mMaxBatch(maxBatch) {
   for (int i = 0; i < std::max(writers, 1); ++i) {
     auto writer = std::make_unique<Writer>();
-    writer->connection = factory();
+    writer->slot = i;
+    writer->connection = mGate.Open(mFactory);
     writer->connection->SetWriterSlot(i);
     mWriters.push_back(std::move(writer));
   }
@@ -89,7 +94,7 @@ void WriteQueue::WriterLoop(Writer& writer) {
     }
     const std::size_t answered = batch.size();
     const auto started = std::chrono::steady_clock::now();
-    RunBatch(*writer.connection, batch);
+    RunBatch(writer, batch);
     writer.commitTime.Observe(
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count());
     batch.clear();
@@ -101,22 +106,57 @@ void WriteQueue::WriterLoop(Writer& writer) {
   }
 }
 
-void WriteQueue::RunBatch(Connection& connection, std::vector<WriteJob>& batch) {
+Connection& WriteQueue::ConnectionOf(Writer& writer) {
+  if (writer.connection && !writer.connection->Alive()) {
+    writer.connection.reset();
+    mGate.Dropped();
+  }
+  if (!writer.connection) {
+    writer.connection = mGate.Open(mFactory);
+    writer.connection->SetWriterSlot(writer.slot);
+  }
+  return *writer.connection;
+}
+
+void WriteQueue::RunBatch(Writer& writer, std::vector<WriteJob>& batch) {
   std::vector<std::exception_ptr> errors(batch.size());
-  if (batch.size() > 1) {
+  std::size_t settled = 0;
+  for (int attempt = 1; settled < batch.size(); ++attempt) {
+    try {
+      RunJobs(ConnectionOf(writer), batch, errors, settled);
+    } catch (const SqlError&) {
+      // Lost before anything unsettled was committed (or not connected).
+      if (attempt < kConnectionTries) continue;
+      for (std::size_t i = settled; i < batch.size(); ++i) errors[i] = std::current_exception();
+      settled = batch.size();
+    }
+  }
+  Answer(batch, errors);
+}
+
+void WriteQueue::RunJobs(Connection& connection, std::vector<WriteJob>& batch, std::vector<std::exception_ptr>& errors,
+                         std::size_t& settled) {
+  if (batch.size() - settled > 1) {
     try {
       connection.Begin();
-      for (WriteJob& job : batch) job.run(connection);
+      for (std::size_t i = settled; i < batch.size(); ++i) batch[i].run(connection);
       connection.Commit();
-      Answer(batch, errors);
+      settled = batch.size();
       return;
+    } catch (const SqlError& e) {
+      connection.Rollback();
+      if (e.connectionLost()) throw;
+      if (e.commitUnknown()) {
+        for (std::size_t i = settled; i < batch.size(); ++i) errors[i] = std::current_exception();
+        settled = batch.size();
+        return;
+      }
     } catch (...) {
       connection.Rollback();
     }
   }
   // Alone, each job commits or fails on its own, in the order submitted.
-  for (std::size_t i = 0; i < batch.size(); ++i) errors[i] = RunAlone(connection, batch[i]);
-  Answer(batch, errors);
+  for (; settled < batch.size(); ++settled) errors[settled] = RunAlone(connection, batch[settled]);
 }
 
 std::exception_ptr WriteQueue::RunAlone(Connection& connection, WriteJob& job) {
@@ -128,6 +168,7 @@ std::exception_ptr WriteQueue::RunAlone(Connection& connection, WriteJob& job) {
       return nullptr;
     } catch (const SqlError& e) {
       connection.Rollback();
+      if (e.connectionLost()) throw;  // the caller runs it again on a new connection
       if (!e.conflict() || attempt == kConflictTries) return std::current_exception();
     } catch (...) {
       connection.Rollback();

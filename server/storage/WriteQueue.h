@@ -16,6 +16,7 @@
 #include "server/http/Asio.h"
 #include "server/metrics/MetricTypes.h"
 #include "server/storage/Connection.h"
+#include "server/storage/ConnectionGate.h"
 
 namespace brisko {
 
@@ -41,10 +42,16 @@ struct WriteJob {
 // key take turns among the writers. A batch that fails is retried job by
 // job, so one bad job cannot sink the others; a job alone that lost a
 // deadlock or a serialisation conflict is run again.
+//
+// A writer whose connection the database closed opens a new one (through
+// the gate) before its next batch. Jobs that met the loss before their
+// COMMIT was sent are run again on the new connection, since nothing of
+// them committed; jobs whose COMMIT was sent but not answered are answered
+// with the failure, never run again: they may have committed.
 class WriteQueue {
  public:
-  using Factory = std::function<std::unique_ptr<Connection>()>;
-  WriteQueue(const Factory& factory, int writers, std::size_t maxBatch);
+  using Factory = ConnectionGate::Factory;
+  WriteQueue(ConnectionGate& gate, Factory factory, int writers, std::size_t maxBatch);
   ~WriteQueue();
   WriteQueue(const WriteQueue&) = delete;
   WriteQueue& operator=(const WriteQueue&) = delete;
@@ -68,6 +75,7 @@ class WriteQueue {
 
  private:
   struct Writer {
+    int slot = 0;
     std::unique_ptr<Connection> connection;
     std::deque<WriteJob> jobs;
     std::atomic<std::size_t> queued{0};  // jobs.size(), readable without the lock
@@ -77,10 +85,19 @@ class WriteQueue {
   };
 
   void WriterLoop(Writer& writer);
-  static void RunBatch(Connection& connection, std::vector<WriteJob>& batch);
+  // The writer's connection, opened again if the database closed it.
+  Connection& ConnectionOf(Writer& writer);
+  void RunBatch(Writer& writer, std::vector<WriteJob>& batch);
+  // Settles the jobs of `batch` from `settled` on, advancing it; throws
+  // the SqlError of a lost connection, with nothing of the jobs not yet
+  // settled committed.
+  static void RunJobs(Connection& connection, std::vector<WriteJob>& batch, std::vector<std::exception_ptr>& errors,
+                      std::size_t& settled);
   static std::exception_ptr RunAlone(Connection& connection, WriteJob& job);
   static void Answer(std::vector<WriteJob>& batch, const std::vector<std::exception_ptr>& errors);
 
+  ConnectionGate& mGate;
+  Factory mFactory;
   std::size_t mMaxBatch;
   // One lock over every queue: a submit is a push and a wake-up.
   std::mutex mMutex;

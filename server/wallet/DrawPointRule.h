@@ -28,6 +28,10 @@ class DrawPointRule {
   // reads the draw and hands it to SetOpenDraw.
   [[nodiscard]] bool ClaimRefresh(std::int64_t now);
   void SetOpenDraw(std::optional<std::string> drawId, std::int64_t now);
+  // The read failed (the database away): the draw known so far stays, and
+  // the next end reads again, rather than every end for a second earning
+  // nothing.
+  void ReadFailed() { mRefreshing.store(false); }
 
   // The earning to try with this end, or nothing.
   [[nodiscard]] std::optional<DrawStore::EarnInput> EarningFor(const std::string& userId, const std::string& sessionId,

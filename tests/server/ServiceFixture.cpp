@@ -27,12 +27,12 @@ bool PostgresAvailable() {
 
 std::filesystem::path MakeTempDir() { return brisko::testing::MakeTempFolder("brisko-test"); }
 
-TestDatabase::TestDatabase(Backend backend, const std::filesystem::path& dir) {
+TestDatabase::TestDatabase(Backend backend, const std::filesystem::path& dir, const std::string& postgresUrl) {
   if (backend == Backend::Sqlite) {
     mUrl = "sqlite:" + (dir / "brisko.db").string();
     return;
   }
-  mAdminUrl = std::getenv("BRISKO_TEST_PG");
+  mAdminUrl = postgresUrl.empty() ? std::getenv("BRISKO_TEST_PG") : postgresUrl;
   mSchema = "t_" + RandomHex(8);
   PostgresConnection(mAdminUrl).RunScript("CREATE SCHEMA " + mSchema);
   mUrl = mAdminUrl + (mAdminUrl.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + mSchema;
@@ -70,7 +70,7 @@ void ServiceTest::SetUp() {
   if (GetParam() == Backend::Postgres && !PostgresAvailable()) GTEST_SKIP() << "BRISKO_TEST_PG is not set";
   SetLogQuiet(true);
   mDir = MakeTempDir();
-  mDatabase = std::make_unique<TestDatabase>(GetParam(), mDir);
+  mDatabase = std::make_unique<TestDatabase>(GetParam(), mDir, PostgresServer());
   StartService();
 }
 

@@ -21,10 +21,10 @@ enum class Backend { Sqlite, Postgres };
 inline void PrintTo(Backend b, std::ostream* os) { *os << (b == Backend::Sqlite ? "SQLite" : "PostgreSQL"); }
 
 // A database of its own for one test: a temporary SQLite file, or a fresh
-// schema on the PostgreSQL server named by BRISKO_TEST_PG.
+// schema on the PostgreSQL server `postgresUrl` (empty: BRISKO_TEST_PG).
 class TestDatabase {
  public:
-  TestDatabase(Backend backend, const std::filesystem::path& dir);
+  TestDatabase(Backend backend, const std::filesystem::path& dir, const std::string& postgresUrl = "");
   ~TestDatabase();
   [[nodiscard]] const std::string& Url() const { return mUrl; }
 
@@ -57,6 +57,8 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The PostgreSQL server the test's schema is made on (empty: BRISKO_TEST_PG).
+  [[nodiscard]] virtual std::string PostgresServer() const { return ""; }
 
   // Starts (or restarts) the service with adjusted settings, and other
   // operator gateways than the built-in ones.
