@@ -121,8 +121,9 @@ const PanelCase kPanels[] = {
      {"LoadingPanel", "ServiceErrorDialog"},
      {},
      {{"ServiceErrorDialog/Message", TextKey::kMenuErrorNetwork}}},
-    {"RunnerGameOver", SceneIndex::kRunner, {"PanelGameOver"}},
-    {"RunnerRevive", SceneIndex::kRunner, {"PanelGameOverRevive"}},
+    // The run's score and coins stay on show over the game-over panels.
+    {"RunnerGameOver", SceneIndex::kRunner, {"HUD", "PanelGameOver"}},
+    {"RunnerRevive", SceneIndex::kRunner, {"HUD", "PanelGameOverRevive"}},
     {"RunnerPause", SceneIndex::kRunner, {"PanelPause"}},
     {"RunnerWheel",
      SceneIndex::kRunner,

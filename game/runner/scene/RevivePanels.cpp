@@ -108,12 +108,12 @@ ReviveMeansParts AddReviveMeans(UiKit& kit, GameObject& gameOverPanel, InputMana
   // left, the two bought on the phone bill on the right.
   constexpr float kLeft = -200;
   constexpr float kRight = 200;
-  constexpr float kUpper = 400;
-  constexpr float kLower = 250;
+  constexpr float kUpper = 220;
+  constexpr float kLower = 70;
   constexpr Vector2 kSize{360, 130};
   parts.coinPrice = &kit.AddLabel(
       p,
-      {.name = "CoinPrice", .position = {kLeft, 510}, .size = {360, 70}, .fontSize = 44, .color = {1, 0.85f, 0.2f, 1}});
+      {.name = "CoinPrice", .position = {kLeft, 330}, .size = {360, 70}, .fontSize = 44, .color = {1, 0.85f, 0.2f, 1}});
   parts.coinPrice->gameObject().AddComponent<EnableCoinVal>().text = parts.coinPrice;
   kit.AddButton(p, {.name = "FilterCoins",
                     .position = {kLeft, kUpper},

@@ -163,26 +163,27 @@ GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input)
   // screen has room for them; a landscape window shows the page whole.
   GameObject& panel = AddPagePanel(kit, canvas, {.name = "PanelGameOver"});
   Transform& p = panel.transform();
+  // The title low enough to clear the run's score, which stays on show.
   kit.AddLabel(p, {.name = "Title",
-                   .anchor = {0.5f, 0.85f},
+                   .position = {0, 440},
                    .size = {900, 130},
                    .key = TextKey::kGameOver,
                    .fontSize = 100,
                    .color = kTitleGold,
                    .raised = true});
   kit.AddButton(p, {.name = "ReplayButton",
-                    .position = {0, 40},
+                    .position = {0, -130},
                     .size = {360, 140},
                     .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});
   kit.AddButton(p, {.name = "ScoreButton",
-                    .position = {0, -120},
+                    .position = {0, -290},
                     .size = {360, 140},
                     .caption = TextKey::kScore,
                     .onClick = [&input] { input.Click_MainMenu(); }});
   kit.AddButton(
       p,
-      {.name = "HomeButton", .position = {0, -280}, .size = {360, 140}, .caption = TextKey::kHome, .onClick = [&input] {
+      {.name = "HomeButton", .position = {0, -450}, .size = {360, 140}, .caption = TextKey::kHome, .onClick = [&input] {
          input.Click_HOME();
        }});
   kit.AddButton(p, {.name = "ShareButton",
