@@ -6,7 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/ui_effects/ButtonEffect.h"
@@ -22,20 +24,28 @@ void UiReport::EndOfFrame(Scene& scene) {
   ui.Layout();
   nlohmann::json pressable = nlohmann::json::array();
   scene.ForEachComponent([&](Component& component) {
+    // Buttons and toggles, and pictures that are dragged (the wheel's key);
+    // a list that scrolls is dragged too, but is no widget of its own.
     auto* widget = dynamic_cast<Selectable*>(&component);
-    if (widget == nullptr || !widget->isActiveAndEnabled() || !widget->IsInteractable()) return;
-    auto* rect = widget->gameObject().GetComponent<RectLayout>();
+    const bool dragged = dynamic_cast<DragHandler*>(&component) != nullptr &&
+                         dynamic_cast<ScrollView*>(&component) == nullptr && component.isActiveAndEnabled();
+    if (widget == nullptr && !dragged) return;
+    if (widget != nullptr && (!widget->isActiveAndEnabled() || !widget->IsInteractable())) return;
+    GameObject& object = component.gameObject();
+    auto* rect = object.GetComponent<RectLayout>();
     if (rect == nullptr || rect->BehindViewer()) return;
     const auto corners = rect->ScreenCorners();
     const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
     // Only what a press at its centre would reach: nothing covers it.
     GameObject* hit = ui.Raycast(centre);
-    if (hit == nullptr || !hit->transform().IsChildOf(widget->transform())) return;
+    if (hit == nullptr || !hit->transform().IsChildOf(object.transform())) return;
     const Vector2 at = mToWindow(centre);
-    pressable.push_back({{"path", widget->gameObject().Path()},
-                         {"x", std::lround(at.x)},
-                         {"y", std::lround(at.y)},
-                         {"fades", widget->gameObject().GetComponent<ButtonEffect>() != nullptr}});
+    nlohmann::json item{{"path", object.Path()},
+                        {"x", std::lround(at.x)},
+                        {"y", std::lround(at.y)},
+                        {"fades", object.GetComponent<ButtonEffect>() != nullptr}};
+    if (dragged) item["drag"] = true;
+    pressable.push_back(std::move(item));
   });
   const std::string shown = pressable.dump() + std::to_string(scene.buildIndex());
   if (shown == mLast) return;

@@ -20,7 +20,8 @@ namespace brisko {
 //   {"t":1.512,"frame":92,"scene":1,"pressable":[{"path":"Canvas/PanelLanguage/ContinueButton",
 //     "x":270,"y":742,"fades":true}, ...]}
 //
-// "fades" marks a button that fades in before it takes presses.
+// "fades" marks a button that fades in before it takes presses; "drag" a
+// picture that is dragged rather than pressed (the wheel's key, into its lock).
 class UiReport : public EngineModule {
  public:
   using Clock = std::chrono::steady_clock;

@@ -1,5 +1,7 @@
 #include "game/menu/UIManager.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/FreshStart.h"
 #include "engine/core/GameObject.h"
@@ -91,7 +93,7 @@ bool UIManager::WiringComplete() const {
       {w.UnlockPicture3.get(), "UnlockPicture3"},
       {w.LBImageScreen, "LBImageScreen"},
       {w.LBShareBtn, "LBShareBtn"},
-      {w.CloseBtnImg, "CloseBtnImg"},
+      {w.LBBackButton, "LBBackButton"},
       {w.CloseButton, "CloseButton"},
       {w.SettingsBtn, "SettingsBtn"},
       {w.LeaderboardBtn, "LeaderboardBtn"},
@@ -341,8 +343,15 @@ void UIManager::OnApplicationPause(bool paused) {
 void UIManager::CallDialog(GameObject* dialog) {
   mWiring.BlackPanel->SetActive(true);
   if (dialog == mShown.dialog) return;
-  if (mShown.dialog != nullptr) mShown.dialog->SetActive(false);
-  mShown.dialog = dialog;
+  // The new one is on show before the old one closes, so the backdrop stays.
+  GameObject* before = std::exchange(mShown.dialog, dialog);
+  if (before != nullptr) before->SetActive(false);
+}
+
+void UIManager::DialogClosed(GameObject* dialog) {
+  if (dialog != mShown.dialog) return;
+  mShown.dialog = nullptr;
+  if (mWiring.BlackPanel != nullptr) mWiring.BlackPanel->SetActive(false);
 }
 
 void UIManager::CallPanel(GameObject* panel) { mShown.panel = panel; }

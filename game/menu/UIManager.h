@@ -84,7 +84,7 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
     std::shared_ptr<Texture> UnlockPicture3;
     GameObject* LBImageScreen = nullptr;  // the leaderboard as its picture shows it
     GameObject* LBShareBtn = nullptr;
-    Image* CloseBtnImg = nullptr;  // the close button's image, kept out of the picture
+    GameObject* LBBackButton = nullptr;  // the leaderboard's back button, kept out of its picture
     // --- menu buttons ---
     GameObject* CloseButton = nullptr;
     GameObject* SettingsBtn = nullptr;
@@ -181,6 +181,8 @@ class UIManager : public SingleInstance<UIManager, Behaviour> {
 
   // --- reported by the menu's components ---
   void CallDialog(GameObject* ob);
+  // A dialog hidden: the backdrop goes with the dialog on show.
+  void DialogClosed(GameObject* dialog);
   void CallPanel(GameObject* ob);
   void CallBlock();
   void CallBlockker(const std::string& Msg);

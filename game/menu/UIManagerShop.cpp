@@ -133,6 +133,8 @@ void UIManager::Upgrade(int abilityId, Image& bar) {
       mWiring.MsgDialog->SetActive(true);
       break;
     case ShopOutcome::kBought:
+      // Saved as it is bought: a restart would otherwise give the coins back.
+      SaveValuesSettings();
       bar.fillAmount = LevelBarFill(LevelOf(ability));
       ShowShopBalances();
       break;
@@ -141,7 +143,9 @@ void UIManager::Upgrade(int abilityId, Image& bar) {
 }
 
 void UIManager::ConvertDiamonds() {
-  if (ConvertDiamond()) ShowShopBalances();
+  if (!ConvertDiamond()) return;
+  SaveValuesSettings();
+  ShowShopBalances();
 }
 
 void UIManager::ShowShopBalances() {
@@ -190,11 +194,11 @@ void UIManager::ShareLeaderboardPicture() {
 }
 
 Task UIManager::SaveAndShare() {
-  // The close button is kept out of the picture and back once it is taken.
+  // The leaderboard's back button is kept out of the picture and back once it is taken.
   const Wiring& w = mWiring;
-  w.CloseBtnImg->SetEnabled(false);
+  w.LBBackButton->SetActive(false);
   co_await CaptureAndShare({}, ShareCaption());
-  w.CloseBtnImg->SetEnabled(true);
+  w.LBBackButton->SetActive(true);
   w.ImageScreen->SetActive(false);
   w.LBImageScreen->SetActive(false);
   w.LBShareBtn->SetActive(true);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -25,7 +26,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectLayout.h"
@@ -59,22 +63,43 @@ struct WindowSize {
 // Portrait phones (one as tall as many now are) and landscape windows.
 constexpr WindowSize kSizes[] = {{540, 960}, {720, 1280}, {720, 1600}, {1280, 720}, {1920, 1080}};
 
+// A text the game writes on a label as it goes, where a screen shows it.
+struct ShownText {
+  const char* label;  // under the canvas
+  TextKey key;
+  const char* given = nullptr;  // a text the service gives, instead of the key's
+};
+
 // A screen as the player sees it: the panels that are open together, the
-// ones whose buttons and titles are on show (paths under the canvas).
+// ones whose buttons and titles are on show (paths under the canvas), and
+// the texts the game writes on them by then.
 struct PanelCase {
   const char* name;
   SceneIndex scene;
   std::vector<std::string> open;
   std::vector<std::string> closed = {};  // what the scene opens with on top of them
+  std::vector<ShownText> texts = {};
 };
+
+// The menu a known player sees, banner and all.
+const std::vector<std::string> kMenu = {"Backdrop",       "Panelpaly",           "CloseButton", "SettingsBtn",
+                                        "LeaderboardBtn", "DailyLeaderboardBtn", "ProfileBtn",  "DailyChallengePanel"};
+
+std::vector<std::string> With(std::vector<std::string> under, std::initializer_list<std::string> over) {
+  under.insert(under.end(), over);
+  return under;
+}
 
 const PanelCase kPanels[] = {
     {"StartUpServiceError", SceneIndex::kStartUp, {"ServicesPanel"}},
     {"Menu",
      SceneIndex::kMainMenu,
-     {"Backdrop", "Panelpaly", "CloseButton", "SettingsBtn", "LeaderboardBtn", "DailyLeaderboardBtn", "ProfileBtn",
-      "DailyChallengePanel"}},
-    {"CharacterSelect", SceneIndex::kMainMenu, {"PanelCharacterSelect"}},
+     kMenu,
+     {},
+     {{"DailyChallengePanel/DailyChallengeTXT", TextKey::kDailyChallenge,
+       "Score 5000 in one run today and win 10 draw points"}}},
+    // The carousel is clear: the menu under it must not look pressable.
+    {"CharacterSelect", SceneIndex::kMainMenu, With(kMenu, {"PanelCharacterSelect"})},
     {"Abilities", SceneIndex::kMainMenu, {"PanelAbilities"}},
     {"Language", SceneIndex::kMainMenu, {"PanelLanguage"}},
     {"MobileNumber", SceneIndex::kMainMenu, {"PanelInit"}},
@@ -91,17 +116,40 @@ const PanelCase kPanels[] = {
     {"ShopMessage", SceneIndex::kMainMenu, {"MsgDialog"}},
     {"RunnerMessage", SceneIndex::kMainMenu, {"MsgChaDialog"}},
     {"ShareRunner", SceneIndex::kMainMenu, {"ShareCharacterDialog"}},
-    {"MenuServiceError", SceneIndex::kMainMenu, {"ServiceErrorDialog"}},
-    {"RunnerGameOver", SceneIndex::kRunner, {"PanelGameOver"}},
-    {"RunnerRevive", SceneIndex::kRunner, {"PanelGameOverRevive"}},
+    // An error over the loading panel it may have opened on.
+    {"MenuServiceError",
+     SceneIndex::kMainMenu,
+     {"LoadingPanel", "ServiceErrorDialog"},
+     {},
+     {{"ServiceErrorDialog/Message", TextKey::kMenuErrorNetwork}}},
+    // The run's score and coins stay on show over the game-over panels.
+    {"RunnerGameOver", SceneIndex::kRunner, {"HUD", "PanelGameOver"}},
+    {"RunnerRevive", SceneIndex::kRunner, {"HUD", "PanelGameOverRevive"}},
     {"RunnerPause", SceneIndex::kRunner, {"PanelPause"}},
-    {"RunnerWheel", SceneIndex::kRunner, {"WheelPanel"}},
-    {"RunnerWheelReward", SceneIndex::kRunner, {"RewardPanel"}},
-    {"RunnerServiceError", SceneIndex::kRunner, {"ServiceErrorDialog"}},
+    {"RunnerWheel",
+     SceneIndex::kRunner,
+     {"WheelPanel", "GameWheel"},
+     {},
+     {{"WheelPanel/WheelTXT", TextKey::kWheelNoPrize}}},
+    {"RunnerWheelReward",
+     SceneIndex::kRunner,
+     {"WheelPanel", "GameWheel", "RewardPanel"},
+     {},
+     {{"WheelPanel/WheelTXT", TextKey::kWheelLookingForGifts}}},
+    {"RunnerServiceError",
+     SceneIndex::kRunner,
+     {"LoadingPanel", "ServiceErrorDialog"},
+     {},
+     {{"ServiceErrorDialog/Message", TextKey::kRunErrorNetwork}}},
     {"RunnerDrawPointRevive", SceneIndex::kRunner, {"PanelDrawpointDialog"}},
     {"RunnerDataPackRevive", SceneIndex::kRunner, {"PanelEnterPackDialog"}},
     {"RunnerCardRevive", SceneIndex::kRunner, {"PanelEnterPinDialog"}},
-    {"RunnerRevivePurchased", SceneIndex::kRunner, {"PanelRevivePurchased"}},
+    // A revive bought at game over: its panel and notice over the game-over panels.
+    {"RunnerRevivePurchased",
+     SceneIndex::kRunner,
+     {"PanelGameOver", "PanelRevivePurchased", "ReviveNotice"},
+     {},
+     {{"PanelRevivePurchased/Message", TextKey::kLivesFromDataPack}}},
     {"ScoreScreen", SceneIndex::kScoreScreen, {}},
     {"ScoreReward", SceneIndex::kScoreScreen, {"PanelReward"}},
     {"ArMarkerHud", SceneIndex::kArMarkerGame, {"HUD", "BtnGameSTart"}, {"InstructionsDialog"}},
@@ -200,6 +248,16 @@ class PanelScenes : public ::testing::Test {
       }
       object->SetActive(true);
       roots.push_back(object);
+    }
+    for (const ShownText& shown : panel.texts) {
+      GameObject* object = scene.Find("Canvas/" + std::string(shown.label));
+      Label* label = object != nullptr ? object->GetComponent<Label>() : nullptr;
+      if (label != nullptr && shown.given != nullptr) {
+        label->text = shown.given;
+      } else if (label == nullptr || !ShowText(*label, FontSet::Game(), shown.key, languageId, {"1", "1"})) {
+        ADD_FAILURE() << shown.label << " is missing or takes no text";
+        return {};
+      }
     }
     if (roots.empty()) roots.push_back(scene.Find("Canvas"));
     if (roots.front() == nullptr) return {};
@@ -332,6 +390,206 @@ const std::map<std::string, std::set<std::string>>& FontFilesByText() {
     return files;
   }();
   return byText;
+}
+
+// Where a label's words are drawn, on the screen: the lines as laid out
+// in its rectangle, ascent to descent; none for a label with no words.
+std::optional<ScreenRect> InkOf(const Label& label, const RectLayout& rect) {
+  const GlyphAtlas& atlas = Faces().At(label.font.get(), label.fontSize);
+  const Vector2 box = rect.size();
+  if (atlas.lineHeight <= 0 || box.x <= 0 || box.y <= 0) return std::nullopt;
+  const TextLayout layout = TextLayout::Build(atlas, label.text, box, label.alignment, label.wrap, label.lineSpacing);
+  if (layout.glyphs.empty()) return std::nullopt;
+  float top = layout.glyphs.front().origin.y;
+  float bottom = top;
+  for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
+    top = std::max(top, glyph.origin.y);
+    bottom = std::min(bottom, glyph.origin.y);
+  }
+  top += atlas.ascender;
+  bottom += atlas.descender;
+  const int column = static_cast<int>(label.alignment) % 3;  // left, centre, right
+  float left = box.x;
+  float right = 0;
+  for (const TextLayout::Line& line : layout.lines) {
+    const float x = column == 0 ? 0 : column == 1 ? (box.x - line.width) / 2 : box.x - line.width;
+    left = std::min(left, x);
+    right = std::max(right, x + line.width);
+  }
+  if (right <= left) return std::nullopt;
+  const ScreenRect r = rect.GetScreenRect();
+  const float sx = r.width / box.x;
+  const float sy = r.height / box.y;
+  return ScreenRect{r.x + left * sx, r.y + bottom * sy, (right - left) * sx, (top - bottom) * sy};
+}
+
+bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
+         inner.yMax() <= outer.yMax() + 0.5f;
+}
+
+// What a screen draws that a player reads or presses: texts (where their
+// words are), buttons, pictures, and the box of a piece that covers part of
+// the screen (a banner).
+struct Drawn {
+  enum class Kind { kText, kButton, kPicture, kBox } kind;
+  const GameObject* object;
+  ScreenRect box;
+  std::size_t order = 0;  // in the drawing: a later one lies over an earlier one
+};
+
+std::string Describe(const Drawn& drawn) { return Describe(Placed{drawn.object->Path(), drawn.box}); }
+
+// The pieces opened together, after the time their buttons take to fade
+// in, as drawn: only what no opaque page drawn later covers is on show.
+class ScreenDrawing {
+ public:
+  ScreenDrawing(Scene& scene, const std::vector<GameObject*>& roots, WindowSize size)
+      : mUi(scene.System<UiSystem>()),
+        mRoots(roots),
+        mItems(mUi.BuildDrawList()),
+        mScreen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)} {
+    for (std::size_t k = 0; k < mItems.size(); ++k) {
+      const UiDrawItem& item = mItems[k];
+      const GameObject& object = item.graphic->gameObject();
+      if (!Under(roots, object) || item.alpha * item.graphic->color.a < 0.1f) continue;
+      const bool isRoot = std::find(roots.begin(), roots.end(), &object) != roots.end();
+      const auto* image = dynamic_cast<const Image*>(item.graphic);
+      const auto* button = object.GetComponent<Selectable>();
+      std::optional<Drawn> drawn;
+      if (const auto* label = dynamic_cast<const Label*>(item.graphic); label != nullptr && !label->text.empty()) {
+        if (const std::optional<ScreenRect> ink = InkOf(*label, *item.rect))
+          drawn = Drawn{Drawn::Kind::kText, &object, *ink};
+      } else if (image != nullptr && button != nullptr && button->IsInteractable()) {
+        drawn = Drawn{Drawn::Kind::kButton, &object, item.bounds};
+      } else if (image != nullptr && image->sprite != nullptr) {
+        drawn = Drawn{Drawn::Kind::kPicture, &object, item.bounds};
+      } else if (image != nullptr && isRoot && !CoversScreen(item.bounds)) {
+        drawn = Drawn{Drawn::Kind::kBox, &object, item.bounds};
+      }
+      if (!drawn || Hidden(k, drawn->box)) continue;
+      drawn->order = k;
+      mDrawn.push_back(*drawn);
+    }
+  }
+
+  [[nodiscard]] const std::vector<Drawn>& drawn() const { return mDrawn; }
+  [[nodiscard]] const ScreenRect& screen() const { return mScreen; }
+  [[nodiscard]] UiSystem& ui() const { return mUi; }
+
+ private:
+  [[nodiscard]] bool CoversScreen(const ScreenRect& r) const {
+    return r.x <= 0.5f && r.y <= 0.5f && r.xMax() >= mScreen.xMax() - 0.5f && r.yMax() >= mScreen.yMax() - 0.5f;
+  }
+  // Under something drawn after it that lets nothing through: a page over
+  // the screen, or a form over another one in the same piece (not a piece's
+  // own box: a banner hides what it lies over, which is the fault).
+  [[nodiscard]] bool Hidden(std::size_t k, const ScreenRect& box) const {
+    for (std::size_t j = k + 1; j < mItems.size(); ++j) {
+      const UiDrawItem& item = mItems[j];
+      if (dynamic_cast<const Image*>(item.graphic) == nullptr || item.alpha * item.graphic->color.a < 0.95f) continue;
+      // A piece opened inside another one (a question over its dialog) is
+      // one of that piece's forms.
+      const GameObject& over = item.graphic->gameObject();
+      const bool ownPiece = std::find(mRoots.begin(), mRoots.end(), &over) != mRoots.end() &&
+                            std::none_of(mRoots.begin(), mRoots.end(), [&](const GameObject* root) {
+                              return root != &over && over.transform().IsChildOf(root->transform());
+                            });
+      if (CoversScreen(item.bounds) || (!ownPiece && Inside(box, item.bounds))) return true;
+    }
+    return false;
+  }
+
+  UiSystem& mUi;
+  std::vector<GameObject*> mRoots;
+  std::vector<UiDrawItem> mItems;
+  ScreenRect mScreen;
+  std::vector<Drawn> mDrawn;
+};
+
+bool Related(const GameObject& a, const GameObject& b) {
+  return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
+}
+
+// Whether `a` drawn where `b` is hides one of them: words over words, a
+// picture or a banner, and anything over a banner of another piece. A
+// caption laid over its button is part of it; buttons are held apart by
+// ButtonsStandApartOnScreen.
+bool Clash(const Drawn& a, const Drawn& b) {
+  using Kind = Drawn::Kind;
+  if (Related(*a.object, *b.object) || !Overlap(a.box, b.box)) return false;
+  const auto is = [&](Kind x, Kind y) { return (a.kind == x && b.kind == y) || (a.kind == y && b.kind == x); };
+  if (is(Kind::kText, Kind::kButton)) {
+    const Drawn& text = a.kind == Kind::kText ? a : b;
+    const Drawn& button = a.kind == Kind::kText ? b : a;
+    return !Inside(text.box, button.box);
+  }
+  if (a.kind == Kind::kBox || b.kind == Kind::kBox) return true;
+  if (is(Kind::kText, Kind::kPicture)) {
+    // Words on a picture drawn under them (a backdrop) read; a picture over words hides them.
+    const Drawn& text = a.kind == Kind::kText ? a : b;
+    const Drawn& picture = a.kind == Kind::kText ? b : a;
+    return picture.order > text.order;
+  }
+  return is(Kind::kText, Kind::kText);
+}
+
+class ScreenDrawingTest : public PanelLayoutTest {};
+
+// What two pieces of one screen draw at the same time stands apart, each
+// text lies whole on the screen, and every button drawn lit takes a press.
+TEST_P(ScreenDrawingTest, NothingOnShowLiesOverAnotherOrLooksPressableInVain) {
+  const auto& [panel, size] = GetParam();
+  const std::vector<GameObject*> roots = Open(panel, size);
+  ASSERT_FALSE(roots.empty());
+  const float fade = 0.6f;  // seconds; a button fades in over half of one
+  for (float t = 0; t < fade; t += Time::fixedDeltaTime) mEngine.Frame(Time::fixedDeltaTime);
+  const ScreenDrawing drawing(*SceneManager::ActiveScene(), roots, size);
+  const std::vector<Drawn>& drawn = drawing.drawn();
+  ASSERT_FALSE(drawn.empty());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const Drawn& a = drawn[i];
+    if (a.kind == Drawn::Kind::kText || a.kind == Drawn::Kind::kBox) {
+      EXPECT_TRUE(Inside(a.box, drawing.screen())) << Describe(a) << " runs off the screen";
+    }
+    if (a.kind == Drawn::Kind::kButton) {
+      const GameObject* hit = drawing.ui().Raycast(a.box.center());
+      EXPECT_TRUE(hit != nullptr && hit->transform().IsChildOf(a.object->transform()))
+          << Describe(a) << " is drawn lit, but a press there goes to " << (hit != nullptr ? hit->Path() : "nothing");
+    }
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+      EXPECT_FALSE(Clash(a, drawn[j])) << Describe(a) << " lies over " << Describe(drawn[j]);
+    }
+  }
+}
+
+// Portrait and landscape, the two shapes a phone and a desktop window take.
+constexpr WindowSize kPortraitAndLandscape[] = {{540, 960}, {1280, 720}};
+
+INSTANTIATE_TEST_SUITE_P(EveryPanelAndWindow, ScreenDrawingTest,
+                         ::testing::Combine(::testing::ValuesIn(kPanels), ::testing::ValuesIn(kPortraitAndLandscape)),
+                         CaseName);
+
+// Every field a panel takes typing in has a keypad on it that types into
+// it, as a phone's own keyboard would: a mouse alone can fill it.
+TEST_P(ScreenDrawingTest, EveryFieldOnShowHasItsKeypad) {
+  const auto& [panel, size] = GetParam();
+  const std::vector<GameObject*> roots = Open(panel, size);
+  ASSERT_FALSE(roots.empty());
+  SceneManager::ActiveScene()->ForEachComponent([&](Component& component) {
+    auto* field = dynamic_cast<InputField*>(&component);
+    if (field == nullptr || !field->gameObject().activeInHierarchy() || !Under(roots, field->gameObject())) return;
+    // The nearest keypad up the field's panels.
+    const Transform* key = nullptr;
+    for (const Transform* at = field->transform().parent();
+         at != nullptr && key == nullptr && Under(roots, at->gameObject()); at = at->parent()) {
+      key = at->Find("Keypad/Key_1");
+    }
+    ASSERT_NE(key, nullptr) << field->gameObject().Path() << " has no keypad";
+    field->SetText("");
+    key->gameObject().GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(field->text(), "1") << key->gameObject().Path() << " does not type into " << field->gameObject().Path();
+  });
 }
 
 constexpr WindowSize kNarrowAndWide[] = {{540, 960}, {1920, 1080}};

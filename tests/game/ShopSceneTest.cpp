@@ -252,6 +252,55 @@ TEST_F(ShopSceneTest, DiamondsTurnIntoTenCoinsUntilTheLastIsGone) {
   EXPECT_EQ(Text("Panelpaly/CoinCountLBL"), "25") << "the menu's own balance follows";
 }
 
+// A purchase dialog closes itself once paid: the menu behind it is lit and
+// pressable again, and what was bought is stored at once, as a relaunch
+// reads it.
+TEST_F(ShopSceneTest, AnUpgradePaidForIsStoredAndLeavesTheMenuPressable) {
+  SetPref(GamePrefs(), prefs::kDiamondBank, 1);
+  OpenMenu(1000);
+  Press("Panelpaly/AbilitiesButton");
+  Press("PanelAbilities/BoostButton");
+  EXPECT_TRUE(Shown("BlackPanel"));
+  Press("BuyAbilityDialog/PayCoinsButton");
+  EXPECT_FALSE(Shown("BuyAbilityDialog"));
+  EXPECT_FALSE(Shown("BlackPanel")) << "the backdrop outlived the dialog it was for";
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), 0);
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kBoostLevel), 2);
+  Press("PanelAbilities/ConvertDiamondsButton");
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDiamondBank), 0);
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kCoinBank), 10);
+  Press("PanelAbilities/BackButton");
+  Press("Panelpaly/PlayButton");
+  EXPECT_TRUE(Shown("PanelCharacterSelect"));
+}
+
+// The carousel is clear over the menu: while it is open, the menu's own
+// buttons are neither drawn nor pressable, and they come back with it closed.
+TEST_F(ShopSceneTest, TheMenuUnderTheCarouselIsVeiledUntilItCloses) {
+  OpenMenu(12000);
+  const auto veiled = [this](const char* path) {
+    const GameObject& object = *mDriver->Find(std::string("Canvas/") + path);
+    return CanvasGroup::EffectiveAlpha(object) == 0 && !CanvasGroup::EffectiveInteractable(object);
+  };
+  const char* behind[] = {"CloseButton",    "SettingsBtn",
+                          "LeaderboardBtn", "DailyLeaderboardBtn",
+                          "ProfileBtn",     "DailyChallengePanel/CloseButton",
+                          "Panelpaly"};
+  Press("Panelpaly/PlayButton");
+  for (const char* path : behind) EXPECT_TRUE(veiled(path)) << path;
+  // A runner bought on the way closes its dialogs; the veil stays with the carousel.
+  Press("PanelCharacterSelect/NextButton");
+  Press("PanelCharacterSelect/NextButton");
+  Press("PanelCharacterSelect/PlayButton");
+  Press("BuyingDialog/PayCoinsButton");
+  Press("ShareCharacterDialog/BackButton");
+  EXPECT_FALSE(Shown("BlackPanel"));
+  for (const char* path : behind) EXPECT_TRUE(veiled(path)) << path;
+  Press("PanelCharacterSelect/BackButton");
+  for (const char* path : behind) EXPECT_FALSE(veiled(path)) << path;
+  Press("Panelpaly/AbilitiesButton");
+}
+
 // Draw points and scratch cards pay for nothing (the service has no call
 // for them): neither purchase dialog offers them, only coins.
 TEST_F(ShopSceneTest, ThePurchaseDialogsOfferOnlyCoins) {

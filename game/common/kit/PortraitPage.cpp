@@ -11,6 +11,7 @@ namespace brisko {
 
 void PortraitPage::OnEnable() {
   if (backing != nullptr) backing->SetActive(true);
+  mFitted = 0;
   Fit();
 }
 
@@ -18,13 +19,20 @@ void PortraitPage::OnDisable() {
   if (backing != nullptr) backing->SetActive(false);
 }
 
-void PortraitPage::Fit() {
-  auto* rect = gameObject().GetComponent<RectLayout>();
+float PortraitPage::FitScale() const {
+  const auto* rect = gameObject().GetComponent<RectLayout>();
   const RectLayout* parent = rect != nullptr ? rect->parentRect() : nullptr;
-  if (parent == nullptr) return;
+  if (parent == nullptr) return 1;
   const Vector2 room = parent->size();
-  const float scale = std::min({1.0f, room.x / pageSize.x, room.y / pageSize.y});
-  if (transform().localScale().x != scale) transform().SetLocalScale({scale, scale, 1});
+  return std::min({1.0f, room.x / pageSize.x, room.y / pageSize.y});
+}
+
+void PortraitPage::Fit() {
+  // Only when the room changes: a pop-in effect may scale the page meanwhile.
+  const float scale = FitScale();
+  if (scale == mFitted) return;
+  mFitted = scale;
+  transform().SetLocalScale({scale, scale, 1});
 }
 
 GameObject& AddPagePanel(UiKit& kit, Transform& parent, const PanelDef& def) {

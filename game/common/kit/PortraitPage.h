@@ -24,8 +24,13 @@ class PortraitPage : public Component {
   void OnDisable() override;
   void Update() override { Fit(); }
 
+  // The scale that keeps the page whole in its parent.
+  [[nodiscard]] float FitScale() const;
+
  private:
   void Fit();
+
+  float mFitted = 0;  // the scale last set, 0 for none
 };
 
 // A panel (PanelDef: name, dim colour, shown) whose content is placed on a

@@ -49,7 +49,9 @@ ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelAc
   spinner.SetActive(false);
   parts.loadingAnimation = &spinner;
 
-  GameObject& dialog = kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.3f, 0, 0, 0.85f}});
+  // The game's dialog look, and opaque: the loading panel it may open over
+  // must not show its words through it.
+  GameObject& dialog = kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.05f, 0.07f, 0.18f, 1}});
   parts.errorDialog = &dialog;
   Transform& d = dialog.transform();
   parts.errorMessage = &kit.AddLabel(d, {.name = "Message", .position = {0, 180}, .size = {960, 700}, .fontSize = 40});

@@ -11,6 +11,7 @@ void StatePop::Update() {
   if (animator != nullptr && animator->IsInState(state) && animator->stateTime() < seconds) {
     scale = startScale + (1 - startScale) * Smooth(Clamp01(animator->stateTime() / seconds));
   }
+  if (fullScale) scale *= fullScale();
   transform().SetLocalScale(Vector3(scale, scale, 1));
 }
 

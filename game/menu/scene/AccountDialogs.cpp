@@ -74,19 +74,26 @@ SettingsParts AddSettingsDialog(UiKit& kit, Transform& canvas, GameObject& black
   }
   parts.arInstructions = shown.ToggleAry[SettingsEnable::kArInstructions];
   // Clearing loses the coins, the runners bought and the login at once: the
-  // player confirms it first.
+  // player confirms it first. The question is made after the button, so
+  // it is drawn over it.
+  Button& clearData = kit.AddButton(d, {.name = "ClearDataButton",
+                                        .position = {0, -620},
+                                        .size = {560, 140},
+                                        .caption = TextKey::kClearData,
+                                        .colour = kDanger});
   GameObject& confirm = AddDialogArea(kit, d, "ClearDataConfirm");
   Transform& c = confirm.transform();
   kit.AddLabel(
       c,
       {.name = "Question", .position = {0, 150}, .size = {900, 420}, .key = TextKey::kClearDataQuestion, .fontSize = 52});
-  GameObject* shownConfirm = &confirm;
+  GameObject* question = &confirm;
+  clearData.onClick.AddListener([question] { question->SetActive(true); });
   kit.AddButton(c, {.name = "CancelButton",
                     .position = {-230, -290},
                     .size = {360, 150},
                     .caption = TextKey::kCancel,
                     .colour = kSecondary,
-                    .onClick = [shownConfirm] { shownConfirm->SetActive(false); }});
+                    .onClick = [question] { question->SetActive(false); }});
   kit.AddButton(c, {.name = "ConfirmButton",
                     .position = {230, -290},
                     .size = {360, 150},
@@ -94,12 +101,6 @@ SettingsParts AddSettingsDialog(UiKit& kit, Transform& canvas, GameObject& black
                     .colour = kDanger,
                     .onClick = [&menu] { menu.ClearData(); }});
   confirm.SetActive(false);
-  kit.AddButton(d, {.name = "ClearDataButton",
-                    .position = {0, -620},
-                    .size = {560, 140},
-                    .caption = TextKey::kClearData,
-                    .colour = kDanger,
-                    .onClick = [shownConfirm] { shownConfirm->SetActive(true); }});
   return parts;
 }
 

@@ -99,8 +99,9 @@ LeaderboardParts AddLeaderboardDialog(UiKit& kit, Transform& canvas, GameObject&
                                          .captionSize = 42,
                                          .onClick = [&menu] { menu.ShareLeaderboardPicture(); }})
                            .gameObject();
-  // Covers the back button and the title with the game's name.
-  GameObject& picture = kit.AddElement(d, "LBImageScreen", {0.5f, 1}, {0, -120}, {1080, 240});
+  // Covers the back button and the title with the game's name, down to
+  // the player's own best, which the picture shows.
+  GameObject& picture = kit.AddElement(d, "LBImageScreen", {0.5f, 1}, {0, 0}, {1080, 250});
   picture.AddComponent<Image>().color = {0.08f, 0.1f, 0.22f, 1};
   kit.AddLabel(picture.transform(), {.name = "GameTitle",
                                      .size = {1000, 130},

@@ -31,14 +31,6 @@ Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey captio
                       {.name = name, .position = at - Vector2(0, 20), .size = {330, 80}, .text = "0", .fontSize = 56});
 }
 
-// The play panel out of sight and out of reach behind the carousel, without
-// hiding it: hidden and shown again, its fading buttons would switch on the
-// pictures review mode switched off.
-void Veil(CanvasGroup& playPanel, bool veiled) {
-  playPanel.alpha = veiled ? 0 : 1;
-  playPanel.interactable = playPanel.blocksRaycasts = !veiled;
-}
-
 }  // namespace
 
 void AddBackdrop(UiKit& kit, Transform& canvas) {
@@ -57,7 +49,6 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
   PlayPanelParts parts;
   GameObject& panel = kit.AddPanel(canvas, {.name = "Panelpaly", .background = {0, 0, 0, 0}});
   panel.AddComponent<PanelLanguageManager>();
-  CanvasGroup& veil = panel.AddComponent<CanvasGroup>();
   parts.panel = &panel;
   Transform& p = panel.transform();
   parts.coins = &AddFigure(kit, p, "CoinCountLBL", TextKey::kProfileCoins, {-360, 640});
@@ -66,50 +57,48 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
   parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470}, 700);
   AddFadingButton(kit, p,
                   {.name = "PlayButton",
-                   .position = {0, 230},
-                   .size = {640, 220},
+                   .position = {0, 110},
+                   .size = {640, 180},
                    .caption = TextKey::kPlay,
                    .colour = {0.1f, 0.6f, 0.3f, 1},
                    .captionSize = 80,
-                   .onClick = [&menu, &veil] {
-                     menu.SelectCharacterPanelButton(0);
-                     Veil(veil, true);
-                   }});
-  parts.arGame = &AddFadingButton(kit, p,
-                                  {.name = "ARGameButton",
-                                   .position = {0, 10},
-                                   .size = {640, 160},
-                                   .caption = TextKey::kArGame,
-                                   .onClick = [&menu, &veil] {
-                                     menu.SelectCharacterPanelButton(1);
-                                     Veil(veil, true);
-                                   }});
+                   .onClick = [&menu] { menu.SelectCharacterPanelButton(0); }});
+  parts.arGame = &AddFadingButton(
+      kit, p,
+      {.name = "ARGameButton", .position = {0, -70}, .size = {640, 140}, .caption = TextKey::kArGame, .onClick = [&menu] {
+         menu.SelectCharacterPanelButton(1);
+       }});
   parts.arShooter = &AddFadingButton(kit, p,
                                      {.name = "ARShooterButton",
-                                      .position = {0, -180},
-                                      .size = {640, 160},
+                                      .position = {0, -230},
+                                      .size = {640, 140},
                                       .caption = TextKey::kArShooter,
                                       .onClick = [&menu] { menu.PlayAR_1(); }});
   parts.prizeDraw = &AddFadingButton(kit, p,
                                      {.name = "VexatolviButton",
-                                      .position = {0, -370},
-                                      .size = {640, 160},
+                                      .position = {0, -390},
+                                      .size = {640, 140},
                                       .caption = TextKey::kPrizeDraw,
                                       .colour = {0.7f, 0.35f, 0.1f, 1}});
   parts.abilities = &AddFadingButton(kit, p,
                                      {.name = "AbilitiesButton",
-                                      .position = {0, -560},
-                                      .size = {640, 160},
+                                      .position = {0, -550},
+                                      .size = {640, 140},
                                       .caption = TextKey::kShopAbilities,
                                       .colour = {0.45f, 0.3f, 0.75f, 1}});
   return parts;
 }
 
-GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, GameObject& playPanel) {
-  // Clear, and the play panel veiled while it is open: the model on show is
+GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, std::initializer_list<GameObject*> behind) {
+  // Clear, and what it covers veiled while it is open: the model on show is
   // drawn by the stage camera behind the interface.
   GameObject& panel = kit.AddPanel(canvas, {.name = "PanelCharacterSelect", .background = kClear});
   panel.AddComponent<PanelLanguageManager>();
+  auto& veil = panel.AddComponent<VeilWhileShown>();
+  for (GameObject* object : behind) {
+    auto* group = object->GetComponent<CanvasGroup>();
+    veil.veiled.push_back(group != nullptr ? group : &object->AddComponent<CanvasGroup>());
+  }
   Transform& p = panel.transform();
   kit.AddLabel(p, {.name = "Title",
                    .anchor = {0.5f, 1},
@@ -151,17 +140,15 @@ GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, Ga
   priceTag.price = &kit.AddLabel(
       tag.transform(), {.name = "Price", .size = {520, 120}, .fontSize = 72, .color = kTitleGold, .raised = true});
   GameObject* self = &panel;
-  CanvasGroup* veil = playPanel.GetComponent<CanvasGroup>();
   kit.AddButton(p, {.name = "BackButton",
                     .anchor = {0.5f, 0},
                     .position = {-230, 300},
                     .size = {360, 160},
                     .caption = TextKey::kBack,
                     .colour = kSecondary,
-                    .onClick = [self, veil, &menu] {
+                    .onClick = [self, &menu] {
                       menu.CharacterPanelBack();
                       self->SetActive(false);
-                      if (veil != nullptr) Veil(*veil, false);
                     }});
   AddFadingButton(kit, p,
                   {.name = "PlayButton",
@@ -213,19 +200,20 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
 
 DailyChallengeParts AddDailyChallengeBanner(UiKit& kit, Transform& canvas) {
   DailyChallengeParts parts;
-  GameObject& banner = kit.AddElement(canvas, "DailyChallengePanel", {0.5f, 1}, {0, -330}, {980, 200});
+  // The games' column starts lower to leave it the room under the balances.
+  GameObject& banner = kit.AddElement(canvas, "DailyChallengePanel", {0.5f, 0.5f}, {0, 305}, {980, 170});
   banner.AddComponent<Image>().color = {0.5f, 0.25f, 0.6f, 0.95f};
   parts.panel = &banner;
   Transform& b = banner.transform();
   kit.AddLabel(b, {.name = "Heading",
                    .anchor = {0.5f, 1},
-                   .position = {-60, -40},
-                   .size = {700, 60},
+                   .position = {-80, -12},
+                   .size = {700, 50},
                    .key = TextKey::kDailyChallenge,
                    .fontSize = 36,
                    .color = {1, 0.85f, 0.3f, 1}});
   parts.text =
-      &kit.AddLabel(b, {.name = "DailyChallengeTXT", .position = {-60, -20}, .size = {820, 130}, .fontSize = 40});
+      &kit.AddLabel(b, {.name = "DailyChallengeTXT", .position = {-80, -30}, .size = {760, 100}, .fontSize = 36});
   GameObject* self = &banner;
   kit.AddButton(b, {.name = "CloseButton",
                     .anchor = {1, 0.5f},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace brisko {
 
 class Button;
@@ -27,16 +29,18 @@ struct PlayPanelParts {
   Button* prizeDraw = nullptr;
   Button* abilities = nullptr;
 };
-// "Play" and "AR Game" open the character panel for their game, veiling
-// this panel (its CanvasGroup), so that nothing but the model shows through; the prize
+// "Play" and "AR Game" open the character panel for their game; the prize
 // draw's and the abilities' buttons are bound by the scene, which owns their
 // panels.
 PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu);
 
 // The shop's character carousel over ids 0 to 5, open in the middle on the
 // model of the stage camera behind the interface; "Play" plays with the
-// chosen one (or offers it for sale), "Back" lifts `playPanel`'s veil.
-GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, GameObject& playPanel);
+// chosen one (or offers it for sale). While it is open, everything in
+// `behind` (the play panel, the menu's buttons, the banner) is veiled, so
+// that nothing but the model shows through and nothing looks pressable that
+// the clear panel would not let a press reach.
+GameObject& AddCharacterPanel(UiKit& kit, Transform& canvas, UIManager& menu, std::initializer_list<GameObject*> behind);
 
 struct MenuButtonParts {
   Button* close = nullptr;
@@ -53,6 +57,7 @@ struct DailyChallengeParts {
   GameObject* panel = nullptr;
   Label* text = nullptr;
 };
+// Between the balances and the games, clear of both.
 DailyChallengeParts AddDailyChallengeBanner(UiKit& kit, Transform& canvas);
 
 }  // namespace brisko

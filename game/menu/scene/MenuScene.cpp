@@ -77,7 +77,11 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
   ui.play = AddPlayPanel(kit, canvas, menu);
   ui.buttons = AddMenuButtons(kit, canvas, menu);
   ui.dailyChallenge = AddDailyChallengeBanner(kit, canvas);
-  ui.characterPanel = &AddCharacterPanel(kit, canvas, menu, *ui.play.panel);
+  ui.characterPanel =
+      &AddCharacterPanel(kit, canvas, menu,
+                         {ui.play.panel, &ui.buttons.close->gameObject(), &ui.buttons.settings->gameObject(),
+                          &ui.buttons.leaderboard->gameObject(), &ui.buttons.dailyLeaderboard->gameObject(),
+                          &ui.buttons.profile->gameObject(), ui.dailyChallenge.panel});
   ui.language = AddLanguagePanel(kit, canvas, menu, [&menu] { menu.ContinueFromLanguage(); });
   ui.number = AddNumberPanel(kit, canvas, menu, *ui.language.panel);
   ui.pin = AddPinPanel(kit, canvas, menu, *ui.number.panel, options.devPinFor);
@@ -154,7 +158,7 @@ void WireMenu(UIManager& menu, OTPManager& otp, ServicesManagerClient& services,
       .UnlockPicture3 = MakeUnlockPicture(3),
       .LBImageScreen = ui.leaderboard.pictureScreen,
       .LBShareBtn = ui.leaderboard.shareButton,
-      .CloseBtnImg = ui.buttons.close->gameObject().GetComponent<Image>(),
+      .LBBackButton = &ui.leaderboard.dialog->transform().Find("BackButton")->gameObject(),
       .CloseButton = &ui.buttons.close->gameObject(),
       .SettingsBtn = &ui.buttons.settings->gameObject(),
       .LeaderboardBtn = &ui.buttons.leaderboard->gameObject(),

@@ -9,6 +9,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/kit/PortraitPage.h"
+#include "game/common/kit/ScreenKeypad.h"
 #include "game/common/kit/UiKit.h"
 #include "game/runner/controls/EnableCoinVal.h"
 #include "game/runner/controls/InputManager.h"
@@ -20,10 +22,11 @@ namespace {
 
 constexpr int kPinCharacters = 20;
 
-// A dialog over the game-over panels: a question, confirm and cancel.
+// A dialog over the game-over panels: a question, confirm and cancel, on a
+// portrait page, so a landscape window shows all of it.
 GameObject& AddDialog(UiKit& kit, Transform& canvas, const char* name, TextKey question,
                       const std::function<void()>& confirm) {
-  GameObject& dialog = kit.AddPanel(canvas, {.name = name, .background = {0, 0, 0, 0.85f}});
+  GameObject& dialog = AddPagePanel(kit, canvas, {.name = name, .background = {0, 0, 0, 0.85f}});
   Transform& d = dialog.transform();
   // Question at the top, answers at the bottom: room between for what the dialog asks.
   kit.AddLabel(d, {.name = "Question", .anchor = {0.5f, 0.85f}, .size = {900, 200}, .key = question, .fontSize = 50});
@@ -83,8 +86,9 @@ void AddPackageToggles(UiKit& kit, Transform& dialog, InputManager& input) {
   }
 }
 
+// The field and, under it, the keypad that types into it, as on every panel that takes typing.
 void AddPinField(UiKit& kit, Transform& dialog, InputManager& input) {
-  GameObject& box = kit.AddElement(dialog, "PinField", {0.5f, 0.5f}, {0, 0}, {700, 120});
+  GameObject& box = kit.AddElement(dialog, "PinField", {0.5f, 0.5f}, {0, 420}, {700, 120});
   box.AddComponent<Image>().color = {1, 1, 1, 0.9f};
   auto& field = box.AddComponent<InputField>();
   field.contentType = InputField::ContentType::kIntegerNumber;
@@ -92,6 +96,7 @@ void AddPinField(UiKit& kit, Transform& dialog, InputManager& input) {
   field.textComponent = &kit.AddLabel(
       box.transform(), {.name = "Text", .size = {680, 110}, .fontSize = 56, .color = {0.1f, 0.1f, 0.1f, 1}});
   field.onValueChanged.AddListener([&input](const std::string& pin) { input.GetpinNumber(pin); });
+  AddScreenKeypad(kit, dialog, field, {.name = "Keypad", .position = {0, -60}});
 }
 
 }  // namespace
@@ -99,45 +104,38 @@ void AddPinField(UiKit& kit, Transform& dialog, InputManager& input) {
 ReviveMeansParts AddReviveMeans(UiKit& kit, GameObject& gameOverPanel, InputManager& input) {
   ReviveMeansParts parts;
   Transform& p = gameOverPanel.transform();
-  // Coins and draw numbers on the left, the two bought on the phone bill on the right.
-  constexpr Vector2 kLeft{0, 0.5f};
-  constexpr Vector2 kRight{1, 0.5f};
-  constexpr Vector2 kSize{320, 130};
-  // An element anchored at a side is placed by that side: 30 units in, the
-  // columns clear the middle one on a portrait screen (1080 units wide).
-  constexpr float kMargin = 30;
-  parts.coinPrice = &kit.AddLabel(p, {.name = "CoinPrice",
-                                      .anchor = kLeft,
-                                      .position = {kMargin, 180},
-                                      .size = {320, 70},
-                                      .fontSize = 44,
-                                      .color = {1, 0.85f, 0.2f, 1}});
+  // Two by two above the panel's column: coins and draw numbers on the
+  // left, the two bought on the phone bill on the right.
+  constexpr float kLeft = -200;
+  constexpr float kRight = 200;
+  constexpr float kUpper = 220;
+  constexpr float kLower = 70;
+  constexpr Vector2 kSize{360, 130};
+  parts.coinPrice = &kit.AddLabel(
+      p,
+      {.name = "CoinPrice", .position = {kLeft, 330}, .size = {360, 70}, .fontSize = 44, .color = {1, 0.85f, 0.2f, 1}});
   parts.coinPrice->gameObject().AddComponent<EnableCoinVal>().text = parts.coinPrice;
   kit.AddButton(p, {.name = "FilterCoins",
-                    .anchor = kLeft,
-                    .position = {kMargin, 80},
+                    .position = {kLeft, kUpper},
                     .size = kSize,
                     .caption = TextKey::kReviveWithCoins,
                     .captionSize = 40,
                     .onClick = [&input] { input.FilterCoins(); }});
   kit.AddButton(p, {.name = "FilterVexaTolvi",
-                    .anchor = kLeft,
-                    .position = {kMargin, -80},
+                    .position = {kLeft, kLower},
                     .size = kSize,
                     .caption = TextKey::kReviveWithDrawPoint,
                     .captionSize = 34,
                     .onClick = [&input] { input.FilterVexaTolvi(); }});
   parts.dataPackButton = &kit.AddButton(p, {.name = "FilterDataPackage",
-                                            .anchor = kRight,
-                                            .position = {-kMargin, 80},
+                                            .position = {kRight, kUpper},
                                             .size = kSize,
                                             .caption = TextKey::kReviveWithDataPack,
                                             .captionSize = 40,
                                             .onClick = [&input] { input.FilterDataPackage(); }})
                               .gameObject();
   parts.scratchCardButton = &kit.AddButton(p, {.name = "FilterRechargeCard",
-                                               .anchor = kRight,
-                                               .position = {-kMargin, -80},
+                                               .position = {kRight, kLower},
                                                .size = kSize,
                                                .caption = TextKey::kReviveWithScratchCard,
                                                .captionSize = 40,
@@ -164,7 +162,9 @@ RevivePaymentParts AddRevivePayments(UiKit& kit, Transform& canvas, InputManager
                                [&input] { input.Enter_RechargePin(); });
   AddPinField(kit, parts.pinDialog->transform(), input);
 
-  GameObject& bought = kit.AddPanel(canvas, {.name = "PanelRevivePurchased", .background = {0, 0.1f, 0, 0.85f}});
+  // Over the game-over panels, which it hides whole: its message and button
+  // would otherwise lie over theirs.
+  GameObject& bought = AddPagePanel(kit, canvas, {.name = "PanelRevivePurchased", .background = {0, 0.1f, 0.02f, 1}});
   parts.purchaseMessage =
       &kit.AddLabel(bought.transform(), {.name = "Message", .position = {0, 250}, .size = {900, 300}, .fontSize = 50});
   GameObject* panel = &bought;

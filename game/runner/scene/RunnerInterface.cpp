@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/kit/Icons.h"
+#include "game/common/kit/PortraitPage.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/ScoreManager.h"
@@ -157,29 +158,31 @@ PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton
 }
 
 GameObject& AddGameOverPanel(UiKit& kit, Transform& canvas, InputManager& input) {
-  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelGameOver"});
+  // A portrait page: the revive means above the column, where a portrait
+  // screen has room for them; a landscape window shows the page whole.
+  GameObject& panel = AddPagePanel(kit, canvas, {.name = "PanelGameOver"});
   Transform& p = panel.transform();
-  // The middle column; the revive means stand at the sides, so the panel
-  // fits a portrait and a landscape screen alike.
+  // The title low enough to clear the run's score, which stays on show.
   kit.AddLabel(p, {.name = "Title",
-                   .anchor = {0.5f, 0.85f},
+                   .position = {0, 440},
                    .size = {900, 130},
                    .key = TextKey::kGameOver,
                    .fontSize = 100,
                    .color = kTitleGold,
                    .raised = true});
   kit.AddButton(p, {.name = "ReplayButton",
-                    .position = {0, 150},
-                    .size = {320, 140},
+                    .position = {0, -130},
+                    .size = {360, 140},
                     .caption = TextKey::kReplay,
                     .onClick = [&input] { input.Click_Replay(); }});
-  kit.AddButton(
-      p, {.name = "ScoreButton", .position = {0, 0}, .size = {320, 140}, .caption = TextKey::kScore, .onClick = [&input] {
-            input.Click_MainMenu();
-          }});
+  kit.AddButton(p, {.name = "ScoreButton",
+                    .position = {0, -290},
+                    .size = {360, 140},
+                    .caption = TextKey::kScore,
+                    .onClick = [&input] { input.Click_MainMenu(); }});
   kit.AddButton(
       p,
-      {.name = "HomeButton", .position = {0, -150}, .size = {320, 140}, .caption = TextKey::kHome, .onClick = [&input] {
+      {.name = "HomeButton", .position = {0, -450}, .size = {360, 140}, .caption = TextKey::kHome, .onClick = [&input] {
          input.Click_HOME();
        }});
   kit.AddButton(p, {.name = "ShareButton",

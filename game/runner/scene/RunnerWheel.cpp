@@ -21,7 +21,8 @@ namespace brisko {
 
 namespace {
 
-constexpr Vector2 kDiscPlace{0, 200};
+// The pointer on its rim stays clear of the message above it.
+constexpr Vector2 kDiscPlace{0, 120};
 constexpr float kDiscSize = 820;
 // Key and lock stand below the wheel, the key on the left, each at its own
 // height in this range.
@@ -42,7 +43,7 @@ WheelPanel AddKeyAndLockPanel(UiKit& kit, Transform& canvas) {
   GameObject& panel = AddPagePanel(kit, canvas, {.name = "WheelPanel", .background = {0, 0, 0.05f, 0.65f}});
   Transform& p = panel.transform();
   Label& text = kit.AddLabel(
-      p, {.name = "WheelTXT", .anchor = {0.5f, 1}, .position = {0, -170}, .size = {1000, 240}, .fontSize = 56});
+      p, {.name = "WheelTXT", .anchor = {0.5f, 1}, .position = {0, -130}, .size = {1000, 240}, .fontSize = 56});
   Image& lock =
       kit.AddImage(p, {.name = "Lock", .position = {kLockX, -680}, .size = {160, 200}, .picture = WheelArt::Lock()});
   Image& key = kit.AddImage(
@@ -70,7 +71,8 @@ WheelPanel AddKeyAndLockPanel(UiKit& kit, Transform& canvas) {
 }
 
 GameObject& AddRewardPanel(UiKit& kit, Transform& canvas, InputManager& input, Label& runCoins, Button*& collect) {
-  GameObject& panel = AddPagePanel(kit, canvas, {.name = "RewardPanel", .background = {0.05f, 0.02f, 0.15f, 0.9f}});
+  // Opaque: the wheel's message under it must not show through.
+  GameObject& panel = AddPagePanel(kit, canvas, {.name = "RewardPanel", .background = {0.05f, 0.02f, 0.15f, 1}});
   Transform& p = panel.transform();
   kit.AddLabel(p, {.name = "Title",
                    .position = {0, 520},
@@ -94,6 +96,9 @@ GameObject& AddRewardPanel(UiKit& kit, Transform& canvas, InputManager& input, L
   auto& pop = panel.AddComponent<StatePop>();
   pop.animator = &animation;
   pop.state = "reward";
+  // It pops in to the page's own scale, not past the window's edges.
+  const PortraitPage* page = panel.GetComponent<PortraitPage>();
+  pop.fullScale = [page] { return page->FitScale(); };
   return panel;
 }
 

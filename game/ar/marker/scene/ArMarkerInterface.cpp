@@ -45,17 +45,22 @@ Button& AddSignButton(UiKit& kit, Transform& parent, const char* name, Vector2 a
 ArHudParts AddArHud(UiKit& kit, Transform& canvas, ARGameController& game, GameController& flow) {
   ArHudParts hud;
   Transform& group = kit.AddGroup(canvas, "HUD").transform();
-  hud.score = &kit.AddLabel(
-      group,
-      {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -100}, .size = {400, 130}, .text = "0", .fontSize = 96});
+  hud.score = &kit.AddLabel(group, {.name = "ScoreTXT",
+                                    .anchor = {0.5f, 1},
+                                    .position = {0, -100},
+                                    .size = {400, 130},
+                                    .text = "0",
+                                    .fontSize = 96,
+                                    .overScene = true});
   GameObject& bombs = kit.AddElement(group, "Bombs", {1, 1}, {-150, -100}, {220, 110});
   auto& bombIcon = kit.AddElement(bombs.transform(), "Icon", {0, 0.5f}, {50, 0}, {90, 90}).AddComponent<Image>();
   bombIcon.sprite = ArPictures::Bombs();
   bombIcon.raycastTarget = false;
   hud.bombs = &kit.AddLabel(bombs.transform(),
                             {.name = "BombText", .anchor = {1, 0.5f}, .size = {110, 100}, .text = "0", .fontSize = 70});
+  // Under the turn button in the corner, which a long status would reach.
   hud.status = &kit.AddLabel(group, {.name = "ArStatusText",
-                                     .anchor = {0.5f, 0.78f},
+                                     .anchor = {0.5f, 0.7f},
                                      .size = {1000, 140},
                                      .key = TextKey::kArMarkerNotFound,
                                      .fontSize = 64,
