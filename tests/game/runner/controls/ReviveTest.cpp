@@ -107,7 +107,7 @@ TEST_F(ReviveTest, ACoinReviveTakesTheRunsCoinsFirstThenTheBank) {
   }
 }
 
-TEST_F(ReviveTest, TheThirdCoinReviveOfARunIsChargedThenRefused) {
+TEST_F(ReviveTest, TheThirdCoinReviveOfARunIsRefusedBeforeAnyCoinGoes) {
   Load();
   ScoreManager::SetCoinReviveCount(1);
   ScoreManager::SetCoinCount(10'000);
@@ -120,7 +120,8 @@ TEST_F(ReviveTest, TheThirdCoinReviveOfARunIsChargedThenRefused) {
   }
   EXPECT_EQ(input().Revivals, "2");
   input().Click_SpendAndReplay();
-  EXPECT_EQ(ScoreManager::CoinCount(), 10'000 - 1000 - 2000 - 3000) << "the coins go before the limit is checked";
+  EXPECT_EQ(ScoreManager::CoinCount(), 10'000 - 1000 - 2000) << "the limit is checked before the coins go";
+  EXPECT_EQ(ScoreManager::CoinReviveCount(), 3);
   EXPECT_FALSE(rising());
   EXPECT_EQ(errorText(), "Maximum Revivals Reached. Please play a new game");
   EXPECT_FALSE(input().LoadingAnimation->activeSelf()) << "the spinner would leave the panels dead";
@@ -148,6 +149,15 @@ TEST_F(ReviveTest, LivesBoughtAreStoredLessTheOneUsedAndOfferedAtTheNextGameOver
   EXPECT_TRUE(rising());
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 1);
   EXPECT_EQ(input().Revivals, "1");
+  input().ReviveWithPoints();
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 1) << "a second press during the rise takes nothing";
+  FinishRise();
+
+  // A second purchase adds to the life still stored.
+  input().PaidLivesReceived(RevieType::DataCardRrevive, 2);
+  EXPECT_EQ(input().wiring().reviveCoutShowTxt->text, "you recived 2 lives from activating a data card");
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 2);
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevivesGranted), 3);
 }
 
 TEST_F(ReviveTest, StoredLivesAreOfferedDrawPointsFirstThenDataPacksThenScratchCards) {
@@ -171,7 +181,7 @@ TEST_F(ReviveTest, StoredLivesAreOfferedDrawPointsFirstThenDataPacksThenScratchC
   }
 }
 
-TEST_F(ReviveTest, AThirdStoredLifeIsSpentThenRefused) {
+TEST_F(ReviveTest, AThirdStoredLifeIsRefusedAndKept) {
   Load();
   ScoreManager::SetScractchCardReviveCount(5);
   lerp().GameOverUI();
@@ -179,8 +189,10 @@ TEST_F(ReviveTest, AThirdStoredLifeIsSpentThenRefused) {
   input().ReviveWithPoints();
   EXPECT_FALSE(rising());
   EXPECT_EQ(errorText(), "Maximum Revivals Reached. Please play a new game");
-  EXPECT_EQ(GetPref(GamePrefs(), prefs::kScratchCardRevives), 4) << "the life taken before the check stays taken";
+  EXPECT_EQ(ScoreManager::ScractchCardReviveCount(), 5) << "the limit is checked before the life is taken";
+  EXPECT_FALSE(GamePrefs().HasKey(prefs::kScratchCardRevives.key));
   // No life below zero, however often it is pressed.
+  input().Revivals = "0";
   ScoreManager::SetScractchCardReviveCount(0);
   CloseError();
   input().ReviveWithPoints();
