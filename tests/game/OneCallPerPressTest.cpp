@@ -62,7 +62,8 @@ struct PressCase {
   void (*check)(OneCallPerPress&);
 };
 
-class OneCallPerPress : public testing::LiveServiceTest, public ::testing::WithParamInterface<std::tuple<PressCase, Twice>> {
+class OneCallPerPress : public testing::LiveServiceTest,
+                        public ::testing::WithParamInterface<std::tuple<PressCase, Twice>> {
  public:
   using LiveServiceTest::Admin;
   using LiveServiceTest::DeadBase;
@@ -135,8 +136,8 @@ class OneCallPerPress : public testing::LiveServiceTest, public ::testing::WithP
   void Mark(const std::string& name) {
     const std::string path = "/test-mark/" + name;
     (void)Fetch(HttpRequest::Get(Base() + path));
-    ASSERT_TRUE(testing::PollUntil([&] { return AccessLog().find(path) != std::string::npos; },
-                                   std::chrono::seconds(5), "the access log writing the mark " + name));
+    ASSERT_TRUE(testing::PollUntil([&] { return AccessLog().find(path) != std::string::npos; }, std::chrono::seconds(5),
+                                   "the access log writing the mark " + name));
   }
   [[nodiscard]] int RequestsSinceMark(const std::string& start) {
     Mark("end");
@@ -266,8 +267,7 @@ void PackChosen(OneCallPerPress& t) {
 void OnePackBought(OneCallPerPress& t) {
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevivesGranted), 2);
   EXPECT_EQ(ScoreManager::DataPackReviveCount(), 1) << "one of the two lives is the revive on offer";
-  EXPECT_NE(t.AdminPrints(std::string("balance show --mobile ") + kMobile).find("balance Rs. 51.00"),
-            std::string::npos)
+  EXPECT_NE(t.AdminPrints(std::string("balance show --mobile ") + kMobile).find("balance Rs. 51.00"), std::string::npos)
       << "charged once";
 }
 
@@ -314,9 +314,7 @@ void MarkerGameOver(OneCallPerPress& t) {
   flow.arController->EndGame();
 }
 
-void DiamondsBankedOnce(OneCallPerPress& /*t*/) {
-  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDiamondBank), 7);
-}
+void DiamondsBankedOnce(OneCallPerPress& /*t*/) { EXPECT_EQ(GetPref(GamePrefs(), prefs::kDiamondBank), 7); }
 
 const PressCase kCases[] = {
     {"StartUpRetry", FailedReviewCheck, "ServicesPanel/RetryButton", "/v3/v1/xyz", NoError},
@@ -324,8 +322,7 @@ const PressCase kCases[] = {
     {"PinOk", PinTyped, "PanelEnterPin/PinSubmitButton", "/v2/user/login/", LoggedInOnce},
     {"NicknameOk", NicknameTyped, "PanelEnterName/OkButton", "/v2/user/name ", NoError},
     {"Leaderboard", MenuLoggedIn, "LeaderboardBtn", "/v2/play/leaderboard", NoError},
-    {"DailyLeaderboard", MenuLoggedIn, "DailyLeaderboardBtn", "/v2/challenge/dailyleaderboard/",
-     NoError},
+    {"DailyLeaderboard", MenuLoggedIn, "DailyLeaderboardBtn", "/v2/challenge/dailyleaderboard/", NoError},
     {"ReviveWithCoins", CoinsInTheBank, "PanelGameOver/FilterCoins", "/v2/reviev/coins", RevivedForOneCoinPrice},
     {"DrawPointConfirm", DrawPointAsked, "PanelDrawpointDialog/ConfirmButton", "/v2/reviev/drawpoints", RefusedOnce},
     {"DataPackConfirm", PackChosen, "PanelEnterPackDialog/ConfirmButton", "/v2/reviev/activate", OnePackBought},
