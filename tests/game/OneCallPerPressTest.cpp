@@ -38,6 +38,7 @@
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/runner/LerpMover.h"
+#include "game/runner/controls/CountDown.h"
 #include "game/runner/controls/InputManager.h"
 #include "protocol/Paths.h"
 #include "tests/support/Waiting.h"
@@ -167,15 +168,21 @@ class OneCallPerPress : public testing::LiveServiceTest,
 
 // --- start-up and menu ----------------------------------------------------
 
-void FailedReviewCheck(OneCallPerPress& t) {
+// Opens `scene` while the service is down, waits for `failure` to show,
+// then brings the service up where the scene looks for it.
+void OpenWhileTheServiceIsDown(OneCallPerPress& t, SceneIndex scene, const std::string& failure, double seconds) {
   const std::string dead = t.DeadBase();
   const auto port = static_cast<std::uint16_t>(std::stoi(dead.substr(dead.rfind(':') + 1)));
   InstallGameHttp(nullptr);
   t.mService.reset();
   UseServiceBase(t.mSettings, dead);
-  t.Open(SceneIndex::kStartUp);
-  ASSERT_TRUE(t.StepUntil([&] { return t.Shown("ServicesPanel"); }, 0.5));
+  t.Open(scene);
+  ASSERT_TRUE(t.StepUntil([&] { return t.Shown(failure); }, seconds)) << failure;
   t.RestartServiceOn(port);
+}
+
+void FailedReviewCheck(OneCallPerPress& t) {
+  OpenWhileTheServiceIsDown(t, SceneIndex::kStartUp, "ServicesPanel", 0.5);
 }
 
 void NumberTyped(OneCallPerPress& t) {
@@ -210,6 +217,13 @@ void MenuLoggedIn(OneCallPerPress& t) {
 
 void NoError(OneCallPerPress& t) { EXPECT_FALSE(t.Shown("ServiceErrorDialog")); }
 
+void RenameTyped(OneCallPerPress& t) {
+  MenuLoggedIn(t);
+  t.Press("ProfileBtn");
+  t.Press("ProfileDialog/ProfilePanel/RenameButton");
+  t.Keys("ProfileDialog/RenamePanel/Keypad", "NEW_NAME");
+}
+
 void OneLoginSms(OneCallPerPress& t) {
   NoError(t);
   EXPECT_TRUE(t.Shown("PanelEnterPin"));
@@ -232,6 +246,16 @@ void RunOver(OneCallPerPress& t) {
   ASSERT_TRUE(t.StepUntil([&] { return !t.runnerInput().firstStart(); }, 8)) << "the run never started";
   LerpMover::Instance()->GameOverUI();
   t.Step();
+}
+
+void RunnerStartFailed(OneCallPerPress& t) {
+  t.LogIn(kMobile);
+  OpenWhileTheServiceIsDown(t, SceneIndex::kRunner, "ServiceErrorDialog", 5);
+}
+
+void CountdownOn(OneCallPerPress& t) {
+  NoError(t);
+  EXPECT_TRUE(t.runnerInput().countDown->enabled());
 }
 
 void CoinsInTheBank(OneCallPerPress& t) {
@@ -314,6 +338,18 @@ void MarkerGameOver(OneCallPerPress& t) {
   flow.arController->EndGame();
 }
 
+// Nobody logged in: the service refuses the start; then the player logs in.
+void MarkerStartRefused(OneCallPerPress& t) {
+  t.Open(SceneIndex::kArMarkerGame);
+  ASSERT_TRUE(t.StepUntil([&] { return t.Shown("ServiceErrorDialog"); }));
+  t.LogIn(kMobile);
+}
+
+void MarkerPlayStarted(OneCallPerPress& t) {
+  NoError(t);
+  EXPECT_TRUE(GameController::Instance()->arCamera->enabled());
+}
+
 void DiamondsBankedOnce(OneCallPerPress& /*t*/) { EXPECT_EQ(GetPref(GamePrefs(), prefs::kDiamondBank), 7); }
 
 const PressCase kCases[] = {
@@ -321,14 +357,18 @@ const PressCase kCases[] = {
     {"LoginOk", NumberTyped, "PanelInit/OkButton", "/v2/user ", OneLoginSms},
     {"PinOk", PinTyped, "PanelEnterPin/PinSubmitButton", "/v2/user/login/", LoggedInOnce},
     {"NicknameOk", NicknameTyped, "PanelEnterName/OkButton", "/v2/user/name ", NoError},
+    {"RenameOk", RenameTyped, "ProfileDialog/RenamePanel/RenameOkButton", "/v2/user/name ", NoError},
+    {"PrizeDraw", MenuLoggedIn, "Panelpaly/VexatolviButton", "/draw/user", NoError},
     {"Leaderboard", MenuLoggedIn, "LeaderboardBtn", "/v2/play/leaderboard", NoError},
     {"DailyLeaderboard", MenuLoggedIn, "DailyLeaderboardBtn", "/v2/challenge/dailyleaderboard/", NoError},
+    {"RunnerStartRetry", RunnerStartFailed, "ServiceErrorDialog/RetryButton", "/v2/play ", CountdownOn},
     {"ReviveWithCoins", CoinsInTheBank, "PanelGameOver/FilterCoins", "/v2/reviev/coins", RevivedForOneCoinPrice},
     {"DrawPointConfirm", DrawPointAsked, "PanelDrawpointDialog/ConfirmButton", "/v2/reviev/drawpoints", RefusedOnce},
     {"DataPackConfirm", PackChosen, "PanelEnterPackDialog/ConfirmButton", "/v2/reviev/activate", OnePackBought},
     {"ScratchCardConfirm", CardTyped, "PanelEnterPinDialog/ConfirmButton", "/v2/reviev/cards", OneCardUsed},
     {"RunnerHome", Paused, "PanelPause/HomeButton", "/v2/play/end/", InTheMenu},
     {"RunnerScore", RunOver, "PanelGameOver/ScoreButton", "/v2/play/end/", OnTheScoreScreen},
+    {"MarkerGameStartRetry", MarkerStartRefused, "ServiceErrorDialog/RetryButton", "/v2/play ", MarkerPlayStarted},
     {"MarkerGameHome", MarkerGameOver, "GameOverPanel/HomeButton", "/v2/play/end/", DiamondsBankedOnce},
     {"MarkerGameReplay", MarkerGameOver, "GameOverPanel/ReplayButton", "/v2/play/end/", DiamondsBankedOnce},
 };

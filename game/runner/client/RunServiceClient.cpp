@@ -49,7 +49,8 @@ Task RunServiceClient::Send(HttpRequest request, CallShape shape, HttpResponse& 
 
 // --- the play session ------------------------------------------------------
 
-void RunServiceClient::StartServiceCall(InputManager& input) { StartTask(StartCall(input)); }
+// At the scene's start and from the error panel's retry: one start at a time.
+void RunServiceClient::StartServiceCall(InputManager& input) { StartPressedCall(*this, StartCall(input)); }
 
 Task RunServiceClient::StartCall(InputManager& input) {
   Show(input.LoadingAnimation, true);
