@@ -181,9 +181,7 @@ void OpenWhileTheServiceIsDown(OneCallPerPress& t, SceneIndex scene, const std::
   t.RestartServiceOn(port);
 }
 
-void FailedReviewCheck(OneCallPerPress& t) {
-  OpenWhileTheServiceIsDown(t, SceneIndex::kStartUp, "ServicesPanel", 0.5);
-}
+void FailedReviewCheck(OneCallPerPress& t) { OpenWhileTheServiceIsDown(t, SceneIndex::kStartUp, "ServicesPanel", 0.5); }
 
 void NumberTyped(OneCallPerPress& t) {
   t.Open(SceneIndex::kMainMenu);
