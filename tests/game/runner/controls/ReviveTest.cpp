@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiDriver.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
@@ -158,6 +159,31 @@ TEST_F(ReviveTest, LivesBoughtAreStoredLessTheOneUsedAndOfferedAtTheNextGameOver
   EXPECT_EQ(input().wiring().reviveCoutShowTxt->text, "you recived 2 lives from activating a data card");
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 2);
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevivesGranted), 3);
+}
+
+TEST_F(ReviveTest, UseALifePressedTwiceSpendsOneLife) {
+  // The rise takes ten steps, with the panel up until it ends.
+  for (int framesApart : {0, 5, 10}) {
+    SCOPED_TRACE(framesApart);
+    InstallGamePrefs(nullptr);
+    Load();
+    ScoreManager::SetScractchCardReviveCount(3);
+    lerp().GameOverUI();
+    const char* button = "Canvas/PanelGameOverRevive/ReviveWithPoints";
+    UiDriver driver(mEngine);
+    if (framesApart == 0) {
+      const Button& use = *driver.Find(button)->GetComponent<Button>();
+      use.onClick.Invoke();
+      use.onClick.Invoke();
+    } else {
+      ASSERT_TRUE(driver.Press(button)) << driver.lastError();
+      driver.Step(framesApart - 2);
+      (void)driver.Press(button);  // the panel may have gone with the rise
+    }
+    FinishRise();
+    EXPECT_EQ(ScoreManager::ScractchCardReviveCount(), 2);
+    EXPECT_EQ(input().Revivals, "1");
+  }
 }
 
 TEST_F(ReviveTest, StoredLivesAreOfferedDrawPointsFirstThenDataPacksThenScratchCards) {
