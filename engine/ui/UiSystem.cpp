@@ -44,6 +44,16 @@ void LayoutBranch(Transform& t) {
 
 }  // namespace
 
+bool InputHeld(const Scene& scene) {
+  const UiSystem* ui = scene.FindSystem<UiSystem>();
+  return ui != nullptr && ui->inputHeld();
+}
+
+bool UiSystem::inputHeld() const {
+  std::erase_if(mHolds, [](const std::function<bool()>& held) { return !held(); });
+  return !mHolds.empty();
+}
+
 void UiSystem::Remove(Canvas& canvas) { std::erase(mCanvases, &canvas); }
 
 void UiSystem::Remove(EventSystem& eventSystem) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -50,7 +51,11 @@ class UiSystem : public SceneSystem {
   void Remove(Canvas& canvas);
   void Add(EventSystem& eventSystem) { mEventSystems.push_back(&eventSystem); }
   void Remove(EventSystem& eventSystem);
-  [[nodiscard]] bool inputEnabled() const { return !mEventSystems.empty(); }
+  [[nodiscard]] bool inputEnabled() const { return !mEventSystems.empty() && !inputHeld(); }
+  // Takes no press and no typing for as long as `held` says so (while a call
+  // a press started runs); asked whenever input is, and dropped once false.
+  void HoldInputWhile(std::function<bool()> held) { mHolds.push_back(std::move(held)); }
+  [[nodiscard]] bool inputHeld() const;
 
   // Places the canvases on the screen and lets elements follow resized parents.
   void Layout();
@@ -89,6 +94,7 @@ class UiSystem : public SceneSystem {
   std::vector<Canvas*> mCanvases;
   std::vector<Canvas*> mSortedCanvases;
   std::vector<EventSystem*> mEventSystems;
+  mutable std::vector<std::function<bool()>> mHolds;
   std::vector<UiDrawItem> mItems;
   bool mLaidOut = false;
   int mLaidOutWidth = 0;
@@ -103,5 +109,8 @@ class UiSystem : public SceneSystem {
   Component* mDragComponent = nullptr;
   InputField* mFocused = nullptr;
 };
+
+// Whether `scene`'s interface is held (it has no interface: not held).
+[[nodiscard]] bool InputHeld(const Scene& scene);
 
 }  // namespace brisko

@@ -12,6 +12,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
@@ -183,6 +184,8 @@ void UIManager::ValidateMobileNumber(const std::string& input) {
 
 void UIManager::InitialOpenOK() {
   const Wiring& w = mWiring;
+  // A second press while the login call runs changes nothing.
+  if (InputHeld(scene())) return;
   if (!mLogin.mobileValid) {
     ShowText(*w.invaliedMobile, Fonts(), TextKey::kInvalidNumber);
     return;

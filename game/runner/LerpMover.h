@@ -218,6 +218,8 @@ class LerpMover : public SingleInstance<LerpMover> {
   [[nodiscard]] int ShieldTicksLimit() const { return mPower.shieldTicksLimit; }
   [[nodiscard]] int DieBounce() const { return mStops.dieBounce; }
   [[nodiscard]] int RiseUp() const { return mStops.riseUp; }
+  // A revive's rise (ten steps) is playing; the game-over panels are still up.
+  [[nodiscard]] bool Reviving() const { return mStops.riseUp < 10; }
   [[nodiscard]] int Lap() const { return mSchedule.lap; }
   [[nodiscard]] int ObsLock0() const { return mSchedule.obsLock0; }
   [[nodiscard]] int ObsLock1() const { return mSchedule.obsLock1; }

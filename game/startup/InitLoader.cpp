@@ -6,6 +6,7 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/prefs/GamePrefs.h"
 #include "game/common/analytics/AnalyticsTool.h"
+#include "game/common/client/PressedCall.h"
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/state/PrefKeys.h"
@@ -38,12 +39,12 @@ void InitLoader::SendFirstLaunchEvent() {
   SetPref(store, prefs::kFirstLaunch, 0);
 }
 
+// At the start and from the retry: a second press while it runs does nothing.
 void InitLoader::CallService() {
-  if (mHandedOver) return;
-  if (mReviewTask.valid()) StopTask(mReviewTask);
+  if (mHandedOver || PressedCallRunning(*this)) return;
   ShowIfWired(ServicesPanel, false);
   mReview = ReviewOutcome::kRunning;
-  mReviewTask = StartTask(ReviewCheck());
+  mReviewTask = StartPressedCall(*this, ReviewCheck());
 }
 
 // A call without the second of settling that other calls have: the

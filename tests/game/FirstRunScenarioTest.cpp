@@ -11,11 +11,13 @@
 #include "app/DevLogin.h"
 #include "app/GameScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiSystem.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SceneIndex.h"
@@ -87,6 +89,8 @@ TEST_F(FirstRunScenario, ANewPlayerLogsInRunsAndFindsTheirScoreOnTheLeaderboard)
   Press("PanelInit/OkButton");
   std::string pin;
   ASSERT_TRUE(WaitFor([&] { return !(pin = DevOutboxPin(mService->smsOutbox(), "771234567")).empty(); }, 3));
+  // The keypad takes presses again once the login call is over.
+  ASSERT_TRUE(WaitFor([&] { return !InputHeld(*mEngine.scenes().active()); }, 3));
   Keys("PanelEnterPin/Keypad", pin);
   Press("PanelEnterPin/PinSubmitButton");
   ASSERT_TRUE(WaitFor([&] { return Shown("PanelEnterName"); }, 3));

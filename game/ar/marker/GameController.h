@@ -119,6 +119,7 @@ class GameController : public SingleInstance<GameController, Behaviour> {
   Task Redeem(std::string digest, std::string_view startLine, HttpResponse& reply);
 
   std::string mPlay_ID;
+  bool mLeaving = false;  // the run's end is taken
   std::string mToken;
   ServiceNames mSerNm = ServiceNames::undefined;
 };

@@ -9,6 +9,7 @@
 #include "game/ar/marker/ARGameController.h"
 #include "game/ar/marker/GameController.h"
 #include "game/common/client/DataPackSize.h"
+#include "game/common/client/PressedCall.h"
 #include "game/common/client/ReplyRecord.h"
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceErrorPanel.h"
@@ -50,7 +51,7 @@ void GameController::StartServiceCall() {
     PlayStarted();
     return;
   }
-  StartTask(StartCall());
+  StartPressedCall(*this, StartCall());
 }
 
 Task GameController::StartCall() {
@@ -72,13 +73,16 @@ Task GameController::StartCall() {
   if (LoadingAnimation != nullptr) LoadingAnimation->SetActive(false);
 }
 
+// From Home or Replay: the run's diamonds go to the bank once, however often pressed.
 void GameController::EndServiceCall(SceneIndex next) {
+  if (mLeaving || PressedCallRunning(*this)) return;
+  mLeaving = true;
   if (!online()) {
     RaiseBestScore(AddDiamondsToBank());
     LoadScene(next);
     return;
   }
-  StartTask(EndCall(next));
+  StartPressedCall(*this, EndCall(next));
 }
 
 Task GameController::EndCall(SceneIndex next) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/common/analytics/AnalyticsTool.h"
+#include "game/common/client/PressedCall.h"
 #include "game/common/client/ReplyRecord.h"
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceErrorPanel.h"
@@ -101,7 +102,10 @@ void ServicesManagerClient::ShowLoading(bool shown) { ShowIfWired(LoadingAnimati
 
 // --- login and profile -------------------------------------------------------
 
-void ServicesManagerClient::UserLogin(const std::string& mobile) { StartTask(UserLoginServiceCall(mobile)); }
+// The calls a press starts: while one runs the menu takes no press.
+void ServicesManagerClient::UserLogin(const std::string& mobile) {
+  StartPressedCall(*this, UserLoginServiceCall(mobile));
+}
 
 Task ServicesManagerClient::UserLoginServiceCall(std::string mobile) {
   ShowLoading(true);
@@ -139,7 +143,7 @@ void ServicesManagerClient::OnLoginReply(const HttpResponse& reply) {
   }
 }
 
-void ServicesManagerClient::EnterPin(const std::string& pin) { StartTask(EnterPinServiceCall(pin)); }
+void ServicesManagerClient::EnterPin(const std::string& pin) { StartPressedCall(*this, EnterPinServiceCall(pin)); }
 
 Task ServicesManagerClient::EnterPinServiceCall(std::string code) {
   ShowLoading(true);
@@ -183,7 +187,7 @@ void ServicesManagerClient::OnPinReply(const HttpResponse& reply) {
   }
 }
 
-void ServicesManagerClient::UserName(const std::string& name) { StartTask(UserNameServiceCall(name)); }
+void ServicesManagerClient::UserName(const std::string& name) { StartPressedCall(*this, UserNameServiceCall(name)); }
 
 Task ServicesManagerClient::UserNameServiceCall(std::string name) {
   ShowLoading(true);
@@ -220,7 +224,9 @@ void ServicesManagerClient::OnNameReply(const HttpResponse& reply, const std::st
   AnalyticsTool::CallAnalyticsEvent("Registration", "Successful Registration");
 }
 
-void ServicesManagerClient::UserReName(const std::string& name) { StartTask(UserReNameServiceCall(name)); }
+void ServicesManagerClient::UserReName(const std::string& name) {
+  StartPressedCall(*this, UserReNameServiceCall(name));
+}
 
 Task ServicesManagerClient::UserReNameServiceCall(std::string name) {
   ShowLoading(true);
@@ -293,7 +299,7 @@ void ServicesManagerClient::OnVersionReply(const HttpResponse& reply, bool st) {
 
 // --- leaderboards ------------------------------------------------------------
 
-void ServicesManagerClient::GetLeaderBoard() { StartTask(LeaderBoardServiceCall()); }
+void ServicesManagerClient::GetLeaderBoard() { StartPressedCall(*this, LeaderBoardServiceCall()); }
 
 Task ServicesManagerClient::LeaderBoardServiceCall() {
   ShowLoading(true);
@@ -336,7 +342,9 @@ void ServicesManagerClient::OnLeaderBoardReply(const HttpResponse& reply) {
   Panel->gameObject().SetActive(true);
 }
 
-void ServicesManagerClient::GetDailyLeaderBoard(int date, int pg) { StartTask(DailyLeaderBoardServiceCall(date, pg)); }
+void ServicesManagerClient::GetDailyLeaderBoard(int date, int pg) {
+  StartPressedCall(*this, DailyLeaderBoardServiceCall(date, pg));
+}
 
 Task ServicesManagerClient::DailyLeaderBoardServiceCall(int date, int pg) {
   if (date != kKeepDay) mDailyLBDate = date == 0 ? 1 : mDailyLBDate + date;

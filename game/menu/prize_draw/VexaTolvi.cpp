@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/analytics/AnalyticsTool.h"
+#include "game/common/client/PressedCall.h"
 #include "game/common/client/ServiceCall.h"
 #include "game/common/client/ServiceRequest.h"
 #include "game/common/client/StoredAccessToken.h"
@@ -63,7 +64,7 @@ void VexaTolvi::populateContentStart() {
   if (logo != nullptr) logo->sprite = ScoreManager::LanID == LanguageId::kTamil ? tamillogo : sinhalalogo;
   clearNumbers();
   ShowIfWired(loadingPanel);
-  StartTask(ReadDraw());
+  StartPressedCall(*this, ReadDraw());
   AnalyticsTool::CallAnalyticsEvent("Vexa Tolvi", "Query VT details");
 }
 
@@ -179,16 +180,18 @@ void VexaTolvi::redeemPrizes() {
 }
 
 void VexaTolvi::largePrize() {
-  StartTask(Claim(largePrizeRedeem, panelLarge, "Large Prize Redeem Success!", "Large Prize Redeem FAILED!"));
+  StartPressedCall(*this,
+                   Claim(largePrizeRedeem, panelLarge, "Large Prize Redeem Success!", "Large Prize Redeem FAILED!"));
 }
 
 void VexaTolvi::reloadBill() {
-  StartTask(
-      Claim(smallPrizeReload, panelNormalRedeemBill, "Normal Prize Redeem Success!", "Normal Prize Redeem FAILED!"));
+  StartPressedCall(*this, Claim(smallPrizeReload, panelNormalRedeemBill, "Normal Prize Redeem Success!",
+                                "Normal Prize Redeem FAILED!"));
 }
 
 void VexaTolvi::sendPin() {
-  StartTask(Claim(smallPrizeCash, panelNormalRedeemPINSuccess, "Normal Prize PIN Success!", "Normal Prize PIN FAILED!"));
+  StartPressedCall(*this, Claim(smallPrizeCash, panelNormalRedeemPINSuccess, "Normal Prize PIN Success!",
+                                "Normal Prize PIN FAILED!"));
 }
 
 Task VexaTolvi::Claim(std::string path, GameObject* success, const char* successLine, const char* failureLine) {

@@ -95,8 +95,9 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
       AddPrizeDrawDialog(kit, canvas, *ui.blackPanel, options.settings ? &options.settings->prizeDraw : nullptr);
   ui.shop = AddShopPanels(kit, canvas, *ui.blackPanel, menu);
   ui.blocker = AddBlockerDialog(kit, canvas);
-  // The menu stays live while a call's spinner turns: the calls at its
-  // start must not hold the player's first press back.
+  // The spinner holds nothing itself: the calls at the menu's start must
+  // not hold the player's first press back, and a call a press starts holds
+  // the menu's input while it runs (StartPressedCall).
   ui.service = AddServicePanels(kit, canvas, {.onRetry = [&services] { services.RefreshService(); }});
   // In a corner, over the menu it leaves live; it turns about its centre,
   // not about the corner it is placed from.

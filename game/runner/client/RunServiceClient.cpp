@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/GamePrefs.h"
 #include "game/common/analytics/AnalyticsTool.h"
+#include "game/common/client/PressedCall.h"
 #include "game/common/client/ReplyRecord.h"
 #include "game/common/client/RewardSize.h"
 #include "game/common/client/ServiceRequest.h"
@@ -50,7 +51,8 @@ Task RunServiceClient::Send(HttpRequest request, CallShape shape, HttpResponse& 
 
 // --- the play session ------------------------------------------------------
 
-void RunServiceClient::StartServiceCall(InputManager& input) { StartTask(StartCall(input)); }
+// At the scene's start and from the error panel's retry: one start at a time.
+void RunServiceClient::StartServiceCall(InputManager& input) { StartPressedCall(*this, StartCall(input)); }
 
 Task RunServiceClient::StartCall(InputManager& input) {
   Show(input.LoadingAnimation, true);
@@ -72,7 +74,10 @@ Task RunServiceClient::StartCall(InputManager& input) {
   Show(input.LoadingAnimation, false);
 }
 
-void RunServiceClient::EndgameService(InputManager& input, SceneIndex next) { StartTask(EndServiceCall(input, next)); }
+// A press on Home or Score: a second one while the end is sent does nothing.
+void RunServiceClient::EndgameService(InputManager& input, SceneIndex next) {
+  StartPressedCall(*this, EndServiceCall(input, next));
+}
 
 Task RunServiceClient::EndServiceCall(InputManager& /*input*/, SceneIndex next) {
   const int score = ScoreManager::Distance();
@@ -146,7 +151,7 @@ Task RunServiceClient::RewardHitServiceCall(InputManager& input, int lookup) {
 
 // --- wallet calls ------------------------------------------------------------
 
-void RunServiceClient::BurnCoinsService(InputManager& input) { StartTask(BurnCoinsCall(input)); }
+void RunServiceClient::BurnCoinsService(InputManager& input) { StartPressedCall(*this, BurnCoinsCall(input)); }
 
 Task RunServiceClient::BurnCoinsCall(InputManager& input) {
   Show(input.LoadingAnimation, true);
@@ -157,7 +162,9 @@ Task RunServiceClient::BurnCoinsCall(InputManager& input) {
   input.CoinReviveReported();
 }
 
-void RunServiceClient::BurnVexaDrawPointService(InputManager& input) { StartTask(BurnVexaDrawPointCall(input)); }
+void RunServiceClient::BurnVexaDrawPointService(InputManager& input) {
+  StartPressedCall(*this, BurnVexaDrawPointCall(input));
+}
 
 Task RunServiceClient::BurnVexaDrawPointCall(InputManager& input) {
   Show(input.LoadingAnimation, true);
@@ -181,23 +188,31 @@ Task RunServiceClient::BurnVexaDrawPointCall(InputManager& input) {
 }
 
 void RunServiceClient::AddPackServiceCall(InputManager& input, int package) {
-  // Taken once: the same text is sent and enters the reply's check.
-  std::string timestamp = LocalClock::NowText();
-  Form form{Field(fields::kPlaySession, mPlay_ID), Field(fields::kPackage, std::to_string(package)),
-            Field(fields::kTimestamp, timestamp)};
-  StartTask(BuyLives(input,
-                     {std::string(paths::kDataPackRevive), std::move(form), std::move(timestamp),
-                      RevieType::DataCardRrevive, Errors::noMoney, "Data pack " + std::to_string(package)},
-                     {.startLine = "AddPackServiceCall(int package)"}));
+  if (PressedCallRunning(*this)) return;
+  const std::string what = std::to_string(package);
+  // Taken once per attempt: the same text is sent and enters the reply's check.
+  std::string timestamp = AttemptTimestamp(RevieType::DataCardRrevive, what);
+  Form form{Field(fields::kPlaySession, mPlay_ID), Field(fields::kPackage, what), Field(fields::kTimestamp, timestamp)};
+  StartPressedCall(*this, BuyLives(input,
+                                   {std::string(paths::kDataPackRevive), std::move(form), std::move(timestamp),
+                                    RevieType::DataCardRrevive, Errors::noMoney, "Data pack " + what},
+                                   {.startLine = "AddPackServiceCall(int package)"}));
 }
 
 void RunServiceClient::RechargeServiceCall(InputManager& input, const std::string& pin) {
-  std::string timestamp = LocalClock::NowText();
+  if (PressedCallRunning(*this)) return;
+  std::string timestamp = AttemptTimestamp(RevieType::ScratchRevive, pin);
   Form form{Field(fields::kPlaySession, mPlay_ID), Field(fields::kPin, pin), Field(fields::kTimestamp, timestamp)};
-  StartTask(BuyLives(input,
-                     {std::string(paths::kScratchCardRevive), std::move(form), std::move(timestamp),
-                      RevieType::ScratchRevive, Errors::badPin, "Recharge Card"},
-                     {.replyLog = ReplyLog::kStatusAndBody}));
+  StartPressedCall(*this, BuyLives(input,
+                                   {std::string(paths::kScratchCardRevive), std::move(form), std::move(timestamp),
+                                    RevieType::ScratchRevive, Errors::badPin, "Recharge Card"},
+                                   {.replyLog = ReplyLog::kStatusAndBody}));
+}
+
+std::string RunServiceClient::AttemptTimestamp(RevieType kind, const std::string& what) {
+  if (mUnanswered && mUnanswered->kind == kind && mUnanswered->what == what) return mUnanswered->timestamp;
+  mUnanswered = UnansweredPurchase{kind, what, LocalClock::NowText()};
+  return mUnanswered->timestamp;
 }
 
 // A data pack or a scratch card: the lives count only when the reply's
@@ -206,6 +221,10 @@ Task RunServiceClient::BuyLives(InputManager& input, Purchase purchase, CallShap
   Show(input.LoadingAnimation, true);
   HttpResponse reply;
   co_await Send(ServicePost(URL_TXT, purchase.path, purchase.form, mToken), shape, reply);
+  // The service answered this attempt: the next press is a new one. With no
+  // answer (no reply, or the service failing) it may have charged, so a
+  // retry of the same purchase is sent as the same attempt.
+  if (reply.status != 0 && reply.status < 500) mUnanswered.reset();
   if (reply.status == 201) {
     const auto bought = RecordOf<FromJsonOBAddPack>(reply, 201);
     if (GrantsLives(bought) &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ class RunServiceClient : public Behaviour, public RunService {
     std::string analyticsValue;
   };
   Task BuyLives(InputManager& input, Purchase purchase, CallShape shape);
+  // The timestamp of a purchase of `what` (a package, a PIN) of `kind`: a
+  // new one for a new attempt, the same for a retry of one left unanswered.
+  std::string AttemptTimestamp(RevieType kind, const std::string& what);
 
   std::string mToken;
   std::string mPlay_ID;
@@ -71,6 +75,13 @@ class RunServiceClient : public Behaviour, public RunService {
   // left) is not taken by the next spin.
   int mLookup = 0;
   std::vector<CallRecord> mCalls;
+  // The last purchase the service never answered, whose retry keeps its timestamp.
+  struct UnansweredPurchase {
+    RevieType kind;
+    std::string what;
+    std::string timestamp;
+  };
+  std::optional<UnansweredPurchase> mUnanswered;
 };
 
 }  // namespace brisko

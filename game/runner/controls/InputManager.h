@@ -137,7 +137,8 @@ class InputManager : public Behaviour {
   void AdsPlayButton() {}
   void ShowRewardedAd() {}
   void HandleShowResult() {}
-  void ReviveShowText(RevieType type);
+  // The notice of `lives` just bought, on the panel that offers to revive with one.
+  void ReviveShowText(RevieType type, int lives);
   // What the wallet calls hand back: the coin revive's report is done
   // (whatever the service said); a purchase brought `lives` lives.
   void CoinReviveReported();
@@ -176,6 +177,8 @@ class InputManager : public Behaviour {
   // Banks the run's coins and stores a new best, on every way out of the run.
   void KeepRun();
   void SetUpReviveOffer();
+  // True, showing why where the player should know, when no revive may be taken now.
+  bool ReviveRefused();
   void ChoosePackage(bool on, int value);
   void HandleMoved(Vector2 position);
   void DecideSwipe();

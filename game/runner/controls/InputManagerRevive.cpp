@@ -8,6 +8,7 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/common/client/PressedCall.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/ScoreManager.h"
@@ -81,7 +82,19 @@ void InputManager::FilterVexaTolvi() { mWiring.PanelDrawpointDialog->SetActive(t
 void InputManager::FilterDataPackage() { mWiring.PanelEnterPackDialog->SetActive(true); }
 void InputManager::FilterRechargeCard() { mWiring.PanelEnterPinDialog->SetActive(true); }
 
+bool InputManager::ReviveRefused() {
+  // One revive at a time: a press while its call runs or its rise plays takes nothing.
+  if (PressedCallRunning(*this) || mWiring.Lerp->Reviving()) return true;
+  if (ReadCount(Revivals) >= MaxRevivals) {
+    CallServiceErrorDialog(ErrorCodes::maxrevives, ServiceNames::undefined);
+    return true;
+  }
+  return false;
+}
+
 void InputManager::Click_SpendAndReplay() {
+  // The limit is checked before anything is taken.
+  if (ReviveRefused()) return;
   const int price = ScoreManager::CoinReviveCount() * kCoinRevivePrice;
   const int runCoins = ScoreManager::CoinCount();
   const int bank = ScoreManager::RemainingCoinCount();
@@ -172,40 +185,42 @@ void InputManager::ReviveText(RevieType type) {
 }
 
 void InputManager::ReviveWithPoints() {
-  const int used = ReadCount(Revivals);
   const LifeKind kind = KindOf(KindOf(revType));
-  // A second press before the panel closes finds no life left: nothing is spent below zero.
+  // Nothing is spent below zero.
   if (kind.count() <= 0) return;
+  if (ReviveRefused()) return;
+  const int used = ReadCount(Revivals);
   kind.setCount(kind.count() - 1);
   SetPref(GamePrefs(), kind.stored, kind.count());
-  if (used > 1) {
-    CallServiceErrorDialog(ErrorCodes::maxrevives, ServiceNames::undefined);
-    return;
-  }
   mWiring.Lerp->LetThereBeLife();
   Show(LoadingAnimation, false);
   Revivals = std::to_string(used + 1);
 }
 
-void InputManager::CallRevive() { mWiring.Lerp->LetThereBeLife(); }
+void InputManager::CallRevive() {
+  if (mWiring.Lerp->Reviving()) return;
+  mWiring.Lerp->LetThereBeLife();
+}
 
 void InputManager::PaidLivesReceived(RevieType type, int lives) {
   const LifeKind kind = KindOf(type);
-  kind.setCount(lives);
-  SetPref(GamePrefs(), kind.stored, lives - 1);
-  SetPref(GamePrefs(), kind.bought, lives);
+  // Bought lives join the ones stored before; "x out of y" counts them all.
+  const int held = kind.count() + lives;
+  kind.setCount(held);
+  SetPref(GamePrefs(), kind.stored, held - 1);
+  SetPref(GamePrefs(), kind.bought, held);
   mWiring.PanelDrawpointDialog->SetActive(false);
   mWiring.PanelEnterPackDialog->SetActive(false);
   mWiring.PanelEnterPinDialog->SetActive(false);
-  ReviveShowText(type);
+  ReviveShowText(type, lives);
   // Shown afresh: a notice shown before has switched itself off.
   mWiring.reviveLBL->SetActive(false);
   mWiring.reviveLBL->SetActive(true);
 }
 
-void InputManager::ReviveShowText(RevieType type) {
+void InputManager::ReviveShowText(RevieType type, int lives) {
   const LifeKind kind = KindOf(type);
-  ShowText(*mWiring.reviveCoutShowTxt, mWiring.Lerp->Fonts(), kind.purchaseText, {std::to_string(kind.count())});
+  ShowText(*mWiring.reviveCoutShowTxt, mWiring.Lerp->Fonts(), kind.purchaseText, {std::to_string(lives)});
   // The message sits on the panel that offers to revive with the life just bought.
   if (Transform* panel = mWiring.reviveCoutShowTxt->transform().parent()) panel->gameObject().SetActive(true);
   // One of the lives is the revive about to happen; the rest were stored.

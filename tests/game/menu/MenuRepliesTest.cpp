@@ -132,9 +132,12 @@ TEST_F(MenuRepliesTest, TheDailyBoardShowsThePageItsCountAllows) {
     services().GetDailyLeaderBoard(0, 0);
     Settle();
     if (c.page > 0) {
-      // Pages are moved by the page buttons; the reply below is what the service would say.
-      for (int i = 0; i < c.page; ++i) services().GetDailyLeaderBoard(-10, 1);
-      Settle();
+      // Pages are moved by the page buttons, one call at a time; the reply
+      // below is what the service would say.
+      for (int i = 0; i < c.page; ++i) {
+        services().GetDailyLeaderBoard(-10, 1);
+        Settle();
+      }
     }
     ASSERT_EQ(services().dailyPage(), c.page);
     services().OnDailyLeaderBoardReply(Reply(200, DailyBody(c.count, c.entries, 500, "2025-01-31")), c.page * 20);

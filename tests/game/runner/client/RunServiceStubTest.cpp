@@ -2,14 +2,22 @@
 // runner treats each as a handled outcome.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/device/LocalClock.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiSystem.h"
 #include "game/common/client/SigningTextsOf.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/runner/client/RunServiceClient.h"
 #include "game/runner/controls/InputManager.h"
+#include "protocol/FormEncoding.h"
+#include "protocol/FormFields.h"
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 #include "tests/game/runner/client/OnlineRunner.h"
@@ -101,6 +109,57 @@ TEST_F(StubbedRunner, APurchaseTheServiceCannotVouchForGrantsNothing) {
       EXPECT_FALSE(GamePrefs().HasKey(key.key)) << key.key;
     }
   }
+}
+
+// The service may have charged a purchase it never answered (no reply, or a
+// failure of its own), so the retry of that purchase carries the timestamp
+// of the first try: the service knows it by that. A purchase it answered,
+// or another pack, is a new attempt with a new timestamp.
+TEST_F(StubbedRunner, APurchaseLeftUnansweredIsRetriedWithItsOwnTimestamp) {
+  std::mutex lock;
+  std::vector<std::string> sent;
+  std::atomic<int> answer = 500;
+  mStub.Answer("/v2/play", 201, std::string(R"({"play_session":")") + kSession + "\"}");
+  mStub.Answer("/v2/reviev/activate", [&](const httplib::Request& request) {
+    std::lock_guard guard(lock);
+    std::string timestamp;
+    for (const FormField& field : ParseForm(request.body).value_or(Form{})) {
+      if (field.name == fields::kTimestamp) timestamp = field.value;
+    }
+    sent.push_back(timestamp);
+    return StubService::Reply{answer, ""};
+  });
+  LoadRunner();
+  ASSERT_TRUE(WaitForCountdown());
+  const std::time_t start = 1'767'225'600;
+  struct Case {
+    const char* name;
+    int clock;  // seconds after the start
+    void (InputManager::*choosePackage)(bool);
+    int answer;
+    int timestampOf;  // the clock the timestamp sent was taken at
+  };
+  const Case cases[] = {
+      {"a first try the service fails", 0, &InputManager::Get_PackageValue_49, 500, 0},
+      {"its retry, answered", 5, &InputManager::Get_PackageValue_49, 406, 0},
+      {"the same pack again after the answer", 10, &InputManager::Get_PackageValue_49, 500, 10},
+      {"another pack after one left unanswered", 15, &InputManager::Get_PackageValue_99, 406, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalClock::FixTime(start + c.clock);
+    answer = c.answer;
+    (input().*c.choosePackage)(true);
+    input().Enter_PackageValue();
+    ASSERT_TRUE(StepUntil([this] { return !InputHeld(*mEngine.scenes().active()); })) << "the purchase never ended";
+    EXPECT_TRUE(errorShown());
+    input().ServiceErrorDialog->SetActive(false);
+    std::lock_guard guard(lock);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), LocalClock::Format(start + c.timestampOf));
+  }
+  EXPECT_EQ(sent.size(), std::size(cases)) << "one request a press";
+  LocalClock::FixTime(std::nullopt);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class StubService {
   using Handler = std::function<Reply(const httplib::Request&)>;
 
   StubService() {
-    mServer.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    // Routed (not pre-routed), so a handler sees the request's body.
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
       Handler handler;
       {
         std::lock_guard lock(mMutex);
@@ -35,8 +36,9 @@ class StubService {
       const Reply reply = handler ? handler(request) : Reply{404, ""};
       response.status = reply.status;
       response.set_content(reply.body, "application/json");
-      return httplib::Server::HandlerResponse::Handled;
-    });
+    };
+    mServer.Get(".*", answer);
+    mServer.Post(".*", answer);
     mPort = mServer.bind_to_any_port("127.0.0.1");
     mThread = std::thread([this] { mServer.listen_after_bind(); });
     EXPECT_TRUE(brisko::testing::PollUntil([this] { return mServer.is_running(); }, std::chrono::seconds(10),

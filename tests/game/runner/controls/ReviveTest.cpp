@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiDriver.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
@@ -109,7 +110,7 @@ TEST_F(ReviveTest, ACoinReviveTakesTheRunsCoinsFirstThenTheBank) {
   }
 }
 
-TEST_F(ReviveTest, TheThirdCoinReviveOfARunIsChargedThenRefused) {
+TEST_F(ReviveTest, TheThirdCoinReviveOfARunIsRefusedBeforeAnyCoinGoes) {
   Load();
   ScoreManager::SetCoinReviveCount(1);
   ScoreManager::SetCoinCount(10'000);
@@ -122,7 +123,8 @@ TEST_F(ReviveTest, TheThirdCoinReviveOfARunIsChargedThenRefused) {
   }
   EXPECT_EQ(input().Revivals, "2");
   input().Click_SpendAndReplay();
-  EXPECT_EQ(ScoreManager::CoinCount(), 10'000 - 1000 - 2000 - 3000) << "the coins go before the limit is checked";
+  EXPECT_EQ(ScoreManager::CoinCount(), 10'000 - 1000 - 2000) << "the limit is checked before the coins go";
+  EXPECT_EQ(ScoreManager::CoinReviveCount(), 3);
   EXPECT_FALSE(rising());
   EXPECT_EQ(errorText(), "Maximum Revivals Reached. Please play a new game");
   EXPECT_FALSE(input().LoadingAnimation->activeSelf()) << "the spinner would leave the panels dead";
@@ -150,6 +152,40 @@ TEST_F(ReviveTest, LivesBoughtAreStoredLessTheOneUsedAndOfferedAtTheNextGameOver
   EXPECT_TRUE(rising());
   EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 1);
   EXPECT_EQ(input().Revivals, "1");
+  input().ReviveWithPoints();
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 1) << "a second press during the rise takes nothing";
+  FinishRise();
+
+  // A second purchase adds to the life still stored.
+  input().PaidLivesReceived(RevieType::DataCardRrevive, 2);
+  EXPECT_EQ(input().wiring().reviveCoutShowTxt->text, "you recived 2 lives from activating a data card");
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevives), 2);
+  EXPECT_EQ(GetPref(GamePrefs(), prefs::kDataPackRevivesGranted), 3);
+}
+
+TEST_F(ReviveTest, UseALifePressedTwiceSpendsOneLife) {
+  // The rise takes ten steps, with the panel up until it ends.
+  for (int framesApart : {0, 5, 10}) {
+    SCOPED_TRACE(framesApart);
+    InstallGamePrefs(nullptr);
+    Load();
+    ScoreManager::SetScractchCardReviveCount(3);
+    lerp().GameOverUI();
+    const char* button = "Canvas/PanelGameOverRevive/ReviveWithPoints";
+    UiDriver driver(mEngine);
+    if (framesApart == 0) {
+      const Button& use = *driver.Find(button)->GetComponent<Button>();
+      use.onClick.Invoke();
+      use.onClick.Invoke();
+    } else {
+      ASSERT_TRUE(driver.Press(button)) << driver.lastError();
+      driver.Step(framesApart - 2);
+      (void)driver.Press(button);  // the panel may have gone with the rise
+    }
+    FinishRise();
+    EXPECT_EQ(ScoreManager::ScractchCardReviveCount(), 2);
+    EXPECT_EQ(input().Revivals, "1");
+  }
 }
 
 TEST_F(ReviveTest, StoredLivesAreOfferedDrawPointsFirstThenDataPacksThenScratchCards) {
@@ -173,7 +209,7 @@ TEST_F(ReviveTest, StoredLivesAreOfferedDrawPointsFirstThenDataPacksThenScratchC
   }
 }
 
-TEST_F(ReviveTest, AThirdStoredLifeIsSpentThenRefused) {
+TEST_F(ReviveTest, AThirdStoredLifeIsRefusedAndKept) {
   Load();
   ScoreManager::SetScractchCardReviveCount(5);
   lerp().GameOverUI();
@@ -181,8 +217,10 @@ TEST_F(ReviveTest, AThirdStoredLifeIsSpentThenRefused) {
   input().ReviveWithPoints();
   EXPECT_FALSE(rising());
   EXPECT_EQ(errorText(), "Maximum Revivals Reached. Please play a new game");
-  EXPECT_EQ(GetPref(GamePrefs(), prefs::kScratchCardRevives), 4) << "the life taken before the check stays taken";
+  EXPECT_EQ(ScoreManager::ScractchCardReviveCount(), 5) << "the limit is checked before the life is taken";
+  EXPECT_FALSE(GamePrefs().HasKey(prefs::kScratchCardRevives.key));
   // No life below zero, however often it is pressed.
+  input().Revivals = "0";
   ScoreManager::SetScractchCardReviveCount(0);
   CloseError();
   input().ReviveWithPoints();
