@@ -28,6 +28,9 @@ namespace {
 using Errors = InputManager::ErrorCodes;
 using Names = InputManager::ServiceNames;
 
+// No answer at all is the network's fault, anything else is the service's.
+Errors FailureOf(const HttpResponse& reply) { return reply.networkFailure ? Errors::Network : Errors::Worng; }
+
 FormField Field(std::string_view name, std::string value) { return {std::string(name), std::move(value)}; }
 
 void Show(GameObject* object, bool on) {
@@ -69,7 +72,7 @@ Task RunServiceClient::StartCall(InputManager& input) {
     ForgetLogin(GamePrefs());
     LoadScene(SceneIndex::kMainMenu);
   } else {
-    input.CallServiceErrorDialog(Errors::Worng, Names::StartService);
+    input.CallServiceErrorDialog(FailureOf(reply), Names::StartService);
   }
   Show(input.LoadingAnimation, false);
 }
@@ -124,7 +127,7 @@ Task RunServiceClient::GetNonceforRedeem(InputManager& input, int lookup) {
   const auto nonce = RecordOf<FromJsonOBNonceRequest>(reply, 200);
   if (!nonce || nonce->nonce.empty()) {
     // The wheel keeps waiting (HasAtmGift as it was) and offers its way out.
-    input.CallServiceErrorDialog(Errors::Worng, Names::undefined);
+    input.CallServiceErrorDialog(FailureOf(reply), Names::undefined);
     co_return;
   }
   mReward_Nonce = nonce->nonce;
@@ -182,7 +185,7 @@ Task RunServiceClient::BurnVexaDrawPointCall(InputManager& input) {
   } else if (reply.status == 406) {
     input.CallServiceErrorDialog(Errors::noDrawpoints, Names::undefined);
   } else {
-    input.CallServiceErrorDialog(Errors::Worng, Names::undefined);
+    input.CallServiceErrorDialog(FailureOf(reply), Names::undefined);
   }
   Show(input.LoadingAnimation, false);
 }
@@ -237,7 +240,7 @@ Task RunServiceClient::BuyLives(InputManager& input, Purchase purchase, CallShap
   } else if (reply.status == 406) {
     input.CallServiceErrorDialog(purchase.refused, Names::undefined);
   } else {
-    input.CallServiceErrorDialog(Errors::Worng, Names::undefined);
+    input.CallServiceErrorDialog(FailureOf(reply), Names::undefined);
   }
   Show(input.LoadingAnimation, false);
 }

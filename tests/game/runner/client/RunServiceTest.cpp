@@ -33,6 +33,7 @@ using testing::OnlineRunnerTest;
 using Calls = std::vector<std::pair<std::string, long>>;
 
 constexpr const char* kWrong = "Something went wrong! Please try later.";
+constexpr const char* kNoNetwork = "No Internet Connection! Please enable Data connection on your Phone and try again";
 
 Calls CallsOf(const RunServiceClient& client) {
   Calls calls;
@@ -66,7 +67,7 @@ TEST_F(RunService, ReviewModeStartsAtOnceAndLeavesWithoutACall) {
   EXPECT_EQ(sceneIndex(), ToInt(SceneIndex::kMainMenu));
 }
 
-TEST_F(RunService, AStartWithoutNetworkShowsWorngAndItsRetryWorksOnceTheServiceIsUp) {
+TEST_F(RunService, AStartWithoutNetworkSaysSoAndItsRetryWorksOnceTheServiceIsUp) {
   LogIn();
   const std::string dead = DeadBase();
   const auto port = static_cast<std::uint16_t>(std::stoi(dead.substr(dead.rfind(':') + 1)));
@@ -75,7 +76,7 @@ TEST_F(RunService, AStartWithoutNetworkShowsWorngAndItsRetryWorksOnceTheServiceI
   UseBase(dead);
   LoadRunner();
   ASSERT_TRUE(StepUntil([this] { return errorShown(); }));
-  EXPECT_EQ(errorText(), kWrong) << "a start without network is Worng, not the network message";
+  EXPECT_EQ(errorText(), kNoNetwork) << "no answer at all is the network's fault";
   EXPECT_TRUE(retryShown());
   EXPECT_FALSE(countdownOn());
   EXPECT_FALSE(input().LoadingAnimation->activeSelf());

@@ -195,14 +195,14 @@ TEST_F(Reward, NoGiftFromTheServiceFallsBackToTheLocalDraw) {
   EXPECT_FALSE(errorShown());
 }
 
-TEST_F(Reward, ANonceThatCannotBeHadShowsWorngAndLeavesTheWheelWaiting) {
+TEST_F(Reward, ANonceThatCannotBeHadForWantOfNetworkSaysSoAndLeavesTheWheelWaiting) {
   Play();
   InstallGameHttp(nullptr);
   mService.reset();
   input().HasAtmGift = -1;
   input().RewardHit();
   ASSERT_TRUE(StepUntil([this] { return errorShown(); }));
-  EXPECT_EQ(errorText(), "Something went wrong! Please try later.");
+  EXPECT_EQ(errorText(), "No Internet Connection! Please enable Data connection on your Phone and try again");
   EXPECT_EQ(input().HasAtmGift, -1);
   EXPECT_FALSE(retryShown());
 }
