@@ -32,8 +32,9 @@ class GatewayUnavailable : public std::runtime_error {
 // coroutine, on its own executor, with the result; `isRefusal(result)` says
 // whether the gateway answered no, for the counters. Throws
 // GatewayUnavailable when the pool is full (at once) or the answer takes
-// longer than the pool's timeout; the call then still finishes on the pool,
-// unseen. An exception thrown by `work` is thrown at the co_await.
+// longer than the pool's timeout; a call already running then finishes on
+// the pool, unseen, and one still queued is not made. An exception thrown
+// by `work` is thrown at the co_await.
 //
 // Pass `work` as a named variable: GCC 12 destroys temporaries inside a
 // co_await expression twice.
@@ -54,6 +55,10 @@ asio::awaitable<Result> AwaitGateway(GatewayPool& pool, const Work& work, const 
   const auto deadline = started + pool.Timeout();
   call->timer.expires_at(deadline);
   const bool queued = pool.TryPost([&pool, call, work, isRefusal, started, executor] {
+    {
+      std::lock_guard lock(call->mutex);
+      if (call->abandoned) return;  // its caller gave up while it waited: not sent at all
+    }
     std::exception_ptr error;
     std::optional<Result> result;
     GatewayOutcome outcome = GatewayOutcome::Ok;

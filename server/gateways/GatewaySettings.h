@@ -13,9 +13,11 @@ struct GatewayPoolSettings {
 // [service.gateways.directory], .sms, .billing and .mobile_money.
 struct GatewaySettings {
   GatewayPoolSettings directory{16, 512, 5};
-  GatewayPoolSettings sms{8, 256, 10};
-  GatewayPoolSettings billing{16, 512, 10};
-  GatewayPoolSettings mobileMoney{8, 256, 10};
+  // Sending a message or a charge mostly waits on the operator: threads
+  // enough for a slow one to keep up with a burst of logins or purchases.
+  GatewayPoolSettings sms{32, 1024, 10};
+  GatewayPoolSettings billing{32, 1024, 10};
+  GatewayPoolSettings mobileMoney{16, 512, 10};
 };
 
 }  // namespace brisko

@@ -1,13 +1,25 @@
 #include "server/gateways/PinMessageOrder.h"
 
 namespace brisko {
+namespace {
+
+constexpr std::chrono::hours kRemembered{1};
+
+}  // namespace
 
 std::uint64_t PinMessageOrder::Made(const std::string& number) {
+  const auto now = std::chrono::steady_clock::now();
   std::lock_guard lock(mMutex);
+  if (now - mLastSweep > std::chrono::minutes(1)) {
+    for (auto it = mNumbers.begin(); it != mNumbers.end();) {
+      it = now - it->second->madeAt > kRemembered ? mNumbers.erase(it) : std::next(it);
+    }
+    mLastSweep = now;
+  }
   auto& entry = mNumbers[number];
   if (!entry) entry = std::make_shared<Number>();
   entry->newest = ++mLastPlace;
-  ++entry->pending;
+  entry->madeAt = now;
   return entry->newest;
 }
 
@@ -18,27 +30,14 @@ bool PinMessageOrder::Send(SmsSender& sender, const std::string& number, std::ui
     const auto found = mNumbers.find(number);
     if (found != mNumbers.end()) entry = found->second;
   }
-  if (!entry) return sender.Send(message);  // not placed: nothing to keep it behind
-  bool sent = true;
+  if (!entry) return sender.Send(message);  // forgotten long ago: nothing newer to wait for
+  std::lock_guard sending(entry->sending);
+  bool stale = false;
   {
-    std::lock_guard sending(entry->sending);
-    bool stale = false;
-    {
-      std::lock_guard lock(mMutex);
-      stale = place < entry->newest;
-    }
-    if (!stale) sent = sender.Send(message);
+    std::lock_guard lock(mMutex);
+    stale = place < entry->newest;
   }
-  Done(number);
-  return sent;
-}
-
-void PinMessageOrder::Dropped(const std::string& number) { Done(number); }
-
-void PinMessageOrder::Done(const std::string& number) {
-  std::lock_guard lock(mMutex);
-  const auto found = mNumbers.find(number);
-  if (found != mNumbers.end() && --found->second->pending <= 0) mNumbers.erase(found);
+  return stale || sender.Send(message);
 }
 
 }  // namespace brisko

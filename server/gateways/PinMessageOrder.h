@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -20,23 +21,22 @@ class PinMessageOrder {
   // The place of a PIN just stored. Called on the writer, where one
   // number's logins commit in order.
   [[nodiscard]] std::uint64_t Made(const std::string& number);
-  // On a gateway thread: sends the message unless a newer PIN was made;
-  // false when the gateway did not take it.
+  // On a gateway thread: sends the message unless a newer PIN was made
+  // (then true, as sent); false when the gateway did not take it.
   [[nodiscard]] bool Send(SmsSender& sender, const std::string& number, std::uint64_t place, const SmsMessage& message);
-  // The message of a place will not be sent (its gateway was too busy).
-  void Dropped(const std::string& number);
 
  private:
   struct Number {
     std::uint64_t newest = 0;
-    int pending = 0;
+    std::chrono::steady_clock::time_point madeAt;
     std::mutex sending;
   };
-  void Done(const std::string& number);
 
   std::mutex mMutex;
   std::uint64_t mLastPlace = 0;
-  // Only numbers with a message still to send.
+  std::chrono::steady_clock::time_point mLastSweep;
+  // Numbers with a PIN made in the last hour: far longer than any message
+  // waits for its gateway.
   std::unordered_map<std::string, std::shared_ptr<Number>> mNumbers;
 };
 

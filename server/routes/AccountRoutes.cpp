@@ -88,7 +88,6 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, PinMessageOrder& order, co
   try {
     sent = co_await AwaitGateway<bool>(ctx.gateways.sms, send, notTaken);
   } catch (const GatewayUnavailable& e) {
-    if (e.Busy()) order.Dropped(number);
     LogWarn(e.what());
   }
   if (!sent) {

@@ -111,7 +111,7 @@ TEST_F(ServiceSettingsFile, GatewayPoolsAndTrustedProxiesAreChecked) {
   const auto result = LoadWith("trusted_proxies", "trusted_proxies = [\"10.0.0.5\", \"fd00::1\"]");
   ASSERT_TRUE(result) << result.error;
   EXPECT_EQ(result.settings->trustedProxies, (std::vector<std::string>{"10.0.0.5", "fd00::1"}));
-  EXPECT_EQ(result.settings->gateways.sms.threads, 8);
+  EXPECT_EQ(result.settings->gateways.sms.threads, 32);
   EXPECT_EQ(result.settings->loginsPerAddressPerMinute, 600);
 }
 
