@@ -225,8 +225,8 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std:
     response.prepare_payload();
     const auto micros =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-    // Tokens travel in a header and PINs in the body, neither logged; the
-    // only number in a path, the PIN call's, is masked.
+    // Tokens travel in a header and PINs in the body, neither logged;
+    // numbers in paths are masked after decoding (LoggedPath).
     mAccessLog->Request(client.empty() ? remote : client, method, path, reply.status, micros);
 
     stream.expires_after(std::chrono::seconds(mOptions.readTimeoutSeconds));

@@ -142,6 +142,7 @@ TEST_P(Gateways, AFullQueueIsAnsweredAtOnceAndASilentGatewayTimesOut) {
   gateway.Release();
   ASSERT_TRUE(PollUntil([&] { return sms.Queued() == 0; }, milliseconds(3000), "the held messages sent"));
   EXPECT_EQ(Login(*mClient, NumberOf(4)), 201);
+  EXPECT_EQ(gateway.Arrived(), 2) << "the queued message, answered 502 already, is not sent late";
   EXPECT_EQ(Calls(GatewayOutcome::Ok), 1u) << "calls answered after their timeout are counted once, as timeouts";
   EXPECT_EQ(sms.Health(), GatewayHealth::Up);
 }
