@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "protocol/Paths.h"
 #include "server/gateways/DatabaseSubscriberDirectory.h"
 #include "server/gateways/HttpSmsSender.h"
 #include "server/gateways/LedgerBillingGateway.h"
@@ -60,7 +61,7 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   mContext.reset(new ServiceContext{
       mSettings, *mDatabase,    *mAccounts, *mPlay,         *mChallenges,    *mPlayerStore, *mRewards,
       *mWallet,  *mDraws,       mPlayers,   mDrawPointRule, *mDirectory,     *mSms,         *mDataBundles,
-      *mBilling, *mMobileMoney, mJwt,       mCalendar,      mAddressLimiter, mReadPool,     mBlockingPool});
+      *mBilling, *mMobileMoney, mJwt,       mCalendar,      mAddressLimiter, mReadPool,     mGatewayPools});
   AddStartupRoutes(mRouter, *mContext);
   AddAccountRoutes(mRouter, *mContext);
   AddPlayRoutes(mRouter, *mContext);
@@ -82,6 +83,8 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   options.maxConnections = mSettings.maxConnections;
   options.maxConnectionsPerAddress = mSettings.maxConnectionsPerAddress;
   options.accessLog = mSettings.accessLog;
+  options.numberPathPrefixes = {std::string(paths::kPinPrefix)};
+  options.trustedProxies = mSettings.trustedProxies;
   mServer = std::make_unique<HttpServer>(options, mRouter);
 
   if (!mSettings.metricsListen.empty()) {
@@ -112,7 +115,7 @@ void GameService::Stop() {
   mChangeFeed->Stop();
   mRecovery->Stop();
   mReadPool.join();
-  mBlockingPool.join();
+  mGatewayPools.Stop();
   // Answers of writes still queued go to the stopped server loops; they
   // must arrive before those loops are destroyed.
   mDatabase->Writes().Drain();

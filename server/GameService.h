@@ -51,6 +51,8 @@ class GameService {
   [[nodiscard]] DrawStore& draws() { return *mDraws; }
   [[nodiscard]] GatewayStore& gatewayStore() { return *mGatewayStore; }
   [[nodiscard]] PurchaseRecovery& purchaseRecovery() { return *mRecovery; }
+  // Each operator system's pool, with its call counters and health.
+  [[nodiscard]] GatewayPools& gatewayPools() { return mGatewayPools; }
 
  private:
   ServiceSettings mSettings;
@@ -76,9 +78,9 @@ class GameService {
   std::unique_ptr<ChangeFeed> mChangeFeed;
   std::unique_ptr<PurchaseRecovery> mRecovery;
   asio::thread_pool mReadPool{8};
-  // Billing and payouts wait here for the operator (and for the commit of
-  // the built-in ledgers): enough threads for many purchases at once.
-  asio::thread_pool mBlockingPool{32};
+  // The directory, SMS, billing and payouts wait here for the operator,
+  // each on its own threads, so one slow system stalls only its own calls.
+  GatewayPools mGatewayPools{mSettings.gateways};
   std::unique_ptr<ServiceContext> mContext;
   Router mRouter;
   std::unique_ptr<HttpServer> mServer;

@@ -7,6 +7,7 @@
 
 #include "engine/settings/GameSettings.h"
 #include "protocol/SigningTexts.h"
+#include "server/gateways/GatewaySettings.h"
 
 namespace brisko {
 
@@ -83,6 +84,8 @@ struct ServiceSettings {
   int shutdownGraceSeconds = 5;
   int maxConnections = 10000;          // open connections in all
   int maxConnectionsPerAddress = 500;  // from one client address
+  // Proxies whose X-Forwarded-For names the client (exact addresses).
+  std::vector<std::string> trustedProxies;
 
   // [service.auth]; the two keys may also come from the environment or a
   // secrets file (see the loader).
@@ -95,7 +98,8 @@ struct ServiceSettings {
   // [service.rate_limits]
   int loginsPerNumber = 3;
   std::int64_t numberWindowSeconds = 600;
-  int loginsPerAddressPerMinute = 30;
+  // High enough for the many players behind one carrier NAT address.
+  int loginsPerAddressPerMinute = 600;
 
   // [service.versions]
   std::string version = "1.0.0";
@@ -118,6 +122,9 @@ struct ServiceSettings {
   std::string smsSender = "outbox";  // "outbox" | "http"
   std::string smsOutbox = "data/sms-outbox.jsonl";
   std::string smsGatewayUrl;
+
+  // [service.gateways.*]: each operator system's own pool and timeout
+  GatewaySettings gateways;
 
   // [service.storage]
   std::size_t groupCommitMax = 256;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <toml++/toml.h>
+#include <boost/asio/ip/address.hpp>
 
 #include "engine/settings/GameSettingsLoader.h"
 #include "engine/settings/KnownSettings.h"
@@ -66,6 +67,21 @@ class Reader {
       const auto* number = item.as_integer();
       if (number == nullptr || number->get() < low || number->get() > high) return Fail(key, problem);
       values.push_back(number->get());
+    }
+    out = std::move(values);
+  }
+
+  // A list of texts (it may be empty).
+  void TextList(std::string_view key, std::vector<std::string>& out) {
+    auto node = Find(key, false);
+    if (!node) return;
+    const auto* list = node.as_array();
+    if (list == nullptr) return Fail(key, "must be a list of texts");
+    std::vector<std::string> values;
+    for (const toml::node& item : *list) {
+      const auto* text = item.as_string();
+      if (text == nullptr) return Fail(key, "must be a list of texts");
+      values.push_back(text->get());
     }
     out = std::move(values);
   }
@@ -170,6 +186,19 @@ void ReadWallet(Reader& r, WalletSettings& s) {
   r.Integer("service.wallet.draw_point_revive_lives", s.drawPointReviveLives, 1, 1000);
 }
 
+void ReadGatewayPool(Reader& r, const std::string& table, GatewayPoolSettings& s) {
+  r.Integer(table + ".threads", s.threads, 1, 1024);
+  r.Integer(table + ".queue", s.queue, 1, 1000000);
+  r.Integer(table + ".timeout_seconds", s.timeoutSeconds, 1, 600);
+}
+
+void ReadGateways(Reader& r, GatewaySettings& s) {
+  ReadGatewayPool(r, "service.gateways.directory", s.directory);
+  ReadGatewayPool(r, "service.gateways.sms", s.sms);
+  ReadGatewayPool(r, "service.gateways.billing", s.billing);
+  ReadGatewayPool(r, "service.gateways.mobile_money", s.mobileMoney);
+}
+
 void ReadDraw(Reader& r, DrawSettings& s) {
   r.Integer("service.draw.numbers_per_player", s.numbersPerPlayer, 1, 100);
   r.Integer("service.draw.winning_numbers", s.winningNumbers, 1, 100);
@@ -231,6 +260,7 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Integer("service.http.shutdown_grace_seconds", s.shutdownGraceSeconds, 0, 600);
   r.Integer("service.http.max_connections", s.maxConnections, 1, 1000000);
   r.Integer("service.http.max_connections_per_address", s.maxConnectionsPerAddress, 1, 1000000);
+  r.TextList("service.http.trusted_proxies", s.trustedProxies);
 
   r.Text("service.auth.jwt_secret", s.jwtSecret);
   r.Text("service.auth.pin_key", s.pinKey);
@@ -266,6 +296,7 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   ReadRewards(r, s.rewards);
   ReadWallet(r, s.wallet);
   ReadDraw(r, s.draw);
+  ReadGateways(r, s.gateways);
 
   r.RefuseUnknownKeys();
   ReadSecrets(r, file, s);
@@ -299,6 +330,12 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   if (s.smsSender != "outbox" && s.smsSender != "http") r.Fail("service.sms.sender", "must be \"outbox\" or \"http\"");
   if (s.smsSender == "http" && s.smsGatewayUrl.empty())
     r.Fail("service.sms.gateway_url", "is needed by the http sender");
+
+  for (const std::string& proxy : s.trustedProxies) {
+    boost::system::error_code bad;
+    boost::asio::ip::make_address(proxy, bad);
+    if (bad) r.Fail("service.http.trusted_proxies", "must list IP addresses (\"" + proxy + "\" is not one)");
+  }
 
   if (!r.Error().empty()) {
     result.error = r.Error();

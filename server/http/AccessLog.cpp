@@ -1,5 +1,7 @@
 #include "server/http/AccessLog.h"
 
+#include "server/http/LoggedPath.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,11 +14,8 @@
 namespace brisko {
 namespace {
 
-constexpr std::size_t kNumberRun = 7;
 // How long the writer lets lines gather once one is queued.
 constexpr std::chrono::milliseconds kGatherTime{2};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "2025-01-31T23:59:59.123" in local time; the formatted second is kept
 // per thread, since localtime_r takes a lock.
@@ -40,25 +39,8 @@ void AppendTime(std::string& line) {
 
 }  // namespace
 
-std::string MaskNumbersInPath(std::string_view path) {
-  std::string masked(path);
-  std::size_t i = 0;
-  while (i < masked.size()) {
-    if (!IsDigit(masked[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < masked.size() && IsDigit(masked[end])) ++end;
-    if (end - i >= kNumberRun) {
-      for (std::size_t k = i + 2; k < end - 2; ++k) masked[k] = '*';
-    }
-    i = end;
-  }
-  return masked;
-}
-
-AccessLog::AccessLog(const std::string& target) {
+AccessLog::AccessLog(const std::string& target, std::vector<std::string> numberPrefixes)
+    : mNumberPrefixes(std::move(numberPrefixes)) {
   if (target != "-") {
     mFd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (mFd < 0) throw std::runtime_error("cannot open the access log " + target + ": " + std::strerror(errno));
@@ -87,7 +69,7 @@ void AccessLog::Request(std::string_view remote, std::string_view method, std::s
   line += ' ';
   line += method;
   line += ' ';
-  line += MaskNumbersInPath(path);
+  line += LoggedPath(path, mNumberPrefixes);
   line += ' ';
   line += std::to_string(status);
   line += ' ';

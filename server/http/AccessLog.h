@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace brisko {
 
@@ -12,10 +13,11 @@ namespace brisko {
 // (created 0600). Server threads only queue their line; a thread of its own
 // writes whatever gathered in 2 ms, whole lines in one write() each, so a
 // kill never leaves half a line behind and a crash loses at most the lines
-// of the last moment. Mobile numbers in paths are masked.
+// of the last moment. Mobile numbers in paths are masked (LoggedPath).
 class AccessLog {
  public:
-  explicit AccessLog(const std::string& target);
+  // `numberPrefixes`: the routes whose path tail is a mobile number.
+  AccessLog(const std::string& target, std::vector<std::string> numberPrefixes);
   ~AccessLog();
   AccessLog(const AccessLog&) = delete;
   AccessLog& operator=(const AccessLog&) = delete;
@@ -36,11 +38,8 @@ class AccessLog {
   std::string mQueued;
   bool mWriting = false;
   bool mStopping = false;
+  std::vector<std::string> mNumberPrefixes;
   std::thread mThread;
 };
-
-// A path with every run of seven or more digits (a mobile number) masked
-// but for its first two and last two digits.
-[[nodiscard]] std::string MaskNumbersInPath(std::string_view path);
 
 }  // namespace brisko

@@ -55,7 +55,10 @@ struct HttpServer::Worker {
 };
 
 HttpServer::HttpServer(const HttpServerOptions& options, const Router& router)
-    : mOptions(options), mRouter(router), mAccessLog(std::make_unique<AccessLog>(options.accessLog)) {}
+    : mOptions(options),
+      mRouter(router),
+      mAccessLog(std::make_unique<AccessLog>(options.accessLog, options.numberPathPrefixes)),
+      mTrustedProxies(options.trustedProxies) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -196,6 +199,7 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std:
     bool keepAlive = false;
     std::string_view method = "-";
     std::string_view path = "-";
+    std::string client;  // the peer, or whom a trusted proxy names
     if (error) {
       const auto status = StatusOfReadError(error);
       if (!status) break;  // closed, reset or timed out: nobody to answer
@@ -205,7 +209,8 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std:
     } else {
       const auto& request = parser.get();
       method = ToStd(request.method_string());
-      const HttpRequest view = ViewOf(request, remote);
+      client = ClientAddress(request, remote, mTrustedProxies);
+      const HttpRequest view = ViewOf(request, client);
       path = view.path;
       reply = co_await mRouter.Dispatch(view);
       keepAlive = request.keep_alive() && !mStopping;
@@ -220,9 +225,9 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std:
     response.prepare_payload();
     const auto micros =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-    // Tokens travel in a header and PINs in the body, neither logged; the
-    // only number in a path, the PIN call's, is masked.
-    mAccessLog->Request(remote, method, path, reply.status, micros);
+    // Tokens travel in a header and PINs in the body, neither logged;
+    // numbers in paths are masked after decoding (LoggedPath).
+    mAccessLog->Request(client.empty() ? remote : client, method, path, reply.status, micros);
     mRouter.Requests().Record(reply.route, reply.status, micros);
 
     stream.expires_after(std::chrono::seconds(mOptions.readTimeoutSeconds));

@@ -13,6 +13,7 @@
 #include "server/http/AccessLog.h"
 #include "server/http/Asio.h"
 #include "server/http/Router.h"
+#include "server/request/ClientAddress.h"
 
 namespace brisko {
 
@@ -28,6 +29,10 @@ struct HttpServerOptions {
   std::string accessLog = "-";  // "-" is standard error
   int maxConnections = 10000;
   int maxConnectionsPerAddress = 500;
+  // Routes whose path tail is a mobile number: logged masked whole.
+  std::vector<std::string> numberPathPrefixes;
+  // Peers whose X-Forwarded-For names the client the routes see.
+  std::vector<std::string> trustedProxies;
 };
 
 // HTTP/1.1 with keep-alive on Boost.Beast: one io_context and one acceptor
@@ -70,6 +75,7 @@ class HttpServer {
   HttpServerOptions mOptions;
   const Router& mRouter;
   std::unique_ptr<AccessLog> mAccessLog;
+  TrustedProxies mTrustedProxies;
   int mConnectionCap = 0;
   std::atomic<int> mOpenConnections{0};
   std::atomic<std::size_t> mNextEvictor{0};

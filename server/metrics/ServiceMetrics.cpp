@@ -5,8 +5,8 @@ namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(GatewayName::Count)> kGatewayNames{
     "directory", "billing", "mobile_money", "data_bundles", "sms"};
-constexpr std::array<std::string_view, static_cast<std::size_t>(GatewayOutcome::Count)> kOutcomeNames{"ok", "refused",
-                                                                                                      "failed"};
+constexpr std::array<std::string_view, static_cast<std::size_t>(GatewayOutcome::Count)> kOutcomeNames{
+    "ok", "refused", "failed", "timeout", "busy"};
 constexpr std::array<std::string_view, static_cast<std::size_t>(SmsLimit::Count)> kSmsLimitNames{"per_number",
                                                                                                  "per_address"};
 constexpr std::array<std::string_view, static_cast<std::size_t>(DatabaseError::Count)> kDatabaseErrorNames{

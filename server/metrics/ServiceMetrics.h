@@ -4,15 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "server/gateways/GatewayOutcome.h"
 #include "server/metrics/MetricTypes.h"
 #include "server/metrics/MetricsText.h"
 
 namespace brisko {
 
-enum class GatewayName : std::size_t { Directory, Billing, MobileMoney, DataBundles, Sms, Count };
-// Ok: the gateway did what was asked. Refused: it answered no (a low
-// balance, no wallet, an unknown line). Failed: no answer, or none known.
-enum class GatewayOutcome : std::size_t { Ok, Refused, Failed, Count };
 enum class SmsLimit : std::size_t { PerNumber, PerAddress, Count };
 // ConnectionLost: a statement's connection went away; Connect: a new
 // connection could not be opened.

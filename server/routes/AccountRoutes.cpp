@@ -6,7 +6,8 @@
 #include "server/accounts/NicknameRule.h"
 #include "server/auth/PinHash.h"
 #include "server/auth/SecureRandom.h"
-#include "server/http/AwaitOffThread.h"
+#include "server/gateways/AwaitGateway.h"
+#include "server/gateways/PinMessageOrder.h"
 #include "server/http/AwaitWrite.h"
 #include "server/metrics/ServiceMetrics.h"
 #include "server/routes/Authenticator.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr std::int64_t kMicros = 1'000'000;
 
-asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request) {
+asio::awaitable<HttpReply> Login(ServiceContext& ctx, PinMessageOrder& order, const HttpRequest& request) {
   HttpReply refusal;
   const auto form = RequestForm::Parse(request, refusal);
   if (!form) co_return refusal;
@@ -34,7 +35,7 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request
     co_return RateLimited();
   }
 
-  // The directory may be an operator's remote one: asked from the blocking pool.
+  // The directory may be an operator's remote one: asked on its own pool.
   struct Standing {
     std::optional<Subscriber> line;
     bool blocked = false;
@@ -46,7 +47,14 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request
     standing.blocked = user && user->blocked;
     return standing;
   };
-  const Standing standing = co_await AwaitOffThread<Standing>(ctx.blockingPool, lookUp);
+  std::optional<Standing> found;
+  try {
+    found = co_await AwaitGateway<Standing>(ctx.gateways.directory, lookUp);
+  } catch (const GatewayUnavailable& e) {
+    LogWarn("a login could not ask the directory: " + std::string(e.what()));
+  }
+  if (!found) co_return ErrorReply(502, "the PIN could not be sent, try again later");
+  const Standing& standing = *found;
   const bool provision = !standing.line && !ctx.settings.production;
   if (!standing.line && !provision) co_return ErrorReply(400, "the number is not a subscriber of the operator");
   if (standing.line && standing.line->corporate) co_return ErrorReply(451, "corporate lines cannot play");
@@ -63,16 +71,33 @@ asio::awaitable<HttpReply> Login(ServiceContext& ctx, const HttpRequest& request
   in.windowStart = now - ctx.settings.numberWindowSeconds * kMicros;
   in.limit = ctx.settings.loginsPerNumber;
   in.provisionPrepaid = provision;
-  const auto record = [in](Connection& c) { return AccountStore::RecordLogin(c, in); };
-  const auto outcome = co_await AwaitWrite<AccountStore::LoginOutcome>(ctx.database.Writes(), in.mobile, record);
-  if (outcome == AccountStore::LoginOutcome::RateLimited) {
+  struct Recorded {
+    AccountStore::LoginOutcome outcome = AccountStore::LoginOutcome::RateLimited;
+    std::uint64_t place = 0;  // of the PIN, among the number's messages
+  };
+  const auto record = [in, &order](Connection& c) {
+    Recorded recorded{AccountStore::RecordLogin(c, in)};
+    if (recorded.outcome == AccountStore::LoginOutcome::PinStored) recorded.place = order.Made(in.mobile);
+    return recorded;
+  };
+  const auto recorded = co_await AwaitWrite<Recorded>(ctx.database.Writes(), in.mobile, record);
+  if (recorded.outcome == AccountStore::LoginOutcome::RateLimited) {
     Metrics().sms.Refused(SmsLimit::PerNumber);
     co_return RateLimited();
   }
 
   const SmsMessage message{InternationalMobile(number), "Your Brisko PIN is " + pin};
-  const auto send = [&sms = ctx.sms, message] { return sms.Send(message); };
-  if (!co_await AwaitOffThread<bool>(ctx.blockingPool, send)) {
+  const auto send = [&sms = ctx.sms, &order, number, place = recorded.place, message] {
+    return order.Send(sms, number, place, message);
+  };
+  const auto notTaken = [](bool sent) { return !sent; };
+  bool sent = false;
+  try {
+    sent = co_await AwaitGateway<bool>(ctx.gateways.sms, send, notTaken);
+  } catch (const GatewayUnavailable& e) {
+    LogWarn(e.what());
+  }
+  if (!sent) {
     LogWarn("the SMS gateway did not take a PIN message");
     co_return ErrorReply(502, "the PIN could not be sent");
   }
@@ -136,8 +161,10 @@ asio::awaitable<HttpReply> SetName(ServiceContext& ctx, const HttpRequest& reque
 }  // namespace
 
 void AddAccountRoutes(Router& router, ServiceContext& context) {
+  // Shared by the login route's handler copies; lives as long as the router.
+  auto order = std::make_shared<PinMessageOrder>();
   router.Exact(http::verb::post, std::string(paths::kLogin),
-               [&context](const HttpRequest& r) { return Login(context, r); });
+               [&context, order](const HttpRequest& r) { return Login(context, *order, r); });
   router.Prefix(http::verb::post, std::string(paths::kPinPrefix),
                 [&context](const HttpRequest& r) { return EnterPin(context, r); });
   router.Exact(http::verb::post, std::string(paths::kNickname),

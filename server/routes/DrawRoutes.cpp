@@ -1,5 +1,7 @@
+#include "engine/log/Log.h"
 #include "protocol/DrawReplies.h"
 #include "server/draw/DrawNumbers.h"
+#include "server/gateways/AwaitGateway.h"
 #include "server/http/AwaitOffThread.h"
 #include "server/routes/Authenticator.h"
 #include "server/routes/Routes.h"
@@ -58,7 +60,7 @@ asio::awaitable<HttpReply> Prizes(ServiceContext& ctx, const HttpRequest& reques
   auto auth = co_await Authenticate(ctx, request);
   if (!auth.userId) co_return auth.refusal;
   const std::int64_t limit = ctx.settings.draw.autoPayoutLimit;
-  // The directory may be the operator's: asked from the blocking pool.
+  // The directory may be the operator's: asked on its own pool.
   const auto read = [&ctx, id = *auth.userId, limit]() -> std::optional<DrawPrizeFields> {
     if (!ctx.draws.CurrentDraw()) return std::nullopt;
     const auto prizes = ctx.draws.UnclaimedPrizes(id);
@@ -76,7 +78,13 @@ asio::awaitable<HttpReply> Prizes(ServiceContext& ctx, const HttpRequest& reques
     fields.mobileMoney = KindOfPrize(fields.owed, limit, wallet) == PrizeKind::MobileMoney;
     return fields;
   };
-  const auto prizes = co_await AwaitOffThread<std::optional<DrawPrizeFields>>(ctx.blockingPool, read);
+  std::optional<DrawPrizeFields> prizes;
+  try {
+    prizes = co_await AwaitGateway<std::optional<DrawPrizeFields>>(ctx.gateways.directory, read);
+  } catch (const GatewayUnavailable& e) {
+    LogWarn("the prizes read could not ask the directory: " + std::string(e.what()));
+    co_return DrawReply(500, WriteDrawRefusal("try again later"));
+  }
   if (!prizes) co_return NoDraw();
   co_return DrawReply(200, WriteDrawPrizes(*prizes));
 }
@@ -85,7 +93,7 @@ asio::awaitable<HttpReply> Claim(ServiceContext& ctx, const HttpRequest& request
   auto auth = co_await Authenticate(ctx, request);
   if (!auth.userId) co_return auth.refusal;
   WalletServices services{ctx.database, ctx.wallet,      ctx.accounts, ctx.directory,
-                          ctx.billing,  ctx.mobileMoney, ctx.readPool, ctx.blockingPool};
+                          ctx.billing,  ctx.mobileMoney, ctx.readPool, ctx.gateways};
   switch (co_await ClaimPrize(services, *auth.userId, path, ctx.settings.draw.autoPayoutLimit)) {
     case ClaimAnswer::Claimed: co_return DrawReply(200, std::string(kDrawClaimSuccess));
     case ClaimAnswer::NoDraw: co_return NoDraw();

@@ -7,14 +7,14 @@ namespace brisko {
 std::vector<HealthChecks::Part> HealthChecks::Run() const {
   std::vector<Part> parts;
   parts.reserve(mChecks.size());
-  for (const auto& [name, check] : mChecks) {
+  for (const Entry& entry : mChecks) {
     bool up = false;
     try {
-      up = check();
+      up = entry.check();
     } catch (const std::exception&) {
       up = false;
     }
-    parts.push_back({name, up});
+    parts.push_back({entry.name, up, entry.needed});
   }
   return parts;
 }

@@ -8,6 +8,7 @@
 #include "server/config/ServiceSettings.h"
 #include "server/gateways/BillingGateway.h"
 #include "server/gateways/DataBundleGateway.h"
+#include "server/gateways/GatewayPool.h"
 #include "server/gateways/MobileMoneyGateway.h"
 #include "server/gateways/SmsSender.h"
 #include "server/gateways/SubscriberDirectory.h"
@@ -50,8 +51,8 @@ struct ServiceContext {
   AddressRateLimiter& addressLimiter;
   // Database reads, away from the server threads (AwaitOffThread).
   asio::thread_pool& readPool;
-  // Calls that may block for long: the SMS gateway, billing, payouts.
-  asio::thread_pool& blockingPool;
+  // The operator's systems, each called on a pool of its own.
+  GatewayPools& gateways;
 };
 
 }  // namespace brisko

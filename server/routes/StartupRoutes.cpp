@@ -21,6 +21,10 @@ void AddStartupRoutes(Router& router, ServiceContext& context) {
   // version fields, and one field for each part the service needs.
   auto checks = std::make_shared<HealthChecks>();
   checks->Add("database", [&context] { return context.database.Reachable(); });
+  for (const GatewayPool* pool :
+       {&context.gateways.directory, &context.gateways.sms, &context.gateways.billing, &context.gateways.mobileMoney}) {
+    checks->AddShared(pool->Name(), [pool] { return pool->Health() == GatewayHealth::Up; });
+  }
   router.Exact(
       http::verb::get, context.settings.healthPath, [&context, checks](const HttpRequest&) -> asio::awaitable<HttpReply> {
         const auto check = [checks] { return checks->Run(); };
@@ -30,8 +34,8 @@ void AddStartupRoutes(Router& router, ServiceContext& context) {
                                        context.settings.forceUpdate});
         bool allUp = true;
         for (const HealthChecks::Part& part : parts) {
-          body[part.name] = part.up ? "ok" : "down";
-          allUp = allUp && part.up;
+          body[part.name] = part.State();
+          allUp = allUp && (part.up || !part.needed);
         }
         co_return HttpReply{allUp ? 200U : 503U, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
       });

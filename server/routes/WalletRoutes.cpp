@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/log/Log.h"
 #include "protocol/FormFields.h"
 #include "protocol/Paths.h"
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 #include "server/auth/PinHash.h"
+#include "server/gateways/AwaitGateway.h"
 #include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"
 #include "server/routes/Authenticator.h"
@@ -135,7 +137,14 @@ asio::awaitable<HttpReply> DataPackRevive(ServiceContext& ctx, const HttpRequest
 
   // Only a prepaid line has a balance to charge.
   const auto lookUp = [&ctx, id = *revive.userId] { return LineOfPlayer(ctx.accounts, ctx.directory, id); };
-  const PlayerLine line = co_await AwaitOffThread<PlayerLine>(ctx.blockingPool, lookUp);
+  std::optional<PlayerLine> found;
+  try {
+    found = co_await AwaitGateway<PlayerLine>(ctx.gateways.directory, lookUp);
+  } catch (const GatewayUnavailable& e) {
+    LogWarn("a data pack could not ask the directory: " + std::string(e.what()));
+  }
+  if (!found) co_return ErrorReply(500, "the purchase failed; nothing was charged");
+  const PlayerLine& line = *found;
   if (!line.Prepaid()) co_return ErrorReply(400, "data packs are for prepaid lines");
 
   DataPackOrder order;
@@ -146,7 +155,7 @@ asio::awaitable<HttpReply> DataPackRevive(ServiceContext& ctx, const HttpRequest
   order.pack = pack->second;
   order.key = PurchaseKey(order.userId, order.sessionId, *timestamp, "data_pack", std::to_string(order.package));
   WalletServices services{ctx.database, ctx.wallet,      ctx.accounts, ctx.directory,
-                          ctx.billing,  ctx.mobileMoney, ctx.readPool, ctx.blockingPool};
+                          ctx.billing,  ctx.mobileMoney, ctx.readPool, ctx.gateways};
   const PurchaseAnswer answer = co_await BuyDataPack(services, order);
   if (answer.session != PlayStore::SessionCheck::Open) co_return SessionRefusal(answer.session);
   switch (answer.status) {

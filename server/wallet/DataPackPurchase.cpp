@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/log/Log.h"
+#include "server/gateways/AwaitGateway.h"
 #include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"
 #include "server/storage/Clock.h"
@@ -67,7 +68,7 @@ asio::awaitable<void> Compensate(WalletServices& s, const DataPackOrder& order) 
       billing.Refund(request);
       return true;
     };
-    co_await AwaitOffThread<bool>(s.blocking, refund);
+    co_await AwaitGateway<bool>(s.gateways.billing, refund);
     co_await Move(s, order, "refunding", "refused", kFailed);
   } catch (const std::exception& e) {
     LogError("a data-pack charge is left for the recovery to refund: " + std::string(e.what()));
@@ -101,12 +102,22 @@ asio::awaitable<PurchaseAnswer> BuyDataPack(WalletServices& s, const DataPackOrd
   }
 
   std::optional<BillingResult> charged;
+  bool neverSent = false;
   try {
     const BillingRequest request{order.key, order.mobile, in.amountCents};
     const auto charge = [&billing = s.billing, request] { return billing.Charge(request); };
-    charged = co_await AwaitOffThread<BillingResult>(s.blocking, charge);
+    const auto refused = [](BillingResult result) { return result != BillingResult::Done; };
+    charged = co_await AwaitGateway<BillingResult>(s.gateways.billing, charge, refused);
+  } catch (const GatewayUnavailable& e) {
+    LogWarn(e.what());
+    neverSent = e.Busy();
   } catch (const std::exception& e) {
     LogWarn("the billing gateway failed a data-pack charge: " + std::string(e.what()));
+  }
+  if (neverSent) {
+    // Billing was too busy to be asked: nothing to give back.
+    co_await Move(s, order, "charging", "refused", kFailed);
+    co_return PurchaseAnswer{kFailed, 0};
   }
   if (charged && *charged != BillingResult::Done) {
     // Refused by billing: nothing was taken.

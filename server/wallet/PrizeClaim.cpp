@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "server/auth/SecureRandom.h"
-#include "server/http/AwaitOffThread.h"
+#include "server/gateways/AwaitGateway.h"
 #include "server/http/AwaitWrite.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
@@ -11,19 +11,27 @@
 namespace brisko {
 namespace {
 
-// Whether the operator paid the claim; nothing when its answer is unknown.
-std::optional<bool> Pay(WalletServices& s, const DrawStore::Claim& claim) {
+// Whether the operator paid the claim; nothing when its answer is unknown
+// (it threw, took too long, or its gateway was too busy to be asked).
+asio::awaitable<std::optional<bool>> Pay(WalletServices& s, const DrawStore::Claim& claim) {
+  const auto unpaid = [](bool paid) { return !paid; };
   try {
     if (claim.channel == "mobile_money") {
-      return s.mobileMoney.Pay({claim.id, claim.mobile, claim.rupees * 100}) == PayoutResult::Paid;
+      const auto pay = [&s, claim] {
+        return s.mobileMoney.Pay({claim.id, claim.mobile, claim.rupees * 100}) == PayoutResult::Paid;
+      };
+      co_return co_await AwaitGateway<bool>(s.gateways.mobileMoney, pay, unpaid);
     }
-    const BillingRequest request{claim.id, claim.mobile, claim.rupees * 100};
-    const BillingResult result = claim.channel == "reload" ? s.billing.Reload(request) : s.billing.CreditBill(request);
-    return result == BillingResult::Done;
+    const auto pay = [&s, claim] {
+      const BillingRequest request{claim.id, claim.mobile, claim.rupees * 100};
+      const BillingResult result = claim.channel == "reload" ? s.billing.Reload(request) : s.billing.CreditBill(request);
+      return result == BillingResult::Done;
+    };
+    co_return co_await AwaitGateway<bool>(s.gateways.billing, pay, unpaid);
   } catch (const std::exception& e) {
     LogWarn("a prize payout got no answer; the next claim pays it: " + std::string(e.what()));
-    return std::nullopt;
   }
+  co_return std::nullopt;
 }
 
 }  // namespace
@@ -31,7 +39,14 @@ std::optional<bool> Pay(WalletServices& s, const DrawStore::Claim& claim) {
 asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& s, const std::string& userId, PrizeKind path,
                                         std::int64_t autoPayoutLimit) {
   const auto lookUp = [&s, userId] { return LineOfPlayer(s.accounts, s.directory, userId); };
-  const PlayerLine line = co_await AwaitOffThread<PlayerLine>(s.blocking, lookUp);
+  std::optional<PlayerLine> found;
+  try {
+    found = co_await AwaitGateway<PlayerLine>(s.gateways.directory, lookUp);
+  } catch (const GatewayUnavailable& e) {
+    LogWarn("a prize claim could not ask the directory: " + std::string(e.what()));
+  }
+  if (!found) co_return ClaimAnswer::Failed;  // nothing claimed yet
+  const PlayerLine& line = *found;
 
   DrawStore::ClaimInput in;
   in.userId = userId;
@@ -53,8 +68,7 @@ asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& s, const std::string& us
     case Status::AlreadyClaimed: co_return ClaimAnswer::Claimed;
     case Status::ToPay: break;
   }
-  const auto pay = [&s, claim = outcome.claim] { return Pay(s, claim); };
-  const std::optional<bool> paid = co_await AwaitOffThread<std::optional<bool>>(s.blocking, pay);
+  const std::optional<bool> paid = co_await Pay(s, outcome.claim);
   if (!paid) co_return ClaimAnswer::Failed;
   const auto settle = [claim = outcome.claim, userId, done = *paid](Connection& c) {
     return DrawStore::SettleClaim(c, claim, userId, done, NowMicros());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/gateways/BillingGateway.h"
+#include "server/gateways/GatewayPool.h"
 #include "server/gateways/MobileMoneyGateway.h"
 #include "server/gateways/SubscriberDirectory.h"
 #include "server/http/Asio.h"
@@ -21,7 +22,7 @@ struct WalletServices {
   BillingGateway& billing;
   MobileMoneyGateway& mobileMoney;
   asio::thread_pool& reads;
-  asio::thread_pool& blocking;
+  GatewayPools& gateways;
 };
 
 }  // namespace brisko

@@ -83,7 +83,7 @@ TEST_P(Accounts, SpentWrongExpiredAndExhaustedPinsGet401) {
   EXPECT_EQ(Count("users"), 1);
 }
 
-TEST_P(Accounts, TooManyLoginsAreAnswered500With429) {
+TEST_P(Accounts, LoginsOfANumberAreLimitedPerWindowFromItsFirstLogin) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(PostForm("/v2/user", {{"mobile", "771234567"}})->status, 201);
   auto limited = PostForm("/v2/user", {{"mobile", "771234567"}});
   ASSERT_EQ(limited->status, 500);
@@ -92,10 +92,69 @@ TEST_P(Accounts, TooManyLoginsAreAnswered500With429) {
   EXPECT_EQ(body.record->status, 429);
   EXPECT_EQ(Count("pins", "window_logins = 3"), 1);
 
-  StartService([](ServiceSettings& s) { s.loginsPerAddressPerMinute = 2; });
-  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "761111111"}})->status, 201);
-  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "762222222"}})->status, 201);
-  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "763333333"}})->status, 500);
+  // The window, as if its first login were a little under, then just over, its length ago.
+  const std::int64_t window = mSettings.numberWindowSeconds * 1'000'000;
+  const auto age = [&](std::int64_t micros) {
+    mService->database().Writes().RunAndWait([&](Connection& c) {
+      c.Run("UPDATE pins SET window_start = $1 WHERE mobile = '771234567'", {NowMicros() - micros});
+    });
+  };
+  age(window - 2'000'000);
+  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "771234567"}})->status, 500) << "still inside the window";
+  age(window);
+  EXPECT_EQ(PostForm("/v2/user", {{"mobile", "771234567"}})->status, 201) << "a new window";
+  EXPECT_EQ(Count("pins", "window_logins = 1"), 1);
+}
+
+// Logins of different numbers from client addresses, as the peer or as a
+// trusted proxy names them.
+class LoginsByAddress : public Accounts {
+ protected:
+  int LoginFrom(const std::string& forwardedFor) {
+    httplib::Headers headers;
+    if (!forwardedFor.empty()) headers.emplace("X-Forwarded-For", forwardedFor);
+    const std::string mobile = "7612" + std::to_string(10000 + mNext++);
+    const auto reply = mClient->Post("/v2/user", headers, "mobile=" + mobile, "application/x-www-form-urlencoded");
+    return reply ? reply->status : 0;
+  }
+  int mNext = 0;
+};
+BRISKO_ON_BOTH_BACKENDS(LoginsByAddress);
+
+TEST_P(LoginsByAddress, ManyPlayersBehindOneAddressAreNotLockedOut) {
+  StartService([](ServiceSettings& s) { s.loginsPerAddressPerMinute = ServiceSettings{}.loginsPerAddressPerMinute; });
+  for (int i = 0; i < 60; ++i) ASSERT_EQ(LoginFrom(""), 201) << "login " << i << " of one NAT address";
+}
+
+TEST_P(LoginsByAddress, TheLimitHoldsAtItsBoundaryForTheClientAProxyNames) {
+  StartService([](ServiceSettings& s) { s.loginsPerAddressPerMinute = 5; });
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(LoginFrom(""), 201);
+  EXPECT_EQ(LoginFrom(""), 500) << "one over the limit";
+  EXPECT_EQ(LoginFrom("198.51.100.1"), 500) << "an untrusted peer's header is not believed";
+
+  StartService([](ServiceSettings& s) {
+    s.loginsPerAddressPerMinute = 2;
+    s.trustedProxies = {"127.0.0.1"};
+  });
+  EXPECT_EQ(LoginFrom("198.51.100.1"), 201);
+  EXPECT_EQ(LoginFrom("6.6.6.6, 198.51.100.1"), 201) << "the hop the proxy added counts";
+  EXPECT_EQ(LoginFrom("7.7.7.7, 198.51.100.1"), 500) << "a hop the client wrote does not make it another";
+  EXPECT_EQ(LoginFrom("198.51.100.2"), 201) << "another client behind the same proxy";
+  EXPECT_EQ(LoginFrom(""), 201) << "the proxy's own requests";
+}
+
+TEST_P(Accounts, TheLastPinMessageOfANumberHoldsThePinThatCounts) {
+  // Three quick logins of each number, all at once.
+  constexpr int kNumbers = 12;
+  const auto number = [](int i) { return "7613" + std::to_string(10000 + i % kNumbers); };
+  const auto logins = AllAtOnce(mService->Port(), 3 * kNumbers, [&](httplib::Client& c, int i) {
+    return c.Post("/v2/user", "mobile=" + number(i), "application/x-www-form-urlencoded");
+  });
+  EXPECT_EQ(std::count(logins.begin(), logins.end(), 201), 3 * kNumbers);
+  for (int i = 0; i < kNumbers; ++i) {
+    const auto pin = PostForm("/v2/user/login/" + number(i), {{"code", LastPin("94" + number(i))}});
+    EXPECT_EQ(pin->status, 200) << number(i) << ": the newest message carries a replaced PIN";
+  }
 }
 
 TEST_P(Accounts, DirectoryDecidesCorporateBlockedAndUnknownLines) {
@@ -215,7 +274,9 @@ TEST_P(Accounts, ParallelLoginsAndPinTriesStayWithinTheirLimits) {
   EXPECT_EQ(std::count(loginStatuses.begin(), loginStatuses.end(), 201), mSettings.loginsPerNumber);
   std::ifstream outbox(mSettings.smsOutbox);
   const auto sent = std::count(std::istreambuf_iterator<char>(outbox), {}, '\n');
-  EXPECT_EQ(sent, mSettings.loginsPerNumber) << "one SMS per login let through";
+  // A message whose PIN was replaced before it went out is not sent.
+  EXPECT_GE(sent, 1);
+  EXPECT_LE(sent, mSettings.loginsPerNumber) << "at most one SMS per login let through";
 
   for (int run = 0; run < 3; ++run) {
     const std::string mobile = "76123456" + std::to_string(run);

@@ -106,6 +106,8 @@ TEST_P(Connections, FormContentTypeIsReadWithoutRegardToCase) {
 
 TEST_P(Connections, FilesAreTheServicesOwnAndTheLogHoldsWholeMaskedLines) {
   LoginAs("0771234567");
+  // The number as a player may type it, escaped in the path.
+  EXPECT_EQ(PostForm("/v2/user/login/+94%20771%20234%20567", {{"code", "000000"}})->status, 401);
   mService->Stop();  // the log is written
   struct stat info {};
   ASSERT_EQ(::stat(mDir.c_str(), &info), 0);
@@ -116,13 +118,16 @@ TEST_P(Connections, FilesAreTheServicesOwnAndTheLogHoldsWholeMaskedLines) {
   }
   std::ifstream log(mSettings.accessLog);
   const std::string text((std::istreambuf_iterator<char>(log)), {});
-  EXPECT_EQ(text.find("771234567"), std::string::npos) << text;
+  for (const char* part : {"771234567", "771%20234", "234%20567", "771 234"}) {
+    EXPECT_EQ(text.find(part), std::string::npos) << part << " in " << text;
+  }
   EXPECT_NE(text.find("POST /v2/user/login/77*****67 200"), std::string::npos) << text;
+  EXPECT_NE(text.find("POST /v2/user/login/77*****67 401"), std::string::npos) << text;
   const std::regex line(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} 127\.0\.0\.1 [A-Z]+ \S+ \d{3} \d+us)");
   std::istringstream lines(text);
   int count = 0;
   for (std::string one; std::getline(lines, one); ++count) EXPECT_TRUE(std::regex_match(one, line)) << one;
-  EXPECT_EQ(count, 2);
+  EXPECT_EQ(count, 3);
   EXPECT_EQ(text.back(), '\n');
 }
 

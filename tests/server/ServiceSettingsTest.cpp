@@ -95,6 +95,29 @@ TEST_F(ServiceSettingsFile, RewardWalletAndDrawSettingsAreChecked) {
   EXPECT_EQ(dev.settings->prizeDrawPaths.smallPrizeCash, "/draw/redeem/cash") << "from the game's settings";
 }
 
+TEST_F(ServiceSettingsFile, GatewayPoolsAndTrustedProxiesAreChecked) {
+  const struct {
+    const char* key;
+    const char* line;
+    const char* names;
+  } cases[] = {
+      {"trusted_proxies", "trusted_proxies = [\"10.0.0.5\", \"lb.internal\"]", "\"lb.internal\" is not one"},
+      {"trusted_proxies", "trusted_proxies = \"10.0.0.5\"", "service.http.trusted_proxies"},
+      {"queue", "queue = 0", "service.gateways.directory.queue"},
+      {"timeout_seconds", "timeout_seconds = 0", "service.gateways.directory.timeout_seconds"},
+  };
+  for (const auto& c : cases) {
+    const auto result = LoadWith(c.key, c.line);
+    ASSERT_FALSE(result) << c.line;
+    EXPECT_NE(result.error.find(c.names), std::string::npos) << result.error;
+  }
+  const auto result = LoadWith("trusted_proxies", "trusted_proxies = [\"10.0.0.5\", \"fd00::1\"]");
+  ASSERT_TRUE(result) << result.error;
+  EXPECT_EQ(result.settings->trustedProxies, (std::vector<std::string>{"10.0.0.5", "fd00::1"}));
+  EXPECT_EQ(result.settings->gateways.sms.threads, 32);
+  EXPECT_EQ(result.settings->loginsPerAddressPerMinute, 600);
+}
+
 TEST_F(ServiceSettingsFile, KeysMayComeFromAnOwnerOnlySecretsFileOrTheEnvironment) {
   const std::string fromFile = "jwt_secret = \"" + std::string(40, 'f') + "\"\npin_key = \"" + std::string(20, 'p') +
                                "\"\n";

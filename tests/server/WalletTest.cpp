@@ -1,13 +1,16 @@
 #include "ServiceFixture.h"
 
 #include <atomic>
+#include <thread>
 
+#include "protocol/Headers.h"
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
 #include "server/auth/PinHash.h"
 #include "server/gateways/LedgerBillingGateway.h"
 #include "server/storage/Clock.h"
 #include "tests/support/LogErrors.h"
+#include "tests/support/Waiting.h"
 
 namespace brisko::testing {
 namespace {
@@ -16,10 +19,16 @@ namespace {
 // billing system may: refusing to answer, or charging and losing the answer.
 class FlakyBilling final : public BillingGateway {
  public:
-  enum class Mode { Works, Unreachable, AnswerLost };
-  FlakyBilling(Database& database, std::atomic<Mode>& mode) : mLedger(database), mMode(mode) {}
+  enum class Mode { Works, Unreachable, AnswerLost, Held };
+  FlakyBilling(Database& database, std::atomic<Mode>& mode, std::atomic<int>& held)
+      : mLedger(database), mMode(mode), mHeld(held) {}
   BillingResult Charge(const BillingRequest& request) override {
     if (mMode == Mode::Unreachable) throw std::runtime_error("billing is unreachable");
+    if (mMode == Mode::Held) {
+      // Slow to answer: until the test turns it back to Works (5 s at most).
+      ++mHeld;
+      for (int i = 0; i < 5000 && mMode == Mode::Held; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const BillingResult result = mLedger.Charge(request);
     if (mMode == Mode::AnswerLost) throw std::runtime_error("billing timed out");
     return result;
@@ -31,6 +40,7 @@ class FlakyBilling final : public BillingGateway {
  private:
   LedgerBillingGateway mLedger;
   std::atomic<Mode>& mMode;
+  std::atomic<int>& mHeld;
 };
 
 class Wallet : public ServiceTest {
@@ -45,7 +55,7 @@ class Wallet : public ServiceTest {
 
   void Restart(const std::function<void(ServiceSettings&)>& adjust = {}) {
     GatewayFactories gateways;
-    gateways.billing = [this](Database& db) { return std::make_unique<FlakyBilling>(db, mBillingMode); };
+    gateways.billing = [this](Database& db) { return std::make_unique<FlakyBilling>(db, mBillingMode, mHeldCharges); };
     StartService(adjust, gateways);
   }
 
@@ -90,6 +100,7 @@ class Wallet : public ServiceTest {
   }
 
   std::atomic<FlakyBilling::Mode> mBillingMode{FlakyBilling::Mode::Works};
+  std::atomic<int> mHeldCharges{0};
   std::string mToken;
   std::string mSession;
 };
@@ -282,6 +293,49 @@ TEST_P(Wallet, BillingThatFailsLeavesNoChargeBehind) {
   EXPECT_EQ(Balance(), 100'00);
   EXPECT_EQ(Count("purchases", "purchase_key = 'left-behind' AND state = 'refused'"), 1);
   EXPECT_EQ(mService->purchaseRecovery().RunOnce(NowMicros()), 0);
+}
+
+TEST_P(Wallet, BillingTooSlowOrTooBusyToAnswerKeepsNoCharge) {
+  Credit("771234567", 100'00);
+  Restart([](ServiceSettings& s) { s.gateways.billing = {1, 1, 1}; });
+  GatewayPool& billing = mService->gatewayPools().billing;
+  const auto activate = [&](const std::string& timestamp) {
+    httplib::Client client("127.0.0.1", mService->Port());
+    client.set_read_timeout(10, 0);
+    const auto reply = client.Post("/v2/reviev/activate", {{std::string(headers::kAuthorization), mToken}},
+                                   EncodeForm({{"play_session", mSession}, {"package", "49"}, {"timestamp", timestamp}}),
+                                   std::string(headers::kFormContentType).c_str());
+    return reply ? reply->status : 0;
+  };
+  ExpectLogErrors leftForRecovery("left for the recovery");
+  mBillingMode = FlakyBilling::Mode::Held;
+  int silent = 0;
+  int queued = 0;
+  std::thread first([&] { silent = activate("t1"); });
+  ASSERT_TRUE(PollUntil([&] { return mHeldCharges == 1; }, std::chrono::milliseconds(3000), "the first charge held"));
+  std::thread second([&] { queued = activate("t2"); });
+  ASSERT_TRUE(PollUntil([&] { return billing.Queued() == 1; }, std::chrono::milliseconds(3000), "a charge queued"));
+
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(activate("t3"), 500) << "billing's queue is full";
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+  EXPECT_EQ(Count("purchases", "state = 'refused' AND status = 500"), 1) << "never sent, so nothing to give back";
+  first.join();
+  second.join();
+  EXPECT_EQ(silent, 500) << "no answer within the timeout";
+  EXPECT_EQ(queued, 500);
+
+  // The late charges go through once billing answers again; the recovery
+  // gives back what the players were told was not charged.
+  mBillingMode = FlakyBilling::Mode::Works;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        mService->purchaseRecovery().RunOnce(NowMicros() + 3LL * 60 * 1'000'000);
+        return billing.Queued() == 0 && Count("purchases", "state = 'refused'") == 3;
+      },
+      std::chrono::milliseconds(5000), "every purchase settled as refused"));
+  EXPECT_EQ(Balance(), 100'00);
+  EXPECT_EQ(Count("ledger"), 0);
 }
 
 TEST_P(Wallet, AScratchCardIsUsedOnceAndKeptOnlyAsAHash) {
