@@ -53,6 +53,7 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
     mSms = std::make_unique<OutboxSmsSender>(mSettings.smsOutbox);
   }
   mRecovery = std::make_unique<PurchaseRecovery>(*mDatabase, *mWallet, *mBilling);
+  mClaimRecovery = std::make_unique<ClaimRecovery>(*mDatabase, *mDraws, *mBilling, *mMobileMoney);
   mContext.reset(new ServiceContext{
       mSettings, *mDatabase,    *mAccounts, *mPlay,         *mChallenges,    *mPlayerStore, *mRewards,
       *mWallet,  *mDraws,       mPlayers,   mDrawPointRule, *mDirectory,     *mSms,         *mDataBundles,
@@ -86,6 +87,7 @@ GameService::~GameService() { Stop(); }
 void GameService::Start() {
   mChangeFeed->Start();
   mRecovery->Start();
+  mClaimRecovery->Start();
   mServer->Start();
 }
 
@@ -93,6 +95,7 @@ void GameService::Stop() {
   mServer->Stop();
   mChangeFeed->Stop();
   mRecovery->Stop();
+  mClaimRecovery->Stop();
   mReadPool.join();
   mBlockingPool.join();
   // Answers of writes still queued go to the stopped server loops; they

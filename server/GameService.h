@@ -10,6 +10,7 @@
 #include "server/leaderboard/ChangeFeed.h"
 #include "server/routes/ServiceContext.h"
 #include "server/storage/GatewayStore.h"
+#include "server/wallet/ClaimRecovery.h"
 #include "server/wallet/PurchaseRecovery.h"
 
 namespace brisko {
@@ -48,6 +49,7 @@ class GameService {
   [[nodiscard]] DrawStore& draws() { return *mDraws; }
   [[nodiscard]] GatewayStore& gatewayStore() { return *mGatewayStore; }
   [[nodiscard]] PurchaseRecovery& purchaseRecovery() { return *mRecovery; }
+  [[nodiscard]] ClaimRecovery& claimRecovery() { return *mClaimRecovery; }
 
  private:
   ServiceSettings mSettings;
@@ -72,6 +74,7 @@ class GameService {
   DrawPointRule mDrawPointRule;
   std::unique_ptr<ChangeFeed> mChangeFeed;
   std::unique_ptr<PurchaseRecovery> mRecovery;
+  std::unique_ptr<ClaimRecovery> mClaimRecovery;
   asio::thread_pool mReadPool{8};
   // Billing and payouts wait here for the operator (and for the commit of
   // the built-in ledgers): enough threads for many purchases at once.

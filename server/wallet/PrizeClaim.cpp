@@ -1,32 +1,14 @@
 #include "server/wallet/PrizeClaim.h"
 
-#include "engine/log/Log.h"
 #include "server/auth/SecureRandom.h"
 #include "server/http/AwaitOffThread.h"
 #include "server/http/AwaitWrite.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
+#include "server/wallet/ClaimPayout.h"
 #include "server/wallet/PlayerLine.h"
 
 namespace brisko {
-namespace {
-
-// Whether the operator paid the claim; nothing when its answer is unknown.
-std::optional<bool> Pay(WalletServices& s, const DrawStore::Claim& claim) {
-  try {
-    if (claim.channel == "mobile_money") {
-      return s.mobileMoney.Pay({claim.id, claim.mobile, claim.rupees * 100}) == PayoutResult::Paid;
-    }
-    const BillingRequest request{claim.id, claim.mobile, claim.rupees * 100};
-    const BillingResult result = claim.channel == "reload" ? s.billing.Reload(request) : s.billing.CreditBill(request);
-    return result == BillingResult::Done;
-  } catch (const std::exception& e) {
-    LogWarn("a prize payout got no answer; the next claim pays it: " + std::string(e.what()));
-    return std::nullopt;
-  }
-}
-
-}  // namespace
 
 asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& s, const std::string& userId, PrizeKind path,
                                         std::int64_t autoPayoutLimit) {
@@ -53,7 +35,7 @@ asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& s, const std::string& us
     case Status::AlreadyClaimed: co_return ClaimAnswer::Claimed;
     case Status::ToPay: break;
   }
-  const auto pay = [&s, claim = outcome.claim] { return Pay(s, claim); };
+  const auto pay = [&s, claim = outcome.claim] { return PayClaim(s.billing, s.mobileMoney, claim); };
   const std::optional<bool> paid = co_await AwaitOffThread<std::optional<bool>>(s.blocking, pay);
   if (!paid) co_return ClaimAnswer::Failed;
   const auto settle = [claim = outcome.claim, userId, done = *paid](Connection& c) {
