@@ -58,6 +58,7 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
     mSms = Metered(std::make_unique<OutboxSmsSender>(mSettings.smsOutbox));
   }
   mRecovery = std::make_unique<PurchaseRecovery>(*mDatabase, *mWallet, *mBilling);
+  mClaimRecovery = std::make_unique<ClaimRecovery>(*mDatabase, *mDraws, *mBilling, *mMobileMoney);
   mContext.reset(new ServiceContext{
       mSettings, *mDatabase,    *mAccounts, *mPlay,         *mChallenges,    *mPlayerStore, *mRewards,
       *mWallet,  *mDraws,       mPlayers,   mDrawPointRule, *mDirectory,     *mSms,         *mDataBundles,
@@ -105,6 +106,7 @@ GameService::~GameService() { Stop(); }
 void GameService::Start() {
   mChangeFeed->Start();
   mRecovery->Start();
+  mClaimRecovery->Start();
   mServer->Start();
   if (mMetrics) mMetrics->Start();
 }
@@ -114,6 +116,7 @@ void GameService::Stop() {
   mServer->Stop();
   mChangeFeed->Stop();
   mRecovery->Stop();
+  mClaimRecovery->Stop();
   mReadPool.join();
   mGatewayPools.Stop();
   // Answers of writes still queued go to the stopped server loops; they

@@ -11,6 +11,7 @@
 #include "server/metrics/MetricsEndpoint.h"
 #include "server/routes/ServiceContext.h"
 #include "server/storage/GatewayStore.h"
+#include "server/wallet/ClaimRecovery.h"
 #include "server/wallet/PurchaseRecovery.h"
 
 namespace brisko {
@@ -53,6 +54,7 @@ class GameService {
   [[nodiscard]] PurchaseRecovery& purchaseRecovery() { return *mRecovery; }
   // Each operator system's pool, with its call counters and health.
   [[nodiscard]] GatewayPools& gatewayPools() { return mGatewayPools; }
+  [[nodiscard]] ClaimRecovery& claimRecovery() { return *mClaimRecovery; }
 
  private:
   ServiceSettings mSettings;
@@ -77,6 +79,7 @@ class GameService {
   DrawPointRule mDrawPointRule;
   std::unique_ptr<ChangeFeed> mChangeFeed;
   std::unique_ptr<PurchaseRecovery> mRecovery;
+  std::unique_ptr<ClaimRecovery> mClaimRecovery;
   asio::thread_pool mReadPool{8};
   // The directory, SMS, billing and payouts wait here for the operator,
   // each on its own threads, so one slow system stalls only its own calls.

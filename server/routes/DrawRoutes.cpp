@@ -63,7 +63,10 @@ asio::awaitable<HttpReply> Prizes(ServiceContext& ctx, const HttpRequest& reques
   // The directory may be the operator's: asked on its own pool.
   const auto read = [&ctx, id = *auth.userId, limit]() -> std::optional<DrawPrizeFields> {
     if (!ctx.draws.CurrentDraw()) return std::nullopt;
-    const auto prizes = ctx.draws.UnclaimedPrizes(id);
+    // A claim cut off before it was settled is shown as the prize to claim,
+    // the way it was claimed: claiming it again pays it, once.
+    const auto paying = ctx.draws.PayingClaim(id);
+    const auto prizes = paying ? ctx.draws.PrizesOf(paying->id) : ctx.draws.UnclaimedPrizes(id);
     DrawPrizeFields fields;
     fields.autoPayoutLimit = limit;
     if (prizes.empty()) return fields;
@@ -73,6 +76,10 @@ asio::awaitable<HttpReply> Prizes(ServiceContext& ctx, const HttpRequest& reques
     fields.earlierPrizes = static_cast<std::int64_t>(prizes.size()) - 1;
     for (std::size_t i = 1; i < prizes.size(); ++i) fields.earlierWorth += prizes[i].rupees;
     fields.owed = fields.amount + fields.earlierWorth;
+    if (paying) {
+      fields.mobileMoney = paying->channel == "mobile_money";
+      return fields;
+    }
     const PlayerLine line = LineOfPlayer(ctx.accounts, ctx.directory, id);
     const bool wallet = line.subscriber && line.subscriber->mobileMoney;
     fields.mobileMoney = KindOfPrize(fields.owed, limit, wallet) == PrizeKind::MobileMoney;

@@ -80,6 +80,26 @@ std::optional<DrawStore::Claim> DrawStore::LatestClaim(const std::string& userId
   return QueryOne(*mDatabase.Read(), q::kLatestClaim, {userId}, ReadClaim);
 }
 
+std::optional<DrawStore::Claim> DrawStore::PayingClaim(const std::string& userId) {
+  return QueryOne(*mDatabase.Read(), q::kPayingClaimOfPlayer, {userId}, ReadClaim);
+}
+
+std::vector<DrawStore::Prize> DrawStore::PrizesOf(const std::string& claimId) {
+  std::vector<Prize> prizes;
+  mDatabase.Read()->Run(q::kPrizesOfClaim, {claimId}, [&](const SqlRow& row) {
+    prizes.push_back({row.Int(0), row.Int(1)});
+  });
+  return prizes;
+}
+
+std::vector<DrawStore::PlayerClaim> DrawStore::PayingClaims(std::int64_t createdBefore) {
+  std::vector<PlayerClaim> claims;
+  mDatabase.Read()->Run(q::kPayingClaims, {createdBefore}, [&](const SqlRow& row) {
+    claims.push_back({ReadClaim(row), row.Text(6)});
+  });
+  return claims;
+}
+
 DrawStore::Summary DrawStore::SummaryOf(const std::string& drawId) {
   return QueryOne(*mDatabase.Read(), q::kDrawSummary, {drawId},
                   [](const SqlRow& row) {
@@ -181,6 +201,13 @@ DrawStore::ClaimOutcome DrawStore::BeginClaim(Connection& c, const ClaimInput& i
     outcome.status = ClaimStatus::NoDraw;
     return outcome;
   }
+  // A claim cut off before its payout was settled is paid first, whatever
+  // came since: otherwise newer prizes would hide it for good.
+  if (const auto paying = QueryOne(c, q::kPayingClaimOfPlayer, {in.userId}, ReadClaim)) {
+    outcome.status = paying->path == ClaimPathOf(in.path) ? ClaimStatus::ToPay : ClaimStatus::WrongPath;
+    outcome.claim = *paying;
+    return outcome;
+  }
   // Taking the prizes first means a claim racing this one finds none left.
   std::int64_t rupees = 0;
   c.Run(q::kClaimPrizes, {in.userId, in.claimId}, [&](const SqlRow& row) { rupees += row.Int(0); });
@@ -189,7 +216,7 @@ DrawStore::ClaimOutcome DrawStore::BeginClaim(Connection& c, const ClaimInput& i
     const auto latest = QueryOne(c, q::kLatestClaim, {in.userId}, ReadClaim);
     if (!latest || latest->path != ClaimPathOf(in.path) || latest->state == "failed") return outcome;
     outcome.claim = *latest;
-    outcome.status = latest->state == "paying" ? ClaimStatus::ToPay : ClaimStatus::AlreadyClaimed;
+    outcome.status = ClaimStatus::AlreadyClaimed;
     return outcome;
   }
   const PrizeKind kind = KindOfPrize(rupees, in.autoPayoutLimit, in.mobileMoney);

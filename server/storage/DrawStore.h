@@ -45,6 +45,16 @@ class DrawStore {
     std::string state;  // paying, paid, manual or failed
   };
   [[nodiscard]] std::optional<Claim> LatestClaim(const std::string& userId);
+  // The player's oldest claim still being paid, and its prizes (newest
+  // first): the prizes read shows them until the claim is settled.
+  [[nodiscard]] std::optional<Claim> PayingClaim(const std::string& userId);
+  [[nodiscard]] std::vector<Prize> PrizesOf(const std::string& claimId);
+  struct PlayerClaim {
+    Claim claim;
+    std::string userId;
+  };
+  // Claims made before `createdBefore` and still being paid, oldest first.
+  [[nodiscard]] std::vector<PlayerClaim> PayingClaims(std::int64_t createdBefore);
 
   struct Summary {
     std::int64_t players = 0, numbers = 0, prizes = 0, prizeRupees = 0, claimedRupees = 0;
@@ -108,8 +118,9 @@ class DrawStore {
     Claim claim;
   };
   // Every unclaimed prize of the player goes to one claim, once, even with
-  // two claims racing; a claim still being paid is handed back to pay again
-  // (the gateways pay a reference once).
+  // two claims racing. A claim still being paid comes first: it is handed
+  // back to pay again (the gateways pay a reference once), and newer
+  // prizes wait for the next claim.
   static ClaimOutcome BeginClaim(Connection& c, const ClaimInput& in);
   // After the gateway: paid, with its ledger row, or failed with its
   // prizes free again. False when the claim had left `paying` already.

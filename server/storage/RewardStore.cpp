@@ -111,6 +111,16 @@ RewardStore::RedeemOutcome RewardStore::Redeem(Connection& c, const RedeemInput&
       return outcome;
     }
   }
+  // One roll a session, whatever the retries: a repeat, with a fresh nonce
+  // or none, gets the first outcome again (a gift is not granted twice).
+  if (c.Run(q::kTakeRoll, {in.sessionId, in.now}) != 1) {
+    const std::int64_t rolled = c.QueryInt(q::kRollOfSession, {in.sessionId}).value_or(0);
+    if (rolled > 0) {
+      outcome.status = RedeemStatus::Granted;
+      outcome.sizeMb = rolled;
+    }
+    return outcome;
+  }
   if (!in.lucky) return outcome;
 
   // The player's day row is locked first, so the counts below cannot be
@@ -131,6 +141,7 @@ RewardStore::RedeemOutcome RewardStore::Redeem(Connection& c, const RedeemInput&
     grant.rewardType = in.rewardType;
     grant.grantedAt = in.now;
     gifts.Grant(c, grant);
+    c.Run(q::kSetRoll, {in.sessionId, size});
     outcome.status = RedeemStatus::Granted;
     outcome.sizeMb = size;
     return outcome;

@@ -63,6 +63,7 @@ class RewardStore {
   };
   // With a nonce (the runner) the outstanding nonce is checked and spent,
   // gift or not. A gift is granted through `gifts` in the same transaction.
+  // A session is rolled once: its later redeems get the first outcome.
   static RedeemOutcome Redeem(Connection& c, const RedeemInput& in, DataBundleGateway& gifts);
 
   // A day's budget; false when the day gave more already. The largest gift

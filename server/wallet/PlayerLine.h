@@ -10,7 +10,7 @@ namespace brisko {
 
 // A player's line: the number, and what the operator's directory says of
 // it (nothing for a line it does not know). Reads the database and asks
-// the directory, which may be remote: call it from the blocking pool.
+// the directory, which may be remote: call it on the directory's pool.
 struct PlayerLine {
   std::string mobile;
   std::optional<Subscriber> subscriber;

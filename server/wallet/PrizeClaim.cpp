@@ -6,30 +6,23 @@
 #include "server/http/AwaitWrite.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
+#include "server/wallet/ClaimPayout.h"
 #include "server/wallet/PlayerLine.h"
 
 namespace brisko {
 namespace {
 
-// Whether the operator paid the claim; nothing when its answer is unknown
-// (it threw, took too long, or its gateway was too busy to be asked).
+// Whether the operator paid the claim, asked on its gateway's own threads;
+// nothing when its answer is unknown (it threw, took too long, or its
+// gateway was too busy to be asked).
 asio::awaitable<std::optional<bool>> Pay(WalletServices& s, const DrawStore::Claim& claim) {
+  GatewayPool& pool = claim.channel == "mobile_money" ? s.gateways.mobileMoney : s.gateways.billing;
+  const auto pay = [&s, claim] { return PayClaimOrThrow(s.billing, s.mobileMoney, claim); };
   const auto unpaid = [](bool paid) { return !paid; };
   try {
-    if (claim.channel == "mobile_money") {
-      const auto pay = [&s, claim] {
-        return s.mobileMoney.Pay({claim.id, claim.mobile, claim.rupees * 100}) == PayoutResult::Paid;
-      };
-      co_return co_await AwaitGateway<bool>(s.gateways.mobileMoney, pay, unpaid);
-    }
-    const auto pay = [&s, claim] {
-      const BillingRequest request{claim.id, claim.mobile, claim.rupees * 100};
-      const BillingResult result = claim.channel == "reload" ? s.billing.Reload(request) : s.billing.CreditBill(request);
-      return result == BillingResult::Done;
-    };
-    co_return co_await AwaitGateway<bool>(s.gateways.billing, pay, unpaid);
+    co_return co_await AwaitGateway<bool>(pool, pay, unpaid);
   } catch (const std::exception& e) {
-    LogWarn("a prize payout got no answer; the next claim pays it: " + std::string(e.what()));
+    LogWarn("a prize payout got no answer; it is asked again later: " + std::string(e.what()));
   }
   co_return std::nullopt;
 }

@@ -16,8 +16,8 @@ enum class ClaimAnswer { Claimed, NoDraw, NothingToClaim, WrongPath, Failed };
 // money, off the server threads and outside any write transaction, then
 // settled with its ledger row. A large prize is only recorded, for paying
 // by hand. A claim the gateway could not answer stays `paying`; the
-// player's next claim pays it with the same reference, which the gateway
-// pays once. A repeat of a settled claim is Claimed again.
+// player's next claim, or ClaimRecovery, pays it with the same reference,
+// which the gateway pays once. A repeat of a settled claim is Claimed again.
 [[nodiscard]] asio::awaitable<ClaimAnswer> ClaimPrize(WalletServices& services, const std::string& userId,
                                                       PrizeKind path, std::int64_t autoPayoutLimit);
 

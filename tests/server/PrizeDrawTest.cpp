@@ -10,18 +10,22 @@
 namespace brisko::testing {
 namespace {
 
-// The built-in mobile money, unreachable while `down` is set.
+// The built-in mobile money, unreachable while `down` is set and saying no
+// while `refusing` is.
 class FlakyMobileMoney final : public MobileMoneyGateway {
  public:
-  FlakyMobileMoney(Database& database, std::atomic<bool>& down) : mLedger(database), mDown(down) {}
+  FlakyMobileMoney(Database& database, std::atomic<bool>& down, std::atomic<bool>& refusing)
+      : mLedger(database), mDown(down), mRefusing(refusing) {}
   PayoutResult Pay(const PayoutRequest& request) override {
     if (mDown) throw std::runtime_error("mobile money does not answer");
+    if (mRefusing) return PayoutResult::NoWallet;
     return mLedger.Pay(request);
   }
 
  private:
   LedgerMobileMoneyGateway mLedger;
   std::atomic<bool>& mDown;
+  std::atomic<bool>& mRefusing;
 };
 
 const std::vector<int> kWinning{1, 2, 3, 4, 5, 6};
@@ -32,7 +36,9 @@ class PrizeDraw : public ServiceTest {
     ServiceTest::SetUp();
     if (IsSkipped()) return;
     GatewayFactories gateways;
-    gateways.mobileMoney = [this](Database& db) { return std::make_unique<FlakyMobileMoney>(db, mPayoutsDown); };
+    gateways.mobileMoney = [this](Database& db) {
+      return std::make_unique<FlakyMobileMoney>(db, mPayoutsDown, mPayoutsRefused);
+    };
     StartService({}, gateways);
   }
 
@@ -79,6 +85,7 @@ class PrizeDraw : public ServiceTest {
 
   const PrizeDrawSettings& Paths() const { return mSettings.prizeDrawPaths; }
   std::atomic<bool> mPayoutsDown{false};
+  std::atomic<bool> mPayoutsRefused{false};
 };
 BRISKO_ON_BOTH_BACKENDS(PrizeDraw);
 
@@ -186,11 +193,87 @@ TEST_P(PrizeDraw, APayoutThatGotNoAnswerIsPaidByTheNextClaim) {
   EXPECT_TRUE(Read(Paths().smallPrizeCash, token, 500).starts_with("NO|"));
   EXPECT_EQ(Count("prize_claims", "state = 'paying'"), 1);
   EXPECT_EQ(Count("payouts"), 0);
+  // The claim in flight is still the prize to claim, through the same read.
+  const auto shown = ReadDrawPrizes(Read(Paths().checkPrizes, token));
+  EXPECT_EQ(shown.kind, DrawPrizes::Kind::Prize);
+  EXPECT_EQ(shown.amount, 100);
+  EXPECT_TRUE(shown.mobileMoney);
   mPayoutsDown = false;
   EXPECT_EQ(Read(Paths().smallPrizeCash, token), "01");
   EXPECT_EQ(Read(Paths().smallPrizeCash, token), "01");
   EXPECT_EQ(Count("payouts"), 1);
   EXPECT_EQ(Count("prize_claims", "state = 'paid'"), 1);
+  EXPECT_EQ(Count("ledger", "entry = 'prize_paid'"), 1);
+}
+
+TEST_P(PrizeDraw, AClaimLeftPayingIsPaidBeforeANewerPrizeIsClaimed) {
+  mPayoutsDown = true;
+  EXPECT_EQ(Read(Paths().smallPrizeCash, Winner("771234567", 3, "--mobile-money"), 500).substr(0, 3), "NO|");
+  // The next week's prize comes while the first is still being paid.
+  const std::string token = Winner("771234567", 4);
+  auto shown = ReadDrawPrizes(Read(Paths().checkPrizes, token));
+  EXPECT_EQ(shown.kind, DrawPrizes::Kind::Prize);
+  EXPECT_EQ(shown.amount, 100) << "the claim in flight is shown first";
+  EXPECT_EQ(shown.earlierPrizes, 0);
+  EXPECT_TRUE(shown.mobileMoney);
+
+  mPayoutsDown = false;
+  EXPECT_EQ(Read(Paths().smallPrizeCash, token), "01");
+  EXPECT_EQ(Count("payouts", "amount_cents = 10000"), 1) << "the first claim, paid with its own reference";
+  shown = ReadDrawPrizes(Read(Paths().checkPrizes, token));
+  EXPECT_EQ(shown.kind, DrawPrizes::Kind::Prize);
+  EXPECT_EQ(shown.amount, 1000) << "then the newer prize";
+  EXPECT_EQ(Read(Paths().smallPrizeCash, token), "01");
+  EXPECT_EQ(Count("payouts", "amount_cents = 100000"), 1);
+  EXPECT_EQ(ReadDrawPrizes(Read(Paths().checkPrizes, token)).kind, DrawPrizes::Kind::NoPrize);
+  EXPECT_EQ(Count("ledger", "entry = 'prize_paid'"), 2);
+}
+
+TEST_P(PrizeDraw, TheRecoveryFinishesOrUndoesAClaimLeftPaying) {
+  const struct {
+    const char* mobile;
+    bool down, refusing;  // the gateway when the recovery asks again
+    const char* state;
+    int settled, payouts;
+    DrawPrizes::Kind shown;
+  } cases[] = {
+      {"771111111", false, false, "paid", 1, 1, DrawPrizes::Kind::NoPrize},
+      {"772222222", false, true, "failed", 1, 0, DrawPrizes::Kind::Prize},  // the prize is free to claim again
+      {"773333333", true, false, "paying", 0, 0, DrawPrizes::Kind::Prize},  // the next pass asks again
+  };
+  for (const auto& c : cases) {
+    const std::string token = Winner(c.mobile, 3, "--mobile-money");
+    mPayoutsDown = true;
+    EXPECT_EQ(Read(Paths().smallPrizeCash, token, 500).substr(0, 3), "NO|") << c.mobile;
+    mPayoutsDown = c.down;
+    mPayoutsRefused = c.refusing;
+    const std::int64_t payoutsBefore = Count("payouts");
+    EXPECT_EQ(mService->claimRecovery().RunOnce(NowMicros() + 1), c.settled) << c.mobile;
+    EXPECT_EQ(Count("payouts") - payoutsBefore, c.payouts) << c.mobile;
+    EXPECT_EQ(Count("prize_claims", "mobile = '" + std::string(c.mobile) + "' AND state = '" + c.state + "'"), 1)
+        << c.mobile;
+    EXPECT_EQ(ReadDrawPrizes(Read(Paths().checkPrizes, token)).kind, c.shown) << c.mobile;
+    mPayoutsDown = false;
+    mPayoutsRefused = false;
+    // The claim that got no answer is finished by the next pass.
+    mService->claimRecovery().RunOnce(NowMicros() + 1);
+  }
+  EXPECT_EQ(Count("prize_claims", "state = 'paying'"), 0);
+  EXPECT_EQ(Count("payouts"), 2);
+  EXPECT_EQ(Count("ledger", "entry = 'prize_paid'"), 2);
+  EXPECT_EQ(Count("draw_prizes", "claim_id IS NULL"), 1) << "the refused claim's prize waits for a new claim";
+}
+
+TEST_P(PrizeDraw, APayoutTheGatewayRefusesFreesThePrize) {
+  const std::string token = Winner("771234567", 3, "--mobile-money");
+  mPayoutsRefused = true;
+  EXPECT_EQ(Read(Paths().smallPrizeCash, token, 500).substr(0, 3), "NO|");
+  EXPECT_EQ(Count("prize_claims", "state = 'failed'"), 1);
+  EXPECT_EQ(Count("payouts"), 0);
+  EXPECT_EQ(ReadDrawPrizes(Read(Paths().checkPrizes, token)).kind, DrawPrizes::Kind::Prize);
+  mPayoutsRefused = false;
+  EXPECT_EQ(Read(Paths().smallPrizeCash, token), "01");
+  EXPECT_EQ(Count("payouts"), 1);
   EXPECT_EQ(Count("ledger", "entry = 'prize_paid'"), 1);
 }
 

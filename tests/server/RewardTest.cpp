@@ -67,10 +67,12 @@ TEST_P(Reward, TheRunnerRedeemsAGiftWithItsNonceOnce) {
   EXPECT_EQ(gift.record->size, 100);
   EXPECT_EQ(RunnerRedeem(session, nonce)->status, 409) << "the nonce is spent";
 
-  // One gift a session: the next nonce is spent for nothing (not 404, so
-  // the game falls back to its own draw at once).
+  // One roll a session: a retry with the next nonce is answered with the
+  // same gift, granted once.
   const std::string again = Nonce(session);
-  EXPECT_EQ(RunnerRedeem(session, again)->status, 406);
+  reply = RunnerRedeem(session, again);
+  ASSERT_EQ(reply->status, 200) << reply->body;
+  EXPECT_EQ(ReadReply<FromJsonOBRewardHit>(reply->body).record->size, 100);
   EXPECT_EQ(RunnerRedeem(session, again)->status, 409);
   EXPECT_EQ(Count("data_grants", "source = 'reward' AND play_session = '" + session +
                                      "' AND megabytes = 100 AND "
@@ -138,8 +140,10 @@ TEST_P(Reward, ArRedeemsTakeEitherKeyAndRotationSendsTheGameToTheSecond) {
     s.rewards.perSession = 10;
     s.rewards.perUserPerDay = 10;
   });
-  const std::string session = StartPlay(mToken);
+  // A session is rolled once: each key is tried on a session of its own.
+  std::string session = StartPlay(mToken);
   EXPECT_EQ(ArRedeem(session, ArRedeemDigest(mSettings.signing, session))->status, 200);
+  session = StartPlay(mToken);
   EXPECT_EQ(ArRedeem(session, ArRedeemSecondKeyDigest(mSettings.signing, session))->status, 200);
 
   StartService([](ServiceSettings& s) {
@@ -149,8 +153,10 @@ TEST_P(Reward, ArRedeemsTakeEitherKeyAndRotationSendsTheGameToTheSecond) {
     s.rewards.keyRotation = true;
     s.rewards.allowUnvalidatedRedeem = true;
   });
+  session = StartPlay(mToken);
   EXPECT_EQ(ArRedeem(session, ArRedeemDigest(mSettings.signing, session))->status, 201) << "retry with the second key";
   EXPECT_EQ(ArRedeem(session, ArRedeemSecondKeyDigest(mSettings.signing, session))->status, 200);
+  session = StartPlay(mToken);
   EXPECT_EQ(ArRedeem(session, "")->status, 200) << "allowed by the setting";
   EXPECT_EQ(Count("data_grants", "source = 'reward'"), 4);
 }
@@ -239,13 +245,49 @@ TEST_P(Reward, RacingRedeemsKeepToTheNonceAndTheCaps) {
   EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
   EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), 11) << "the nonce is spent once";
 
-  // The AR redeem has no nonce: the session's cap holds them back.
+  // The AR redeem has no nonce: the session's one roll answers them all
+  // with its gift, granted once.
   const std::string arSession = StartPlay(mToken);
   const std::string arPath = "/v2/reward/redeem/" + arSession + "/" + ArRedeemDigest(mSettings.signing, arSession);
   statuses = AllAtOnce(mService->Port(), 12, [&](httplib::Client& c, int) { return c.Get(arPath.c_str(), auth); });
-  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
-  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 406), 11);
+  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 12);
   EXPECT_EQ(Count("data_grants", "source = 'reward'"), 2);
+  EXPECT_EQ(Granted(), 200);
+}
+
+TEST_P(Reward, RetriesOfASessionGetItsFirstRollWhateverTheChanceSaysSince) {
+  // The chance is pinned to 0 or 1 for the first redeem, then turned the
+  // other way: every retry, by the runner with fresh nonces or by the AR
+  // game, gets the first outcome.
+  for (const double first : {0.0, 1.0}) {
+    const auto withChance = [](double chance) {
+      return [chance](ServiceSettings& s) {
+        Generous(s);
+        s.rewards.chance = chance;
+        s.rewards.perUserPerDay = 10;
+      };
+    };
+    StartService(withChance(first));
+    const std::string runner = StartPlay(mToken);
+    const std::string ar = StartPlay(mToken);
+    const std::string arDigest = ArRedeemSecondKeyDigest(mSettings.signing, ar);
+    const int status = first == 1.0 ? 200 : 406;
+    EXPECT_EQ(RunnerRedeem(runner, Nonce(runner))->status, status);
+    EXPECT_EQ(ArRedeem(ar, arDigest)->status, status);
+    const std::int64_t granted = Granted();
+
+    StartService(withChance(1.0 - first));
+    for (int retry = 0; retry < 3; ++retry) {
+      auto reply = RunnerRedeem(runner, Nonce(runner));
+      EXPECT_EQ(reply->status, status) << "runner retry " << retry << " after chance " << first << ": " << reply->body;
+      if (status == 200) {
+        EXPECT_EQ(ReadReply<FromJsonOBRewardHit>(reply->body).record->size, 100);
+      }
+      reply = ArRedeem(ar, arDigest);
+      EXPECT_EQ(reply->status, status) << "AR retry " << retry << " after chance " << first << ": " << reply->body;
+    }
+    EXPECT_EQ(Granted(), granted) << "a retry grants nothing more";
+  }
   EXPECT_EQ(Granted(), 200);
 }
 

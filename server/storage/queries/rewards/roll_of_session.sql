@@ -1,0 +1,1 @@
+SELECT size_mb FROM reward_rolls WHERE session_id = $1

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+#include "server/gateways/BillingGateway.h"
+#include "server/gateways/MobileMoneyGateway.h"
+#include "server/storage/Database.h"
+#include "server/storage/DrawStore.h"
+
+namespace brisko {
+
+// Finishes prize claims that a stopped node or a payout without an answer
+// left `paying`: the gateway is asked again with the claim as reference
+// (it pays a reference once, so a payout made before is only confirmed),
+// then the claim is settled paid, with its ledger row, or failed with its
+// prizes free to claim again; one still without an answer waits for the
+// next pass. Runs on a thread of its own: at start for every claim left
+// paying, then once a minute for claims no request is paying any more.
+// Several nodes may run it together: each step is the gateway's once per
+// reference or the claim's once out of `paying`.
+class ClaimRecovery {
+ public:
+  ClaimRecovery(Database& database, DrawStore& draws, BillingGateway& billing, MobileMoneyGateway& mobileMoney)
+      : mDatabase(database), mDraws(draws), mBilling(billing), mMobileMoney(mobileMoney) {}
+  ~ClaimRecovery() { Stop(); }
+  ClaimRecovery(const ClaimRecovery&) = delete;
+  ClaimRecovery& operator=(const ClaimRecovery&) = delete;
+
+  void Start();
+  void Stop();
+  // One pass over the claims made before `createdBefore`; the claims settled.
+  int RunOnce(std::int64_t createdBefore);
+
+ private:
+  void Pass(std::int64_t createdBefore);
+
+  Database& mDatabase;
+  DrawStore& mDraws;
+  BillingGateway& mBilling;
+  MobileMoneyGateway& mMobileMoney;
+  std::mutex mMutex;
+  std::condition_variable mWake;
+  bool mStopping = false;
+  std::thread mThread;
+};
+
+}  // namespace brisko
