@@ -39,6 +39,7 @@ class GameService {
   // Loads the players, then listens; throws when the port is taken.
   void Start();
   void Stop();
+  void CatchStopSignals() { mServer->CatchStopSignals(); }
   void RunUntilSignalled() { mServer->RunUntilSignalled(); }
   [[nodiscard]] std::uint16_t Port() const noexcept { return mServer->Port(); }
   // The metrics page's port; 0 when `metrics.listen` is empty.

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   }
   try {
     GameService service(std::move(settings), host, port);
+    service.CatchStopSignals();
     service.Start();
     std::cout << "brisko-service listening on " << host << ":" << service.Port() << std::endl;
     if (service.MetricsPort() != 0)

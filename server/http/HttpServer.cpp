@@ -302,11 +302,14 @@ void HttpServer::Stop() {
   mAccessLog->Flush();
 }
 
+void HttpServer::CatchStopSignals() {
+  if (!mStopSignals) mStopSignals = std::make_unique<asio::signal_set>(mSignalContext, SIGTERM, SIGINT);
+}
+
 void HttpServer::RunUntilSignalled() {
-  asio::io_context signals;
-  asio::signal_set set(signals, SIGTERM, SIGINT);
-  set.async_wait([](const beast::error_code&, int) {});
-  signals.run();
+  CatchStopSignals();
+  mStopSignals->async_wait([](const beast::error_code&, int) {});
+  mSignalContext.run();
   LogInfo("stopping on signal");
   Stop();
 }

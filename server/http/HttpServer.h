@@ -59,10 +59,17 @@ class HttpServer {
   // Stops accepting, lets requests in progress finish (up to the grace
   // period), closes idle connections and joins the threads. Safe to call twice.
   void Stop();
-  // Blocks until SIGTERM or SIGINT, then stops.
+  // From now on SIGTERM and SIGINT are caught and kept for
+  // RunUntilSignalled, so a stop sent as soon as the server says it is
+  // listening still drains it instead of killing the process.
+  void CatchStopSignals();
+  // Blocks until SIGTERM or SIGINT (caught since CatchStopSignals, or from
+  // now on), then stops.
   void RunUntilSignalled();
 
  private:
+  asio::io_context mSignalContext;
+  std::unique_ptr<asio::signal_set> mStopSignals;
   struct Worker;
   asio::awaitable<void> Accept(Worker& worker);
   asio::awaitable<void> Serve(Worker& worker, asio::ip::tcp::socket socket, std::string remote);
