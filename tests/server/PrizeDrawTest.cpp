@@ -4,6 +4,7 @@
 
 #include "protocol/DrawReplies.h"
 #include "server/draw/DrawNumbers.h"
+#include "server/gateways/LedgerBillingGateway.h"
 #include "server/gateways/LedgerMobileMoneyGateway.h"
 #include "server/storage/Clock.h"
 
@@ -28,6 +29,31 @@ class FlakyMobileMoney final : public MobileMoneyGateway {
   std::atomic<bool>& mRefusing;
 };
 
+// The built-in billing, whose prize payouts (reloads and bill credits) fail
+// or are refused alike; charges are left alone.
+class FlakyBilling final : public BillingGateway {
+ public:
+  FlakyBilling(Database& database, std::atomic<bool>& down, std::atomic<bool>& refusing)
+      : mLedger(database), mDown(down), mRefusing(refusing) {}
+  BillingResult Charge(const BillingRequest& request) override { return mLedger.Charge(request); }
+  void Refund(const BillingRequest& request) override { mLedger.Refund(request); }
+  BillingResult Reload(const BillingRequest& request) override { return Payout(request, &BillingGateway::Reload); }
+  BillingResult CreditBill(const BillingRequest& request) override {
+    return Payout(request, &BillingGateway::CreditBill);
+  }
+
+ private:
+  BillingResult Payout(const BillingRequest& request, BillingResult (BillingGateway::*pay)(const BillingRequest&)) {
+    if (mDown) throw std::runtime_error("billing does not answer");
+    if (mRefusing) return BillingResult::UnknownLine;
+    return (mLedger.*pay)(request);
+  }
+
+  LedgerBillingGateway mLedger;
+  std::atomic<bool>& mDown;
+  std::atomic<bool>& mRefusing;
+};
+
 const std::vector<int> kWinning{1, 2, 3, 4, 5, 6};
 
 class PrizeDraw : public ServiceTest {
@@ -38,6 +64,9 @@ class PrizeDraw : public ServiceTest {
     GatewayFactories gateways;
     gateways.mobileMoney = [this](Database& db) {
       return std::make_unique<FlakyMobileMoney>(db, mPayoutsDown, mPayoutsRefused);
+    };
+    gateways.billing = [this](Database& db) {
+      return std::make_unique<FlakyBilling>(db, mPayoutsDown, mPayoutsRefused);
     };
     StartService({}, gateways);
   }
@@ -264,17 +293,48 @@ TEST_P(PrizeDraw, TheRecoveryFinishesOrUndoesAClaimLeftPaying) {
   EXPECT_EQ(Count("draw_prizes", "claim_id IS NULL"), 1) << "the refused claim's prize waits for a new claim";
 }
 
-TEST_P(PrizeDraw, APayoutTheGatewayRefusesFreesThePrize) {
-  const std::string token = Winner("771234567", 3, "--mobile-money");
-  mPayoutsRefused = true;
-  EXPECT_EQ(Read(Paths().smallPrizeCash, token, 500).substr(0, 3), "NO|");
-  EXPECT_EQ(Count("prize_claims", "state = 'failed'"), 1);
-  EXPECT_EQ(Count("payouts"), 0);
-  EXPECT_EQ(ReadDrawPrizes(Read(Paths().checkPrizes, token)).kind, DrawPrizes::Kind::Prize);
-  mPayoutsRefused = false;
-  EXPECT_EQ(Read(Paths().smallPrizeCash, token), "01");
-  EXPECT_EQ(Count("payouts"), 1);
-  EXPECT_EQ(Count("ledger", "entry = 'prize_paid'"), 1);
+// Each way a prize is paid, with its gateway refusing and then not
+// answering: a refusal frees the prize for a new claim, no answer keeps the
+// claim for the next one; either way the prize is paid once in the end.
+TEST_P(PrizeDraw, APayoutRefusedOrUnansweredIsPaidOnceByALaterClaim) {
+  const struct {
+    const char* mobile;
+    const char* line;
+    const std::string PrizeDrawSettings::*pays;
+    const char* paid;  // the gateway table that shows it, with a WHERE clause
+  } channels[] = {
+      {"771111111", "", &PrizeDrawSettings::smallPrizeReload,
+       "billing_entries WHERE kind = 'reload' AND mobile = '771111111'"},
+      {"772222222", "--line postpaid", &PrizeDrawSettings::smallPrizeReload,
+       "billing_entries WHERE kind = 'bill_credit' AND mobile = '772222222'"},
+      {"773333333", "--mobile-money", &PrizeDrawSettings::smallPrizeCash, "payouts WHERE mobile = '773333333'"},
+  };
+  for (const auto& c : channels) {
+    SCOPED_TRACE(c.mobile);
+    const std::string token = Winner(c.mobile, 3, c.line);
+    const std::string claims = std::string("prize_claims WHERE mobile = '") + c.mobile + "'";
+    const auto count = [&](const std::string& from) { return Scalar("SELECT COUNT(*) FROM " + from); };
+
+    mPayoutsRefused = true;
+    EXPECT_EQ(Read(Paths().*c.pays, token, 500).substr(0, 3), "NO|") << "refused";
+    EXPECT_EQ(count(claims + " AND state = 'failed'"), 1);
+    EXPECT_EQ(count(c.paid), 0);
+    EXPECT_EQ(ReadDrawPrizes(Read(Paths().checkPrizes, token)).kind, DrawPrizes::Kind::Prize) << "free again";
+    mPayoutsRefused = false;
+
+    mPayoutsDown = true;
+    EXPECT_EQ(Read(Paths().*c.pays, token, 500).substr(0, 3), "NO|") << "no answer";
+    EXPECT_EQ(count(claims + " AND state = 'paying'"), 1);
+    EXPECT_EQ(ReadDrawPrizes(Read(Paths().checkPrizes, token)).kind, DrawPrizes::Kind::Prize) << "in flight";
+    mPayoutsDown = false;
+
+    EXPECT_EQ(Read(Paths().*c.pays, token), "01");
+    EXPECT_EQ(Read(Paths().*c.pays, token), "01") << "a repeated claim";
+    EXPECT_EQ(count(c.paid), 1) << "paid once";
+    EXPECT_EQ(count(claims + " AND state = 'paid'"), 1);
+    EXPECT_EQ(ReadDrawPrizes(Read(Paths().checkPrizes, token)).kind, DrawPrizes::Kind::NoPrize);
+  }
+  EXPECT_EQ(Count("ledger", "entry = 'prize_paid'"), 3);
 }
 
 }  // namespace
