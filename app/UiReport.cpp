@@ -15,14 +15,14 @@
 
 namespace brisko {
 
-UiReport::UiReport(const std::filesystem::path& file, Clock::time_point programStart, ToWindow toWindow)
-    : mOut(file, std::ios::trunc), mStart(programStart), mToWindow(std::move(toWindow)) {}
+namespace {
 
-void UiReport::EndOfFrame(Scene& scene) {
-  ++mFrame;
-  UiSystem& ui = scene.System<UiSystem>();
-  ui.Layout();
+// What a press would reach now: buttons and toggles nothing covers, and
+// dragged pictures. Nothing while a call a press started runs, as the
+// scene then takes no press at all.
+nlohmann::json Pressable(Scene& scene, UiSystem& ui, const UiReport::ToWindow& toWindow) {
   nlohmann::json pressable = nlohmann::json::array();
+  if (InputHeld(scene)) return pressable;
   scene.ForEachComponent([&](Component& component) {
     // Buttons and toggles, and pictures that are dragged (the wheel's key);
     // a list that scrolls is dragged too, but is no widget of its own.
@@ -39,7 +39,7 @@ void UiReport::EndOfFrame(Scene& scene) {
     // Only what a press at its centre would reach: nothing covers it.
     GameObject* hit = ui.Raycast(centre);
     if (hit == nullptr || !hit->transform().IsChildOf(object.transform())) return;
-    const Vector2 at = mToWindow(centre);
+    const Vector2 at = toWindow(centre);
     nlohmann::json item{{"path", object.Path()},
                         {"x", std::lround(at.x)},
                         {"y", std::lround(at.y)},
@@ -47,6 +47,19 @@ void UiReport::EndOfFrame(Scene& scene) {
     if (dragged) item["drag"] = true;
     pressable.push_back(std::move(item));
   });
+  return pressable;
+}
+
+}  // namespace
+
+UiReport::UiReport(const std::filesystem::path& file, Clock::time_point programStart, ToWindow toWindow)
+    : mOut(file, std::ios::trunc), mStart(programStart), mToWindow(std::move(toWindow)) {}
+
+void UiReport::EndOfFrame(Scene& scene) {
+  ++mFrame;
+  UiSystem& ui = scene.System<UiSystem>();
+  ui.Layout();
+  nlohmann::json pressable = Pressable(scene, ui, mToWindow);
   const std::string shown = pressable.dump() + std::to_string(scene.buildIndex());
   if (shown == mLast) return;
   mLast = shown;

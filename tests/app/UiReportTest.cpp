@@ -15,6 +15,7 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/runner/scene/RunnerScene.h"
 #include "tests/support/TempFolder.h"
@@ -42,11 +43,18 @@ TEST(UiReportTest, TheWheelsKeyIsListedAsDraggedBesideTheButtons) {
     UiReport report(file, UiReport::Clock::now(), [](Vector2 pixel) { return Vector2(pixel.x, 960 - pixel.y); });
     ASSERT_TRUE(report.open());
     report.EndOfFrame(scene);
+    // A call a press started holds every press: nothing is listed, so a
+    // script waits instead of pressing into nothing.
+    scene.System<UiSystem>().HoldInputWhile([] { return true; });
+    report.EndOfFrame(scene);
   }
   std::ifstream in(file);
   std::string line;
   ASSERT_TRUE(std::getline(in, line)) << "no line written";
   const nlohmann::json shown = nlohmann::json::parse(line);
+  std::string heldLine;
+  ASSERT_TRUE(std::getline(in, heldLine)) << "no line written while the call runs";
+  EXPECT_TRUE(nlohmann::json::parse(heldLine).at("pressable").empty()) << heldLine;
   int keys = 0;
   for (const nlohmann::json& item : shown.at("pressable")) {
     const bool dragged = item.value("drag", false);
