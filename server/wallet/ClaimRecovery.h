@@ -1,14 +1,13 @@
 #pragma once
 
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
-#include <mutex>
-#include <thread>
 
 #include "server/gateways/BillingGateway.h"
 #include "server/gateways/MobileMoneyGateway.h"
 #include "server/storage/Database.h"
 #include "server/storage/DrawStore.h"
+#include "server/wallet/PeriodicPass.h"
 
 namespace brisko {
 
@@ -25,6 +24,7 @@ class ClaimRecovery {
  public:
   ClaimRecovery(Database& database, DrawStore& draws, BillingGateway& billing, MobileMoneyGateway& mobileMoney)
       : mDatabase(database), mDraws(draws), mBilling(billing), mMobileMoney(mobileMoney) {}
+  static constexpr std::chrono::minutes kEvery{1};
   ~ClaimRecovery() { Stop(); }
   ClaimRecovery(const ClaimRecovery&) = delete;
   ClaimRecovery& operator=(const ClaimRecovery&) = delete;
@@ -35,16 +35,11 @@ class ClaimRecovery {
   int RunOnce(std::int64_t createdBefore);
 
  private:
-  void Pass(std::int64_t createdBefore);
-
   Database& mDatabase;
   DrawStore& mDraws;
   BillingGateway& mBilling;
   MobileMoneyGateway& mMobileMoney;
-  std::mutex mMutex;
-  std::condition_variable mWake;
-  bool mStopping = false;
-  std::thread mThread;
+  PeriodicPass mPass{"claim recovery", kEvery};
 };
 
 }  // namespace brisko

@@ -8,7 +8,6 @@
 namespace brisko {
 namespace {
 
-constexpr auto kEvery = std::chrono::minutes(1);
 // A request gives up on billing long before this.
 constexpr std::int64_t kChargingForMicros = 2 * 60 * 1'000'000LL;
 constexpr std::int64_t kRefundingForMicros = 30 * 1'000'000LL;
@@ -17,28 +16,10 @@ constexpr int kFailed = 500;
 }  // namespace
 
 void PurchaseRecovery::Start() {
-  mThread = std::thread([this] {
-    std::unique_lock lock(mMutex);
-    while (!mWake.wait_for(lock, kEvery, [this] { return mStopping; })) {
-      lock.unlock();
-      try {
-        RunOnce(NowMicros());
-      } catch (const std::exception& e) {
-        LogWarn("purchase recovery failed, tried again in a minute: " + std::string(e.what()));
-      }
-      lock.lock();
-    }
-  });
+  mPass.Start({}, [this] { RunOnce(NowMicros()); });
 }
 
-void PurchaseRecovery::Stop() {
-  {
-    std::lock_guard lock(mMutex);
-    mStopping = true;
-  }
-  mWake.notify_all();
-  if (mThread.joinable()) mThread.join();
-}
+void PurchaseRecovery::Stop() { mPass.Stop(); }
 
 int PurchaseRecovery::RunOnce(std::int64_t now) {
   int refunded = 0;

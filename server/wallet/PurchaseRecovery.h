@@ -1,13 +1,12 @@
 #pragma once
 
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
-#include <mutex>
-#include <thread>
 
 #include "server/gateways/BillingGateway.h"
 #include "server/storage/Database.h"
 #include "server/storage/WalletStore.h"
+#include "server/wallet/PeriodicPass.h"
 
 namespace brisko {
 
@@ -20,6 +19,7 @@ class PurchaseRecovery {
  public:
   PurchaseRecovery(Database& database, WalletStore& wallet, BillingGateway& billing)
       : mDatabase(database), mWallet(wallet), mBilling(billing) {}
+  static constexpr std::chrono::minutes kEvery{1};
   ~PurchaseRecovery() { Stop(); }
   PurchaseRecovery(const PurchaseRecovery&) = delete;
   PurchaseRecovery& operator=(const PurchaseRecovery&) = delete;
@@ -33,10 +33,7 @@ class PurchaseRecovery {
   Database& mDatabase;
   WalletStore& mWallet;
   BillingGateway& mBilling;
-  std::mutex mMutex;
-  std::condition_variable mWake;
-  bool mStopping = false;
-  std::thread mThread;
+  PeriodicPass mPass{"purchase recovery", kEvery};
 };
 
 }  // namespace brisko
