@@ -219,14 +219,16 @@ kept_session, kept_opened_at = json.loads(body)["play_session"], time.monotonic(
 threads = [threading.Thread(target=play, args=(i,)) for i in range(args.players)]
 for thread in threads:
     thread.start()
-time.sleep(args.seconds / 2)
+# A third of the way in, so that nginx tries the dead node again after
+# fail_timeout, several times, before the end.
+time.sleep(args.seconds / 3)
 victim = int(open(f"{args.cluster}/node{args.kill_node}/pid").read())
 os.kill(victim, signal.SIGKILL)
 killed_at = time.monotonic()
 for thread in threads:
     thread.join()
 print(f"three-nodes: {calls} calls by {args.players} players in {args.seconds:.0f} s, node {args.kill_node} "
-      f"killed halfway; {early_failures} failed around the kill, {len(late_failures)} after it")
+      f"killed a third of the way in; {early_failures} failed around the kill, {len(late_failures)} after it")
 
 failed = False
 if late_failures:
