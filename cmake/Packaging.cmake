@@ -68,6 +68,10 @@ set(CPACK_DEBIAN_GAME_PACKAGE_NAME brisko)
 # Each description's first line is its package's summary.
 set(CPACK_DEBIAN_GAME_DESCRIPTION
     "Brisko, an endless 3D runner with AR games and an online account\n The game in a desktop window, with the game service built in for play without a server.")
+# Beside the libraries found: the operator's time zone is read from tzdata,
+# and the game's OpenGL library is opened at run time.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "libgl1, libegl1, tzdata")
+set(CPACK_DEBIAN_SERVICE_PACKAGE_DEPENDS "tzdata")
 set(CPACK_DEBIAN_SERVICE_PACKAGE_NAME brisko-service)
 set(CPACK_DEBIAN_SERVICE_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_SERVICE_DESCRIPTION
