@@ -17,6 +17,7 @@ if(TARGET brisko-service)
   # production mode, paths under the state folder and no secrets (they come
   # from the environment file the unit reads).
   file(READ ${PROJECT_SOURCE_DIR}/config/brisko.toml settings)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/config/brisko.toml)
   set(replacements
       "^# Brisko development settings[^\n]*\n[^\n]*\n[^\n]*\n"
       "# Brisko service settings (brisko-service reads this file when no --config\n# is given). Secrets come from the environment: see /etc/brisko/secrets.env\n# in docs/service.md. The [game] tables must match the shipped game's.\n"

@@ -153,7 +153,6 @@ def phone_time():
 
 
 def play(index):
-    global calls, early_failures
     client = Client(nginx.hostname, nginx.port, tokens[index])
     opened = []
     round_number = 0
