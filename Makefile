@@ -6,6 +6,7 @@
 # make screenshots  renders and checks the screenshot set, and makes the README's contact sheet
 # make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
 #             each for FUZZ_SECONDS (default 10) on its corpus
+# make package builds the Debian packages brisko and brisko-service (in build/)
 # make format lays out every C++ source as .clang-format says (scripts/check-format checks it)
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
 
@@ -15,7 +16,7 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 10
 
-.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format clean
+.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format package clean
 
 all: build
 
@@ -50,6 +51,12 @@ fuzz-build: bootstrap
 
 fuzz: fuzz-build
 	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The packages install under /usr, so the service reads /etc/brisko.
+package: bootstrap
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 format: bootstrap
 	@scripts/check-format --fix

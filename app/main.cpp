@@ -157,7 +157,9 @@ int main(int argc, char** argv) {
   if (const std::string problem = brisko::CheckServiceOptions(service); !problem.empty()) return BadStart(problem);
   runner.review = service.review;
 
-  const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile()
+  // An installed game keeps its settings beside its assets.
+  const std::filesystem::path installedSettings = brisko::Files::ProgramPrefix() / "share" / "brisko" / "brisko.toml";
+  const std::filesystem::path configPath = options.configPath.empty() ? brisko::DefaultSettingsFile(installedSettings)
                                                                       : std::filesystem::path(options.configPath);
   const brisko::GameSettingsResult settings = brisko::LoadGameSettings(configPath);
   if (!settings) return BadStart(settings.error);

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   std::string configFile;
   std::string db;
   std::string listen;
-  app.add_option("--config", configFile, "settings file (default: config/brisko.toml, here or in the source tree)")
+  app.add_option("--config", configFile,
+                 "settings file (default: config/brisko.toml here, " BRISKO_INSTALLED_SETTINGS ", or the source tree's)")
       ->check(CLI::ExistingFile);
   app.add_option("--db", db, "sqlite:PATH or postgresql://... (default: the data folder's SQLite file)");
   auto* serve = app.add_subcommand("serve", "answer the game's calls over HTTP");
@@ -37,10 +38,10 @@ int main(int argc, char** argv) {
   }
 
   if (configFile.empty()) {
-    const auto found = DefaultSettingsFile();
+    const auto found = DefaultSettingsFile(BRISKO_INSTALLED_SETTINGS);
     if (!std::filesystem::exists(found)) {
       std::cerr << "brisko-service: no settings file; looked for";
-      for (const auto& candidate : SettingsFileCandidates()) std::cerr << " " << candidate;
+      for (const auto& candidate : SettingsFileCandidates(BRISKO_INSTALLED_SETTINGS)) std::cerr << " " << candidate;
       std::cerr << "; give one with --config\n";
       return 2;
     }

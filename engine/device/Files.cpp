@@ -15,6 +15,12 @@ std::filesystem::path& DataPath() {
 }
 
 std::filesystem::path DefaultAssetPath() {
+  const std::filesystem::path prefix = Files::ProgramPrefix();
+  if (!prefix.empty()) {
+    std::error_code ec;
+    std::filesystem::path installed = prefix / "share" / "brisko" / "assets";
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+  }
 #ifdef BRISKO_ASSET_DIR
   return BRISKO_ASSET_DIR;
 #else
@@ -28,6 +34,13 @@ std::filesystem::path& AssetFolder() {
 }
 
 }  // namespace
+
+std::filesystem::path Files::ProgramPrefix() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || program.empty()) return {};
+  return program.parent_path().parent_path();
+}
 
 std::filesystem::path Files::DefaultPersistentDataPath() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brisko";

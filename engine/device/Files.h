@@ -14,8 +14,14 @@ class Files {
   static void SetPersistentDataPath(std::filesystem::path path);
   [[nodiscard]] static std::filesystem::path DefaultPersistentDataPath();
 
+  // The build's asset folder, or <prefix>/share/brisko/assets when the
+  // program runs installed as <prefix>/bin/brisko.
   [[nodiscard]] static const std::filesystem::path& AssetPath();
   static void SetAssetPath(std::filesystem::path path);
+
+  // The folder the running program is installed under (/usr for
+  // /usr/bin/brisko); empty when it cannot be told.
+  [[nodiscard]] static std::filesystem::path ProgramPrefix();
 
   // A file name inside the data folder ("brisko.png" -> <data>/brisko.png).
   [[nodiscard]] static std::filesystem::path InData(const std::string& name);
