@@ -48,6 +48,9 @@ class ARBackend {
   // is none to show. The same texture is refreshed in place frame by frame.
   [[nodiscard]] virtual std::shared_ptr<Texture> picture() const = 0;
   [[nodiscard]] virtual const CameraIntrinsics& intrinsics() const = 0;
+  // How much closer than covering a viewport of this size the picture is
+  // shown (see CoverViewport); a device camera's picture is shown as it is.
+  [[nodiscard]] virtual float PictureZoom(float /*viewportWidth*/, float /*viewportHeight*/) const { return 1; }
   // Frames in a row without the marker before it counts as lost; until
   // then it is extended-tracked at its last pose.
   [[nodiscard]] virtual int missedFramesBeforeLost() const = 0;

@@ -33,10 +33,11 @@ void ARCameraView::Place(Camera& camera) const {
 
   const float viewportWidth = std::max(camera.viewport.width * static_cast<float>(Screen::width), 1.0f);
   const float viewportHeight = std::max(camera.viewport.height * static_cast<float>(Screen::height), 1.0f);
+  const float zoom = ARCamera::Backend().PictureZoom(viewportWidth, viewportHeight);
   camera.SetProjectionMatrix(
-      ProjectionFromLens(lens, viewportWidth, viewportHeight, camera.nearClipPlane, camera.farClipPlane));
+      ProjectionFromLens(lens, viewportWidth, viewportHeight, camera.nearClipPlane, camera.farClipPlane, zoom));
   camera.backgroundImage = showPicture ? ARCamera::picture() : nullptr;
-  const PictureCrop crop = CoverViewport(lens, viewportWidth, viewportHeight);
+  const PictureCrop crop = CoverViewport(lens, viewportWidth, viewportHeight, zoom);
   camera.backgroundImageRect = {crop.u0, crop.v0, crop.u1, crop.v1};
 
   // The Camera stays where it was while the marker is away.

@@ -11,21 +11,21 @@ float CoverScale(const CameraIntrinsics& lens, float viewportWidth, float viewpo
 }
 }  // namespace
 
-PictureCrop CoverViewport(const CameraIntrinsics& lens, float viewportWidth, float viewportHeight) {
+PictureCrop CoverViewport(const CameraIntrinsics& lens, float viewportWidth, float viewportHeight, float zoom) {
   if (!lens.valid() || viewportWidth <= 0 || viewportHeight <= 0) return {};
-  const float s = CoverScale(lens, viewportWidth, viewportHeight);
+  const float s = CoverScale(lens, viewportWidth, viewportHeight) * std::max(zoom, 1.0f);
   const float shownU = viewportWidth / (s * static_cast<float>(lens.width));
   const float shownV = viewportHeight / (s * static_cast<float>(lens.height));
   return {(1 - shownU) * 0.5f, (1 - shownV) * 0.5f, (1 + shownU) * 0.5f, (1 + shownV) * 0.5f};
 }
 
 glm::mat4 ProjectionFromLens(const CameraIntrinsics& lens, float viewportWidth, float viewportHeight, float nearPlane,
-                             float farPlane) {
+                             float farPlane, float zoom) {
   // A view-space point (x, y, z) is at x / -z, y / -z through the lens,
   // which puts it at picture pixel u = fx x / -z + cx, v = cy - fy y / -z
   // (v runs down). The covered viewport shows the picture scaled by s and
   // centred; working that through to -1..1 gives these four terms.
-  const float s = lens.valid() ? CoverScale(lens, viewportWidth, viewportHeight) : 1.0f;
+  const float s = lens.valid() ? CoverScale(lens, viewportWidth, viewportHeight) * std::max(zoom, 1.0f) : 1.0f;
   const auto w = static_cast<float>(lens.width), h = static_cast<float>(lens.height);
   glm::mat4 p(0.0f);
   p[0][0] = 2 * s * lens.fx / viewportWidth;
@@ -36,6 +36,11 @@ glm::mat4 ProjectionFromLens(const CameraIntrinsics& lens, float viewportWidth, 
   p[3][2] = -2 * farPlane * nearPlane / (farPlane - nearPlane);
   p[2][3] = -1;
   return p;
+}
+
+float ShortSideZoom(const CameraIntrinsics& lens, float viewportWidth, float viewportHeight) {
+  if (!lens.valid() || viewportWidth <= viewportHeight || viewportHeight <= 0) return 1;
+  return CoverScale(lens, viewportHeight, viewportWidth) / CoverScale(lens, viewportWidth, viewportHeight);
 }
 
 }  // namespace brisko

@@ -1,5 +1,6 @@
 #include "engine/ar/SimulatedARBackend.h"
 
+#include "engine/ar/LensProjection.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Input.h"
 
@@ -35,6 +36,10 @@ bool SimulatedARBackend::Start(std::string* /*error*/) {
 }
 
 void SimulatedARBackend::Stop() { mRunning = false; }
+
+float SimulatedARBackend::PictureZoom(float viewportWidth, float viewportHeight) const {
+  return ShortSideZoom(mLens, viewportWidth, viewportHeight);
+}
 
 bool SimulatedARBackend::SetFocusMode(FocusMode mode) {
   mFocus = mode;

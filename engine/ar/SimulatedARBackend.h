@@ -44,6 +44,10 @@ class SimulatedARBackend : public ARBackend {
   PollResult Poll(ARFrame& frame, std::string* error) override;
   [[nodiscard]] std::shared_ptr<Texture> picture() const override { return mPicture; }
   [[nodiscard]] const CameraIntrinsics& intrinsics() const override { return mLens; }
+  // A desktop window has no camera held upright: a landscape one is zoomed
+  // so that the marker fills as much of its short side as of a portrait
+  // screen's (ShortSideZoom).
+  [[nodiscard]] float PictureZoom(float viewportWidth, float viewportHeight) const override;
   [[nodiscard]] int missedFramesBeforeLost() const override { return 0; }
   [[nodiscard]] std::string markerName() const override { return kPrintedMarkerName; }
 

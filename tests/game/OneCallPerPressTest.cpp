@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/DevLogin.h"
@@ -33,6 +34,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ar/marker/ARGameController.h"
 #include "game/ar/marker/GameController.h"
+#include "game/common/client/ServiceRequest.h"
+#include "game/common/client/SigningTextsOf.h"
+#include "game/common/client/StoredAccessToken.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SceneIndex.h"
@@ -40,7 +44,10 @@
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/CountDown.h"
 #include "game/runner/controls/InputManager.h"
+#include "game/runner/controls/WheelKeyHandler.h"
 #include "protocol/Paths.h"
+#include "protocol/Replies.h"
+#include "protocol/Signatures.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/live_service/LiveService.h"
 
@@ -54,13 +61,15 @@ enum class Twice { kSameFrame, kTenFramesApart };
 class OneCallPerPress;
 
 // A button that starts a call: how its scene is brought to it, the request
-// it sends (the start of its path), and the one effect it has.
+// it sends (the start of its path), and the one effect it has. A control
+// that is no button says how it is used twice.
 struct PressCase {
   const char* name;
   void (*arrange)(OneCallPerPress&);
   const char* button;  // under the canvas
   const char* request;
   void (*check)(OneCallPerPress&);
+  void (*useTwice)(OneCallPerPress&, Twice) = nullptr;
 };
 
 class OneCallPerPress : public testing::LiveServiceTest,
@@ -71,6 +80,8 @@ class OneCallPerPress : public testing::LiveServiceTest,
   using LiveServiceTest::LogIn;
   using LiveServiceTest::mService;
   using LiveServiceTest::RestartServiceOn;
+  using LiveServiceTest::RestartServiceWith;
+  using LiveServiceTest::SettingsForThisService;
   using LiveServiceTest::Step;
   using LiveServiceTest::StepUntil;
 
@@ -152,6 +163,19 @@ class OneCallPerPress : public testing::LiveServiceTest,
     }
     return count;
   }
+  // A run of `score` played to its end through the service, as the runner reports one.
+  void EndARunScoring(int score) {
+    const std::string token = RebuildAccessToken(GamePrefs());
+    const HttpResponse start = Fetch(ServicePost(Base(), paths::kPlayStart, {}, token));
+    const auto session = ReadReply<FromJsonOBStart>(start.body);
+    ASSERT_TRUE(start.status == 201 && session) << start.status << " " << start.body;
+    // The service refuses a score made faster than a runner runs.
+    std::this_thread::sleep_for(std::chrono::milliseconds(score * 10 + 100));
+    const std::string id = session.record->play_session;
+    const Form form{{"score", std::to_string(score)}, {"hash", EndOfPlayHash(SigningTextsOf(mSettings), id, score)}};
+    const HttpResponse end = Fetch(ServicePost(Base(), std::string(paths::kPlayEndPrefix) + id, form, token));
+    ASSERT_EQ(end.status, 200) << end.body;
+  }
   [[nodiscard]] std::string AccessLog() const {
     std::ifstream in(mAccessLog);
     std::stringstream text;
@@ -231,6 +255,61 @@ void LoggedInOnce(OneCallPerPress& t) {
   EXPECT_FALSE(t.Shown("ServiceErrorDialog")) << "a second PIN would be refused";
   EXPECT_TRUE(t.Shown("PanelEnterName"));
   EXPECT_FALSE(t.Shown("PanelEnterPin"));
+}
+
+// --- the prize draw's claims --------------------------------------------------
+
+// A draw in which the one number a low score earns wins `prize` rupees,
+// run; the player (on a line with a wallet or not) has `claim` on show.
+void PrizeWon(OneCallPerPress& t, int prize, bool wallet, const std::string& claim) {
+  const std::string prizes = "prizes_by_matches = [0, " + std::to_string(prize) + ", 0, 0, 0, 0, 0]";
+  t.RestartServiceWith({{"\nmin_score = 500", "\nmin_score = 10"},
+                        {"\nhighest_number = 40", "\nhighest_number = 6"},
+                        {"prizes_by_matches = [0, 0, 0, 100, 1000, 10000, 100000]", prizes}});
+  if (t.HasFatalFailure()) return;
+  t.mSettings = t.SettingsForThisService();
+  if (wallet) {
+    ASSERT_EQ(t.Admin(std::string("subscriber add --mobile ") + kMobile + " --mobile-money"), 0);
+  }
+  t.LogIn(kMobile);
+  ASSERT_EQ(t.Admin("draw open --label 'Week 1'"), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the service looks for the open draw each second
+  t.EndARunScoring(20);
+  if (t.HasFatalFailure()) return;
+  ASSERT_EQ(t.Admin("draw run"), 0);
+  MenuLoggedIn(t);
+  t.Press("Panelpaly/VexatolviButton");
+  t.AwaitCalls();
+  t.Press("VexaTolviDialog/RedeemPrizesButton");
+  const Selectable* button = t.mDriver->Find("Canvas/VexaTolviDialog/" + claim)->GetComponent<Selectable>();
+  ASSERT_TRUE(t.StepUntil([&] { return button->IsInteractable(); }, 2)) << claim << " never faded in";
+}
+
+void ReloadPrizeWon(OneCallPerPress& t) { PrizeWon(t, 100, false, "panelNormal/ReloadBillButton"); }
+void WalletPrizeWon(OneCallPerPress& t) { PrizeWon(t, 100, true, "panelPockra/SendPinButton"); }
+void LargePrizeWon(OneCallPerPress& t) { PrizeWon(t, 6000, false, "panelLarge/LargeClaimButton"); }
+
+void ClaimedOnce(OneCallPerPress& t, const char* success, int rupees) {
+  EXPECT_TRUE(t.Shown(std::string("VexaTolviDialog/") + success));
+  EXPECT_FALSE(t.Shown("VexaTolviDialog/errorPanel"));
+  EXPECT_NE(t.AdminPrints("draw show").find("Rs. " + std::to_string(rupees) + " claimed"), std::string::npos);
+}
+
+void ReloadedOnce(OneCallPerPress& t) {
+  ClaimedOnce(t, "panelNormalRedeemBill", 100);
+  EXPECT_NE(t.AdminPrints(std::string("balance show --mobile ") + kMobile).find("balance Rs. 100.00"), std::string::npos)
+      << "one reload";
+}
+
+void PaidToTheWalletOnce(OneCallPerPress& t) { ClaimedOnce(t, "panelNormalRedeemPINSuccess", 100); }
+
+void RecordedForPayingByHandOnce(OneCallPerPress& t) {
+  ClaimedOnce(t, "panelLarge", 6000);
+  const std::string shown = t.AdminPrints("draw show");
+  const std::string line = "large prize to pay by hand";
+  const std::size_t first = shown.find(line);
+  EXPECT_NE(first, std::string::npos) << shown;
+  EXPECT_EQ(shown.find(line, first + 1), std::string::npos) << shown;
 }
 
 // --- the runner -------------------------------------------------------------
@@ -323,6 +402,48 @@ void OnTheScoreScreen(OneCallPerPress& /*t*/) {
   EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), ToInt(SceneIndex::kScoreScreen));
 }
 
+// A cash machine met in the run, every lookup giving a gift.
+void WheelUp(OneCallPerPress& t) {
+  t.RestartServiceWith({{"\nchance = 0.25", "\nchance = 1"}});
+  if (t.HasFatalFailure()) return;
+  t.mSettings = t.SettingsForThisService();
+  t.LogIn(kMobile);
+  ScoreManager::tuteOn = false;
+  t.Open(SceneIndex::kRunner);
+  ASSERT_TRUE(t.StepUntil([&] { return !t.runnerInput().firstStart(); }, 8)) << "the run never started";
+  LerpMover::Instance()->HitATM();
+  t.Step();
+}
+
+// The key dropped on the lock twice: in one frame (two drops reach the key),
+// or dragged there again ten frames later, where the lock has opened.
+void KeyIntoTheLockTwice(OneCallPerPress& t, Twice twice) {
+  const std::string key = "Canvas/WheelPanel/Key";
+  const std::optional<Vector2> lock = t.mDriver->ScreenCenter("Canvas/WheelPanel/Lock");
+  ASSERT_TRUE(lock.has_value());
+  if (twice == Twice::kSameFrame) {
+    auto& handler = *t.mDriver->Find(key)->GetComponent<WheelKeyHandler>();
+    PointerEventData drop;
+    drop.position = *lock;
+    drop.dragging = true;
+    handler.OnEndDrag(drop);
+    handler.OnEndDrag(drop);
+    t.Step();
+  } else {
+    ASSERT_TRUE(t.mDriver->Drag(key, *lock)) << t.mDriver->lastError();
+    t.Step(8);
+    (void)t.mDriver->Drag(key, *lock);
+  }
+}
+
+void OneGiftGranted(OneCallPerPress& t) {
+  NoError(t);
+  std::istringstream ledger(t.AdminPrints(std::string("ledger show --mobile ") + kMobile));
+  int grants = 0;
+  for (std::string line; std::getline(ledger, line);) grants += line.starts_with("grant ") ? 1 : 0;
+  EXPECT_EQ(grants, 1);
+}
+
 // --- the marker game ----------------------------------------------------------
 
 void MarkerGameOver(OneCallPerPress& t) {
@@ -366,6 +487,12 @@ const PressCase kCases[] = {
     {"ScratchCardConfirm", CardTyped, "PanelEnterPinDialog/ConfirmButton", "/v2/reviev/cards", OneCardUsed},
     {"RunnerHome", Paused, "PanelPause/HomeButton", "/v2/play/end/", InTheMenu},
     {"RunnerScore", RunOver, "PanelGameOver/ScoreButton", "/v2/play/end/", OnTheScoreScreen},
+    {"WheelKey", WheelUp, "WheelPanel/Key", "/v2/reward/redeem/nonce", OneGiftGranted, KeyIntoTheLockTwice},
+    {"PrizeClaimAsReload", ReloadPrizeWon, "VexaTolviDialog/panelNormal/ReloadBillButton", "/draw/redeem/", ReloadedOnce},
+    {"PrizeClaimToTheWallet", WalletPrizeWon, "VexaTolviDialog/panelPockra/SendPinButton", "/draw/redeem/",
+     PaidToTheWalletOnce},
+    {"LargePrizeClaim", LargePrizeWon, "VexaTolviDialog/panelLarge/LargeClaimButton", "/draw/redeem/",
+     RecordedForPayingByHandOnce},
     {"MarkerGameStartRetry", MarkerStartRefused, "ServiceErrorDialog/RetryButton", "/v2/play ", MarkerPlayStarted},
     {"MarkerGameHome", MarkerGameOver, "GameOverPanel/HomeButton", "/v2/play/end/", DiamondsBankedOnce},
     {"MarkerGameReplay", MarkerGameOver, "GameOverPanel/ReplayButton", "/v2/play/end/", DiamondsBankedOnce},
@@ -379,7 +506,10 @@ TEST_P(OneCallPerPress, SendsOneRequestAndHasOneEffect) {
   GameObject* object = mDriver->Find(std::string("Canvas/") + c.button);
   ASSERT_NE(object, nullptr) << c.button;
   ASSERT_TRUE(object->activeInHierarchy()) << c.button << " is not on show";
-  if (twice == Twice::kSameFrame) {
+  if (c.useTwice != nullptr) {
+    c.useTwice(*this, twice);
+    if (HasFatalFailure()) return;
+  } else if (twice == Twice::kSameFrame) {
     const Button& button = *object->GetComponent<Button>();
     button.onClick.Invoke();
     button.onClick.Invoke();

@@ -177,11 +177,12 @@ void VexaTolvi::redeemPrizes() {
     return;
   }
   for (GameObject* panel : {panelPockra, panelLarge, panelNormal}) ShowIfWired(panel, panel == open);
+  ShowIfWired(largeClaimButton);
 }
 
 void VexaTolvi::largePrize() {
-  StartPressedCall(*this,
-                   Claim(largePrizeRedeem, panelLarge, "Large Prize Redeem Success!", "Large Prize Redeem FAILED!"));
+  StartPressedCall(*this, Claim(largePrizeRedeem, panelLarge, "Large Prize Redeem Success!",
+                                "Large Prize Redeem FAILED!", largeClaimButton));
 }
 
 void VexaTolvi::reloadBill() {
@@ -194,7 +195,8 @@ void VexaTolvi::sendPin() {
                                 "Normal Prize PIN FAILED!"));
 }
 
-Task VexaTolvi::Claim(std::string path, GameObject* success, const char* successLine, const char* failureLine) {
+Task VexaTolvi::Claim(std::string path, GameObject* success, const char* successLine, const char* failureLine,
+                      GameObject* claimedButton) {
   ShowIfWired(loadingPanel);
   HttpResponse reply;
   co_await Read(path, "Start prize claim", reply);
@@ -203,6 +205,8 @@ Task VexaTolvi::Claim(std::string path, GameObject* success, const char* success
     ShowIfWired(errorPanel);
   } else if (IsDrawClaimSuccess(reply.body)) {
     ShowIfWired(success);
+    // A success shown in the claim's own box must not offer the claim again.
+    ShowIfWired(claimedButton, false);
     LogInfo(successLine);
   } else {
     ShowIfWired(errorPanel);

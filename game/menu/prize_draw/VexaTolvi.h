@@ -45,6 +45,8 @@ class VexaTolvi : public Behaviour {
   GameObject* txt_winning2 = nullptr;
   GameObject* panelPockra = nullptr;
   GameObject* panelLarge = nullptr;
+  // Taken away once the large prize is claimed: its box stays, saying what follows.
+  GameObject* largeClaimButton = nullptr;
   GameObject* panelNormal = nullptr;
   GameObject* panelNormalRedeemBill = nullptr;
   GameObject* panelNormalRedeemPINSuccess = nullptr;
@@ -81,7 +83,8 @@ class VexaTolvi : public Behaviour {
 
  private:
   Task ReadDraw();
-  Task Claim(std::string path, GameObject* success, const char* successLine, const char* failureLine);
+  Task Claim(std::string path, GameObject* success, const char* successLine, const char* failureLine,
+             GameObject* claimedButton = nullptr);
   Task Read(const std::string& path, const char* startLine, HttpResponse& reply);
   bool ShowUserDetails(const HttpResponse& reply);
   bool ShowNumbers(const HttpResponse& reply);

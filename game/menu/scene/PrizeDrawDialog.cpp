@@ -125,13 +125,14 @@ PrizeDrawParts AddPrizeDrawDialog(UiKit& kit, Transform& canvas, GameObject& bla
   draw.panelNormal = &normal;
 
   GameObject& large = AddMessageBox(kit, d, "panelLarge", TextKey::kDrawLargePrize);
-  AddFadingButton(kit, large.transform(),
-                  {.name = "LargeClaimButton",
-                   .position = {0, -150},
-                   .size = {400, 150},
-                   .caption = TextKey::kDrawLargeClaim,
-                   .colour = {0.1f, 0.6f, 0.3f, 1},
-                   .onClick = [owner] { owner->largePrize(); }});
+  draw.largeClaimButton = &AddFadingButton(kit, large.transform(),
+                                           {.name = "LargeClaimButton",
+                                            .position = {0, -150},
+                                            .size = {400, 150},
+                                            .caption = TextKey::kDrawLargeClaim,
+                                            .colour = {0.1f, 0.6f, 0.3f, 1},
+                                            .onClick = [owner] { owner->largePrize(); }})
+                               .gameObject();
   draw.panelLarge = &large;
 
   GameObject& pockra = AddMessageBox(kit, d, "panelPockra", TextKey::kDrawPockraPrompt);

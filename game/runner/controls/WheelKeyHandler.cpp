@@ -26,6 +26,7 @@ void WheelKeyHandler::ShowButtons() {
   // The runner may call before the wheel's panel was first shown.
   if (mKeyImage == nullptr) FindImages();
   ShowKeyAndLock(true);
+  mUnlocked = false;
   if (guideText != nullptr) guideText->SetActive(true);
   Place();
 }
@@ -38,8 +39,11 @@ void WheelKeyHandler::OnDrag(const PointerEventData& event) {
 
 void WheelKeyHandler::OnEndDrag(const PointerEventData& event) {
   transform().SetPosition(startPos);
+  // The lock opens once a showing: a second drop would start a second spin and lookup.
+  if (mUnlocked) return;
   const RectLayout* lock = locker != nullptr ? locker->GetComponent<RectLayout>() : nullptr;
   if (lock != nullptr && ScreenPointInRectangle(*lock, event.position)) {
+    mUnlocked = true;
     ShowKeyAndLock(false);
     if (guideText != nullptr) guideText->SetActive(false);
     for (const auto& success : successEvents) success();

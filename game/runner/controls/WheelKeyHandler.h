@@ -45,6 +45,7 @@ class WheelKeyHandler : public Component, public DragHandler {
 
   Image* mKeyImage = nullptr;
   Image* mLockImage = nullptr;
+  bool mUnlocked = false;
 };
 
 }  // namespace brisko

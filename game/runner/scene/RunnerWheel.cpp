@@ -30,6 +30,8 @@ constexpr Vector2 kKeyLow{-330, -820};
 constexpr Vector2 kKeyHigh{-330, -540};
 constexpr float kLockX = 330;
 constexpr float kHandSpeed = 450;  // canvas units a second
+// Between the disc's bottom edge and the skip button.
+constexpr Vector2 kMessagePlace{0, -450};
 
 struct WheelPanel {
   GameObject* panel;
@@ -42,8 +44,10 @@ WheelPanel AddKeyAndLockPanel(UiKit& kit, Transform& canvas) {
   // A portrait page: in a landscape window the key and the lock stay on it.
   GameObject& panel = AddPagePanel(kit, canvas, {.name = "WheelPanel", .background = {0, 0, 0.05f, 0.65f}});
   Transform& p = panel.transform();
-  Label& text = kit.AddLabel(
-      p, {.name = "WheelTXT", .anchor = {0.5f, 1}, .position = {0, -130}, .size = {1000, 240}, .fontSize = 56});
+  // Below the wheel, where the key, the lock and the guide stand before the
+  // drop (the message is cleared while they show): the top of the page lies
+  // under the run's score, which stays on show.
+  Label& text = kit.AddLabel(p, {.name = "WheelTXT", .position = kMessagePlace, .size = {1000, 240}, .fontSize = 56});
   Image& lock =
       kit.AddImage(p, {.name = "Lock", .position = {kLockX, -680}, .size = {160, 200}, .picture = WheelArt::Lock()});
   Image& key = kit.AddImage(

@@ -45,9 +45,13 @@ glm::mat3 FromRodrigues(Vector3 r) {
 }
 
 // Where the screen shows picture pixel (u, v) (y down) of a picture that
-// covers it: the picture scaled by s and centred; screen y runs up.
+// covers it: the picture scaled by s and centred, and a landscape screen's
+// short side showing as much of it as a portrait one's; screen y runs up.
 Vector2 OnScreen(float u, float v, const CameraIntrinsics& lens, float w, float h) {
-  const float s = std::max(w / static_cast<float>(lens.width), h / static_cast<float>(lens.height));
+  const auto cover = [&](float across, float down) {
+    return std::max(across / static_cast<float>(lens.width), down / static_cast<float>(lens.height));
+  };
+  const float s = w > h ? cover(h, w) : cover(w, h);
   const float x = (w - s * static_cast<float>(lens.width)) / 2 + s * u;
   const float yDown = (h - s * static_cast<float>(lens.height)) / 2 + s * v;
   return {x, h - yDown};
@@ -139,6 +143,16 @@ TEST(PictureCrop, APortraitScreenShowsTheMiddleOfALandscapePicture) {
   EXPECT_FLOAT_EQ(crop.u1, (1 + 540.0f / 1280) / 2);
   EXPECT_FLOAT_EQ(crop.v0, 0);
   EXPECT_FLOAT_EQ(crop.v1, 1);
+}
+
+TEST(PictureCrop, ALandscapeScreenZoomedToItsShortSideSeesAsMuchAcrossItAsAPortraitOne) {
+  const CameraIntrinsics lens = CameraIntrinsics::FromFieldOfView(640, 480, 60);
+  EXPECT_FLOAT_EQ(ShortSideZoom(lens, 540, 960), 1) << "a portrait screen is shown as covering shows it";
+  const PictureCrop portrait = CoverViewport(lens, 540, 960, ShortSideZoom(lens, 540, 960));
+  const PictureCrop landscape = CoverViewport(lens, 1280, 720, ShortSideZoom(lens, 1280, 720));
+  // Picture pixels across the short side: the portrait's columns, the landscape's rows.
+  EXPECT_FLOAT_EQ((landscape.v1 - landscape.v0) * 480, (portrait.u1 - portrait.u0) * 640);
+  EXPECT_FLOAT_EQ((landscape.u1 - landscape.u0) * 640, (portrait.u1 - portrait.u0) * 640 * 1280 / 720);
 }
 
 TEST(MarkerPose, OpenCvAxesRoundTrip) {

@@ -1,6 +1,9 @@
 // The marker game on the real scene 4, offline, with the simulated marker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/ar/ARCameraView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Scene.h"
@@ -9,6 +12,8 @@
 #include "engine/device/Browser.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/GamePrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/settings/GameSettings.h"
 #include "engine/ui/Label.h"
 #include "game/ar/marker/ARGameController.h"
@@ -217,6 +222,64 @@ TEST_F(MarkerGameTest, WhatPassesTheCharacterIsTakenAwayByTheCleanUpVolume) {
   const ObjectRef<GameObject> obstacle = Spawned("item").front();
   for (int i = 0; i < 50 * 8 && obstacle; ++i) Step();
   EXPECT_FALSE(obstacle) << "the solid clean-up volume met the obstacle's body";
+}
+
+// The board as the simulated camera shows it in a window: the part of the
+// window its ground covers, whether all of it is in view, and whether the
+// spawn anchors at its far end are.
+struct BoardInView {
+  float share = 0;
+  bool whole = false;
+  bool spawnEnd = false;
+};
+
+class MarkerGameViewTest : public MarkerGameTest {
+ protected:
+  BoardInView SeeTheBoard(int width, int height);
+};
+
+BoardInView MarkerGameViewTest::SeeTheBoard(int width, int height) {
+  namespace at = ar_marker_tuning;
+  Screen::width = width;
+  Screen::height = height;
+  Step(2);
+  const Scene& scene = *SceneManager::ActiveScene();
+  const Camera& camera = *flow->arCamera->gameObject().GetComponent<Camera>();
+  const Transform& board = scene.Find("ImageTarget/MainGame")->transform();
+  const auto inView = [&](Vector3 local) {
+    const Vector3 p = camera.WorldToScreenPoint(board.TransformPoint(local));
+    return std::make_pair(p, p.z > 0 && p.x >= 0 && p.x <= width && p.y >= 0 && p.y <= height);
+  };
+  const float halfLength = at::kGroundSpacing * at::kGroundHolderScale, halfWidth = at::kGroundWidth / 2;
+  Vector2 low(1e9f), high(-1e9f);
+  BoardInView seen{.whole = true, .spawnEnd = true};
+  for (const float x : {-halfLength, halfLength}) {
+    for (const float z : {-halfWidth, halfWidth}) {
+      const auto [p, shown] = inView({x, 0, z});
+      seen.whole = seen.whole && shown;
+      low = glm::min(low, Vector2(p));
+      high = glm::max(high, Vector2(p));
+    }
+  }
+  low = glm::clamp(low, Vector2(0), Vector2(width, height));
+  high = glm::clamp(high, Vector2(0), Vector2(width, height));
+  seen.share = (high.x - low.x) * (high.y - low.y) / static_cast<float>(width * height);
+  for (const float z : {-at::kLaneZ, at::kLaneZ}) seen.spawnEnd = seen.spawnEnd && inView({at::kSpawnX, 0, z}).second;
+  return seen;
+}
+
+TEST_F(MarkerGameViewTest, TheBoardFillsALandscapeWindowAsMuchAsAPortraitOneWithItsSpawnEndInView) {
+  ShowMarker(true);
+  const BoardInView portrait = SeeTheBoard(540, 960);
+  const BoardInView landscape = SeeTheBoard(1280, 720);
+  for (const auto& [name, seen] : {std::pair{"portrait", portrait}, std::pair{"landscape", landscape}}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(seen.whole);
+    EXPECT_TRUE(seen.spawnEnd);
+  }
+  EXPECT_GT(portrait.share, 0.1f);
+  EXPECT_GT(landscape.share, 0.8f * portrait.share) << "portrait " << portrait.share;
+  EXPECT_LT(landscape.share, 1.25f * portrait.share) << "portrait " << portrait.share;
 }
 
 TEST_F(MarkerGameTest, GameOverPanelBanksTheDiamondsAndTheBestScoreThenLeaves) {
