@@ -25,7 +25,7 @@ namespace {
 
 Physics::Physics(Scene& scene) : mScene(scene) {
   // Room up front, so placing volumes during play does not allocate.
-  for (auto& bucket : mBuckets) bucket.reserve(16);
+  for (auto& bucket : mBuckets) bucket.reserve(32);
   mContacts.reserve(64);
   mEntered.reserve(64);
   mEnded.reserve(64);
