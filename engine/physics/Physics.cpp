@@ -221,7 +221,8 @@ void Physics::AfterFixedStep() {
   mScene.TakeMovedWatched([this](Transform& t) {
     for (const auto& component : t.gameObject().components()) {
       // Only an added volume is placed, and its type is among those added.
-      const std::type_info* type = &typeid(*component);
+      const Component& c = *component;
+      const std::type_info* type = &typeid(c);
       if (std::find(mColliderTypes.begin(), mColliderTypes.end(), type) == mColliderTypes.end()) continue;
       auto* collider = static_cast<Collider*>(component.get());
       if (!collider->moving && collider->mGrid.placed) Place(*collider);
