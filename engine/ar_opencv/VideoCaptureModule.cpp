@@ -3,10 +3,8 @@
 // video libraries it pulls in are a couple of hundred shared libraries: linked
 // into the game they would be loaded at every launch, before main().
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 #include <vector>
 
