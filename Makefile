@@ -1,6 +1,8 @@
 # make run    builds and plays the game (with the embedded game service)
 # make test   builds and runs every test
-# make bench  builds and prints the benchmark figures
+# make bench  builds and prints the benchmark figures; BASELINE=<build folder>
+#             (another commit built there) runs its programs in turn with
+#             these, for the figures that are given as ratios to it
 # make soak   holds a mixed load of every service call for SOAK_SECONDS
 #             (default 60) on both back ends, then checks the ledger (not in CI)
 # make screenshots  renders and checks the screenshot set, and makes the README's contact sheet
@@ -15,6 +17,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 10
+BASELINE ?=
 
 .PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format package clean
 
@@ -36,7 +39,7 @@ test: build
 	@scripts/run-tests $(BUILD_DIR)
 
 bench: build
-	@scripts/run-bench $(BUILD_DIR)
+	@BRISKO_BASELINE_BUILD=$(BASELINE) scripts/run-bench $(BUILD_DIR)
 
 soak: build
 	@scripts/run-soak $(BUILD_DIR)

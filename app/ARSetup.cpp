@@ -9,6 +9,7 @@
 #include "engine/ar/SimulatedARBackend.h"
 #include "engine/log/Log.h"
 #ifdef BRISKO_HAVE_ARUCO
+#include "engine/ar_opencv/FrameSource.h"
 #include "engine/ar_opencv/OpenCvARBackend.h"
 #include "engine/ar_opencv/PrintedMarker.h"
 #endif
@@ -57,7 +58,7 @@ bool InstallARCamera(const ARCommandLine& options, bool live, std::string* error
   }
 #ifdef BRISKO_HAVE_ARUCO
   std::string reason;
-  std::unique_ptr<VideoCaptureSource> source = VideoCaptureSource::Make(options.source, &reason);
+  std::unique_ptr<FrameSource> source = MakeVideoCaptureSource(options.source, &reason);
   if (!source || !source->Open(&reason)) {
     if (error) *error = "AR source: " + reason;
     return false;

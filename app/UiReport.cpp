@@ -64,10 +64,14 @@ void UiReport::EndOfFrame(Scene& scene) {
   if (shown == mLast) return;
   mLast = shown;
   const double seconds = std::chrono::duration<double>(Clock::now() - mStart).count();
-  nlohmann::json line{{"t", std::round(seconds * 1000) / 1000},
-                      {"frame", mFrame},
-                      {"scene", scene.buildIndex()},
-                      {"pressable", std::move(pressable)}};
+  nlohmann::json line{
+      {"t", std::round(seconds * 1000) / 1000},
+      // The wall clock too (ms since 1970): a launcher can time from the exec it made.
+      {"wall_ms",
+       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count()},
+      {"frame", mFrame},
+      {"scene", scene.buildIndex()},
+      {"pressable", std::move(pressable)}};
   mOut << line.dump() << '\n';
   mOut.flush();
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <regex>
+#include <thread>
 
 #include <SDL2/SDL.h>
 #include <CLI/CLI.hpp>
@@ -16,6 +17,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/desktop/window/AppWindow.h"
 #include "engine/render/Screen.h"
+#include "game/common/kit/SoundBank.h"
+#include "game/runner/scene/WheelArt.h"
 
 namespace brisko {
 
@@ -87,6 +90,13 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   // The autopilot plays as the headless runner does: no tutorial, and in
   // review mode when asked (screenshots are, to look the same every time).
   if (autoplay) PrepareRunnerHeadless(review);
+  // The sounds and the wheel's pictures are synthesised once a process, on
+  // first use; a thread makes them while the first scene plays (the start-up
+  // scene's second of hand-over), so no later scene build waits for them.
+  std::jthread sharedAssets([] {
+    (void)SoundBank::Shared();
+    WheelArt::PaintAll();
+  });
   if (beforeFirstScene) beforeFirstScene();
   engine.scenes().LoadNow(scene);
   AutopilotSeat pilot;

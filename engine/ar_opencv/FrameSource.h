@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <opencv2/core/mat.hpp>
-#include <opencv2/videoio.hpp>
 
 #include "engine/ar/ARBackend.h"
 
@@ -30,30 +29,12 @@ class FrameSource {
   [[nodiscard]] virtual std::string name() const = 0;
 };
 
-// A camera (V4L2) by its device path, or a video file. Nothing but that
-// device or file is ever opened: the text is never handed to a back end
-// that would take it for a pipeline or an address.
-class VideoCaptureSource : public FrameSource {
- public:
-  // A source of `path` if it names a camera device ("/dev/video0") or an
-  // existing regular file; nullptr and a reason otherwise.
-  static std::unique_ptr<VideoCaptureSource> Make(const std::string& path, std::string* error);
-
-  bool Open(std::string* error) override;
-  void Close() override;
-  bool Read(cv::Mat& picture, std::string* error) override;
-  bool Rewind() override;
-  [[nodiscard]] double framesPerSecond() const override;
-  bool SetFocusMode(FocusMode mode) override;
-  [[nodiscard]] std::string name() const override { return mPath; }
-  [[nodiscard]] bool isCamera() const { return mCamera; }
-
- private:
-  VideoCaptureSource(std::string path, bool camera) : mPath(std::move(path)), mCamera(camera) {}
-  std::string mPath;
-  bool mCamera;
-  cv::VideoCapture mCapture;
-};
+// A camera (V4L2) by its device path ("/dev/video0") or an existing video
+// file; nullptr and a reason otherwise. Its reader and the video libraries
+// under it are a module of their own (VideoCaptureSource.h), loaded the first
+// time a source is asked for, so a game that never opens a camera never
+// loads them.
+std::unique_ptr<FrameSource> MakeVideoCaptureSource(const std::string& path, std::string* error);
 
 // Pictures given up front (tests, benchmarks), played in order, from the
 // start again after the last when `loop` is set.

@@ -9,6 +9,9 @@ std::unique_ptr<AudioBackend>& Slot() {
   static std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
   return backend;
 }
+// Made as the program starts, not at its first sound, which may come in the
+// middle of a run's steps (they allocate nothing).
+[[maybe_unused]] const bool kMadeAtStart = (Slot(), true);
 }  // namespace
 
 AudioBackend& AudioBackend::Current() { return *Slot(); }

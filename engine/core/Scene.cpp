@@ -9,6 +9,7 @@ namespace brisko {
 
 Scene::Scene(int buildIndex, std::string name) : mBuildIndex(buildIndex), mName(std::move(name)) {
   mMovedWatched.reserve(1024);
+  mFoundSystems.reserve(16);
 }
 
 Scene::~Scene() {
@@ -27,6 +28,7 @@ Scene::~Scene() {
   for (InstanceSlot* slot : mClaimedSlots) {
     if (slot->holder != nullptr && &slot->holder->scene() == this) slot->holder = nullptr;
   }
+  mFoundSystems.clear();
   mSystems.clear();
   mObjects.clear();
 }
@@ -41,9 +43,10 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::Register(Component& component) {
   if (component.mInstanceSlot != nullptr) ClaimInstance(component);
   mAllComponents.push_back(&component);
-  mFixedUpdateList.push_back(&component);
-  mUpdateList.push_back(&component);
-  mLateUpdateList.push_back(&component);
+  mFixedUpdateList.all.push_back(&component);
+  mUpdateList.all.push_back(&component);
+  mLateUpdateList.all.push_back(&component);
+  RunnableGained();
   Refresh(component);
 }
 
@@ -70,6 +73,7 @@ void Scene::Refresh(Component& c) {
   const bool wanted = object.activeInHierarchy() && c.mEnabled && c.mAwoken && !c.mDestroyed;
   if (wanted && !c.mEnableDelivered) {
     c.mEnableDelivered = true;
+    RunnableGained();
     c.OnEnable();
     if (!c.mStarted && !c.mStartPending) {
       c.mStartPending = true;
@@ -103,6 +107,7 @@ void Scene::RunStarts() {
     c.mStartPending = false;
     if (c.mEnableDelivered && !c.mStarted && !c.mDestroyed) {
       c.mStarted = true;
+      RunnableGained();
       c.Start();
     }
   }
@@ -110,13 +115,34 @@ void Scene::RunStarts() {
 }
 
 template <class Fn>
-void Scene::RunList(std::vector<Component*>& list, bool Component::*skip, Fn&& call) {
-  const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component& c = *list[i];
-    if (c.*skip || !c.mStarted || !c.mEnableDelivered) continue;
+void Scene::RunList(PhaseList& list, bool Component::*skip, Fn&& call) {
+  // Added during the pass: runs from the next one.
+  const size_t count = list.all.size();
+  auto runs = [skip](const Component& c) { return !(c.*skip) && c.mStarted && c.mEnableDelivered; };
+  auto runOne = [&](Component& c) {
+    if (!runs(c)) return;
     call(c);
     if (c.*skip) mListsDirty = true;
+  };
+  if (list.gainsSeen != mRunnableGains) {
+    list.runnable.clear();
+    // Room for the whole list, so a step that wakes more than ever allocates nothing.
+    list.runnable.reserve(list.all.capacity());
+    for (size_t i = 0; i < count; ++i) {
+      if (runs(*list.all[i])) list.runnable.push_back(static_cast<std::uint32_t>(i));
+    }
+    list.gainsSeen = mRunnableGains;
+  }
+  // Until a component becomes able to run, none outside `runnable` can. One
+  // that does mid-pass (enabled by another) may come later in the list and
+  // run in this same pass: the rest of the list is then gone over whole.
+  for (size_t k = 0; k < list.runnable.size(); ++k) {
+    const size_t i = list.runnable[k];
+    runOne(*list.all[i]);
+    if (list.gainsSeen != mRunnableGains) {
+      for (size_t j = i + 1; j < count; ++j) runOne(*list.all[j]);
+      return;
+    }
   }
 }
 
@@ -197,9 +223,10 @@ void Scene::EndOfFrame() {
 
 void Scene::CompactLists() {
   auto gone = [](bool Component::*skip) { return [skip](const Component* c) { return c->mDestroyed || c->*skip; }; };
-  std::erase_if(mFixedUpdateList, gone(&Component::mSkipFixedUpdate));
-  std::erase_if(mUpdateList, gone(&Component::mSkipUpdate));
-  std::erase_if(mLateUpdateList, gone(&Component::mSkipLateUpdate));
+  std::erase_if(mFixedUpdateList.all, gone(&Component::mSkipFixedUpdate));
+  std::erase_if(mUpdateList.all, gone(&Component::mSkipUpdate));
+  std::erase_if(mLateUpdateList.all, gone(&Component::mSkipLateUpdate));
+  RunnableGained();  // the runnable lists' indices point into the old lists
   std::erase_if(mAllComponents, [](const Component* c) { return c->mDestroyed; });
   std::erase_if(mPendingStart, [](const Component* c) { return c->mDestroyed; });
   mListsDirty = false;

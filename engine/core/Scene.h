@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -54,9 +56,7 @@ class Scene {
   // The scene's system of type T, created on first use.
   template <class T>
   T& System() {
-    for (const auto& s : mSystems) {
-      if (auto* typed = dynamic_cast<T*>(s.get())) return *typed;
-    }
+    if (T* found = FindSystem<T>()) return *found;
     auto system = std::make_unique<T>(*this);
     T& ref = *system;
     mSystems.push_back(std::move(system));
@@ -64,8 +64,16 @@ class Scene {
   }
   template <class T>
   [[nodiscard]] T* FindSystem() const {
+    // Components ask every step: a found system is remembered by its type,
+    // which spares the search and its dynamic_casts.
+    for (const FoundSystem& found : mFoundSystems) {
+      if (found.type == &typeid(T)) return static_cast<T*>(found.system);
+    }
     for (const auto& s : mSystems) {
-      if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+      if (auto* typed = dynamic_cast<T*>(s.get())) {
+        mFoundSystems.push_back({&typeid(T), typed});
+        return typed;
+      }
     }
     return nullptr;
   }
@@ -115,8 +123,19 @@ class Scene {
   void TearDown(GameObject& object);
   void CompactLists();
   void ForgetMoved(Transform& transform);
+  // One phase's components in the order they came, and which of them could
+  // run when it was last looked over: a pass visits only those, so the
+  // hundreds of pooled objects asleep in the scene cost a step nothing.
+  struct PhaseList {
+    std::vector<Component*> all;
+    std::vector<std::uint32_t> runnable;  // indices into `all`
+    std::uint64_t gainsSeen = ~std::uint64_t{0};
+  };
   template <class Fn>
-  void RunList(std::vector<Component*>& list, bool Component::*skip, Fn&& call);
+  void RunList(PhaseList& list, bool Component::*skip, Fn&& call);
+  // A component became able to run (enabled, started) or the lists changed:
+  // every phase's runnable list is out of date.
+  void RunnableGained() { ++mRunnableGains; }
 
   int mBuildIndex;
   std::string mName;
@@ -125,10 +144,16 @@ class Scene {
   int mHeldLifecycle = 0;  // while Instantiate copies: no callbacks yet
   std::vector<std::unique_ptr<GameObject>> mObjects;
   std::vector<std::unique_ptr<SceneSystem>> mSystems;
+  struct FoundSystem {
+    const std::type_info* type;
+    SceneSystem* system;
+  };
+  mutable std::vector<FoundSystem> mFoundSystems;
   std::vector<Component*> mAllComponents;
-  std::vector<Component*> mFixedUpdateList;
-  std::vector<Component*> mUpdateList;
-  std::vector<Component*> mLateUpdateList;
+  PhaseList mFixedUpdateList;
+  PhaseList mUpdateList;
+  PhaseList mLateUpdateList;
+  std::uint64_t mRunnableGains = 0;
   std::vector<Component*> mPendingStart;
   std::vector<GameObject*> mPendingDestroy;
   std::vector<Transform*> mMovedWatched;

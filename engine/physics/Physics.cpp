@@ -25,13 +25,14 @@ namespace {
 
 Physics::Physics(Scene& scene) : mScene(scene) {
   // Room up front, so placing volumes during play does not allocate.
-  for (auto& bucket : mBuckets) bucket.reserve(16);
+  for (auto& bucket : mBuckets) bucket.reserve(64);
   mContacts.reserve(64);
   mEntered.reserve(64);
   mEnded.reserve(64);
   mAll.reserve(1024);
   mMoving.reserve(8);
   mOversized.reserve(16);
+  mColliderTypes.reserve(8);
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -55,6 +56,10 @@ void Physics::ResetLayerMatrix() { sLayerMatrix.fill(0xffffffffu); }
 void Physics::Add(Collider& collider) {
   if (std::find(mAll.begin(), mAll.end(), &collider) != mAll.end()) return;
   mAll.push_back(&collider);
+  const std::type_info* type = &typeid(collider);
+  if (std::find(mColliderTypes.begin(), mColliderTypes.end(), type) == mColliderTypes.end()) {
+    mColliderTypes.push_back(type);
+  }
   if (collider.moving) {
     mMoving.push_back(&collider);
   } else {
@@ -215,8 +220,12 @@ void Physics::AfterFixedStep() {
   // Resting volumes whose transforms changed go to their new cells first.
   mScene.TakeMovedWatched([this](Transform& t) {
     for (const auto& component : t.gameObject().components()) {
-      auto* collider = dynamic_cast<Collider*>(component.get());
-      if (collider && !collider->moving && collider->mGrid.placed) Place(*collider);
+      // Only an added volume is placed, and its type is among those added.
+      const Component& c = *component;
+      const std::type_info* type = &typeid(c);
+      if (std::find(mColliderTypes.begin(), mColliderTypes.end(), type) == mColliderTypes.end()) continue;
+      auto* collider = static_cast<Collider*>(component.get());
+      if (!collider->moving && collider->mGrid.placed) Place(*collider);
     }
   });
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -70,6 +71,9 @@ class Physics : public SceneSystem {
   Scene& mScene;
   std::vector<std::vector<Collider*>> mBuckets{kBucketCount};
   std::vector<Collider*> mOversized;  // too big for the grid: seen by every query
+  // The kinds of volume ever added: a moved object's components are told
+  // apart by their type alone, with no dynamic_cast each step.
+  std::vector<const std::type_info*> mColliderTypes;
   std::uint32_t mQueryStamp = 0;
   std::vector<Collider*> mMoving;
   std::vector<Collider*> mAll;

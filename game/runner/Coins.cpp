@@ -6,10 +6,12 @@
 
 namespace brisko {
 
+void Coins::Awake() { mTransform = &transform(); }
+
 void Coins::OnEnable() {
   if (CoinsRef* ref = CoinsRef::Instance()) transform().SetLocalRotation(ref->transform().localRotation());
 }
 
-void Coins::FixedUpdate() { transform().SetLocalRotation(transform().localRotation() * SpinStep(1)); }
+void Coins::FixedUpdate() { mTransform->SetLocalRotation(mTransform->localRotation() * SpinStep(1)); }
 
 }  // namespace brisko

@@ -59,6 +59,11 @@ std::shared_ptr<AudioClip> MusicLoop(const std::string& name, const int (&notes)
 
 }  // namespace
 
+const SoundBank& SoundBank::Shared() {
+  static const SoundBank bank = Make();
+  return bank;
+}
+
 SoundBank SoundBank::Make() {
   SoundBank s;
   static constexpr int kMelodies[7][8] = {

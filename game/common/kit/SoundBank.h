@@ -8,7 +8,7 @@ namespace brisko {
 
 class AudioClip;
 
-// The game's sounds, synthesised when a scene is built: one clip per
+// The game's sounds, synthesised once a process: one clip per
 // player slot of the AudioManager (the runner and the AR games play the same
 // effects) and seamless music loops.
 struct SoundBank {
@@ -20,6 +20,9 @@ struct SoundBank {
   std::vector<std::shared_ptr<AudioClip>> music;
 
   [[nodiscard]] static SoundBank Make();
+  // The bank every scene plays from, made the first time one is built: the
+  // clips do not change, and making them costs a scene load tens of ms.
+  [[nodiscard]] static const SoundBank& Shared();
 };
 
 }  // namespace brisko

@@ -279,4 +279,13 @@ const std::array<std::shared_ptr<Texture>, wheel_rewards::kCodes>& WheelArt::Rew
   return pictures;
 }
 
+void WheelArt::PaintAll() {
+  (void)Lock();
+  (void)Key();
+  (void)Hand();
+  (void)RewardPictures();
+  (void)Disc();
+  (void)Pointer();
+}
+
 }  // namespace brisko

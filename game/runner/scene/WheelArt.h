@@ -27,6 +27,9 @@ struct WheelArt {
   [[nodiscard]] static std::shared_ptr<Texture> Hand();
   // The reward panel's picture of each reward code.
   [[nodiscard]] static const std::array<std::shared_ptr<Texture>, wheel_rewards::kCodes>& RewardPictures();
+  // Paints every piece now (each is painted once a process), in the order a
+  // scene build asks for them, so a thread can paint them ahead of it.
+  static void PaintAll();
 };
 
 }  // namespace brisko

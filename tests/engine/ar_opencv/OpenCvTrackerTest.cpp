@@ -120,7 +120,7 @@ TEST_F(OpenCvTrackerTest, VideoFileOfTheMarkerIsTrackedFromTheStartAgainAtItsEnd
     }
   }
   std::string error;
-  auto source = VideoCaptureSource::Make(video.string(), &error);
+  auto source = MakeVideoCaptureSource(video.string(), &error);
   ASSERT_NE(source, nullptr) << error;
   InstallTracker(std::move(source), false);
   ASSERT_TRUE(ARCamera::Start());
@@ -143,7 +143,7 @@ class BadSource : public ::testing::TestWithParam<BadSourceCase> {};
 
 TEST_P(BadSource, IsRefusedWithAReason) {
   std::string error;
-  EXPECT_EQ(VideoCaptureSource::Make(GetParam().path, &error), nullptr);
+  EXPECT_EQ(MakeVideoCaptureSource(GetParam().path, &error), nullptr);
   EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
 }
 
@@ -161,7 +161,7 @@ TEST(Sources, AFileThatIsNoVideoFailsToOpenWithAReason) {
   const std::filesystem::path notVideo = folder.path() / "not-a-video.avi";
   std::ofstream(notVideo) << "these are not pictures\n";
   std::string error;
-  auto source = VideoCaptureSource::Make(notVideo.string(), &error);
+  auto source = MakeVideoCaptureSource(notVideo.string(), &error);
   ASSERT_NE(source, nullptr) << error;
   EXPECT_FALSE(source->Open(&error));
   std::filesystem::remove(notVideo);

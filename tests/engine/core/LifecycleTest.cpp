@@ -88,6 +88,48 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
   EXPECT_EQ(scene.Find("A"), nullptr);
 }
 
+// In its fixed step, wakes one object and puts another to sleep.
+class Switcher : public Component {
+ public:
+  GameObject* wake = nullptr;
+  GameObject* sleep = nullptr;
+  void FixedUpdate() override {
+    if (wake) wake->SetActive(true);
+    if (sleep) sleep->SetActive(false);
+  }
+};
+
+// A pass visits only what could run when it started, so one woken during
+// it by an earlier component, later in the list, must still run in it.
+TEST_F(LifecycleTest, AnObjectWokenMidStepRunsInThatStepAndOnePutToSleepDoesNot) {
+  GameObject* woken = nullptr;
+  GameObject* slept = nullptr;
+  Switcher* switcher = nullptr;
+  Load([&](Scene& scene) {
+    switcher = &scene.CreateObject("S").AddComponent<Switcher>();
+    woken = &scene.CreateObject("W");
+    woken->AddComponent<Recorder>(log, true);
+    slept = &scene.CreateObject("Z");
+    slept->AddComponent<Recorder>(log, true);
+  });
+  engine.Frame(Time::fixedDeltaTime);  // both start
+  woken->SetActive(false);
+  engine.Frame(Time::fixedDeltaTime);  // W asleep through a whole step
+  log.clear();
+
+  switcher->wake = woken;
+  switcher->sleep = slept;
+  engine.Frame(Time::fixedDeltaTime);
+  EXPECT_EQ(log, (Log{"W.OnEnable", "Z.OnDisable", "W.FixedUpdate", "W.Update", "W.LateUpdate"}));
+  log.clear();
+
+  switcher->wake = slept;
+  switcher->sleep = nullptr;
+  engine.Frame(Time::fixedDeltaTime);
+  EXPECT_EQ(log, (Log{"Z.OnEnable", "W.FixedUpdate", "Z.FixedUpdate", "W.Update", "Z.Update", "W.LateUpdate",
+                      "Z.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ApplicationPauseReachesEnabledComponents) {
   Load([&](Scene& scene) { scene.CreateObject("A").AddComponent<Recorder>(log); });
   log.clear();
