@@ -6,10 +6,11 @@
 // prints an access token of that player for the load runs. With --tokens,
 // K more players who play in the load runs, one token of each a line.
 // With --wallet-tokens, W players with prepaid lines and a large balance,
-// for the wallet's load runs. With --player-tokens, a token of every
-// seeded player, one a line. With --day-of-play, that many sessions of
+// for the wallet's load runs. With --player-tokens, a token of each of the
+// first seeded players (at most 100,000), one a line. With --day-of-play, that many sessions of
 // the last day, spread over the seeded players, one in twenty left open
 // (a crash, a closed app): what a day of play leaves in the table.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
     }
     if (!playerTokensFile.empty()) {
       std::ofstream tokens(playerTokensFile);
-      for (std::int64_t i = 1; i <= players; ++i) tokens << jwt.Sign("seed" + std::to_string(i), 0, now) << "\n";
+      for (std::int64_t i = 1; i <= std::min<std::int64_t>(players, 100000); ++i)
+        tokens << jwt.Sign("seed" + std::to_string(i), 0, now) << "\n";
     }
     if (!walletTokensFile.empty()) {
       std::ofstream tokens(walletTokensFile);
