@@ -42,10 +42,7 @@ SqliteConnection::SqliteConnection(const std::string& path, Role role) {
   sqlite3_extended_result_codes(mDb, 1);
   RunScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;");
   if (role == Role::Writer) {
-    // The writer's pages (the players, the sessions' indexes) stay in its
-    // cache, and what it reads past the cache comes from a mapping rather
-    // than a read call each.
-    RunScript("PRAGMA synchronous=FULL; PRAGMA cache_size=-65536; PRAGMA mmap_size=268435456;");
+    RunScript("PRAGMA synchronous=FULL;");
   } else {
     RunScript("PRAGMA query_only=ON;");
   }
