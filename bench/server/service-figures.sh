@@ -58,7 +58,11 @@ tokens=$work/players.txt
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 field() { sed "s/.*$1=\([0-9.]*\).*/\1/" <<<"$2"; }
 # "min–median–max" of numbers on stdin.
-spread() { sort -g | awk '{v[NR] = $1} END {printf "%s–%s–%s", v[1], v[int((NR + 1) / 2)], v[NR]}'; }
+spread() {
+  local v
+  mapfile -t v < <(sort -g)
+  printf '%s–%s–%s' "${v[0]}" "${v[$(( (${#v[@]} - 1) / 2 ))]}" "${v[-1]}"
+}
 verdict() { [ "$(echo "$1" | bc -l)" = 1 ] && echo met || echo "not met"; }
 
 # A fresh database: 100,000 players with tokens, a day of play or none,
