@@ -7,9 +7,10 @@
 // K more players who play in the load runs, one token of each a line.
 // With --wallet-tokens, W players with prepaid lines and a large balance,
 // for the wallet's load runs. With --player-tokens, a token of each of the
-// first seeded players (at most 100,000), one a line. With --day-of-play, that many sessions of
-// the last day, spread over the seeded players, one in twenty left open
-// (a crash, a closed app): what a day of play leaves in the table.
+// first seeded players (at most 100,000), one a line. With --day-of-play,
+// that many sessions of the last day, spread over the seeded players, one
+// in twenty left open (a crash, a closed app): what a day of play leaves
+// in the table.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
