@@ -89,7 +89,10 @@ PostgresConnection::PostgresConnection(const std::string& url) {
     throw SqlError("cannot connect to PostgreSQL: " + message, SqlFailure::ConnectionLost);
   }
   PQsetNoticeProcessor(mConn, LogNotice, nullptr);
-  RunScript("SET client_min_messages = warning");
+  // Every statement of the service finds its rows by a key. A plan cached
+  // while a table was small (a new database) would scan it whole, and go
+  // on doing so as it grows, until something made the statement replan.
+  RunScript("SET client_min_messages = warning; SET enable_seqscan = off");
 }
 
 PostgresConnection::~PostgresConnection() {

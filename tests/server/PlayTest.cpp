@@ -2,6 +2,7 @@
 
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
+#include "server/storage/Queries.h"
 
 namespace brisko::testing {
 namespace {
@@ -98,6 +99,24 @@ TEST_P(Play, APlayerHasAFewOpenSessionsAtMost) {
   EXPECT_EQ(Count("play_sessions", "score IS NOT NULL"), 0);
   EXPECT_EQ(EndRun(token, sessions[19], 10), 200);
   EXPECT_EQ(EndRun(token, sessions[17], 10), 200);
+}
+
+// The trim at each start reads the player's open sessions from an index in
+// the order it keeps them, so it costs the cap's rows however many sessions
+// the player has: a plan that sorts them reads every one. On PostgreSQL the
+// table is empty here, where a whole-table scan would be planned, and such
+// a plan, once cached, stays as the table grows.
+TEST_P(Play, TheStartTrimsOpenSessionsFromAnIndexWithoutSorting) {
+  const bool sqlite = GetParam() == Backend::Sqlite;
+  std::string plan;
+  mService->database().Writes().RunAndWait([&](Connection& c) {
+    const SqlParams params{std::int64_t{1}, std::string("someone"), std::int64_t{9}};
+    c.Run(std::string(sqlite ? "EXPLAIN QUERY PLAN " : "EXPLAIN ") + std::string(queries::play::kAbandonOldestOpen),
+          params, [&](const SqlRow& row) { plan += row.Text(sqlite ? 3 : 0) + "\n"; });
+  });
+  EXPECT_NE(plan.find("play_sessions_open_in_order"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find(sqlite ? "TEMP B-TREE" : "Sort"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find(sqlite ? "SCAN play_sessions\n" : "Seq Scan"), std::string::npos) << plan;
 }
 
 }  // namespace
