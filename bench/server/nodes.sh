@@ -2,9 +2,10 @@
 # The service scaled out: one, two and three brisko-service nodes on one
 # PostgreSQL (fsync on) behind nginx (scripts/cluster), on loopback. Through
 # nginx at 64 connections, BRISKO_BENCH_SECONDS (default 5) a run: the
-# leaderboard read and start+end of play with wrk (seven players, one per
-# wrk thread, as bench/server/load.sh plays), and start+end of play with
-# each play by another of 20,000 players (wallet-load). The node counts take
+# leaderboard read with wrk, start+end of play as 10,000 players play
+# (play-load, without its read-backs: a read through another node sees an
+# end only after the change feed's delay), and start+end of play with each
+# play by another of 20,000 players (wallet-load). The node counts take
 # turns within each of BRISKO_BENCH_ROUNDS rounds (default 3), so a ratio
 # compares runs a few seconds apart on a machine whose load moves.
 #   bench/server/nodes.sh BUILD_DIR
@@ -28,14 +29,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# As bench/server/load.sh plays: a few players with many sessions each,
-# every end scoring enough for a draw point while a draw is open.
+# Every end scores enough for a draw point while a draw is open; the runs
+# end each session at once, where a run lasts minutes: the slack lets a
+# score through as that minute of play would.
 config=$work/bench.toml
-sed -e 's/^min_score = .*/min_score = 2/' "$repo/config/brisko.toml" >"$config"
+sed -e 's/^min_score = .*/min_score = 2/' -e 's/^score_slack = .*/score_slack = 1000000/' \
+  "$repo/config/brisko.toml" >"$config"
 eval "$(BRISKO_PG_DURABLE=1 "$repo/scripts/start-postgres")"
 export BRISKO_TOKENS_FILE=$work/tokens.txt
 export BRISKO_TOKEN=$("$build/bench/server/seed-players" --config "$config" --db "$BRISKO_TEST_PG" --players 10000 \
-  --tokens "$BRISKO_TOKENS_FILE" --token-players 64 --wallet-tokens "$work/wallet-tokens.txt" --wallet-players 20000)
+  --tokens "$BRISKO_TOKENS_FILE" --token-players 64 --player-tokens "$work/players.txt" \
+  --wallet-tokens "$work/wallet-tokens.txt" --wallet-players 20000)
 "$build/server/brisko-service" --config "$config" --db "$BRISKO_TEST_PG" admin draw open --label "Bench week" >/dev/null
 eval "$(BRISKO_CLUSTER_CONFIG=$config BRISKO_CLUSTER_NGINX_WORKERS=${BRISKO_BENCH_NGINX_WORKERS:-4} \
   "$repo/scripts/cluster" up "$build" 3)"
@@ -46,6 +50,10 @@ url[2]=$(BRISKO_CLUSTER_NGINX_WORKERS=${BRISKO_BENCH_NGINX_WORKERS:-4} "$repo/sc
 
 load() { # script url
   wrk -t "$threads" -c 64 -d "${seconds}s" --timeout 5s -s "$here/$1" "$2" | grep '^RESULT' | cut -d' ' -f2-
+}
+players_playing() { # url
+  "$build/bench/server/play-load" --config "$BRISKO_CLUSTER/brisko.toml" --port "${1##*:}" \
+    --tokens "$work/players.txt" --connections 64 --seconds "$seconds" --read-every 1000000 | grep '^RESULT' | cut -d' ' -f2-
 }
 many_players() { # url
   "$build/bench/server/wallet-load" --config "$BRISKO_CLUSTER/brisko.toml" --port "${1##*:}" \
@@ -62,7 +70,7 @@ for round in $(seq "$rounds"); do
     result=$(load leaderboard.lua "${url[$n]}")
     echo "  round $round  $n node(s)  leaderboard      $result"
     lb[$round-$n]=$(field rps "$result")
-    result=$(load play.lua "${url[$n]}")
+    result=$(players_playing "${url[$n]}")
     echo "  round $round  $n node(s)  start+end play   $result"
     ends[$round-$n]=$(field ends_per_s "$result")
     result=$(many_players "${url[$n]}")
