@@ -144,6 +144,25 @@ board_file() {
 }
 
 summary=()
+# The leaderboard and nginx's static page in turn, each repetition with
+# 1,000 play ends a second beside the board's run; prints each repetition
+# and leaves its ratios in `ratios`.  board_against_nginx WHAT WRK_THREADS [CPU_LIST]
+board_against_nginx() {
+  ratios=()
+  local r static beside board ratio
+  for r in $(seq "$repeats"); do
+    static=$(wrk_run "http://127.0.0.1:$nginx_port" static.lua "$2" ${3:+"$3"})
+    play_run 16 1000 ${3:+"$3"} >"$work/beside.out" &
+    beside=$!
+    board=$(wrk_run "http://127.0.0.1:$service_port" leaderboard.lua "$2" ${3:+"$3"})
+    wait "$beside" || { echo "the play load beside the reads failed: $(cat "$work/beside.out")"; exit 1; }
+    ratio=$(echo "$(field rps "$board") / $(field rps "$static")" | bc -l)
+    ratios+=("$(printf '%.2f' "$ratio")")
+    printf '%s  %s  repetition %s  %s  nginx %s  with %s ends/s beside  ratio %.2f\n' "$label" "$1" "$r" \
+      "$(field rps "$board")" "$(field rps "$static")" "$(field ends_per_s "$(cat "$work/beside.out")")" "$ratio"
+  done
+}
+
 for backend in $backends; do
   if [ "$backend" = postgres ]; then
     eval "$(BRISKO_PG_DURABLE=1 "$repo/scripts/start-postgres")"
@@ -178,18 +197,7 @@ for backend in $backends; do
     start_service "$config"
     board_file
     start_nginx auto
-    ratios=()
-    for r in $(seq "$repeats"); do
-      static=$(wrk_run "http://127.0.0.1:$nginx_port" static.lua "$threads")
-      play_run 16 1000 >"$work/beside.out" &
-      beside=$!
-      board=$(wrk_run "http://127.0.0.1:$service_port" leaderboard.lua "$threads")
-      wait "$beside" || { echo "the play load beside the reads failed: $(cat "$work/beside.out")"; exit 1; }
-      ratio=$(echo "$(field rps "$board") / $(field rps "$static")" | bc -l)
-      ratios+=("$(printf '%.2f' "$ratio")")
-      printf '%s  leaderboard c=64  repetition %s  %s  nginx %s  with %s ends/s beside  ratio %.2f\n' \
-        "$label" "$r" "$(field rps "$board")" "$(field rps "$static")" "$(field ends_per_s "$(cat "$work/beside.out")")" "$ratio"
-    done
+    board_against_nginx "leaderboard c=64" "$threads"
     stop_nginx
     stop_service
     summary+=("$(printf '%-40s leaderboard/nginx, 1,000 ends/s beside %s' "$label" "$(printf '%s\n' "${ratios[@]}" | spread)")")
@@ -198,19 +206,7 @@ for backend in $backends; do
     fresh_db "$backend" "pinned_$state" "$sessions"
     start_service "$pinned_config" 0
     start_nginx 1 0
-    ratios=()
-    others="2-$((cores - 1))"
-    for r in $(seq "$repeats"); do
-      static=$(wrk_run "http://127.0.0.1:$nginx_port" static.lua 4 "$others")
-      play_run 16 1000 "$others" >"$work/beside.out" &
-      beside=$!
-      board=$(wrk_run "http://127.0.0.1:$service_port" leaderboard.lua 4 "$others")
-      wait "$beside" || { echo "the play load beside the reads failed: $(cat "$work/beside.out")"; exit 1; }
-      ratio=$(echo "$(field rps "$board") / $(field rps "$static")" | bc -l)
-      ratios+=("$(printf '%.2f' "$ratio")")
-      printf '%s  one core each  repetition %s  %s  nginx %s  with %s ends/s beside  ratio %.2f\n' \
-        "$label" "$r" "$(field rps "$board")" "$(field rps "$static")" "$(field ends_per_s "$(cat "$work/beside.out")")" "$ratio"
-    done
+    board_against_nginx "one core each" 4 "2-$((cores - 1))"
     stop_nginx
     stop_service
     low=$(printf '%s\n' "${ratios[@]}" | sort -g | head -1)
