@@ -86,8 +86,11 @@ class ClaimCrash : public ::testing::TestWithParam<Backend> {
   }
   std::int64_t Scalar(const std::string& sql) { return Db().Read()->QueryInt(sql).value_or(-1); }
 
-  // Every player claims a reload at once; the service is killed `delay` after.
-  void ClaimAndKill(ServiceProcess& service, const std::vector<std::string>& tokens, std::chrono::microseconds delay) {
+  // Every player claims a reload at once; the service is killed as soon as
+  // `claimsBeforeKill` of them have been taken (a claim is written as paying
+  // before it is paid), or after a bound if they never are.
+  void ClaimAndKill(ServiceProcess& service, const std::vector<std::string>& tokens, std::int64_t claimsBeforeKill) {
+    const std::int64_t before = Scalar("SELECT COUNT(*) FROM prize_claims");
     std::latch ready(kPlayers + 1);
     std::vector<std::thread> claimers;
     for (int p = 0; p < kPlayers; ++p) {
@@ -100,7 +103,14 @@ class ClaimCrash : public ::testing::TestWithParam<Backend> {
       });
     }
     ready.arrive_and_wait();
-    std::this_thread::sleep_for(delay);
+    // Polled without sleeping: a claim may be paid within a millisecond.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Scalar("SELECT COUNT(*) FROM prize_claims") - before < claimsBeforeKill) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "fewer than " << claimsBeforeKill << " claims were taken in 10 s";
+        break;
+      }
+    }
     EXPECT_TRUE(WIFSIGNALED(service.Signal(SIGKILL)));
     for (auto& claimer : claimers) claimer.join();
   }
@@ -113,15 +123,15 @@ class ClaimCrash : public ::testing::TestWithParam<Backend> {
 BRISKO_ON_BOTH_BACKENDS(ClaimCrash);
 
 TEST_P(ClaimCrash, EveryClaimCutOffByKillNineIsFinishedAfterTheRestart) {
-  // The kill lands anywhere from before the first claim to after the last:
-  // rounds with later kills until they have left some claims paying.
-  constexpr int kDelaysMs[] = {0, 1, 2, 3, 4, 6, 8, 12, 16, 24, 32};
+  // The kill lands from the first claim taken to nearly the last: rounds
+  // with later kills until they have left some claims paying.
+  constexpr std::int64_t kClaimsBeforeKill[] = {1, 10, 30, 50, 70, 90, 1, 20, 40, 60, 80};
   std::int64_t cutOff = 0;
-  for (int round = 0; round < static_cast<int>(std::size(kDelaysMs)) && cutOff < 10; ++round) {
+  for (int round = 0; round < static_cast<int>(std::size(kClaimsBeforeKill)) && cutOff < 10; ++round) {
     const std::vector<std::string> tokens = GivePrizes(round);
     {
       ServiceProcess service(mDir, mDatabase->Url());
-      ClaimAndKill(service, tokens, std::chrono::milliseconds(kDelaysMs[round]));
+      ClaimAndKill(service, tokens, kClaimsBeforeKill[round]);
     }
     const std::int64_t paying = Scalar("SELECT COUNT(*) FROM prize_claims WHERE state = 'paying'");
     cutOff += paying;
