@@ -41,6 +41,14 @@ class Material {
   // like level water it mirrors more at grazing angles, all of it at the
   // horizon. Meant for level surfaces (a sea, a wet floor).
   float skyReflection = 0;
+  // How many times farther than the scene's fog reaches the surface shows
+  // through it (1: no farther); distant silhouettes take more, so the
+  // landscape reads in layers rather than ending at the mist.
+  float fogReach = 1;
+  // A light round the surface's outline, where it turns away from the eye,
+  // added after the fog so the shape reads at night and in mist (0: none).
+  float rimLight = 0;
+  Color rimColor = kWhite;
 
   void SetColor(std::string_view property, Color value);
   // The property's colour, or white when it was never set.

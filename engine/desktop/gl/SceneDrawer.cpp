@@ -45,7 +45,7 @@ bool SceneDrawer::SurfaceProgram::Build(GlslDialect dialect, const std::string& 
        at("uEye"),        at("uTexture"),   at("uColor"),         at("uLit"),          at("uLightDirection"),
        at("uLightColor"), at("uAmbient"),   at("uSkyReflection"), at("uFogMode"),      at("uFogParams"),
        at("uFogColor"),   at("uFogTarget"), at("uSoftDisc"),      at("uTextured"),     at("uSkyZenith"),
-       at("uSkyHorizon"), at("uUp")};
+       at("uSkyHorizon"), at("uUp"),        at("uFogReach"),      at("uRimLight"),     at("uRimColor")};
   return true;
 }
 
@@ -165,6 +165,9 @@ void SceneDrawer::SetMaterial(const Material& material, FogTarget fogTarget) {
               material.mainTextureOffset.y);
   glUniform1i(mU->lit, material.shader == ShaderKind::kLit ? 1 : 0);
   glUniform1f(mU->skyReflection, Clamp01(material.skyReflection));
+  glUniform1f(mU->fogReach, std::max(material.fogReach, 0.01f));
+  glUniform1f(mU->rimLight, std::max(material.rimLight, 0.0f));
+  SetColour3(mU->rimColor, material.rimColor);
   glUniform1i(mU->fogTarget, static_cast<int>(fogTarget));
   glUniform1i(mU->textured, material.mainTexture ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);

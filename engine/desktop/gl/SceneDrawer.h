@@ -50,7 +50,8 @@ class SceneDrawer {
   enum class FogTarget { kFogColour = 0, kNoLight = 1, kNoShade = 2 };
   struct SurfaceUniforms {
     GLint model, view, projection, normalMatrix, texTransform, eye, texture, color, lit, lightDirection, lightColor,
-        ambient, skyReflection, fogMode, fogParams, fogColor, fogTarget, softDisc, textured, skyZenith, skyHorizon, up;
+        ambient, skyReflection, fogMode, fogParams, fogColor, fogTarget, softDisc, textured, skyZenith, skyHorizon, up,
+        fogReach, rimLight, rimColor;
   };
   struct SurfaceProgram {
     ShaderProgram program;
@@ -89,7 +90,7 @@ class SceneDrawer {
   int mDrawCalls = 0;
 
   struct SkyUniforms {
-    GLint inverseViewProjection, texture, textured, skyFrame, skyZenith, skyHorizon, up;
+    GLint inverseViewProjection, texture, textured, skyFrame, skyZenith, skyHorizon, up, fogReach, rimLight, rimColor;
   } mSkyU{};
 };
 

@@ -31,16 +31,12 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vEyeDepth;
-#ifdef MIRROR
 uniform vec3 uEye;           // the camera, world space
 out vec3 vToEye;             // world space; the vertex shader's precision keeps the difference exact
-#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec4 eye = uView * world;
-#ifdef MIRROR
   vToEye = uEye - world.xyz;
-#endif
   vEyeDepth = -eye.z;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
@@ -66,8 +62,11 @@ uniform vec4 uFogParams;       // start, end, density, haze
 uniform vec3 uFogColor;
 uniform int uFogTarget;        // fog fades to: 0 its colour, 1 no added light, 2 no darkening
 uniform int uSoftDisc;         // a round spot fading to its edge (particles, shadow blobs)
-#ifdef MIRROR
+uniform float uFogReach;       // the fog counts depth divided by this
+uniform float uRimLight;       // 0: no light round the outline
+uniform vec3 uRimColor;
 in vec3 vToEye;
+#ifdef MIRROR
 uniform float uSkyReflection;  // mirrored sky seen straight on; all of it at grazing angles
 #endif
 out vec4 fragColor;
@@ -92,7 +91,7 @@ void main() {
 #endif
   if (uFogMode != 0) {
     // By depth, so the mist's edge on flat ground is a straight horizon.
-    float d = vEyeDepth;
+    float d = vEyeDepth / uFogReach;
     float f;
     if (uFogMode == 1) {
       float beyond = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
@@ -112,6 +111,11 @@ void main() {
     } else {
       c.a *= f;
     }
+  }
+  if (uRimLight > 0.0) {
+    // Strongest where the surface turns edge-on to the eye: the outline.
+    float edge = 1.0 - clamp(dot(normalize(vNormal), normalize(vToEye)), 0.0, 1.0);
+    c.rgb += uRimColor * (uRimLight * edge * edge * edge);
   }
   fragColor = c;
 }
