@@ -76,6 +76,11 @@ std::shared_ptr<Texture> Speckle(const char* name, float base, float depth) {
       texture->SetPixel(x, y, {v, v, v, 1});
     }
   }
+  // Sampled without mipmaps or blending of texels: the pane covers most of
+  // the screen, and a software rasteriser's trilinear filter there cost
+  // more than any other part of the frame; at its faint opacity the grain
+  // looks the same.
+  texture->pointFilter = true;
   texture->Apply();
   return texture;
 }
@@ -105,6 +110,12 @@ RunnerMaterials RunnerMaterials::Make() {
   m.rotatingPit = brisko::Make("RotatingPit", kBlack);
   m.painted = brisko::Make("Painted", kWhite);
   m.marks = brisko::Make("Marks", {0.9f, 0.9f, 0.9f, 1}, ShaderKind::kUnlit);
+  m.scenery = brisko::Make("Scenery", kWhite);
+  m.scenery->fogReach = 1.5f;
+  m.sceneryLights = brisko::Make("SceneryLights", kWhite, ShaderKind::kUnlit);
+  m.sceneryLights->fogReach = 1.5f;
+  m.sceneryFar = brisko::Make("SceneryFar", kWhite);
+  m.sceneryFar->fogReach = 5.0f;
   static constexpr Color kGlows[4] = {
       {1, 0.35f, 0.3f, 0.55f}, {0.35f, 0.7f, 1, 0.55f}, {0.45f, 1, 0.35f, 0.55f}, {0.4f, 1, 0.6f, 0.45f}};
   for (size_t k = 0; k < m.pickupGlow.size(); ++k) {
