@@ -257,6 +257,9 @@ void TextureAnimator::ApplyTheme(int theme) {
       nullptr,
       &TextureAnimator::KurunagalaMat,
   };
+  for (int k = 0; k < kThemeCount; ++k) {
+    if (GameObject* landscape = Landscapes[static_cast<size_t>(k)]) landscape->SetActive(k == theme);
+  }
   const bool village = th.board == Theme::Board::kVillage;
   const bool city = th.board == Theme::Board::kCity;
   if (VillageBoard != nullptr) VillageBoard->SetActive(village);

@@ -35,6 +35,8 @@ class TextureAnimator : public Component {
   GameObject* CityBoard = nullptr;
   GameObject* VillageBoard = nullptr;
   std::array<MaterialRef, kThemeCount> SkyBox{};
+  // Each theme's landscape; only the current theme's is active.
+  std::array<GameObject*, kThemeCount> Landscapes{};
   MaterialRef HeadMat;
   std::shared_ptr<Texture> BlackTexture, WhiteTexture;
   ParticleEmitter* EnvParticleSystem = nullptr;

@@ -25,6 +25,10 @@ struct RunnerMaterials {
   // on a night run too).
   Ref painted, marks;
   Ref portalGlow, portalVeil;
+  // The landscape: its lit props (vertex colours), their windows and doors
+  // that shine by themselves, and the far peaks and skylines; each shows
+  // farther through the mist than the track.
+  Ref scenery, sceneryLights, sceneryFar;
   // Each pickup's halo: magnet, shield, boost, cash machine.
   std::array<Ref, 4> pickupGlow;
   std::array<Ref, 6> groundDecoration;

@@ -87,7 +87,8 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
 
   GameObject& camera = Child(scene, "Camera", rig.frame, {-4.0f, 0, -4.6f});
   camera.transform().SetLocalEulerAngles({0, 80, -90});
-  camera.AddComponent<Camera>().farClipPlane = 120;
+  // Far enough for the distant peaks that show through the mist.
+  camera.AddComponent<Camera>().farClipPlane = 260;
   rig.camera = &camera.transform();
   rig.fog = &camera.AddComponent<CameraFog>();
   // The scrolling noise overlay: a faint speckled pane just in front of the

@@ -30,6 +30,7 @@
 #include "game/runner/scene/RunnerLoop.h"
 #include "game/runner/scene/RunnerMaterials.h"
 #include "game/runner/scene/RunnerRig.h"
+#include "game/runner/scene/RunnerScenery.h"
 #include "game/runner/scene/RunnerTrack.h"
 #include "game/runner/scene/RunnerTuning.h"
 #include "game/runner/scene/RunnerWheel.h"
@@ -230,6 +231,8 @@ void Build(Scene& scene, const GameSettings* settings) {
 
   WireControls(input, *rig.lerp, audio, ui);
   WireRunner(*rig.lerp, rig, track, m, look, audio, input, ui, settings);
+  // Last, so what the rules step is made in the order it always was.
+  look.Landscapes = RunnerScenery::Build(scene, m, sight);
 }
 
 }  // namespace

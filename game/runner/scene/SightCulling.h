@@ -24,6 +24,9 @@ class SightCulling : public DrawPreparer {
   // its own axes) is within 60 degrees of the running face's: a portal's
   // quarter turn shows both faces half-way.
   void Add(Transform& at, Vector3 localUp, float reach, std::vector<Component*> parts);
+  // `parts` of something `radius` round (a tile of scenery) are drawn while
+  // `at` is within `reach` of the eye and some of it lies in the eye's view.
+  void AddAhead(Transform& at, float reach, float radius, std::vector<Component*> parts);
 
   void PrepareDraw() override;
 
@@ -34,6 +37,7 @@ class SightCulling : public DrawPreparer {
     Transform* at;
     Vector3 up;
     float reach;
+    float behind;  // its radius, for the view's test; < 0: no such test
     std::vector<Component*> parts;
     bool shown;
   };
