@@ -94,6 +94,12 @@ RunnerMaterials RunnerMaterials::Make() {
   m.white = Speckle("NoiseLight", 0.75f, 0.5f);
 
   m.character = CharacterLooks::Make();
+  // A cool light round the character's outline keeps it clear of a night
+  // sky and of the mist.
+  for (const Ref& look : {m.character.body, m.character.head}) {
+    look->rimLight = 0.85f;
+    look->rimColor = {0.85f, 0.93f, 1.0f, 1};
+  }
   m.game = GameLooks::Make();
 
   m.track = brisko::Make("Track", kWhite);  // the pieces carry their colours

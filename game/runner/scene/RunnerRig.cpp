@@ -85,7 +85,9 @@ RunnerRig AddRunnerRig(Scene& scene, const RunnerMaterials& m) {
   blob.caster = rig.runner;
   rig.shadow = &shadow.transform();
 
-  GameObject& camera = Child(scene, "Camera", rig.frame, {-4.0f, 0, -4.6f});
+  // Near enough behind the runner that the character stands out, high
+  // enough that the lanes ahead and what is in them stay in view.
+  GameObject& camera = Child(scene, "Camera", rig.frame, {-3.4f, 0, -4.25f});
   camera.transform().SetLocalEulerAngles({0, 80, -90});
   // Far enough for the distant peaks that show through the mist.
   camera.AddComponent<Camera>().farClipPlane = 260;
