@@ -102,6 +102,29 @@ std::string FindSeam(const FramePixels& frame) {
 
 }  // namespace
 
+float EdgeShare(const FramePixels& frame, const ScreenRect& region, float step) {
+  const FramePixels::Span s = frame.PixelsOf(region);
+  int edges = 0;
+  int pairs = 0;
+  for (int y = s.y0; y < s.y1; ++y) {
+    for (int x = s.x0; x + 1 < s.x1; ++x) {
+      ++pairs;
+      if (ColorDistance(frame.At(x, y), frame.At(x + 1, y)) > step) ++edges;
+    }
+  }
+  return pairs == 0 ? 0 : static_cast<float>(edges) / static_cast<float>(pairs);
+}
+
+std::string EmptyLandscape(const FramePixels& frame) {
+  const auto w = static_cast<float>(frame.width), h = static_cast<float>(frame.height);
+  const ScreenRect band{0, h * (1 - kLandscapeBottom), w, h * (kLandscapeBottom - kLandscapeTop)};
+  const float share = EdgeShare(frame, band, kEdgeStep);
+  if (share >= kLandscapeEdges) return {};
+  char figure[16];
+  std::snprintf(figure, sizeof figure, "%.2f", share * 100);
+  return std::string("no landscape above the horizon (edges in ") + figure + "% of its band)";
+}
+
 std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts) {
   std::vector<std::string> faults;
   const Dominant overall = DominantColour(frame, frame.Whole());

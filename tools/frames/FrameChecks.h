@@ -23,6 +23,14 @@ inline constexpr float kDifferentHalves = 0.08f;
 // The least contrast ratio between a text's light and dark ends (large text, 3:1).
 inline constexpr float kLegibleContrast = 3.0f;
 
+// In a frame of the run, the band above the horizon and below the
+// heads-up display (rows 28% to 48% from the top) holds the landscape: an
+// empty world (sky and mist alone) makes next to no edges there.
+inline constexpr float kLandscapeTop = 0.28f;
+inline constexpr float kLandscapeBottom = 0.48f;
+inline constexpr float kEdgeStep = 0.02f;
+inline constexpr float kLandscapeEdges = 0.014f;
+
 struct Dominant {
   Color color;
   float share = 0;  // of the region's pixels within a small tolerance of `color`
@@ -34,6 +42,14 @@ struct Dominant {
 // region (the top and bottom 0.2% of its pixels by relative luminance), so
 // thin strokes and a glyph's rim count while a few stray pixels do not.
 [[nodiscard]] float Contrast(const FramePixels& frame, const ScreenRect& region);
+
+// The share of a region's pixels that differ from their right-hand
+// neighbour by more than `step` in a channel: near 0 for a flat colour or a
+// smooth gradient (sky, mist), more where shapes stand in front of them.
+[[nodiscard]] float EdgeShare(const FramePixels& frame, const ScreenRect& region, float step);
+
+// A fault when a frame of the run shows no landscape above its horizon; empty when it does.
+[[nodiscard]] std::string EmptyLandscape(const FramePixels& frame);
 
 // A text to be read, and where it is on the screen.
 struct Text {

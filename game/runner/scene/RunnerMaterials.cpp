@@ -117,11 +117,13 @@ RunnerMaterials RunnerMaterials::Make() {
   m.painted = brisko::Make("Painted", kWhite);
   m.marks = brisko::Make("Marks", {0.9f, 0.9f, 0.9f, 1}, ShaderKind::kUnlit);
   m.scenery = brisko::Make("Scenery", kWhite);
-  m.scenery->fogReach = 1.5f;
+  m.scenery->fogReach = 1.8f;
   m.sceneryLights = brisko::Make("SceneryLights", kWhite, ShaderKind::kUnlit);
-  m.sceneryLights->fogReach = 1.5f;
+  m.sceneryLights->fogReach = 3.0f;
   m.sceneryFar = brisko::Make("SceneryFar", kWhite);
-  m.sceneryFar->fogReach = 5.0f;
+  m.sceneryFar->fogReach = 8.0f;
+  m.sceneryFarLights = brisko::Make("SceneryFarLights", kWhite, ShaderKind::kUnlit);
+  m.sceneryFarLights->fogReach = 8.0f;
   static constexpr Color kGlows[4] = {
       {1, 0.35f, 0.3f, 0.55f}, {0.35f, 0.7f, 1, 0.55f}, {0.45f, 1, 0.35f, 0.55f}, {0.4f, 1, 0.6f, 0.45f}};
   for (size_t k = 0; k < m.pickupGlow.size(); ++k) {

@@ -28,7 +28,7 @@ struct RunnerMaterials {
   // The landscape: its lit props (vertex colours), their windows and doors
   // that shine by themselves, and the far peaks and skylines; each shows
   // farther through the mist than the track.
-  Ref scenery, sceneryLights, sceneryFar;
+  Ref scenery, sceneryLights, sceneryFar, sceneryFarLights;
   // Each pickup's halo: magnet, shield, boost, cash machine.
   std::array<Ref, 4> pickupGlow;
   std::array<Ref, 6> groundDecoration;

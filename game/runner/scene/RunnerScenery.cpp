@@ -37,7 +37,7 @@ constexpr float kSegment = 5.0f;
 constexpr float kClearance = 10.0f;
 constexpr float kNearBand = 26.0f;  // how far beyond the clearance the near props spread
 // A tile is drawn while its middle is this near the camera: the mist's
-// reach for the scenery's material (1.5 x 40) and half a tile's diagonal.
+// reach for the scenery's material (1.8 x 40, fading from 1.8 x 35) and half a tile's diagonal.
 constexpr float kTileSight = 90.0f;
 constexpr float kRibRadius = 8.5f;
 
@@ -314,23 +314,28 @@ void PlaceTunnels(TileSet& tiles, int theme, const ArcPath& path) {
   }
 }
 
-// Peaks or a skyline round the loop well out to sea, and in the loop's middle.
-std::shared_ptr<Mesh> FarMesh(int theme, const ArcPath& path, const std::vector<Vector2>& loop) {
+// Peaks or a skyline round the loop well out to sea, and in the loop's
+// middle; a skyline's windows, where its theme has them alight, in `lights`.
+void BuildFar(MeshBuilder& far, MeshBuilder& lights, int theme, const ArcPath& path, const std::vector<Vector2>& loop) {
   const Recipe& r = kRecipes[theme];
-  MeshBuilder far("SceneryFar");
+  // Towers are blocks at this scale: their windows as large as a storey's
+  // height from afar, and few.
+  constexpr float kTowerScale = 3.0f;
   const auto add = [&](Vector2 p, Dice& dice, float scale) {
     const glm::mat4 at = Standing(p, {0, 0}, dice.Range(0, 6.283f));
     if (r.far == Far::kPeaks) {
       props::Peak(far, at, Vector2(dice.Range(30, 50), dice.Range(24, 40)) * scale, dice.Range(12, 26) * scale,
                   r.farColour, r.farCap);
-    } else {
-      const float f = dice.Range(0.8f, 1.15f);
-      const Color c{r.farColour.r * f, r.farColour.g * f, r.farColour.b * f, 1};
-      far.SetPlacement(at);
-      far.Box({0, 0, 0}, {dice.Range(6, 14) * scale, dice.Range(6, 12) * scale, dice.Range(20, 50) * scale}, c);
-      far.Box({0, 0, 0}, {dice.Range(4, 8) * scale, dice.Range(4, 8) * scale, dice.Range(30, 64) * scale}, r.farCap);
-      far.SetPlacement(glm::mat4(1.0f));
+      return;
     }
+    const float f = dice.Range(0.8f, 1.15f);
+    props::PropColours tower = r.colours;
+    tower.wall = {r.farColour.r * f, r.farColour.g * f, r.farColour.b * f, 1};
+    tower.roof = r.farCap;
+    const Vector3 size = Vector3(dice.Range(6, 14), dice.Range(6, 12), dice.Range(12, 40)) * (scale / kTowerScale);
+    const int floors = std::max(1, static_cast<int>(size.z / 2.6f));
+    props::Block(far, lights, glm::scale(at, Vector3(kTowerScale)), size, floors, r.litShare,
+                 static_cast<unsigned>(dice.Next()), tower);
   };
   const int steps = static_cast<int>(path.length() / 14.0f);
   for (int s = 0; s < steps; ++s) {
@@ -347,7 +352,6 @@ std::shared_ptr<Mesh> FarMesh(int theme, const ArcPath& path, const std::vector<
     if (DistanceToLoop(loop, p) < 35) continue;
     add(p, dice, 0.6f);
   }
-  return far.Finish();
 }
 
 }  // namespace
@@ -376,7 +380,14 @@ std::array<GameObject*, RunnerScenery::kThemes> RunnerScenery::Build(Scene& scen
       }
       sight.AddAhead(object.transform(), kTileSight, kTile * 0.71f, std::move(parts));
     }
-    AddRenderer(Child(scene, "FarScenery", &root.transform()), FarMesh(theme, path, loop), m.sceneryFar);
+    MeshBuilder far("SceneryFar");
+    MeshBuilder farLights("SceneryFarLights");
+    BuildFar(far, farLights, theme, path, loop);
+    GameObject& farObject = Child(scene, "FarScenery", &root.transform());
+    AddRenderer(farObject, far.Finish(), m.sceneryFar);
+    if (farLights.vertexCount() > 0) {
+      AddRenderer(Child(scene, "Lights", &farObject.transform()), farLights.Finish(), m.sceneryFarLights);
+    }
     root.SetActive(theme == 0);
     landscapes[static_cast<size_t>(theme)] = &root;
   }

@@ -103,8 +103,8 @@ TEST_F(RunnerWindowTest, SkyAndFogFollowTheMistTheme) {
   look->SetSkyBox(2);
   const FramePixels night = Capture();
 
-  // Above the horizon, beside the score: the sky.
-  const ScreenRect sky{300, kHeight * 0.62f, 220, kHeight * 0.12f};
+  // At the top, between the pause button and the score, above the landscape: the sky.
+  const ScreenRect sky{135, kHeight * 0.9f, 95, kHeight * 0.07f};
   EXPECT_GT(ColorDistance(day.Mean(sky), night.Mean(sky)), 0.3f);
   EXPECT_GT(day.Mean(sky).b, 0.7f);
   EXPECT_LT(night.Mean(sky).b, 0.4f);

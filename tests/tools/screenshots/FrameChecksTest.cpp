@@ -1,7 +1,10 @@
 // The screenshot checks on made-up frames: each broken look is found, and a
 // frame with a busy picture and readable text passes.
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,69 @@ TEST(FrameChecksTest, EachBrokenLookIsFound) {
   // The same text with its rim reads on the same sky.
   EXPECT_TRUE(
       Faults(Paint([paleSky](int x, int y) { return WithScore(x, y, true, paleSky); }), {{"score", kScore}}).empty());
+}
+
+
+// The landscape's band: rows from kLandscapeTop to kLandscapeBottom of the
+// frame's height, counted from the top (the frame's rows go bottom up).
+struct Band {
+  int y0, y1;
+};
+Band LandscapeBand(int height) {
+  const auto h = static_cast<float>(height);
+  return {static_cast<int>(h * (1 - frame_checks::kLandscapeBottom)),
+          static_cast<int>(std::ceil(h * (1 - frame_checks::kLandscapeTop)))};
+}
+
+TEST(FrameChecksTest, ALandscapeAboveTheHorizonIsFoundAndItsAbsenceReported) {
+  const Color mist{0.55f, 0.6f, 0.62f, 1};
+  struct Case {
+    const char* name;
+    std::function<Color(int, int)> paint;
+    bool empty;
+  };
+  const Case cases[] = {
+      {"sky fading into mist",
+       [](int, int y) {
+         return Color{0.5f, 0.6f, 0.7f + y / 2400.0f, 1};
+       },
+       true},
+      {"mist with two thin posts", [mist](int x, int) { return x == 60 || x == 250 ? kBlack : mist; }, true},
+      {"faceted hills against the mist",
+       [mist](int x, int y) {
+         const int ridge = 130 + (x * 7 % 40);
+         return y < ridge ? Color{0.2f + (x / 9 % 3) * 0.1f, 0.45f, 0.25f, 1} : mist;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string fault = frame_checks::EmptyLandscape(Paint(c.paint));
+    EXPECT_EQ(fault.empty(), !c.empty) << fault;
+  }
+}
+
+TEST(FrameChecksTest, TheLandscapeNeedsItsShareOfEdgesExactly) {
+  // Lone dark pixels in the band's rows on a flat mist: each one inside a
+  // row makes two edges, one at a row's first pixel makes one.
+  const Band band = LandscapeBand(240);
+  const int pairs = (band.y1 - band.y0) * (320 - 1);
+  const int needed = static_cast<int>(std::ceil(frame_checks::kLandscapeEdges * static_cast<float>(pairs)));
+  const auto withEdges = [&](int edges) {
+    std::set<std::pair<int, int>> dark;
+    if (edges % 2 == 1) dark.insert({0, band.y0});
+    for (int y = band.y0 + 1; y < band.y1 && static_cast<int>(dark.size()) * 2 < edges; ++y) {
+      for (int x = 4; x < 316 && static_cast<int>(dark.size()) * 2 < edges; x += 8) dark.insert({x, y});
+    }
+    return Paint([dark](int x, int y) { return dark.contains({x, y}) ? kBlack : Color{0.6f, 0.6f, 0.65f, 1}; });
+  };
+  const FramePixels justEnough = withEdges(needed);
+  EXPECT_FLOAT_EQ(frame_checks::EdgeShare(justEnough,
+                                          {0, static_cast<float>(band.y0), 320, static_cast<float>(band.y1 - band.y0)},
+                                          frame_checks::kEdgeStep),
+                  static_cast<float>(needed) / static_cast<float>(pairs));
+  EXPECT_EQ(frame_checks::EmptyLandscape(justEnough), "");
+  EXPECT_NE(frame_checks::EmptyLandscape(withEdges(needed - 1)), "");
 }
 
 }  // namespace

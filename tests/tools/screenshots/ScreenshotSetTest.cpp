@@ -1,6 +1,6 @@
 // The screenshot set through the real window and OpenGL renderer (Mesa's
 // software rasteriser in CI): every shot is a picture a player can read,
-// with no frame-wide flat colour or seam.
+// with no frame-wide flat colour or seam, and a landscape in every running shot.
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -37,6 +37,10 @@ TEST_P(ScreenshotSetTest, ShowsNoBrokenFrame) {
   // The heads-up display or the game-over panel: there is text to read.
   EXPECT_GE(picture.texts.size(), 2u);
   for (const std::string& fault : frame_checks::Faults(picture.frame, picture.texts)) ADD_FAILURE() << fault;
+  // A running shot shows the theme's landscape, not sky and mist alone.
+  if (shot.autoplay) {
+    EXPECT_EQ(frame_checks::EmptyLandscape(picture.frame), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ScreenshotSetTest, ::testing::ValuesIn(CheckedShots().begin(), CheckedShots().end()),
