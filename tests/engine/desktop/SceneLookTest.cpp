@@ -187,6 +187,41 @@ TEST_F(SceneLookTest, ShadowBlobDarkensTheGroundUnderItAndPalesWithHeightAndFog)
   EXPECT_GT(Capture().Mean(centre).r, 0.98f) << "a shadow shows through the fog";
 }
 
+TEST_F(SceneLookTest, AFarReachingSurfaceShowsThroughTheFogAndARimLightsOnlyTheOutline) {
+  Material* wall = nullptr;
+  Material* ball = nullptr;
+  ASSERT_TRUE(Open([&](Scene& s) {
+    GameObject& camera = s.CreateObject("Camera");
+    camera.transform().SetPosition({0, 3, -10});
+    camera.AddComponent<Camera>();
+    auto grey = std::make_shared<Material>("Wall", ShaderKind::kUnlit, Color{0.1f, 0.1f, 0.1f, 1});
+    wall = grey.get();
+    AddBox(s, "Wall", {-6, 3, 40}, {8, 8, 1}, grey);  // 50 ahead, left of the middle
+    auto black = std::make_shared<Material>("Ball", ShaderKind::kUnlit, kBlack);
+    ball = black.get();
+    GameObject& sphere = s.CreateObject("Ball");
+    sphere.transform().SetPosition({1.5f, 3, 10});  // 20 ahead, before the fog
+    auto& renderer = sphere.AddComponent<MeshRenderer>();
+    renderer.mesh = MakeSphereMesh(2, 16, 24);
+    renderer.material = black;
+    RenderSettings::fog = {true, kWhite, FogMode::kLinear, 25, 60, 0.01f};
+  }));
+  const ScreenRect wallMiddle{140, kHorizon - 20, 40, 40};
+  // The ball: 84 rows across its radius, its middle at column 331.
+  const ScreenRect ballMiddle{325, kHorizon - 6, 12, 12};
+  const ScreenRect ballOutline{331 - 77, kHorizon - 4, 10, 8};
+  const FramePixels plain = Capture();
+  EXPECT_GT(plain.Mean(wallMiddle).r, 0.6f) << "the wall is mostly in the fog";
+  EXPECT_LT(plain.Mean(ballOutline).r, 0.02f);
+
+  wall->fogReach = 5;  // as if 10 away: before the fog's start
+  ball->rimLight = 1;
+  const FramePixels reaching = Capture();
+  EXPECT_NEAR(reaching.Mean(wallMiddle).r, 0.1f, 0.02f);
+  EXPECT_LT(reaching.Mean(ballMiddle).r, 0.03f) << "the rim lights the ball's face";
+  EXPECT_GT(reaching.Mean(ballOutline).r, 0.08f) << "no light round the ball's outline";
+}
+
 TEST_F(SceneLookTest, EveryShaderBuildsAsGlslEs300) {
   // Mesa's desktop contexts also take "#version 300 es" shaders, so the
   // phone's dialect is checked here without a phone.
