@@ -15,6 +15,8 @@ std::vector<Shot> MakeSheet() {
   }
   // Just after the start the runner passes the village board with its name.
   shots.push_back({"billboard", 7, 4.0, 1280, 720, true});
+  // Ten seconds in it crosses the bridge over the loop's top straight.
+  shots.push_back({"bridge", 7, 10.0, 1280, 720, true});
   // The wheel's page stands whole in a landscape window.
   shots.push_back({.name = "wheel-landscape", .seed = 7, .seconds = 8, .width = 1280, .height = 720, .wheelAt = 6});
   for (const Shot& shot : CheckedShots()) shots.push_back(shot);

@@ -22,7 +22,7 @@ struct Shot {
 // The few shots CI renders and checks: the countdown, running in both
 // orientations by day and by night, and a game over.
 [[nodiscard]] std::span<const Shot> CheckedShots();
-// The contact sheet's shots: every mist theme in turn, a billboard, the
+// The contact sheet's shots: every mist theme in turn, a billboard, a bridge, the
 // wheel in a landscape window, the checked ones, and the pause panel.
 [[nodiscard]] std::span<const Shot> SheetShots();
 // The game-over panel and the wheel in Sinhala, English and Tamil.

@@ -289,17 +289,23 @@ void PlaceNear(TileSet& tiles, int theme, const ArcPath& path, const std::vector
   }
 }
 
+// The arc of the loop nearest `point`.
+float NearestArc(const ArcPath& path, Vector2 point) {
+  float best = 0, nearest = 1e9f;
+  for (float arc = 0; arc < path.length(); arc += 0.5f) {
+    const float d = glm::length(path.PointAt(arc) - point);
+    if (d < nearest) nearest = d, best = arc;
+  }
+  return best;
+}
+
 // Ribs round the loop through the middle of each of its four turns.
 void PlaceTunnels(TileSet& tiles, int theme, const ArcPath& path) {
   const Recipe& r = kRecipes[theme];
   constexpr float kCornerMiddle = 21.2f;  // a turn's middle, from its circle's centre's corner of the loop box
   for (const Vector2 corner : {Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1), Vector2(-1, -1)}) {
     const Vector2 middle = corner * Vector2(70.0f + kCornerMiddle, 24.5f + kCornerMiddle);
-    float best = 0, nearest = 1e9f;
-    for (float arc = 0; arc < path.length(); arc += 0.5f) {
-      const float d = glm::length(path.PointAt(arc) - middle);
-      if (d < nearest) nearest = d, best = arc;
-    }
+    const float best = NearestArc(path, middle);
     for (int k = -2; k <= 2; ++k) {
       const float arc = best + 3.0f * static_cast<float>(k);
       const Vector2 p = path.PointAt(arc);
@@ -310,6 +316,56 @@ void PlaceTunnels(TileSet& tiles, int theme, const ArcPath& path) {
       at[1] = glm::vec4(-t.y, t.x, 0, 0);
       at[3] = glm::vec4(p - tile.centre, kSeaDepth, 1);
       props::Rib(tile.solid, at, kRibRadius, k == -2 || k == 2 ? 1.0f : 0.6f, r.rib);
+    }
+  }
+}
+
+// A bridge over the middle of each long straight: two pairs of towers
+// astride the loop, joined over it, their cables sagging between them and
+// down to the sea at either end. Each piece goes to the tile it is in.
+void PlaceBridges(TileSet& tiles, int theme, const ArcPath& path) {
+  const Recipe& r = kRecipes[theme];
+  constexpr float kTowerHeight = 17.0f;
+  constexpr float kHalfSpan = 26.0f;  // from the bridge's middle to each pair of towers
+  constexpr int kCableSteps = 6;
+  for (const float side : {1.0f, -1.0f}) {
+    const float middle = NearestArc(path, {0, side * 54.5f});
+    for (const float lateral : {-kClearance, kClearance}) {
+      const auto at = [&](float arc, float height) {
+        const Vector2 t = path.TangentAt(arc);
+        return Vector3(path.PointAt(arc) + Vector2(-t.y, t.x) * lateral, height);
+      };
+      // A cable piece from arc a to arc b, sagging by `sag` between tops at `from` and `to`.
+      const auto cable = [&](float a, float b, float from, float to, float sag) {
+        for (int k = 0; k < kCableSteps; ++k) {
+          const auto point = [&](int i) {
+            const float u = static_cast<float>(i) / kCableSteps;
+            return at(a + (b - a) * u, from + (to - from) * u - sag * 4 * u * (1 - u));
+          };
+          const Vector3 p0 = point(k), p1 = point(k + 1);
+          Tile& tile = tiles.At(Vector2((p0 + p1) * 0.5f));
+          const Vector3 origin(tile.centre, 0);
+          props::Beam(tile.solid, p0 - origin, p1 - origin, 0.25f, r.rib);
+        }
+      };
+      for (const float end : {-kHalfSpan, kHalfSpan}) {
+        const Vector3 foot = at(middle + end, 0);
+        Tile& tile = tiles.At(Vector2(foot));
+        props::Tower(tile.solid, glm::translate(glm::mat4(1.0f), foot - Vector3(tile.centre, 0)), kTowerHeight, r.rib);
+        // Out to the sea beyond the tower.
+        const float out = end < 0 ? -22.0f : 22.0f;
+        cable(middle + end, middle + end + out, kTowerHeight, 1, 3);
+      }
+      cable(middle - kHalfSpan, middle + kHalfSpan, kTowerHeight, kTowerHeight, 11);
+    }
+    // The beams over the loop that join each pair of towers.
+    for (const float end : {-kHalfSpan, kHalfSpan}) {
+      const Vector2 t = path.TangentAt(middle + end);
+      const Vector2 p = path.PointAt(middle + end);
+      const Vector2 across = Vector2(-t.y, t.x) * kClearance;
+      Tile& tile = tiles.At(p);
+      const Vector3 a(p - across - tile.centre, kTowerHeight - 1), b(p + across - tile.centre, kTowerHeight - 1);
+      props::Beam(tile.solid, a, b, 1.1f, r.rib);
     }
   }
 }
@@ -370,6 +426,7 @@ std::array<GameObject*, RunnerScenery::kThemes> RunnerScenery::Build(Scene& scen
     TileSet tiles;
     PlaceNear(tiles, theme, path, loop);
     PlaceTunnels(tiles, theme, path);
+    PlaceBridges(tiles, theme, path);
     for (auto& [key, tile] : tiles.tiles()) {
       GameObject& object = Child(scene, "SceneryTile", &root.transform(), {tile->centre, 0});
       std::vector<Component*> parts;

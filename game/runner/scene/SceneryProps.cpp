@@ -141,4 +141,28 @@ void Rib(MeshBuilder& solid, const glm::mat4& at, float radius, float beam, Colo
   solid.SetPlacement(glm::mat4(1.0f));
 }
 
+void Beam(MeshBuilder& solid, Vector3 a, Vector3 b, float thickness, Color colour) {
+  const Vector3 along = b - a;
+  const float length = glm::length(along);
+  if (length <= 0) return;
+  const Vector3 x = along / length;
+  const Vector3 side = std::abs(x.z) > 0.99f ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
+  const Vector3 y = glm::normalize(glm::cross(side, x));
+  glm::mat4 at(1.0f);
+  at[0] = glm::vec4(x, 0);
+  at[1] = glm::vec4(y, 0);
+  at[2] = glm::vec4(glm::cross(x, y), 0);
+  at[3] = glm::vec4((a + b) * 0.5f, 1);
+  solid.SetPlacement(at);
+  solid.Box({0, 0, 0}, {length, thickness, thickness}, colour);
+  solid.SetPlacement(glm::mat4(1.0f));
+}
+
+void Tower(MeshBuilder& solid, const glm::mat4& at, float height, Color colour) {
+  solid.SetPlacement(at);
+  solid.Taper({0, 0, -1}, {1.6f, 1.6f}, {0, 0, height}, {0.9f, 0.9f}, colour);
+  solid.Box({0, 0, height + 0.4f}, {1.3f, 1.3f, 0.8f}, Shade(colour, 0.8f));
+  solid.SetPlacement(glm::mat4(1.0f));
+}
+
 }  // namespace brisko::scenery_props

@@ -33,6 +33,11 @@ void Peak(MeshBuilder& solid, const glm::mat4& at, Vector2 base, float height, C
 // the origin) of radius `radius`: a tunnel's rib.
 void Rib(MeshBuilder& solid, const glm::mat4& at, float radius, float beam, Color colour);
 
+// A square beam from `a` to `b` (in the mesh's own coordinates, z up).
+void Beam(MeshBuilder& solid, Vector3 a, Vector3 b, float thickness, Color colour);
+// A bridge's tower: a tapering pillar of `height` with a cap.
+void Tower(MeshBuilder& solid, const glm::mat4& at, float height, Color colour);
+
 }  // namespace scenery_props
 
 }  // namespace brisko
