@@ -40,6 +40,10 @@ constexpr float kNearBand = 26.0f;  // how far beyond the clearance the near pro
 // reach for the scenery's material (1.8 x 40, fading from 1.8 x 35) and half a tile's diagonal.
 constexpr float kTileSight = 90.0f;
 constexpr float kRibRadius = 8.5f;
+// The far meshes' origin lies this deep under the sea (their shapes raised
+// as much): the opaque pass draws near to far by origin, so they come after
+// whatever stands in front of them and shade only the pixels left.
+constexpr float kFarOriginDepth = 400.0f;
 
 enum class Kind { kPalm, kRoundTree, kPine, kBlock, kHut, kDome };
 constexpr int kKinds = 6;
@@ -378,7 +382,7 @@ void BuildFar(MeshBuilder& far, MeshBuilder& lights, int theme, const ArcPath& p
   // height from afar, and few.
   constexpr float kTowerScale = 3.0f;
   const auto add = [&](Vector2 p, Dice& dice, float scale) {
-    const glm::mat4 at = Standing(p, {0, 0}, dice.Range(0, 6.283f));
+    const glm::mat4 at = glm::translate(Standing(p, {0, 0}, dice.Range(0, 6.283f)), {0, 0, kFarOriginDepth});
     if (r.far == Far::kPeaks) {
       props::Peak(far, at, Vector2(dice.Range(30, 50), dice.Range(24, 40)) * scale, dice.Range(12, 26) * scale,
                   r.farColour, r.farCap);
@@ -440,7 +444,7 @@ std::array<GameObject*, RunnerScenery::kThemes> RunnerScenery::Build(Scene& scen
     MeshBuilder far("SceneryFar");
     MeshBuilder farLights("SceneryFarLights");
     BuildFar(far, farLights, theme, path, loop);
-    GameObject& farObject = Child(scene, "FarScenery", &root.transform());
+    GameObject& farObject = Child(scene, "FarScenery", &root.transform(), {0, 0, -kFarOriginDepth});
     AddRenderer(farObject, far.Finish(), m.sceneryFar);
     if (farLights.vertexCount() > 0) {
       AddRenderer(Child(scene, "Lights", &farObject.transform()), farLights.Finish(), m.sceneryFarLights);
