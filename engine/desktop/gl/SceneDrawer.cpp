@@ -54,6 +54,7 @@ SceneDrawer::SceneDrawer(GlslDialect dialect, GpuTextureCache& textures, GpuMesh
   using namespace shader_sources;
   mSurface.Build(dialect, "");
   mMirror.Build(dialect, kMirror);
+  mRim.Build(dialect, kRim);
   if (mSky.Build(dialect, kSkyVertex, std::string(kSkyColour) + kSkyFragment)) {
     const auto u = [this](const char* name) { return mSky.Uniform(name); };
     mSkyU = {u("uInverseViewProjection"),
@@ -178,7 +179,7 @@ void SceneDrawer::DrawRenderer(MeshRenderer& renderer) {
   const GpuMeshCache::GpuMesh* gpu = mMeshes.Get(renderer.mesh);
   if (gpu == nullptr) return;
   const Material& material = *renderer.material;
-  UseSurface(material.skyReflection > 0 ? mMirror : mSurface);
+  UseSurface(material.skyReflection > 0 ? mMirror : (material.rimLight > 0 ? mRim : mSurface));
   SetMaterial(material, material.shader == ShaderKind::kAdditive ? FogTarget::kNoLight : FogTarget::kFogColour);
   const glm::mat4 model = renderer.gameObject().transform().localToWorldMatrix();
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
@@ -236,6 +237,7 @@ void SceneDrawer::Draw(RenderRegistry& registry, Camera& camera, int framebuffer
   });
 
   SetFrameUniforms(mMirror, camera, sky, view, projection);
+  SetFrameUniforms(mRim, camera, sky, view, projection);
   SetFrameUniforms(mSurface, camera, sky, view, projection);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -34,7 +34,8 @@ class SceneDrawer {
   ~SceneDrawer();
 
   [[nodiscard]] bool valid() const {
-    return mSurface.program.valid() && mMirror.program.valid() && mSky.valid() && mBackground.valid();
+    return mSurface.program.valid() && mMirror.program.valid() && mRim.program.valid() && mSky.valid() &&
+           mBackground.valid();
   }
   void Draw(RenderRegistry& registry, Camera& camera, int framebufferWidth, int framebufferHeight);
 
@@ -74,8 +75,9 @@ class SceneDrawer {
 
   GpuTextureCache& mTextures;
   GpuMeshCache& mMeshes;
-  SurfaceProgram mSurface;  // every surface but mirroring ones
+  SurfaceProgram mSurface;  // every surface but mirroring and rim-lit ones
   SurfaceProgram mMirror;
+  SurfaceProgram mRim;
   const SurfaceProgram* mInUse = nullptr;
   bool mMirroredFaces = false;  // the front faces set for a mirrored object
   const SurfaceUniforms* mU = nullptr;

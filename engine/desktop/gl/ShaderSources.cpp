@@ -16,6 +16,7 @@ vec3 SkyColour(vec3 direction) {
 )";
 
 const char* const kMirror = "#define MIRROR\n";
+const char* const kRim = "#define RIM\n";
 
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -31,12 +32,16 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vEyeDepth;
+#if defined(MIRROR) || defined(RIM)
 uniform vec3 uEye;           // the camera, world space
 out vec3 vToEye;             // world space; the vertex shader's precision keeps the difference exact
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec4 eye = uView * world;
+#if defined(MIRROR) || defined(RIM)
   vToEye = uEye - world.xyz;
+#endif
   vEyeDepth = -eye.z;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
@@ -63,9 +68,13 @@ uniform vec3 uFogColor;
 uniform int uFogTarget;        // fog fades to: 0 its colour, 1 no added light, 2 no darkening
 uniform int uSoftDisc;         // a round spot fading to its edge (particles, shadow blobs)
 uniform float uFogReach;       // the fog counts depth divided by this
-uniform float uRimLight;       // 0: no light round the outline
-uniform vec3 uRimColor;
+#if defined(MIRROR) || defined(RIM)
 in vec3 vToEye;
+#endif
+#ifdef RIM
+uniform float uRimLight;
+uniform vec3 uRimColor;
+#endif
 #ifdef MIRROR
 uniform float uSkyReflection;  // mirrored sky seen straight on; all of it at grazing angles
 #endif
@@ -112,11 +121,13 @@ void main() {
       c.a *= f;
     }
   }
-  if (uRimLight > 0.0) {
+#ifdef RIM
+  {
     // Strongest where the surface turns edge-on to the eye: the outline.
     float edge = 1.0 - clamp(dot(normalize(vNormal), normalize(vToEye)), 0.0, 1.0);
     c.rgb += uRimColor * (uRimLight * edge * edge * edge);
   }
+#endif
   fragColor = c;
 }
 )";

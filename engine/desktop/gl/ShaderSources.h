@@ -13,9 +13,10 @@ extern const char* const kSkyColour;
 
 // Meshes, particles and shadow blobs: colour x vertex colour x texture
 // (tiled and offset), optional sunlight, fog by eye depth. Built again with
-// kMirror before them for surfaces that mirror the sky (costlier per pixel,
-// so only those pay for it).
+// kMirror before them for surfaces that mirror the sky, and with kRim for
+// those with a rim light (each costlier per pixel, so only those pay for it).
 extern const char* const kMirror;
+extern const char* const kRim;
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 
