@@ -98,7 +98,7 @@ void Hut(MeshBuilder& solid, MeshBuilder& lights, const glm::mat4& at, float siz
 void Dome(MeshBuilder& solid, const glm::mat4& at, float radius, const PropColours& c) {
   solid.SetPlacement(at);
   solid.Box({0, 0, radius * 0.15f}, {radius * 2.3f, radius * 2.3f, radius * 0.3f}, c.roof);
-  solid.Ellipsoid({0, 0, radius * 0.3f}, {radius, radius, radius * 0.95f}, c.wall, 5, 10);
+  solid.Ellipsoid({0, 0, radius * 0.3f}, {radius, radius, radius * 0.95f}, c.wall, 4, 8);
   solid.Box({0, 0, radius * 1.35f}, Vector3(radius * 0.4f), c.wall);
   solid.Taper({0, 0, radius * 1.5f}, Vector2(radius * 0.3f), {0, 0, radius * 2.4f}, Vector2(0.05f), c.light);
   solid.SetPlacement(glm::mat4(1.0f));

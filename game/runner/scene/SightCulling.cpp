@@ -7,8 +7,8 @@ namespace brisko {
 
 namespace {
 
-constexpr float kSameFace = 0.5f;   // cos 60 degrees
-constexpr float kSideways = 0.34f;  // cos 70 degrees
+constexpr float kSameFace = 0.5f;  // cos 60 degrees
+constexpr float kSideways = 0.5f;  // cos 60 degrees
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void SightCulling::PrepareDraw() {
     const glm::mat4& world = item.at->localToWorldMatrix();
     const Vector3 offset = Vector3(world[3]) - from;
     bool shown = glm::dot(offset, offset) < item.reach * item.reach;
-    // Within 70 degrees of the view's middle (wider than any screen's
+    // Within 60 degrees of the view's middle (wider than any screen's
     // corners), less its radius.
     if (shown && item.behind >= 0) shown = glm::dot(offset, ahead) > kSideways * glm::length(offset) - item.behind;
     if (shown && item.up != Vector3(0)) {
