@@ -1,15 +1,12 @@
 // admin card issue, balance credit|show, ledger show.
 #include <algorithm>
-#include <chrono>
 #include <iomanip>
 #include <ostream>
-#include <thread>
 
 #include "server/accounts/MobileNumber.h"
 #include "server/admin/AdminGroups.h"
-#include "server/auth/PinHash.h"
-#include "server/auth/SecureRandom.h"
-#include "server/gateways/LedgerBillingGateway.h"
+#include "server/admin/PlayerActions.h"
+#include "server/admin/WalletActions.h"
 #include "server/storage/AccountStore.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
@@ -19,85 +16,37 @@
 namespace brisko {
 namespace {
 
-constexpr std::int64_t kMostCents = 1'000'000'00;
-constexpr std::size_t kCardsPerTransaction = 1000;
-constexpr auto kBetweenBatches = std::chrono::milliseconds(20);
-
-// "250" or "99.5" or "99.50" rupees, in cents; nothing for anything else.
-std::optional<std::int64_t> Cents(const std::string& text) {
-  const std::size_t dot = text.find('.');
-  const std::string whole = text.substr(0, dot);
-  const std::string part = dot == std::string::npos ? "" : text.substr(dot + 1);
-  const auto digits = [](const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (whole.empty() || whole.size() > 7 || !digits(whole) || part.size() > 2 || !digits(part)) return std::nullopt;
-  if (dot != std::string::npos && part.empty()) return std::nullopt;
-  const std::int64_t cents = std::stoll(whole) * 100 +
-                             (part.empty() ? 0 : std::stoll(part) * (part.size() == 1 ? 10 : 1));
-  if (cents < 1 || cents > kMostCents) return std::nullopt;
-  return cents;
-}
-
-std::string Rupees(std::int64_t cents) {
-  std::ostringstream text;
-  text << (cents < 0 ? "-" : "") << std::llabs(cents) / 100 << "." << std::setw(2) << std::setfill('0')
-       << std::llabs(cents) % 100;
-  return text.str();
-}
+std::string Rupees(std::int64_t cents) { return CentsAsRupees(cents); }
 
 int IssueCards(const AdminRequest& r, AdminContext& ctx) {
-  struct Card {
-    std::string serial;
-    std::string pin;
-  };
   const int lives = static_cast<int>(r.lives);
-  const auto wanted = static_cast<std::size_t>(r.count);
-  std::size_t issued = 0;
+  std::int64_t issued = 0;
   ctx.err << "The PINs are shown this once: the service keeps only their hashes.\n";
-  // A transaction per batch: the service's writes wait for one batch at a
-  // time, not for the whole count. Each batch is printed once it committed,
-  // so what a failure leaves is the whole batches printed before it.
-  while (issued < wanted) {
-    std::vector<Card> cards;
-    const std::size_t batch = std::min(kCardsPerTransaction, wanted - issued);
-    try {
-      ctx.database.Writes().RunAndWait([&](Connection& c) {
-        cards.clear();
-        const std::int64_t now = NowMicros();
-        while (cards.size() < batch) {
-          Card card{RandomHex(6), RandomDigits(static_cast<std::size_t>(ctx.settings.wallet.cardPinLength))};
-          // A PIN (or serial) already issued is drawn again.
-          if (WalletStore::IssueCard(c, HashCardPin(ctx.settings.wallet.cardKey, card.pin), card.serial, lives, now)) {
-            cards.push_back(std::move(card));
-          }
-        }
-      });
-    } catch (const std::exception& e) {
+  // Each transaction's cards are printed once it committed, so what a
+  // failure leaves is the whole batches printed before it.
+  try {
+    IssueCardBatch(ctx.database, ctx.settings.wallet, r.count, lives, [&](const std::vector<IssuedCard>& cards) {
+      for (const IssuedCard& card : cards) ctx.out << card.serial << "  " << card.pin << "  " << lives << " lives\n";
       ctx.out.flush();
-      ctx.err << "database failure: " << e.what() << "\n"
-              << issued << " of " << wanted << " cards were issued (those printed); the rest were not made\n";
-      return kAdminDatabaseFailed;
-    }
-    for (const Card& card : cards) ctx.out << card.serial << "  " << card.pin << "  " << lives << " lives\n";
+      issued += static_cast<std::int64_t>(cards.size());
+    });
+  } catch (const std::exception& e) {
     ctx.out.flush();
-    issued += cards.size();
-    // SQLite's busy writers retry after sleeps of their own: a moment
-    // between batches lets the service's writer in rather than the next batch.
-    if (issued < wanted) std::this_thread::sleep_for(kBetweenBatches);
+    ctx.err << "database failure: " << e.what() << "\n"
+            << issued << " of " << r.count << " cards were issued (those printed); the rest were not made\n";
+    return kAdminDatabaseFailed;
   }
   return 0;
 }
 
 int BalanceCommand(const AdminRequest& r, AdminContext& ctx, const std::string& mobile) {
   if (r.action == "credit") {
-    const auto cents = Cents(r.rupees);
+    const auto cents = RupeesToCents(r.rupees);
     if (!cents) {
       ctx.err << "--amount must be rupees from 0.01 to 1000000, with two decimals at most\n";
       return kAdminRefused;
     }
-    LedgerBillingGateway billing(ctx.database);
-    switch (billing.Credit({"admin-" + RandomHex(8), mobile, *cents})) {
+    switch (CreditPrepaidLine(ctx.database, mobile, *cents)) {
       case BillingResult::Done: break;
       case BillingResult::WrongLine: ctx.err << mobile << " is not a prepaid line\n"; return kAdminRefused;
       default: ctx.err << "no subscriber " << mobile << "\n"; return kAdminRefused;

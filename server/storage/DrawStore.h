@@ -21,6 +21,20 @@ class DrawStore {
 
   // The newest draw; nothing before the first is opened.
   [[nodiscard]] std::optional<DrawRecord> CurrentDraw();
+  // The console's reads: every draw (newest first), one, its entries and winners.
+  [[nodiscard]] std::vector<DrawRecord> AllDraws(int limit);
+  [[nodiscard]] std::optional<DrawRecord> FindDraw(const std::string& id);
+  struct Entry {
+    std::string userId, mobile, name;
+    int number = 0;
+  };
+  [[nodiscard]] std::vector<Entry> EntriesOf(const std::string& drawId, int limit);
+  struct Winner {
+    std::string userId, mobile, name;
+    std::int64_t matches = 0, rupees = 0;
+    std::string claimState;  // '' while unclaimed
+  };
+  [[nodiscard]] std::vector<Winner> WinnersOf(const std::string& drawId);
   [[nodiscard]] std::optional<std::string> OpenDrawId();
   static std::optional<std::string> OpenDrawId(Connection& c);
   // The winning numbers of the last draw drawn before one opened at `openedAt`.
@@ -91,9 +105,10 @@ class DrawStore {
   // From open to closed: no number is earned or spent in it any more.
   static bool CloseDraw(Connection& c, const std::string& id);
   // A closed draw gets its winning numbers and the prizes they win, by
-  // `prizesByMatches`; the number of prizes.
-  static std::int64_t FinishDraw(Connection& c, const std::string& id, const std::vector<int>& winning,
-                                 const std::vector<std::int64_t>& prizesByMatches, std::int64_t now);
+  // `prizesByMatches`; the number of prizes, or nothing when the draw was
+  // not closed (another run finished it first).
+  static std::optional<std::int64_t> FinishDraw(Connection& c, const std::string& id, const std::vector<int>& winning,
+                                                const std::vector<std::int64_t>& prizesByMatches, std::int64_t now);
 
   struct ClaimInput {
     std::string userId;
