@@ -1,5 +1,7 @@
 #include "engine/ar/ARCameraView.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/ar/ARCamera.h"
@@ -33,7 +35,8 @@ void ARCameraView::Place(Camera& camera) const {
 
   const float viewportWidth = std::max(camera.viewport.width * static_cast<float>(Screen::width), 1.0f);
   const float viewportHeight = std::max(camera.viewport.height * static_cast<float>(Screen::height), 1.0f);
-  const float zoom = ARCamera::Backend().PictureZoom(viewportWidth, viewportHeight);
+  const float backendZoom = ARCamera::Backend().PictureZoom(viewportWidth, viewportHeight);
+  const float zoom = viewportWidth > viewportHeight ? std::max(backendZoom, landscapeZoom) : backendZoom;
   camera.SetProjectionMatrix(
       ProjectionFromLens(lens, viewportWidth, viewportHeight, camera.nearClipPlane, camera.farClipPlane, zoom));
   camera.backgroundImage = showPicture ? ARCamera::picture() : nullptr;

@@ -22,6 +22,10 @@ class ARCameraView : public Component {
   Transform* marker = nullptr;
   // Draw the camera picture behind the scene.
   bool showPicture = true;
+  // A landscape viewport's zoom where the back end does not zoom further
+  // itself (a device camera; see CoverViewport): what stands on the marker
+  // shows larger.
+  float landscapeZoom = 1;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -216,6 +216,7 @@ ArBoard AddArBoard(Scene& scene, ARGameController& game) {
   // Off until the start of play switches it on.
   const ArCameraRig rig = AddArCamera(scene, *board.marker, at::kMarkerScale);
   rig.view->SetEnabled(false);
+  rig.view->landscapeZoom = at::kLandscapeZoom;
   rig.view->gameObject().AddComponent<CameraBehaviour>();
   board.camera = rig.camera;
   board.arCamera = rig.view;
