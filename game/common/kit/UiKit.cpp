@@ -86,9 +86,11 @@ Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
   Vector2 captionAt{0, face / 2};
   Vector2 captionSize = def.size - Vector2(20, 10);
   if (def.captionIcon) {
-    // Over the caption on a button tall enough (a tab), else at its left.
-    const bool above = def.size.y >= def.captionSize * 3.2f;
-    const float side = above ? def.captionSize * 1.1f : std::min(captionSize.y, def.captionSize * 1.3f);
+    // Over the caption where two lines of it still fit below (a tab), else
+    // at its left.
+    const float small = def.captionSize * 1.1f;
+    const bool above = captionSize.y - small - 8 >= def.captionSize * 2.6f;
+    const float side = above ? small : std::min(captionSize.y, def.captionSize * 1.3f);
     const Vector2 anchor = above ? Vector2(0.5f, 1) : Vector2(0, 0.5f);
     const Vector2 at = above ? Vector2(0, -12) : Vector2(20, face / 2);
     GameObject& icon = AddElement(object.transform(), "Icon", anchor, at, {side, side});

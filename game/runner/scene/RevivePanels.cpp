@@ -124,18 +124,21 @@ ReviveMeansParts AddReviveMeans(UiKit& kit, GameObject& gameOverPanel, InputMana
                     .position = {kLeft, kUpper},
                     .size = kSize,
                     .caption = TextKey::kReviveWithCoins,
+                    .captionIcon = Icons::Coin(),
                     .captionSize = 40,
                     .onClick = [&input] { input.FilterCoins(); }});
   kit.AddButton(p, {.name = "FilterVexaTolvi",
                     .position = {kLeft, kLower},
                     .size = kSize,
                     .caption = TextKey::kReviveWithDrawPoint,
+                    .captionIcon = Icons::DrawPoints(),
                     .captionSize = 34,
                     .onClick = [&input] { input.FilterVexaTolvi(); }});
   parts.dataPackButton = &kit.AddButton(p, {.name = "FilterDataPackage",
                                             .position = {kRight, kUpper},
                                             .size = kSize,
                                             .caption = TextKey::kReviveWithDataPack,
+                                            .captionIcon = Icons::Data(),
                                             .captionSize = 40,
                                             .onClick = [&input] { input.FilterDataPackage(); }})
                               .gameObject();
