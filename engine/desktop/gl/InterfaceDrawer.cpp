@@ -198,6 +198,11 @@ void InterfaceDrawer::Flush() {
   mVertices.clear();
 }
 
+namespace {
+// The deepest sheen on a raised face, in canvas units: half a button's height.
+constexpr float kSheenUnits = 40;
+}  // namespace
+
 void InterfaceDrawer::DrawImage(const Image& image, const UiDrawItem& item, Color color) {
   Frame frame(item.corners);
   if (frame.width <= 0 || frame.height <= 0) return;
@@ -215,10 +220,14 @@ void InterfaceDrawer::DrawImage(const Image& image, const UiDrawItem& item, Colo
     RoundedQuad(frame, {0, 0}, {frame.width, frame.height - depth}, radius, ledge);
     const float sunk = Pressed(image) ? depth * 0.75f : 0;
     RoundedQuad(frame, {0, depth - sunk}, {frame.width, frame.height - sunk}, radius, color);
-    // A faint sheen on the face's upper half, lit from above.
+    // A faint sheen along the face's top, lit from above: its upper half on
+    // a button, a band as deep as a button's on a bigger face (a card).
     const float top = frame.height - sunk;
-    const float middle = (depth - sunk + top) / 2;
-    RoundedQuad(frame, {0, middle}, {frame.width, top}, radius, {1, 1, 1, 0.1f * color.a});
+    const float sheen = std::min((top - depth + sunk) / 2, kSheenUnits * pixelsPerUnit);
+    // Inset so that its rounder ends stay inside the face's corners.
+    const float sheenRadius = std::min(radius, sheen / 2);
+    const float inset = radius - sheenRadius;
+    RoundedQuad(frame, {inset, top - sheen}, {frame.width - inset, top}, sheenRadius, {1, 1, 1, 0.1f * color.a});
     return;
   }
   UseState(mTextures.Get(image.sprite), false, item);

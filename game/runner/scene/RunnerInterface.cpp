@@ -120,6 +120,12 @@ PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton
     panel.SetActive(true);
   });
   Transform& p = panel.transform();
+  // The panel's controls on a raised card, in the buttons' look.
+  auto& card = kit.AddElement(p, "Card", {0.5f, 0.5f}, {0, -30}, {860, 960}).AddComponent<Image>();
+  card.color = {0.1f, 0.13f, 0.28f, 0.9f};
+  card.cornerRadius = 48;
+  card.depth = 16;
+  card.raycastTarget = false;
   kit.AddButton(
       p, {.name = "ResumeButton", .position = {0, 300}, .caption = TextKey::kResume, .onClick = [&countDown, &panel] {
             panel.SetActive(false);
