@@ -160,7 +160,11 @@ const PanelCase kPanels[] = {
     {"ArMarkerWheel", SceneIndex::kArMarkerGame, {"GameWheelPanel"}},
     {"ArMarkerReward", SceneIndex::kArMarkerGame, {"RewardPanel"}},
     {"ArMarkerGameOver", SceneIndex::kArMarkerGame, {"GameOverPanel"}},
-    {"ArShooterHud", SceneIndex::kArShooter, {"StartButton", "BackButton"}},
+    {"ArShooterHud", SceneIndex::kArShooter, {"StartButton", "BackButton", "HowToStrip", "EnergyLBL", "EnergyBack"}},
+    {"ArShooterPlay",
+     SceneIndex::kArShooter,
+     {"PauseButton", "BackButton", "EnergyLBL", "EnergyBack"},
+     {"StartButton", "HowToStrip"}},
     {"ArShooterGameOver", SceneIndex::kArShooter, {"GameOverPanel"}},
 };
 
@@ -572,6 +576,54 @@ constexpr WindowSize kPortraitAndLandscape[] = {{540, 960}, {1280, 720}};
 INSTANTIATE_TEST_SUITE_P(EveryPanelAndWindow, ScreenDrawingTest,
                          ::testing::Combine(::testing::ValuesIn(kPanels), ::testing::ValuesIn(kPortraitAndLandscape)),
                          CaseName);
+
+// A figure shown beside the icon of what it counts: the icon on show, level
+// with the figure's words and clear of them.
+struct IconBeside {
+  const char* panel;   // a case of kPanels
+  const char* icon;    // under the canvas
+  const char* figure;  // under the canvas
+};
+
+constexpr IconBeside kIconsBeside[] = {
+    {"Menu", "Panelpaly/CoinCountLBLIcon", "Panelpaly/CoinCountLBL"},
+    {"Menu", "Panelpaly/DiamondCountLBLIcon", "Panelpaly/DiamondCountLBL"},
+    {"Menu", "Panelpaly/LivesTxtIcon", "Panelpaly/LivesTxt"},
+    {"Menu", "Panelpaly/VexaPointsTXTIcon", "Panelpaly/VexaPointsTXT"},
+    {"Abilities", "PanelAbilities/CoinCountIcon", "PanelAbilities/CoinCount"},
+    {"Abilities", "PanelAbilities/DiamondCountIcon", "PanelAbilities/DiamondCount"},
+    {"BuyRunner", "BuyingDialog/LBLIcon", "BuyingDialog/LBL"},
+    {"RunnerGameOver", "HUD/CoinTXTIcon", "HUD/CoinTXT"},
+    {"RunnerGameOver", "PanelGameOver/CoinPriceIcon", "PanelGameOver/CoinPrice"},
+};
+
+TEST_F(PanelScenes, EveryCountedFigureHasItsIconBesideIt) {
+  for (const IconBeside& beside : kIconsBeside) {
+    const auto panel = std::find_if(std::begin(kPanels), std::end(kPanels),
+                                    [&](const PanelCase& c) { return std::string(c.name) == beside.panel; });
+    ASSERT_NE(panel, std::end(kPanels)) << beside.panel;
+    for (const WindowSize size : kPortraitAndLandscape) {
+      SCOPED_TRACE(std::string(beside.icon) + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
+      const std::vector<GameObject*> roots = Open(*panel, size);
+      ASSERT_FALSE(roots.empty());
+      for (float t = 0; t < 0.6f; t += Time::fixedDeltaTime) mEngine.Frame(Time::fixedDeltaTime);
+      const ScreenDrawing drawing(*SceneManager::ActiveScene(), roots, size);
+      const auto find = [&](const char* path, Drawn::Kind kind) -> const Drawn* {
+        for (const Drawn& d : drawing.drawn()) {
+          if (d.kind == kind && d.object->Path() == "Canvas/" + std::string(path)) return &d;
+        }
+        return nullptr;
+      };
+      const Drawn* icon = find(beside.icon, Drawn::Kind::kPicture);
+      const Drawn* figure = find(beside.figure, Drawn::Kind::kText);
+      ASSERT_NE(icon, nullptr) << "the icon is not on show";
+      ASSERT_NE(figure, nullptr) << "the figure is not on show";
+      EXPECT_FALSE(Overlap(icon->box, figure->box)) << Describe(*icon) << " covers " << Describe(*figure);
+      EXPECT_LT(icon->box.center().x, figure->box.x) << "the icon stands at the figure's left";
+      EXPECT_NEAR(icon->box.center().y, figure->box.center().y, icon->box.height / 2) << "level with its words";
+    }
+  }
+}
 
 // Every field a panel takes typing in has a keypad on it that types into
 // it, as a phone's own keyboard would: a mouse alone can fill it.

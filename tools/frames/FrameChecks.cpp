@@ -125,10 +125,10 @@ std::string EmptyLandscape(const FramePixels& frame) {
   return std::string("no landscape above the horizon (edges in ") + figure + "% of its band)";
 }
 
-std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts) {
+std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts, bool interfaceOnly) {
   std::vector<std::string> faults;
   const Dominant overall = DominantColour(frame, frame.Whole());
-  if (overall.share > kMostOfTheFrame) {
+  if (overall.share > kMostOfTheFrame && !interfaceOnly) {
     faults.push_back("one colour " + Describe(overall.color) + " covers " +
                      std::to_string(std::lround(overall.share * 100)) + "% of the frame");
   }

@@ -57,8 +57,10 @@ struct Text {
   ScreenRect rect;
 };
 
-// The faults found, in words; none for a good frame.
-[[nodiscard]] std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts);
+// The faults found, in words; none for a good frame. A screen of the
+// interface alone (a menu on its backdrop) may be mostly one colour.
+[[nodiscard]] std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts,
+                                              bool interfaceOnly = false);
 
 }  // namespace frame_checks
 }  // namespace brisko

@@ -74,6 +74,11 @@ void InterfaceDrawer::CollectWidgetStates(const std::vector<UiDrawItem>& items) 
   }
 }
 
+bool InterfaceDrawer::Pressed(const Graphic& graphic) const {
+  return std::any_of(mWidgets.begin(), mWidgets.end(),
+                     [&](const Selectable* widget) { return widget->graphic() == &graphic && widget->isPressed(); });
+}
+
 Color InterfaceDrawer::StateColor(const Graphic& graphic) const {
   for (const Selectable* widget : mWidgets) {
     if (widget->graphic() == &graphic) return widget->TargetColor(graphic.color);
@@ -193,6 +198,11 @@ void InterfaceDrawer::Flush() {
   mVertices.clear();
 }
 
+namespace {
+// The deepest sheen on a raised face, in canvas units: half a button's height.
+constexpr float kSheenUnits = 40;
+}  // namespace
+
 void InterfaceDrawer::DrawImage(const Image& image, const UiDrawItem& item, Color color) {
   Frame frame(item.corners);
   if (frame.width <= 0 || frame.height <= 0) return;
@@ -200,7 +210,24 @@ void InterfaceDrawer::DrawImage(const Image& image, const UiDrawItem& item, Colo
     const Vector2 units = item.rect != nullptr ? item.rect->size() : Vector2(0, 0);
     const float pixelsPerUnit = units.y > 0 ? frame.height / units.y : 1.0f;
     UseState(mCornerTexture, false, item);
-    RoundedQuad(frame, {0, 0}, {frame.width, frame.height}, image.cornerRadius * pixelsPerUnit, color);
+    const float radius = image.cornerRadius * pixelsPerUnit;
+    const float depth = std::min(image.depth * pixelsPerUnit, frame.height / 3);
+    if (depth <= 0) {
+      RoundedQuad(frame, {0, 0}, {frame.width, frame.height}, radius, color);
+      return;
+    }
+    const Color ledge{color.r * 0.55f, color.g * 0.55f, color.b * 0.6f, color.a};
+    RoundedQuad(frame, {0, 0}, {frame.width, frame.height - depth}, radius, ledge);
+    const float sunk = Pressed(image) ? depth * 0.75f : 0;
+    RoundedQuad(frame, {0, depth - sunk}, {frame.width, frame.height - sunk}, radius, color);
+    // A faint sheen along the face's top, lit from above: its upper half on
+    // a button, a band as deep as a button's on a bigger face (a card).
+    const float top = frame.height - sunk;
+    const float sheen = std::min((top - depth + sunk) / 2, kSheenUnits * pixelsPerUnit);
+    // Inset so that its rounder ends stay inside the face's corners.
+    const float sheenRadius = std::min(radius, sheen / 2);
+    const float inset = radius - sheenRadius;
+    RoundedQuad(frame, {inset, top - sheen}, {frame.width - inset, top}, sheenRadius, {1, 1, 1, 0.1f * color.a});
     return;
   }
   UseState(mTextures.Get(image.sprite), false, item);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/ui_effects/ButtonEffect.h"
 #include "game/menu/ShownReports.h"
@@ -13,6 +14,19 @@ GameObject& AddDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, con
   GameObject& dialog = kit.AddPanel(canvas, {.name = def.name, .background = {0.08f, 0.1f, 0.22f, 1}});
   dialog.AddComponent<DialogManager>();
   Transform& d = dialog.transform();
+  // A band across the top under the title and the back button, a shade
+  // lighter with a darker rim beneath: the dialog's head stands above its body.
+  auto& header = kit.AddElement(d, "Header", {0.5f, 1}, {0, 0}, {0, 250}).AddComponent<Image>();
+  header.color = {0.13f, 0.17f, 0.34f, 1};
+  header.raycastTarget = false;
+  RectLayout& band = *header.rectLayout();
+  band.anchorMin = {0, 1};
+  band.anchorMax = {1, 1};
+  auto& rim = kit.AddElement(header.transform(), "Rim", {0.5f, 0}, {0, 0}, {0, 8}).AddComponent<Image>();
+  rim.color = {0.03f, 0.04f, 0.1f, 1};
+  rim.raycastTarget = false;
+  rim.rectLayout()->anchorMin = {0, 0};
+  rim.rectLayout()->anchorMax = {1, 0};
   if (def.title) {
     kit.AddLabel(d, {.name = "Title",
                      .anchor = {0.5f, 1},
@@ -47,7 +61,10 @@ Button& AddFadingButton(UiKit& kit, Transform& parent, ButtonDef def) {
 
 GameObject& AddDialogBox(UiKit& kit, Transform& dialog, const std::string& name, float height) {
   GameObject& box = kit.AddElement(dialog, name, {0.5f, 0.5f}, {0, -80}, {1000, height});
-  box.AddComponent<Image>().color = {0.12f, 0.16f, 0.32f, 1};
+  auto& face = box.AddComponent<Image>();
+  face.color = {0.12f, 0.16f, 0.32f, 1};
+  face.cornerRadius = 36;
+  face.depth = 14;
   GameObject* self = &box;
   kit.AddButton(box.transform(), {.name = "BoxBackButton",
                                   .anchor = {0.5f, 0},

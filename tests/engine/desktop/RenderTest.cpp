@@ -277,6 +277,34 @@ TEST_F(RenderTest, RoundedImagesShowTheBackgroundInTheirCorners) {
   EXPECT_LT(ColorDistance(frame.Mean({r.x + 1, r.center().y - 10, 3, 20}), yellow), 0.05f);
 }
 
+// A raised image stands on a darker ledge; held down, its face sinks onto
+// it, leaving the top of its rectangle to the background.
+TEST_F(RenderTest, RaisedImagesStandOnALedgeAndSinkWhilePressed) {
+  ASSERT_TRUE(Open([](Scene& s) {
+    GameObject& widget = BuildCanvas(s);
+    auto& image = widget.AddComponent<Image>();
+    image.color = {0.2f, 0.8f, 0.3f, 1};
+    image.cornerRadius = 20;
+    image.depth = 60;
+    widget.AddComponent<Button>();
+  }));
+  const ScreenRect r = WidgetRect(*mEngine->scenes().active());
+  const Color background{0.1f, 0.1f, 0.3f, 1};
+  const ScreenRect top{r.center().x - 20, r.yMax() - 5, 40, 3};
+  const ScreenRect bottom{r.center().x - 20, r.y + 2, 40, 3};
+  const FramePixels up = Capture();
+  EXPECT_LT(ColorDistance(up.Mean(top), {0.2f, 0.8f, 0.3f, 1}), 0.1f) << "the face reaches the top";
+  EXPECT_LT(up.Mean(bottom).g, 0.5f) << "the ledge is darker than the face";
+  EXPECT_GT(ColorDistance(up.Mean(bottom), background), 0.2f) << "the ledge is drawn";
+  Input::QueueTouchDown(r.center());
+  const FramePixels held = Capture();
+  Input::QueueTouchUp(r.center());
+  Step(2);
+  EXPECT_LT(ColorDistance(held.Mean(top), background), 0.03f) << "the face sank";
+  EXPECT_GT(ColorDistance(held.Mean(bottom), background), 0.1f) << "the ledge, darkened with the face";
+  EXPECT_LT(ColorDistance(Capture().Mean(top), {0.2f, 0.8f, 0.3f, 1}), 0.1f) << "let go, it stands again";
+}
+
 TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
   Image* image = nullptr;
   ASSERT_TRUE(Open([&image](Scene& s) {
