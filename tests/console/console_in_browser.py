@@ -1,0 +1,530 @@
+#!/usr/bin/python3
+"""The operator's console in a real browser, against the real service.
+
+Starts brisko-service with its console on loopback, on a fresh SQLite
+database made by its own commands, with players who signed up and played
+through the game's HTTP API and a staff account for each role. Then, in
+headless Chromium:
+  - each role sees the pages and the buttons it may use, and no others;
+  - a week's draw runs from open to a player's claim through the pages;
+  - a player blocked on the page is refused their next game call;
+  - a card batch issued on the page gives PINs, one of which the game redeems;
+  - a field the page refuses is never sent, one the service refuses shows
+    the service's message, and a credit lands in the audit;
+  - a change posted from another origin, and a viewer's change, are refused
+    and recorded in the audit;
+  - a session ended on the service leads back to the login page;
+  - every page, at desk and phone width, shows its heading and data, and
+    nothing scrolls sideways.
+Screenshots of each page go to --shots.
+
+    tests/console/console_in_browser.py --service build/server/brisko-service [--shots DIR]
+"""
+import argparse
+import hashlib
+import http.client
+import http.server
+import json
+import os
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+REPO = Path(__file__).resolve().parents[2]
+WAIT_S = 10
+DESK, PHONE = (1280, 900), (360, 780)
+PASSWORD = "a long staff password 1"
+ROLES = ["viewer", "support", "draw_manager", "admin"]
+# The pages in the navigation, and the change forms, each role is given.
+NAV = {
+    "viewer": ["today", "players", "boards", "draw", "wallet", "audit"],
+    "support": ["today", "players", "boards", "draw", "wallet"],
+    "draw_manager": ["today", "players", "boards", "draw", "wallet"],
+    "admin": ["today", "players", "boards", "draw", "wallet", "audit"],
+}
+CHANGES = {  # (page, the change's element) -> the roles that see it
+    ("players/{player}", "#credit-form"): {"support", "admin"},
+    ("boards", "#challenge-form"): {"draw_manager", "admin"},
+    ("draw", "#open-draw"): {"draw_manager", "admin"},
+    ("wallet", "#issue-cards"): {"admin"},
+    ("wallet", "#budget-form"): {"admin"},
+}
+
+
+def fail(message):
+    raise SystemExit(f"console-in-browser: {message}")
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Service:
+    """brisko-service on a fresh database in a folder of its own."""
+
+    def __init__(self, binary, work):
+        self.binary, self.work = binary, Path(work)
+        settings = (REPO / "config" / "brisko.toml").read_text()
+        data = self.work / "data"
+        for pattern, value in [
+            (r'^data_dir = .*', f'data_dir = "{data}"'),
+            (r'^outbox = .*', f'outbox = "{data}/sms-outbox.jsonl"'),
+            (r'^access_log = .*', f'access_log = "{self.work}/access.log"'),
+            # Every number wins something, and a short run earns a draw point.
+            (r'^min_score = .*', 'min_score = 40'),
+            (r'^highest_number = .*', 'highest_number = 6'),
+            (r'^prizes_by_matches = .*', 'prizes_by_matches = [0, 100, 200, 300, 400, 500, 600]'),
+        ]:
+            settings, found = re.subn(pattern, value, settings, flags=re.M)
+            if found != 1:
+                fail(f"the settings have no single line like {pattern!r}")
+        self.config = self.work / "brisko.toml"
+        self.config.write_text(settings)
+        self.salts = dict(re.findall(r'^(Salt[A-I]) = "(.*)"', settings, re.M))
+        self.db = f"sqlite:{self.work}/brisko.db"
+        self.process = None
+
+    def admin(self, *words, stdin=None):
+        command = [self.binary, "--config", str(self.config), "--db", self.db, "admin", *words]
+        done = subprocess.run(command, input=stdin, capture_output=True, text=True, timeout=30)
+        if done.returncode != 0:
+            fail(f"admin {' '.join(words)} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def start(self):
+        self.console_port = free_port()
+        command = [self.binary, "--config", str(self.config), "--db", self.db, "serve",
+                   "--listen", "127.0.0.1:0", "--console", f"127.0.0.1:{self.console_port}"]
+        self.log = open(self.work / "service.log", "w+")
+        self.process = subprocess.Popen(command, stdout=self.log, stderr=subprocess.STDOUT, cwd=REPO)
+        deadline = time.monotonic() + WAIT_S
+        while time.monotonic() < deadline:
+            self.log.seek(0)
+            found = re.search(r"brisko-service listening on 127\.0\.0\.1:(\d+)", self.log.read())
+            if found and self.console_answers():
+                self.game_port = int(found.group(1))
+                return
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.05)
+        self.log.seek(0)
+        fail(f"the service did not listen with its console within {WAIT_S} s:\n{self.log.read()}")
+
+    def console_answers(self):
+        try:
+            with socket.create_connection(("127.0.0.1", self.console_port), timeout=1):
+                return True
+        except OSError:
+            return False
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=WAIT_S)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+    @property
+    def console(self):
+        return f"http://127.0.0.1:{self.console_port}"
+
+    def pin_for(self, mobile):
+        outbox = self.work / "data" / "sms-outbox.jsonl"
+        wanted = "94" + mobile.lstrip("0")
+        deadline = time.monotonic() + WAIT_S
+        while time.monotonic() < deadline:
+            if outbox.exists():
+                for line in reversed(outbox.read_text().splitlines()):
+                    message = json.loads(line)
+                    if message["to"] == wanted:
+                        return re.search(r"PIN is (\d+)", message["text"]).group(1)
+            time.sleep(0.05)
+        fail(f"no PIN for {mobile} in the SMS outbox within {WAIT_S} s")
+
+
+class Player:
+    """A player of the game, through its HTTP API."""
+
+    def __init__(self, service, mobile, nickname):
+        self.service, self.mobile, self.nickname = service, mobile, nickname
+        self.token = None
+        status, body = self.call("POST", "/v2/user", {"mobile": mobile})
+        self.expect(status, 201, "sign-up", body)
+        status, body = self.call("POST", f"/v2/user/login/{mobile[1:]}", {"code": service.pin_for(mobile)})
+        self.expect(status, 200, "login", body)
+        self.token = json.loads(body)["token"]
+        status, body = self.call("POST", "/v2/user/name", {"name": nickname})
+        self.expect(status, 202, "nickname", body)
+
+    def call(self, method, path, form=None):
+        connection = http.client.HTTPConnection("127.0.0.1", self.service.game_port, timeout=WAIT_S)
+        headers = {"Content-Type": "application/x-www-form-urlencoded"}
+        if self.token:
+            headers["Authorization"] = self.token
+        connection.request(method, path, body=urllib.parse.urlencode(form) if form else None, headers=headers)
+        reply = connection.getresponse()
+        return reply.status, reply.read().decode()
+
+    def expect(self, status, wanted, what, body):
+        if status != wanted:
+            fail(f"{self.nickname}'s {what} answered {status} (not {wanted}): {body}")
+
+    def start(self):
+        status, body = self.call("POST", "/v2/play")
+        self.expect(status, 201, "start of play", body)
+        return json.loads(body)["play_session"]
+
+    def play(self, score):
+        session = self.start()
+        # The anti-cheat allows a score that grows with the session's age.
+        time.sleep(0.5)
+        s = self.service.salts
+        digest = hashlib.sha256(f"{s['SaltA']}{session}{s['SaltB']}{score}{s['SaltA']}".encode()).hexdigest()
+        status, body = self.call("POST", f"/v2/play/end/{session}", {"score": score, "hash": digest})
+        self.expect(status, 200, "end of play", body)
+
+
+class Browser:
+    def __init__(self, console):
+        self.console = console
+        options = webdriver.ChromeOptions()
+        for flag in ["--headless=new", "--no-sandbox", f"--window-size={DESK[0]},{DESK[1]}"]:
+            options.add_argument(flag)
+        self.driver = webdriver.Chrome(options=options)
+        self.driver.set_page_load_timeout(WAIT_S)
+        self.driver.set_script_timeout(WAIT_S)
+
+    def until(self, condition, message, timeout=WAIT_S):
+        try:
+            return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(lambda d: condition())
+        except TimeoutException:
+            fail(f"{message} (waited {timeout} s; page {self.driver.current_url})")
+
+    def find(self, css, message=None):
+        return self.until(lambda: self.visible(css), message or f"no {css} on the page")
+
+    def visible(self, css):
+        shown = [e for e in self.driver.find_elements(By.CSS_SELECTOR, css) if e.is_displayed()]
+        return shown[0] if shown else None
+
+    def text(self, css="main"):
+        element = self.visible(css)
+        return element.text if element else ""
+
+    def open(self, page):
+        self.driver.get(f"{self.console}/#{page}")
+        self.page_loaded(page.split("/")[0])
+
+    def page_loaded(self, page_id):
+        self.until(lambda: self.driver.execute_script(
+            "const m = document.getElementById('page');"
+            "return m && m.dataset.page === arguments[0] && !m.querySelector('.loading')", page_id),
+            f"the {page_id} page did not finish loading")
+
+    def log_in(self, name):
+        self.driver.get(self.console + "/")
+        form = self.find("#login-form", "the login page did not show")
+        form.find_element(By.NAME, "name").send_keys(name)
+        form.find_element(By.NAME, "password").send_keys(PASSWORD)
+        form.find_element(By.CSS_SELECTOR, "button").click()
+        self.find("#shell", f"{name} was not let in")
+
+    def log_out(self):
+        self.find("#logout").click()
+        self.find("#login-form", "logging out did not lead to the login page")
+
+    def fill(self, form_css, values, confirm=True):
+        form = self.find(form_css)
+        for name, value in values.items():
+            field = form.find_element(By.NAME, name)
+            if field.tag_name == "select":
+                self.driver.execute_script("arguments[0].value = arguments[1]", field, value)
+            else:
+                field.clear()
+                field.send_keys(value)
+        self.driver.execute_script("window.confirm = () => arguments[0]", confirm)
+        form.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
+        return form
+
+    def press(self, label, confirm=True):
+        self.driver.execute_script("window.confirm = () => arguments[0]", confirm)
+        button = self.until(lambda: next((b for b in self.driver.find_elements(By.TAG_NAME, "button")
+                                          if b.is_displayed() and b.text == label), None),
+                            f"no button {label!r}")
+        button.click()
+
+    def api(self, method, path, body=None):
+        """A call from the page itself, with its session and CSRF token."""
+        return self.driver.execute_async_script(
+            """const [method, path, body, done] = arguments;
+            (async () => {
+              const me = await (await fetch('/admin/api/me')).json();
+              const reply = await fetch('/admin/api' + path, {method, headers: {'Content-Type': 'application/json',
+                'X-CSRF-Token': me.csrf}, body: body === null ? undefined : JSON.stringify(body)});
+              done([reply.status, await reply.text()]);
+            })().catch((e) => done([0, String(e)]));""", method, path, body)
+
+    def quit(self):
+        self.driver.quit()
+
+
+def audit_rows(browser):
+    status, body = browser.api("GET", "/audit")
+    if status != 200:
+        fail(f"the audit answered {status}: {body}")
+    data = json.loads(body)
+    return data if isinstance(data, list) else data["rows"]
+
+
+def check_roles(browser, service, player_id):
+    for role in ROLES:
+        browser.log_in(role)
+        links = [e.get_attribute("id")[4:] for e in browser.driver.find_elements(By.CSS_SELECTOR, "#nav a")]
+        if links != NAV[role]:
+            fail(f"{role} sees the pages {links}, not {NAV[role]}")
+        for (page, css), roles in CHANGES.items():
+            browser.open(page.format(player=player_id))
+            if (browser.visible(css) is not None) != (role in roles):
+                fail(f"{role} {'sees' if role not in roles else 'does not see'} {css} on the {page} page")
+        browser.log_out()
+
+
+def check_page_contents(browser, shots, player_id):
+    """Every page at both widths: its heading, its data, no sideways scroll."""
+    pages = [("today", "Today", "#health", "database"), (f"players/{player_id}", "Players", "#player-profile", "Runner_One"),
+             ("boards", "Leaderboards", "#boards", "Runner_One"), ("draw", "Prize draw", "#draws", "Week 1"),
+             ("wallet", "Wallet", "#card-batches", "3"), ("audit", "Audit", "#audit-rows", "block")]
+    for width, height in (DESK, PHONE):
+        browser.driver.set_window_size(width, height)
+        for page, heading, data_css, data_text in pages:
+            browser.open(page)
+            if browser.text("main h1") != heading:
+                fail(f"the {page} page's heading is {browser.text('main h1')!r}, not {heading!r}")
+            if data_text not in browser.text(data_css):
+                fail(f"the {page} page's {data_css} does not show {data_text!r}: {browser.text(data_css)!r}")
+            scroll, inner = browser.driver.execute_script(
+                "return [document.documentElement.scrollWidth, innerWidth]")
+            if scroll > inner:
+                fail(f"the {page} page scrolls sideways at {width} px ({scroll} > {inner})")
+            if shots:
+                name = page.split("/")[0]
+                browser.driver.save_screenshot(str(Path(shots) / f"console-{name}-{width}.png"))
+    browser.driver.set_window_size(*DESK)
+
+
+def check_fields(browser, player_id):
+    """Mistakes the page catches are never sent; the service's refusals are shown."""
+    browser.open(f"players/{player_id}")
+    before = len(audit_rows(browser))
+    for amount, reason, wrong_field in [("abc", "goodwill", "amount"), ("0", "goodwill", "amount"),
+                                        ("1000000.01", "goodwill", "amount"), ("1.234", "goodwill", "amount"),
+                                        ("10", "   ", "reason")]:
+        form = browser.fill("#credit-form", {"amount": amount, "reason": reason})
+        field = form.find_element(By.NAME, wrong_field)
+        browser.until(lambda: field.get_attribute("aria-invalid") == "true",
+                      f"the page let the credit {amount!r} / {reason!r} through")
+    if len(audit_rows(browser)) != before:
+        fail("a credit the page refused reached the service")
+
+
+def check_credit(browser, service, player):
+    browser.fill("#credit-form", {"amount": "150", "reason": "goodwill after an outage"})
+    browser.find("#last-audit", "the credit's audit row did not appear")
+    if "credit" not in browser.text("#last-audit"):
+        fail(f"the audit row after a credit is {browser.text('#last-audit')!r}")
+    shown = service.admin("balance", "show", "--mobile", player.mobile)
+    if "Rs. 150.00" not in shown:
+        fail(f"the credit did not reach the balance: {shown}")
+
+
+def check_block(browser, service, player, player_id):
+    browser.log_in("support")
+    browser.open("players")
+    browser.fill("#player-search", {"q": player.nickname})
+    browser.find(f"#player-results a[href='#players/{player_id}']", "the search did not find the player").click()
+    browser.page_loaded("players")
+    browser.fill("#block-form", {"reason": "cheating"})
+    browser.until(lambda: browser.visible("#block-form") is None and browser.visible("#player-changes button"),
+                  "the profile did not show the player as blocked")
+    status, _ = player.call("POST", "/v2/play")
+    if status != 403:
+        fail(f"a blocked player's start of play answered {status}, not 403")
+    browser.press("Unblock")
+    browser.find("#block-form", "the player was not unblocked")
+    player.start()
+    browser.log_out()
+
+
+def check_draw(browser, service, player):
+    browser.log_in("draw_manager")
+    browser.open("draw")
+    browser.fill("#open-draw", {"label": "Week 1"})
+    browser.until(lambda: "open" in browser.text("#draws"), "the opened week is not listed as open")
+    time.sleep(1.2)  # the service looks for the open draw once a second
+    player.play(40)
+    status, body = player.call("GET", "/v2/reviev/drawpoints")
+    if json.loads(body).get("drawpoints") != 1:
+        fail(f"the run did not earn a draw number: {status} {body}")
+    browser.open("draw")
+    browser.press("Run the draw")
+    browser.until(lambda: "drawn" in browser.text("#draws") or "closed" in browser.text("#draws"),
+                  "the run draw is not shown as drawn")
+    status, body = player.call("GET", "/draw/redeem/reload")
+    if (status, body) != (200, "01"):
+        fail(f"the winner's claim answered {status} {body}")
+    browser.open("draw")
+    browser.until(lambda: player.nickname in browser.text("#draw-detail"), "the winner is not shown")
+    browser.log_out()
+
+
+def check_cards(browser, service, player):
+    browser.log_in("admin")
+    browser.open("wallet")
+    browser.fill("#issue-cards", {"count": "2", "lives": "3"})
+    pins = browser.find("#new-pins .pins", "the new batch's PINs were not shown").text.split()
+    if len(pins) != 2:
+        fail(f"a batch of 2 showed {pins}")
+    session = player.start()
+    status, body = player.call("POST", "/v2/reviev/cards", {"play_session": session, "pin": pins[0],
+                                                             "timestamp": "1/3/2027 10:00:00 AM"})
+    player.expect(status, 201, "card revive", body)
+    browser.open("wallet")
+    if browser.visible("#new-pins"):
+        fail("the PINs are still shown after the page was left")
+    browser.log_out()
+
+
+class ForeignPage(http.server.BaseHTTPRequestHandler):
+    """A page on another loopback port that posts to the console's API."""
+
+    target = ""
+
+    def do_GET(self):
+        body = f"""<!doctype html><title>elsewhere</title>
+<form id=f method=post enctype=text/plain action="{self.target}/admin/api/draws">
+<input name='{{"label":"forged","x":"' value='"}}'></form>
+<script>fetch("{self.target}/admin/api/players/1/block", {{method: "POST", credentials: "include",
+  mode: "no-cors", body: '{{"reason":"forged"}}'}}).finally(() => document.getElementById("f").submit());</script>"""
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.end_headers()
+        self.wfile.write(body.encode())
+
+    def log_message(self, *args):
+        pass
+
+
+def check_refusals(browser, service, player_id):
+    # The viewer's change, made from the console page with a valid token.
+    browser.log_in("viewer")
+    status, body = browser.api("POST", f"/players/{player_id}/block", {"reason": "viewer tries"})
+    if status != 403:
+        fail(f"a viewer's block answered {status}, not 403: {body}")
+    # A page elsewhere posting with the admin's cookie but without the token.
+    browser.log_out()
+    browser.log_in("admin")
+    ForeignPage.target = service.console
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ForeignPage)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        browser.driver.get(f"http://127.0.0.1:{server.server_address[1]}/")
+        time.sleep(1)
+    finally:
+        server.shutdown()
+    browser.open("draw")
+    if "forged" in browser.text("main"):
+        fail("a post from another origin opened a draw")
+    rows = audit_rows(browser)
+    refused = [r for r in rows if r.get("outcome") == "refused"]
+    if not any((r.get("staff_name") or r.get("staff")) == "viewer" for r in refused):
+        fail(f"the viewer's refused change is not in the audit: {refused}")
+    if not any((r.get("staff_name") or r.get("staff")) == "admin" for r in refused):
+        fail(f"the post from another origin is not in the audit as refused: {refused}")
+
+
+def check_expiry(browser, service):
+    browser.open("today")
+    service.admin("staff", "passwd", "admin", stdin=PASSWORD + "\n")
+    browser.driver.find_element(By.ID, "nav-players").click()
+    browser.find("#login-form", "an ended session did not lead back to the login page")
+    if "ended" not in browser.text("#login-form"):
+        fail(f"the login page does not say the session ended: {browser.text('#login-form')!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--service", default=str(REPO / "build" / "server" / "brisko-service"))
+    parser.add_argument("--shots", help="a folder for the pages' screenshots")
+    args = parser.parse_args()
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix="console-") as work:
+        service = Service(args.service, work)
+        for role in ROLES:
+            service.admin("staff", "add", role, "--role", role, stdin=PASSWORD + "\n")
+        service.admin("subscriber", "add", "--mobile", "0771000001", "--location", "Colombo")
+        service.admin("subscriber", "add", "--mobile", "0771000002", "--location", "Kandy")
+        service.start()
+        browser = None
+        try:
+            runner = Player(service, "0771000001", "Runner_One")
+            other = Player(service, "0771000002", "Runner_Two")
+            runner.play(30)
+            other.play(20)
+            browser = Browser(service.console)
+            browser.log_in("admin")
+            browser.open("players")
+            browser.fill("#player-search", {"q": "Runner_One"})
+            link = browser.find("#player-results a", "the search did not find Runner_One")
+            player_id = urllib.parse.unquote(link.get_attribute("href").split("#players/")[1])
+            browser.log_out()
+            steps = [
+                ("roles", lambda: check_roles(browser, service, player_id)),
+                ("block", lambda: check_block(browser, service, other, player_id_of(browser, other))),
+                ("draw", lambda: check_draw(browser, service, runner)),
+                ("cards", lambda: check_cards(browser, service, runner)),
+                ("fields and credit", lambda: (browser.log_in("admin"), check_fields(browser, player_id),
+                                               check_credit(browser, service, runner), browser.log_out())),
+                ("refusals", lambda: check_refusals(browser, service, player_id)),
+                ("pages", lambda: check_page_contents(browser, args.shots, player_id)),
+                ("expiry", lambda: check_expiry(browser, service)),
+            ]
+            for name, step in steps:
+                t = time.monotonic()
+                step()
+                print(f"console-in-browser: {name} ok ({time.monotonic() - t:.1f} s)")
+        finally:
+            if browser:
+                browser.quit()
+            service.stop()
+    print(f"console-in-browser: all ok in {time.monotonic() - started:.1f} s")
+
+
+def player_id_of(browser, player):
+    browser.log_in("admin")
+    status, body = browser.api("GET", "/players?q=" + urllib.parse.quote(player.nickname))
+    browser.log_out()
+    data = json.loads(body)
+    found = data if isinstance(data, list) else data["players"]
+    if status != 200 or len(found) != 1:
+        fail(f"searching {player.nickname} answered {status} {body}")
+    return found[0]["id"]
+
+
+if __name__ == "__main__":
+    sys.exit(main())
