@@ -286,8 +286,7 @@ def audit_rows(browser):
     status, body = browser.api("GET", "/audit")
     if status != 200:
         fail(f"the audit answered {status}: {body}")
-    data = json.loads(body)
-    return data if isinstance(data, list) else data["rows"]
+    return json.loads(body)["entries"]
 
 
 def check_roles(browser, service, player_id):
@@ -450,9 +449,9 @@ def check_refusals(browser, service, player_id):
         fail("a post from another origin opened a draw")
     rows = audit_rows(browser)
     refused = [r for r in rows if r.get("outcome") == "refused"]
-    if not any((r.get("staff_name") or r.get("staff")) == "viewer" for r in refused):
+    if not any(r.get("staff") == "viewer" for r in refused):
         fail(f"the viewer's refused change is not in the audit: {refused}")
-    if not any((r.get("staff_name") or r.get("staff")) == "admin" for r in refused):
+    if not any(r.get("staff") == "admin" for r in refused):
         fail(f"the post from another origin is not in the audit as refused: {refused}")
 
 
@@ -519,8 +518,7 @@ def player_id_of(browser, player):
     browser.log_in("admin")
     status, body = browser.api("GET", "/players?q=" + urllib.parse.quote(player.nickname))
     browser.log_out()
-    data = json.loads(body)
-    found = data if isinstance(data, list) else data["players"]
+    found = json.loads(body)["players"]
     if status != 200 or len(found) != 1:
         fail(f"searching {player.nickname} answered {status} {body}")
     return found[0]["id"]

@@ -16,7 +16,7 @@ export const rules = {
   reason: (text) => {
     const t = text.trim();
     if (t.length === 0) return 'Say why.';
-    if (t.length > 200) return 'A reason has at most 200 characters.';
+    if ([...t].length > 200) return 'A reason has at most 200 characters.';
     return null;
   },
   // Rupees with up to two decimals, 0.01 to 1,000,000 (the billing's credit).
@@ -46,7 +46,12 @@ export const rules = {
     if (t.length > 80) return 'A week\'s name has at most 80 characters.';
     return null;
   },
-  search: (text) => (text.trim().length === 0 ? 'Type a number or a nickname.' : null),
+  search: (text) => {
+    const t = text.trim();
+    if (t.length === 0) return 'Type a number or a nickname.';
+    if (t.length > 40) return 'A nickname search has at most 40 characters.';
+    return null;
+  },
 };
 
 export function rupeesToCents(text) { return Math.round(Number(text.trim()) * 100); }

@@ -61,7 +61,7 @@ export function autoTable(rows, empty) {
 }
 
 export function words(key) { return key.replace(/_/g, ' ').replace(/^./, (c) => c.toUpperCase()); }
-function isTime(key) { return /(^at$|_at$|time|^day$|^date$)/.test(key); }
+function isTime(key) { return /(^at$|_at$|time|^day$|^date$|^started$|^ended$|^created$|^opened$|^closed$)/.test(key); }
 
 export function shown(key, value) {
   if (value === undefined || value === null) return '';

@@ -8,14 +8,14 @@ export default {
   right: 'audit',
   async render(main) {
     const data = await get('/audit');
-    const rows = Array.isArray(data) ? data : data.rows || [];
+    const rows = data.entries || [];
     main.querySelector('.loading').remove();
     main.append(h('div', { class: 'card', id: 'audit-rows' }, table([
       { label: 'When', value: (r) => shown('at', r.at) },
-      { label: 'Who', value: (r) => r.staff_name ?? r.staff },
+      { label: 'Who', value: (r) => r.staff },
       { label: 'What', value: (r) => r.action },
       { label: 'Target', value: (r) => r.target },
-      { label: 'Before → after', value: (r) => `${json(r.before) || json(r.before_json) || '–'} → ${json(r.after) || json(r.after_json) || '–'}` },
+      { label: 'Before → after', value: (r) => `${json(r.before) || '–'} → ${json(r.after) || '–'}` },
       { label: 'Outcome', value: (r) => r.outcome },
       { label: 'From', value: (r) => r.address },
     ], rows, 'No audit row yet.')));

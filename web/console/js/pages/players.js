@@ -14,7 +14,7 @@ function searchForm(main, q) {
     submit: 'Search',
     send: ({ q: text }) => get('/players?q=' + encodeURIComponent(text.trim())),
     done: (data) => {
-      const list = Array.isArray(data) ? data : data.players || [];
+      const list = data.players || [];
       results.replaceChildren(table([
         { label: 'Player', value: playerLink },
         { label: 'Mobile', value: (p) => p.mobile },
@@ -37,21 +37,24 @@ async function profile(main, staff, id) {
     if (staff.may('audit')) main.querySelector('#player-profile').after(await lastAuditRow());
   };
   main.append(h('p', {}, h('a', { href: '#players' }, '← Search')));
-  const lists = ['best_scores', 'sessions', 'ledger', 'draw_numbers'];
+  const lists = ['sessions', 'ledger'];
   const plain = Object.entries(p).filter(([k, v]) => !lists.includes(k) && (typeof v !== 'object' || v === null));
   main.append(h('div', { class: 'card', id: 'player-profile' },
     h('h2', {}, p.name || p.mobile || p.id),
-    facts(plain.map(([k, v]) => [words(k), shown(k, v)]))));
+    facts(plain.map(([k, v]) => [words(k), shown(k, v)])),
+    h('h2', {}, 'This week\'s draw'),
+    p.draw ? facts([['Week', p.draw.label], ['Numbers', shown('numbers', p.draw.numbers) || 'none yet']])
+      : h('p', {}, 'No draw is open.')));
   if (staff.may('players')) main.append(changes(p, reload));
   for (const key of lists) {
-    main.append(h('div', { class: 'card', id: 'player-' + key.replace('_', '-') }, h('h2', {}, words(key)),
+    main.append(h('div', { class: 'card', id: 'player-' + key }, h('h2', {}, words(key)),
       autoTable(p[key] || [], 'None.')));
   }
 }
 
 async function lastAuditRow() {
   const data = await get('/audit?limit=1');
-  const rows = Array.isArray(data) ? data : data.rows || [];
+  const rows = data.entries || [];
   return h('div', { class: 'card', id: 'last-audit' }, h('h2', {}, 'Recorded in the audit'),
     autoTable(rows.slice(0, 1), 'The audit shows no row.'));
 }
