@@ -44,6 +44,8 @@ if(TARGET brisko-service)
   install(TARGETS brisko-service RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT service)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/brisko.toml DESTINATION ${CMAKE_INSTALL_FULL_SYSCONFDIR}/brisko
           COMPONENT service)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/web/console/ DESTINATION ${CMAKE_INSTALL_DATADIR}/brisko/console
+          COMPONENT service)
   configure_file(${BRISKO_PACKAGING_DIR}/brisko-service.service.in ${CMAKE_BINARY_DIR}/packaging/brisko-service.service
                  @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/brisko-service.service DESTINATION lib/systemd/system COMPONENT service)

@@ -99,6 +99,15 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
           WriteMetricsPage(out, {mRouter, *mServer, mDatabase->Writes(), *mWallet});
         });
   }
+
+  if (!mSettings.console.listen.empty()) {
+    std::string consoleHost;
+    std::uint16_t consolePort = 0;
+    if (!ParseConsoleAddress(mSettings.console.listen, consoleHost, consolePort)) {
+      throw std::invalid_argument("service.console.listen must be HOST:PORT or a port");
+    }
+    mConsole = std::make_unique<ConsoleEndpoint>(consoleHost, consolePort, *mContext);
+  }
 }
 
 GameService::~GameService() { Stop(); }
@@ -109,9 +118,11 @@ void GameService::Start() {
   mClaimRecovery->Start();
   mServer->Start();
   if (mMetrics) mMetrics->Start();
+  if (mConsole) mConsole->Start();
 }
 
 void GameService::Stop() {
+  if (mConsole) mConsole->Stop();
   if (mMetrics) mMetrics->Stop();
   mServer->Stop();
   mChangeFeed->Stop();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/config/ServiceSettings.h"
+#include "server/console/ConsoleEndpoint.h"
 #include "server/http/HttpServer.h"
 #include "server/leaderboard/ChangeFeed.h"
 #include "server/metrics/MetricsEndpoint.h"
@@ -44,6 +45,8 @@ class GameService {
   [[nodiscard]] std::uint16_t Port() const noexcept { return mServer->Port(); }
   // The metrics page's port; 0 when `metrics.listen` is empty.
   [[nodiscard]] std::uint16_t MetricsPort() const noexcept { return mMetrics ? mMetrics->Port() : 0; }
+  // The console's port; 0 when `console.listen` is empty.
+  [[nodiscard]] std::uint16_t ConsolePort() const noexcept { return mConsole ? mConsole->Port() : 0; }
   [[nodiscard]] Database& database() { return *mDatabase; }
   [[nodiscard]] AccountStore& accounts() { return *mAccounts; }
   [[nodiscard]] PlayStore& play() { return *mPlay; }
@@ -89,6 +92,7 @@ class GameService {
   Router mRouter;
   std::unique_ptr<HttpServer> mServer;
   std::unique_ptr<MetricsEndpoint> mMetrics;
+  std::unique_ptr<ConsoleEndpoint> mConsole;
 };
 
 // "host:port" of --listen; false when it is not one.

@@ -17,12 +17,15 @@ int main(int argc, char** argv) {
   std::string configFile;
   std::string db;
   std::string listen;
+  std::string console;
   app.add_option("--config", configFile,
                  "settings file (default: config/brisko.toml here, " BRISKO_INSTALLED_SETTINGS ", or the source tree's)")
       ->check(CLI::ExistingFile);
   app.add_option("--db", db, "sqlite:PATH or postgresql://... (default: the data folder's SQLite file)");
   auto* serve = app.add_subcommand("serve", "answer the game's calls over HTTP");
   serve->add_option("--listen", listen, "HOST:PORT (default: the settings' listen)");
+  serve->add_option("--console", console,
+                    "HOST:PORT or PORT (loopback) of the operator's console (default: the settings')");
   auto* admin = app.add_subcommand("admin", "operator commands on the service's database");
   AdminRequest request;
   AddAdminCommands(*admin, request);
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   if (admin->parsed()) return RunAdminCommand(request, settings, std::cout, std::cerr);
 
   if (!listen.empty()) settings.listen = listen;
+  if (!console.empty()) settings.console.listen = console;
   std::string host;
   std::uint16_t port = 0;
   if (!ParseListenAddress(settings.listen, host, port)) {
@@ -71,6 +75,8 @@ int main(int argc, char** argv) {
     std::cout << "brisko-service listening on " << host << ":" << service.Port() << std::endl;
     if (service.MetricsPort() != 0)
       std::cout << "brisko-service metrics on port " << service.MetricsPort() << std::endl;
+    if (service.ConsolePort() != 0)
+      std::cout << "brisko-service console on port " << service.ConsolePort() << std::endl;
     service.RunUntilSignalled();
   } catch (const std::exception& e) {
     std::cerr << "brisko-service: " << e.what() << "\n";

@@ -6,6 +6,7 @@
 #include "server/accounts/MobileNumber.h"
 #include "server/accounts/OperatorCalendar.h"
 #include "server/admin/AdminGroups.h"
+#include "server/admin/PlayerActions.h"
 #include "server/admin/ShownText.h"
 #include "server/auth/SecureRandom.h"
 #include "server/storage/AccountStore.h"
@@ -90,16 +91,8 @@ int UserCommand(const AdminRequest& r, Database& db, AccountStore& repo, std::os
     err << "--mobile is not a valid number\n";
     return kRefused;
   }
-  if (r.action == "block" || r.action == "unblock") {
-    bool found = false;
-    db.Writes().RunAndWait(
-        [&](Connection& c) { found = AccountStore::SetBlocked(c, *mobile, r.action == "block").has_value(); });
-    if (!found) {
-      err << "no player with number " << *mobile << "\n";
-      return kRefused;
-    }
-  }
-  const auto user = repo.FindUserByMobile(*mobile);
+  const auto user = r.action == "show" ? repo.FindUserByMobile(*mobile)
+                                       : SetPlayerBlocked(db, *mobile, r.action == "block");
   if (!user) {
     err << "no player with number " << *mobile << "\n";
     return kRefused;
@@ -170,7 +163,22 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
       ->add_option("mobile,--mobile", request.mobile, "the player's number")
       ->required();
 
-  for (CLI::App* group : {challenge, subscriber, user, card, balance, reward, draw, ledger}) {
+  auto* staff = admin.add_subcommand("staff", "the console's staff accounts")->require_subcommand(1);
+  auto* staffAdd = staff->add_subcommand("add", "add a staff account; its password is read from standard input");
+  staffAdd->add_option("name", request.staffName, "the staff name")->required();
+  staffAdd->add_option("--role", request.role, "viewer, support, draw_manager or admin")->required();
+  staff->add_subcommand("passwd", "set a new password, read from standard input; ends the account's sessions")
+      ->add_option("name", request.staffName, "the staff name")
+      ->required();
+  auto* staffRole = staff->add_subcommand("role", "change an account's role");
+  staffRole->add_option("name", request.staffName, "the staff name")->required();
+  staffRole->add_option("role", request.role, "viewer, support, draw_manager or admin")->required();
+  staff->add_subcommand("remove", "disable an account and end its sessions (the audit keeps its name)")
+      ->add_option("name", request.staffName, "the staff name")
+      ->required();
+  staff->add_subcommand("list", "the staff accounts");
+
+  for (CLI::App* group : {challenge, subscriber, user, card, balance, reward, draw, ledger, staff}) {
     // --create-db may also follow the command.
     group->fallthrough();
     for (CLI::App* action : group->get_subcommands({})) action->fallthrough();
@@ -200,6 +208,7 @@ int RunAdminCommand(const AdminRequest& request, const ServiceSettings& settings
     if (request.group == "user") return UserCommand(request, *db, accounts, out, err);
     if (request.group == "reward") return RunRewardCommand(request, context);
     if (request.group == "draw") return RunDrawCommand(request, context);
+    if (request.group == "staff") return RunStaffCommand(request, context);
     return RunWalletCommand(request, context);
   } catch (const std::invalid_argument& e) {
     err << e.what() << "\n";

@@ -23,7 +23,8 @@ struct AdminRequest {
   std::int64_t count = 0, lives = 0;
   std::string rupees;  // balance credit, e.g. "250" or "99.50"
   std::optional<std::int64_t> budgetMb;
-  std::string label;  // draw open
+  std::string label;            // draw open
+  std::string staffName, role;  // staff; passwords come on standard input
   // A missing SQLite file is refused (a mistyped --db) unless this is set.
   bool createDatabase = false;
 };

@@ -24,5 +24,6 @@ inline constexpr int kAdminDatabaseFailed = 3;
 int RunWalletCommand(const AdminRequest& request, AdminContext& context);  // card, balance, ledger
 int RunRewardCommand(const AdminRequest& request, AdminContext& context);  // reward budget
 int RunDrawCommand(const AdminRequest& request, AdminContext& context);    // draw open, run, show
+int RunStaffCommand(const AdminRequest& request, AdminContext& context);   // staff add, passwd, role, remove, list
 
 }  // namespace brisko

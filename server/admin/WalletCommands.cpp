@@ -7,9 +7,9 @@
 
 #include "server/accounts/MobileNumber.h"
 #include "server/admin/AdminGroups.h"
+#include "server/admin/PlayerActions.h"
 #include "server/auth/PinHash.h"
 #include "server/auth/SecureRandom.h"
-#include "server/gateways/LedgerBillingGateway.h"
 #include "server/storage/AccountStore.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
@@ -19,32 +19,10 @@
 namespace brisko {
 namespace {
 
-constexpr std::int64_t kMostCents = 1'000'000'00;
 constexpr std::size_t kCardsPerTransaction = 1000;
 constexpr auto kBetweenBatches = std::chrono::milliseconds(20);
 
-// "250" or "99.5" or "99.50" rupees, in cents; nothing for anything else.
-std::optional<std::int64_t> Cents(const std::string& text) {
-  const std::size_t dot = text.find('.');
-  const std::string whole = text.substr(0, dot);
-  const std::string part = dot == std::string::npos ? "" : text.substr(dot + 1);
-  const auto digits = [](const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (whole.empty() || whole.size() > 7 || !digits(whole) || part.size() > 2 || !digits(part)) return std::nullopt;
-  if (dot != std::string::npos && part.empty()) return std::nullopt;
-  const std::int64_t cents = std::stoll(whole) * 100 +
-                             (part.empty() ? 0 : std::stoll(part) * (part.size() == 1 ? 10 : 1));
-  if (cents < 1 || cents > kMostCents) return std::nullopt;
-  return cents;
-}
-
-std::string Rupees(std::int64_t cents) {
-  std::ostringstream text;
-  text << (cents < 0 ? "-" : "") << std::llabs(cents) / 100 << "." << std::setw(2) << std::setfill('0')
-       << std::llabs(cents) % 100;
-  return text.str();
-}
+std::string Rupees(std::int64_t cents) { return CentsAsRupees(cents); }
 
 int IssueCards(const AdminRequest& r, AdminContext& ctx) {
   struct Card {
@@ -91,13 +69,12 @@ int IssueCards(const AdminRequest& r, AdminContext& ctx) {
 
 int BalanceCommand(const AdminRequest& r, AdminContext& ctx, const std::string& mobile) {
   if (r.action == "credit") {
-    const auto cents = Cents(r.rupees);
+    const auto cents = RupeesToCents(r.rupees);
     if (!cents) {
       ctx.err << "--amount must be rupees from 0.01 to 1000000, with two decimals at most\n";
       return kAdminRefused;
     }
-    LedgerBillingGateway billing(ctx.database);
-    switch (billing.Credit({"admin-" + RandomHex(8), mobile, *cents})) {
+    switch (CreditPrepaidLine(ctx.database, mobile, *cents)) {
       case BillingResult::Done: break;
       case BillingResult::WrongLine: ctx.err << mobile << " is not a prepaid line\n"; return kAdminRefused;
       default: ctx.err << "no subscriber " << mobile << "\n"; return kAdminRefused;

@@ -59,6 +59,19 @@ struct DrawSettings {
   std::int64_t autoPayoutLimit = 5000;
 };
 
+// [service.console]: the operator's console, a web page and its JSON API
+// on an address of their own.
+struct ConsoleSettings {
+  std::string listen;      // HOST:PORT or a bare port (loopback); empty: no console
+  std::string pages;       // the folder of its pages; empty: the built-in default
+  int idleSeconds = 1800;  // a staff session ends after this long unused
+  // Password hashing cost: "moderate" (logins take a moment) or
+  // "interactive" (cheaper, for tests).
+  std::string passwordLimits = "moderate";
+  int loginsPerNamePerMinute = 5;
+  int loginsPerAddressPerMinute = 30;
+};
+
 // Everything the service reads from the [service] tables of the settings
 // file, plus the two things it shares with the game: the signing texts and
 // the version-check path.
@@ -131,6 +144,7 @@ struct ServiceSettings {
   int postgresWriters = 16;
 
   RewardSettings rewards;
+  ConsoleSettings console;
   WalletSettings wallet;
   DrawSettings draw;
 

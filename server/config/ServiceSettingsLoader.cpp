@@ -252,6 +252,15 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Integer("service.review_status", s.reviewStatus, 200, 202);
   r.Text("service.access_log", s.accessLog);
   r.Text("service.metrics.listen", s.metricsListen);
+  r.Text("service.console.listen", s.console.listen);
+  r.Text("service.console.pages", s.console.pages);
+  r.Integer("service.console.idle_seconds", s.console.idleSeconds, 1, 7 * 24 * 3600);
+  r.Text("service.console.password_limits", s.console.passwordLimits);
+  if (s.console.passwordLimits != "moderate" && s.console.passwordLimits != "interactive") {
+    r.Fail("service.console.password_limits", "must be \"moderate\" or \"interactive\"");
+  }
+  r.Integer("service.console.logins_per_name_per_minute", s.console.loginsPerNamePerMinute, 1, 1000);
+  r.Integer("service.console.logins_per_address_per_minute", s.console.loginsPerAddressPerMinute, 1, 100000);
 
   r.Integer("service.http.max_header_bytes", s.maxHeaderBytes, 1024, 1 << 20);
   r.Integer("service.http.max_body_bytes", s.maxBodyBytes, 256, 1 << 20);

@@ -22,6 +22,11 @@ void Router::Prefix(http::verb method, std::string prefix, RouteHandler handler,
   mPrefixes.push_back({method, std::move(prefix), segments, std::move(handler), index});
 }
 
+void Router::Fallback(RouteHandler handler) {
+  mFallbackIndex = mRequests.AddRoute("ANY", "*");
+  mFallback = std::move(handler);
+}
+
 HttpReply ErrorReply(unsigned status, std::string_view message) {
   HttpReply reply;
   reply.status = status;
@@ -63,6 +68,11 @@ asio::awaitable<HttpReply> Router::Dispatch(HttpRequest request) const {
       if (std::find(allowed.begin(), allowed.end(), route.method) == allowed.end()) allowed.push_back(route.method);
     }
     if (match != nullptr) break;
+  }
+  Route fallback;
+  if (match == nullptr && mFallback) {
+    fallback = {request.method, "*", 0, mFallback, mFallbackIndex};
+    match = &fallback;
   }
   if (match == nullptr) {
     if (allowed.empty()) co_return ErrorReply(404, "no such path");

@@ -18,6 +18,9 @@ class Router {
  public:
   void Exact(http::verb method, std::string path, RouteHandler handler);
   void Prefix(http::verb method, std::string prefix, RouteHandler handler, int segments = 1);
+  // Answers every request no route takes, instead of 404 and 405 (a
+  // server whose paths are its own, like the console's).
+  void Fallback(RouteHandler handler);
 
   // Runs the matching route; never throws (a failing route answers 500).
   asio::awaitable<HttpReply> Dispatch(HttpRequest request) const;
@@ -37,6 +40,8 @@ class Router {
 
   std::vector<Route> mExact;
   std::vector<Route> mPrefixes;
+  RouteHandler mFallback;
+  int mFallbackIndex = -1;
   // Counting is lock-free and changes nothing a dispatch reads.
   mutable RequestMetrics mRequests;
 };

@@ -16,6 +16,13 @@ struct HttpRequest {
   std::string_view contentType;
   std::string_view body;
   std::string_view remoteAddress;
+  // What the operator's console reads: its session cookie, where a change
+  // came from, its CSRF token, and whether a proxy took it over TLS.
+  std::string_view cookie;
+  std::string_view origin;
+  std::string_view host;
+  std::string_view csrfToken;       // X-CSRF-Token
+  std::string_view forwardedProto;  // X-Forwarded-Proto
 };
 
 }  // namespace brisko

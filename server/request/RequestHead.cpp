@@ -55,6 +55,11 @@ HttpRequest ViewOf(const WireRequest& request, std::string_view remoteAddress) {
   view.contentType = ToStd(request[http::field::content_type]);
   view.body = request.body();
   view.remoteAddress = remoteAddress;
+  if (request.count(http::field::cookie) == 1) view.cookie = ToStd(request[http::field::cookie]);
+  view.origin = ToStd(request[http::field::origin]);
+  view.host = ToStd(request[http::field::host]);
+  view.csrfToken = ToStd(request["X-CSRF-Token"]);
+  view.forwardedProto = ToStd(request["X-Forwarded-Proto"]);
   return view;
 }
 

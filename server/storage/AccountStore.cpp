@@ -31,6 +31,20 @@ std::optional<UserRecord> AccountStore::FindUserByMobile(const std::string& mobi
   return QueryUser(*mDatabase.Read(), q::kUserByMobile, mobile);
 }
 
+std::vector<UserRecord> AccountStore::FindUsersNamed(const std::string& part, int limit) {
+  std::string pattern = "%";
+  for (const char c : part) {
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower == '%' || lower == '_' || lower == '\\') pattern += '\\';
+    pattern += lower;
+  }
+  pattern += '%';
+  std::vector<UserRecord> users;
+  mDatabase.Read()->Run(q::kUsersNamedLike, {pattern, std::int64_t{limit}},
+                        [&](const SqlRow& row) { users.push_back(ReadUser(row)); });
+  return users;
+}
+
 std::optional<Subscriber> AccountStore::FindSubscriber(const std::string& mobile) {
   return QuerySubscriber(*mDatabase.Read(), mobile);
 }

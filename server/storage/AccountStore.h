@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/storage/Connection.h"
 #include "server/storage/Database.h"
@@ -21,6 +22,8 @@ class AccountStore {
   [[nodiscard]] std::optional<UserRecord> FindUser(const std::string& id);
   [[nodiscard]] std::optional<UserRecord> FindUserByMobile(const std::string& mobile);
   [[nodiscard]] std::optional<Subscriber> FindSubscriber(const std::string& mobile);
+  // Players whose name holds `part` (any case), by name.
+  [[nodiscard]] std::vector<UserRecord> FindUsersNamed(const std::string& part, int limit);
   [[nodiscard]] std::optional<std::string> MobileOf(const std::string& userId);
 
   struct LoginInput {

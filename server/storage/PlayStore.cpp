@@ -13,15 +13,17 @@ namespace {
 
 namespace q = queries::play;
 
+PlaySessionRecord ReadPlaySession(const SqlRow& row) {
+  return PlaySessionRecord{row.Text(0),
+                           row.Text(1),
+                           row.Int(2),
+                           !row.IsNull(3),
+                           row.IsNull(4) ? std::string() : row.Text(4),
+                           row.IsNull(5) ? 0 : row.Int(5)};
+}
+
 std::optional<PlaySessionRecord> QueryPlaySession(Connection& c, const std::string& id) {
-  return QueryOne(c, q::kSessionById, {id}, [](const SqlRow& row) {
-    return PlaySessionRecord{row.Text(0),
-                             row.Text(1),
-                             row.Int(2),
-                             !row.IsNull(3),
-                             row.IsNull(4) ? std::string() : row.Text(4),
-                             row.IsNull(5) ? 0 : row.Int(5)};
-  });
+  return QueryOne(c, q::kSessionById, {id}, ReadPlaySession);
 }
 
 // A start time at or before which the score is plausible for certain (a
@@ -39,6 +41,13 @@ std::optional<std::int64_t> SurelyPlausibleStart(std::int64_t score, std::int64_
 
 std::optional<PlaySessionRecord> PlayStore::FindPlaySession(const std::string& id) {
   return QueryPlaySession(*mDatabase.Read(), id);
+}
+
+std::vector<PlaySessionRecord> PlayStore::RecentSessions(const std::string& userId, int limit) {
+  std::vector<PlaySessionRecord> sessions;
+  mDatabase.Read()->Run(q::kRecentSessionsOfUser, {userId, std::int64_t{limit}},
+                        [&](const SqlRow& row) { sessions.push_back(ReadPlaySession(row)); });
+  return sessions;
 }
 
 void PlayStore::StartPlay(Connection& c, const StartInput& in) {

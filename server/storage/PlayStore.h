@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/storage/Connection.h"
 #include "server/storage/Database.h"
@@ -18,6 +19,8 @@ class PlayStore {
   explicit PlayStore(Database& database) : mDatabase(database) {}
 
   [[nodiscard]] std::optional<PlaySessionRecord> FindPlaySession(const std::string& id);
+  // A player's latest sessions, newest first.
+  [[nodiscard]] std::vector<PlaySessionRecord> RecentSessions(const std::string& userId, int limit);
 
   struct StartInput {
     std::string sessionId;

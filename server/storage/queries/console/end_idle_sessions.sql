@@ -1,0 +1,1 @@
+DELETE FROM staff_sessions WHERE last_seen < $1

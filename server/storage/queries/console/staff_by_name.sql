@@ -1,0 +1,1 @@
+SELECT name, role, password_hash, created_at, disabled FROM staff WHERE name = $1
