@@ -37,7 +37,7 @@ import urllib.parse
 from pathlib import Path
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -87,6 +87,11 @@ class Service:
             (r'^min_score = .*', 'min_score = 40'),
             (r'^highest_number = .*', 'highest_number = 6'),
             (r'^prizes_by_matches = .*', 'prizes_by_matches = [0, 100, 200, 300, 400, 500, 600]'),
+            # Cheap password hashes, and room for the many logins of one run.
+            (r'^password_limits = .*', 'password_limits = "interactive"'),
+            (r'^logins_per_name_per_minute = .*', 'logins_per_name_per_minute = 1000'),
+            (r'^logins_per_address_per_minute = 30$', 'logins_per_address_per_minute = 1000'),
+            (r'^pages = .*', f'pages = "{REPO}/web/console"'),
         ]:
             settings, found = re.subn(pattern, value, settings, flags=re.M)
             if found != 1:
@@ -210,7 +215,9 @@ class Browser:
 
     def until(self, condition, message, timeout=WAIT_S):
         try:
-            return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(lambda d: condition())
+            # A page drawn anew while it is looked at leaves stale elements: look again.
+            return WebDriverWait(self.driver, timeout, poll_frequency=0.05,
+                                 ignored_exceptions=[StaleElementReferenceException]).until(lambda d: condition())
         except TimeoutException:
             fail(f"{message} (waited {timeout} s; page {self.driver.current_url})")
 
@@ -218,7 +225,10 @@ class Browser:
         return self.until(lambda: self.visible(css), message or f"no {css} on the page")
 
     def visible(self, css):
-        shown = [e for e in self.driver.find_elements(By.CSS_SELECTOR, css) if e.is_displayed()]
+        try:
+            shown = [e for e in self.driver.find_elements(By.CSS_SELECTOR, css) if e.is_displayed()]
+        except StaleElementReferenceException:
+            return None
         return shown[0] if shown else None
 
     def text(self, css="main"):
@@ -359,13 +369,23 @@ def check_block(browser, service, player, player_id):
     browser.fill("#block-form", {"reason": "cheating"})
     browser.until(lambda: browser.visible("#block-form") is None and browser.visible("#player-changes button"),
                   "the profile did not show the player as blocked")
-    status, _ = player.call("POST", "/v2/play")
-    if status != 403:
-        fail(f"a blocked player's start of play answered {status}, not 403")
+    # The block reaches the game's token checks within change_poll_ms (100).
+    refused_within(player, 403, "a blocked player's start of play")
     browser.press("Unblock")
     browser.find("#block-form", "the player was not unblocked")
-    player.start()
+    refused_within(player, 201, "an unblocked player's start of play")
     browser.log_out()
+
+
+def refused_within(player, wanted, what, seconds=2):
+    deadline = time.monotonic() + seconds
+    while True:
+        status, body = player.call("POST", "/v2/play")
+        if status == wanted:
+            return
+        if time.monotonic() > deadline:
+            fail(f"{what} answered {status}, not {wanted}, for {seconds} s: {body}")
+        time.sleep(0.05)
 
 
 def check_draw(browser, service, player):
@@ -458,7 +478,7 @@ def check_refusals(browser, service, player_id):
 def check_expiry(browser, service):
     browser.open("today")
     service.admin("staff", "passwd", "admin", stdin=PASSWORD + "\n")
-    browser.driver.find_element(By.ID, "nav-players").click()
+    browser.driver.find_element(By.ID, "nav-audit").click()
     browser.find("#login-form", "an ended session did not lead back to the login page")
     if "ended" not in browser.text("#login-form"):
         fail(f"the login page does not say the session ended: {browser.text('#login-form')!r}")
@@ -468,14 +488,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--service", default=str(REPO / "build" / "server" / "brisko-service"))
     parser.add_argument("--shots", help="a folder for the pages' screenshots")
+    parser.add_argument("--steps", help="only these steps, comma-separated (while working on one)")
     args = parser.parse_args()
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="console-") as work:
         service = Service(args.service, work)
-        for role in ROLES:
-            service.admin("staff", "add", role, "--role", role, stdin=PASSWORD + "\n")
+        # The first command makes the database, as an operator's first one does.
+        for n, role in enumerate(ROLES):
+            create = ["--create-db"] if n == 0 else []
+            service.admin("staff", "add", role, "--role", role, *create, stdin=PASSWORD + "\n")
         service.admin("subscriber", "add", "--mobile", "0771000001", "--location", "Colombo")
         service.admin("subscriber", "add", "--mobile", "0771000002", "--location", "Kandy")
         service.start()
@@ -504,6 +527,8 @@ def main():
                 ("expiry", lambda: check_expiry(browser, service)),
             ]
             for name, step in steps:
+                if args.steps and name not in args.steps.split(","):
+                    continue
                 t = time.monotonic()
                 step()
                 print(f"console-in-browser: {name} ok ({time.monotonic() - t:.1f} s)")
