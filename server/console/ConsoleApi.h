@@ -117,5 +117,6 @@ class ConsoleApi {
 // The groups of the API, one file each.
 void AddStaffApi(ConsoleApi& api);   // audit log, staff accounts
 void AddPlayerApi(ConsoleApi& api);  // search, profile, block, credit
+void AddDrawApi(ConsoleApi& api);    // the current draw, open, run
 
 }  // namespace brisko

@@ -14,6 +14,7 @@ ConsoleEndpoint::ConsoleEndpoint(const std::string& host, std::uint16_t port, Se
       mPages(ConsolePagesFolder(service.settings.console.pages)) {
   AddStaffApi(mApi);
   AddPlayerApi(mApi);
+  AddDrawApi(mApi);
   mRouter.Fallback([this](const HttpRequest& request) { return Answer(request); });
   HttpServerOptions options;
   options.host = host;

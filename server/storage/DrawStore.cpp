@@ -179,9 +179,9 @@ void DrawStore::OpenDraw(Connection& c, const std::string& id, const std::string
 
 bool DrawStore::CloseDraw(Connection& c, const std::string& id) { return c.Run(q::kCloseDraw, {id}) == 1; }
 
-std::int64_t DrawStore::FinishDraw(Connection& c, const std::string& id, const std::vector<int>& winning,
-                                   const std::vector<std::int64_t>& prizesByMatches, std::int64_t now) {
-  if (c.Run(q::kFinishDraw, {id, JoinNumbers(winning), now}) != 1) return 0;
+std::optional<std::int64_t> DrawStore::FinishDraw(Connection& c, const std::string& id, const std::vector<int>& winning,
+                                                  const std::vector<std::int64_t>& prizesByMatches, std::int64_t now) {
+  if (c.Run(q::kFinishDraw, {id, JoinNumbers(winning), now}) != 1) return std::nullopt;
   std::map<std::string, std::vector<int>> held;
   c.Run(q::kNumbersOfDraw, {id}, [&](const SqlRow& row) { held[row.Text(0)].push_back(static_cast<int>(row.Int(1))); });
   std::int64_t prizes = 0;

@@ -91,9 +91,10 @@ class DrawStore {
   // From open to closed: no number is earned or spent in it any more.
   static bool CloseDraw(Connection& c, const std::string& id);
   // A closed draw gets its winning numbers and the prizes they win, by
-  // `prizesByMatches`; the number of prizes.
-  static std::int64_t FinishDraw(Connection& c, const std::string& id, const std::vector<int>& winning,
-                                 const std::vector<std::int64_t>& prizesByMatches, std::int64_t now);
+  // `prizesByMatches`; the number of prizes, or nothing when the draw was
+  // not closed (another run finished it first).
+  static std::optional<std::int64_t> FinishDraw(Connection& c, const std::string& id, const std::vector<int>& winning,
+                                                const std::vector<std::int64_t>& prizesByMatches, std::int64_t now);
 
   struct ClaimInput {
     std::string userId;

@@ -1,0 +1,353 @@
+#include "ServiceFixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "server/console/StaffAccounts.h"
+#include "server/storage/DrawStore.h"
+
+namespace brisko::testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kPassword = "a long enough passphrase";
+
+// A signed-in staff member: the session cookie and its CSRF token.
+struct StaffSession {
+  std::string cookie;
+  std::string csrf;
+};
+
+class Console : public ServiceTest {
+ protected:
+  void SetUp() override {
+    ServiceTest::SetUp();
+    if (!mService) return;
+    StartConsole();
+  }
+
+  void StartConsole(const std::function<void(ServiceSettings&)>& adjust = {}) {
+    mPages = mDir / "pages";
+    std::filesystem::create_directories(mPages);
+    std::ofstream(mPages / "index.html") << "<p>console</p>";
+    StartService([&](ServiceSettings& s) {
+      s.console.listen = "127.0.0.1:0";
+      s.console.pages = mPages.string();
+      s.console.passwordLimits = "interactive";
+      if (adjust) adjust(s);
+    });
+    mConsole = std::make_unique<httplib::Client>("127.0.0.1", mService->ConsolePort());
+    mConsole->set_read_timeout(15, 0);
+  }
+
+  void AddStaff(const std::string& name, const std::string& role) {
+    StaffAccounts accounts(mService->database(), PasswordLimits::Interactive);
+    ASSERT_EQ(accounts.Add(name, role, kPassword).problem, "");
+  }
+
+  httplib::Result LoginRequest(const std::string& name, const std::string& password) {
+    return mConsole->Post("/admin/api/login", json{{"name", name}, {"password", password}}.dump(), "application/json");
+  }
+
+  StaffSession Login(const std::string& name) {
+    auto reply = LoginRequest(name, kPassword);
+    EXPECT_EQ(reply->status, 200) << reply->body;
+    const std::string setCookie = reply->get_header_value("Set-Cookie");
+    return {setCookie.substr(0, setCookie.find(';')), json::parse(reply->body).at("csrf").get<std::string>()};
+  }
+
+  httplib::Headers HeadersOf(const StaffSession& session, bool withCsrf = true) {
+    httplib::Headers headers{{"Cookie", session.cookie}};
+    if (withCsrf) headers.emplace("X-CSRF-Token", session.csrf);
+    return headers;
+  }
+
+  httplib::Result Call(const std::string& method, const std::string& path, const StaffSession& session,
+                       const json& body = json::object(), httplib::Headers headers = {}) {
+    if (headers.empty()) headers = HeadersOf(session);
+    if (method == "GET") return mConsole->Get(path.c_str(), headers);
+    if (method == "PUT") return mConsole->Put(path.c_str(), headers, body.dump(), "application/json");
+    if (method == "DELETE") return mConsole->Delete(path.c_str(), headers, body.dump(), "application/json");
+    return mConsole->Post(path.c_str(), headers, body.dump(), "application/json");
+  }
+
+  // The audit rows, newest first, as an admin reads them.
+  json AuditRows() {
+    StaffAccounts(mService->database(), PasswordLimits::Interactive).Add("auditor", "viewer", kPassword);
+    auto reply = Call("GET", "/admin/api/audit", Login("auditor"));
+    return json::parse(reply->body).at("entries");
+  }
+
+  std::filesystem::path mPages;
+  std::unique_ptr<httplib::Client> mConsole;
+};
+BRISKO_ON_BOTH_BACKENDS(Console);
+
+TEST_P(Console, EachRoleMayDoWhatItsRightsSayAndNoMore) {
+  LoginAs("771234512");
+  const std::string player = UserIdOf("771234512");
+  for (const char* role : {"viewer", "support", "draw_manager", "admin"}) AddStaff(role, role);
+  struct Case {
+    std::string method, path;
+    json body;
+    std::set<std::string> allowed;
+  };
+  const std::vector<Case> cases = {
+      {"GET", "/admin/api/players?q=771234512", {}, {"viewer", "support", "draw_manager", "admin"}},
+      {"GET", "/admin/api/players/" + player, {}, {"viewer", "support", "draw_manager", "admin"}},
+      {"GET", "/admin/api/draws", {}, {"viewer", "support", "draw_manager", "admin"}},
+      {"GET", "/admin/api/audit", {}, {"viewer", "admin"}},
+      {"GET", "/admin/api/staff", {}, {"admin"}},
+      {"POST", "/admin/api/players/" + player + "/unblock", json::object(), {"support", "admin"}},
+      {"POST",
+       "/admin/api/players/" + player + "/credit",
+       {{"amount_cents", 100}, {"reason", "goodwill"}},
+       {"support", "admin"}},
+      {"POST", "/admin/api/staff", {{"name", "newcomer"}, {"role", "viewer"}, {"password", kPassword}}, {"admin"}},
+  };
+  for (const char* role : {"viewer", "support", "draw_manager", "admin"}) {
+    const StaffSession session = Login(role);
+    for (const Case& c : cases) {
+      auto reply = Call(c.method, c.path, session, c.body);
+      ASSERT_TRUE(reply) << c.path;
+      if (c.allowed.count(role) != 0) {
+        EXPECT_LT(reply->status, 300) << role << " " << c.method << " " << c.path << ": " << reply->body;
+      } else {
+        EXPECT_EQ(reply->status, 403) << role << " " << c.method << " " << c.path;
+      }
+    }
+    // Numbers are masked for roles that may not see them.
+    auto found = json::parse(Call("GET", "/admin/api/players?q=0771234512", session)->body);
+    ASSERT_EQ(found["players"].size(), 1U) << role;
+    const bool seesNumbers = std::string(role) == "support" || std::string(role) == "admin";
+    EXPECT_EQ(found["players"][0]["mobile"], seesNumbers ? "771234512" : "77*****12") << role;
+  }
+  // Opening a draw: draw managers and admins only (one draw at a time).
+  EXPECT_EQ(Call("POST", "/admin/api/draws", Login("support"), {{"label", "Week 1"}})->status, 403);
+  EXPECT_EQ(Call("POST", "/admin/api/draws", Login("draw_manager"), {{"label", "Week 1"}})->status, 201);
+  EXPECT_EQ(Call("POST", "/admin/api/draws", Login("admin"), {{"label", "Week 2"}})->status, 409);
+}
+
+TEST_P(Console, ChangesWithoutTheCsrfTokenOrFromAnotherOriginAreRefusedAndAudited) {
+  LoginAs("771234512");
+  const std::string player = UserIdOf("771234512");
+  AddStaff("sam", "support");
+  const StaffSession sam = Login("sam");
+  const std::string block = "/admin/api/players/" + player + "/block";
+  const json reason = {{"reason", "abuse"}};
+  const std::string console = "http://127.0.0.1:" + std::to_string(mService->ConsolePort());
+
+  EXPECT_EQ(Call("POST", block, sam, reason, HeadersOf(sam, false))->status, 403);
+  EXPECT_EQ(Call("POST", block, sam, reason, {{"Cookie", sam.cookie}, {"X-CSRF-Token", std::string(64, '0')}})->status,
+            403);
+  EXPECT_EQ(Call("POST", block, sam, reason,
+                 {{"Cookie", sam.cookie}, {"X-CSRF-Token", sam.csrf}, {"Origin", "http://evil.example"}})
+                ->status,
+            403);
+  EXPECT_FALSE(mService->accounts().FindUser(player)->blocked);
+  EXPECT_EQ(
+      Call("POST", block, sam, reason, {{"Cookie", sam.cookie}, {"X-CSRF-Token", sam.csrf}, {"Origin", console}})->status,
+      200);
+
+  const json rows = AuditRows();
+  int refused = 0;
+  for (const json& row : rows) refused += row["outcome"] == "refused" && row["action"] == "player block";
+  EXPECT_EQ(refused, 3);
+  const auto done = std::find_if(rows.begin(), rows.end(),
+                                 [](const json& r) { return r["outcome"] == "done" && r["action"] == "player block"; });
+  ASSERT_NE(done, rows.end());
+  EXPECT_EQ((*done)["staff"], "sam");
+  EXPECT_EQ((*done)["target"], player);
+  EXPECT_EQ((*done)["before"]["blocked"], false);
+  EXPECT_EQ((*done)["after"]["blocked"], true);
+  EXPECT_EQ((*done)["after"]["reason"], "abuse");
+}
+
+TEST_P(Console, TheSessionCookieIsStrictAndOnlyItsHashIsStored) {
+  AddStaff("ada", "admin");
+  auto reply = LoginRequest("ada", kPassword);
+  ASSERT_EQ(reply->status, 200);
+  const std::string cookie = reply->get_header_value("Set-Cookie");
+  for (const char* part : {"HttpOnly", "SameSite=Strict", "Path=/"}) EXPECT_NE(cookie.find(part), std::string::npos);
+  EXPECT_EQ(cookie.find("Secure"), std::string::npos) << "plain HTTP";
+  const std::string token = cookie.substr(cookie.find('=') + 1, 64);
+  EXPECT_EQ(Count("staff_sessions", "token_hash = '" + token + "'"), 0);
+  EXPECT_EQ(Count("staff_sessions"), 1);
+  EXPECT_EQ(Count("staff", "password_hash LIKE '$argon2id$%'"), 1);
+
+  // Behind a TLS proxy the cookie is Secure.
+  auto tls = mConsole->Post("/admin/api/login", {{"X-Forwarded-Proto", "https"}},
+                            json{{"name", "ada"}, {"password", kPassword}}.dump(), "application/json");
+  EXPECT_NE(tls->get_header_value("Set-Cookie").find("; Secure"), std::string::npos);
+
+  const StaffSession ada = Login("ada");
+  auto me = json::parse(Call("GET", "/admin/api/me", ada)->body);
+  EXPECT_EQ(me["name"], "ada");
+  EXPECT_EQ(me["role"], "admin");
+  EXPECT_EQ(me["csrf"], ada.csrf);
+  EXPECT_EQ(Call("POST", "/admin/api/logout", ada)->status, 200);
+  EXPECT_EQ(Call("GET", "/admin/api/me", ada)->status, 401);
+}
+
+TEST_P(Console, AnIdleSessionEnds) {
+  StartConsole([](ServiceSettings& s) { s.console.idleSeconds = 1; });
+  AddStaff("ada", "admin");
+  const StaffSession ada = Login("ada");
+  // Each call keeps it alive.
+  for (int i = 0; i < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Call("GET", "/admin/api/me", ada)->status, 200) << i;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  auto reply = Call("GET", "/admin/api/me", ada);
+  EXPECT_EQ(reply->status, 401);
+  EXPECT_NE(reply->body.find("error"), std::string::npos);
+}
+
+TEST_P(Console, LoginAttemptsAreLimitedPerNameAndPerAddress) {
+  StartConsole([](ServiceSettings& s) {
+    s.console.loginsPerNamePerMinute = 3;
+    s.console.loginsPerAddressPerMinute = 6;
+  });
+  AddStaff("ada", "admin");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LoginRequest("ada", "wrong password!")->status, 401) << i;
+  // The fourth in the minute is refused, even with the right password.
+  EXPECT_EQ(LoginRequest("ada", kPassword)->status, 429);
+  // The refused attempt counted for the address too: two are left of its six.
+  EXPECT_EQ(LoginRequest("bob", "wrong password!")->status, 401);
+  EXPECT_EQ(LoginRequest("cy", "wrong password!")->status, 401);
+  EXPECT_EQ(LoginRequest("dee", "wrong password!")->status, 429);
+}
+
+TEST_P(Console, OfTwoStaffRunningTheDrawAtOnceOneWins) {
+  AddStaff("one", "draw_manager");
+  AddStaff("two", "admin");
+  const std::string draw = OpenDraw();
+  const std::vector<StaffSession> staff = {Login("one"), Login("two")};
+  std::vector<std::string> bodies(2);
+  const auto statuses = AllAtOnce(mService->ConsolePort(), 2, [&](httplib::Client& client, int i) {
+    client.set_read_timeout(15, 0);
+    auto reply = client.Post(("/admin/api/draws/" + draw + "/run").c_str(),
+                             HeadersOf(staff[static_cast<std::size_t>(i)]), "{}", "application/json");
+    if (reply) bodies[static_cast<std::size_t>(i)] = reply->body;
+    return reply;
+  });
+  EXPECT_EQ(std::multiset<int>(statuses.begin(), statuses.end()), (std::multiset<int>{200, 409}));
+  const std::size_t loser = statuses[0] == 409 ? 0 : 1;
+  EXPECT_EQ(json::parse(bodies[loser])["error"], "the draw was already run");
+  EXPECT_EQ(mService->draws().CurrentDraw()->state, "drawn");
+  // And once it is drawn, a late run says the same.
+  EXPECT_EQ(Call("POST", "/admin/api/draws/" + draw + "/run", staff[0])->status, 409);
+}
+
+TEST_P(Console, ABlockedPlayersNextGameCallIsRefused) {
+  const std::string token = LoginAs("771234512");
+  ASSERT_EQ(Post("/v2/play", "", token)->status, 201);
+  AddStaff("sam", "support");
+  const StaffSession sam = Login("sam");
+  const std::string player = UserIdOf("771234512");
+  auto blocked = Call("POST", "/admin/api/players/" + player + "/block", sam, {{"reason", "cheating"}});
+  ASSERT_EQ(blocked->status, 200) << blocked->body;
+  EXPECT_EQ(json::parse(blocked->body)["blocked"], true);
+  EXPECT_TRUE(WaitUntil([&] { return Post("/v2/play", "", token)->status == 403; }));
+  ASSERT_EQ(Call("POST", "/admin/api/players/" + player + "/unblock", sam)->status, 200);
+  EXPECT_TRUE(WaitUntil([&] { return Post("/v2/play", "", token)->status == 201; }));
+}
+
+TEST_P(Console, BadInputIsRefusedFieldByFieldAndChangesNothing) {
+  LoginAs("771234512");
+  const std::string player = UserIdOf("771234512");
+  AddStaff("ada", "admin");
+  const StaffSession ada = Login("ada");
+  const std::string p = "/admin/api/players/" + player;
+  struct Case {
+    std::string method, path;
+    json body;
+    int status;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {"POST", p + "/block", json::object(), 400, "reason"},
+      {"POST", p + "/block", {{"reason", ""}}, 400, "reason"},
+      {"POST", p + "/block", {{"reason", "bad\x1b[2J"}}, 400, "control characters"},
+      {"POST", p + "/block", {{"reason", std::string(201, 'r')}}, 400, "at most 200"},
+      {"POST", p + "/credit", {{"amount_cents", 0}, {"reason", "x"}}, 400, "amount_cents"},
+      {"POST", p + "/credit", {{"amount_cents", 100000001}, {"reason", "x"}}, 400, "amount_cents"},
+      {"POST", p + "/credit", {{"amount_cents", "100"}, {"reason", "x"}}, 400, "amount_cents"},
+      {"POST", p + "/credit", {{"amount_cents", 100}}, 400, "reason"},
+      {"POST", "/admin/api/players/nobody/block", {{"reason", "x"}}, 404, "no player"},
+      {"GET", "/admin/api/players?q=", {}, 400, "q must"},
+      {"GET", "/admin/api/audit?limit=0", {}, 400, "limit"},
+      {"POST", "/admin/api/draws", {{"label", "Week\n1"}}, 400, "control characters"},
+      {"POST", "/admin/api/draws", {{"label", "Week|1"}}, 400, "\"|\""},
+      {"POST", "/admin/api/draws", {{"label", std::string(41, 'w')}}, 400, "at most 40"},
+      {"POST", "/admin/api/staff", {{"name", "Bad Name"}, {"role", "viewer"}, {"password", kPassword}}, 400, "a-z"},
+      {"POST", "/admin/api/staff", {{"name", "eve"}, {"role", "root"}, {"password", kPassword}}, 400, "role"},
+      {"POST", "/admin/api/staff", {{"name", "eve"}, {"role", "viewer"}, {"password", "short"}}, 400, "10"},
+      {"POST", "/admin/api/staff", {{"name", "ada"}, {"role", "viewer"}, {"password", kPassword}}, 400, "already"},
+      {"DELETE", "/admin/api/staff/ada", json::object(), 409, "yourself"},
+      {"GET", "/admin/api/nothing", {}, 404, "no such"},
+  };
+  for (const Case& c : cases) {
+    auto reply = Call(c.method, c.path, ada, c.body);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, c.status) << c.method << " " << c.path << " " << c.body.dump();
+    EXPECT_NE(json::parse(reply->body).value("error", "").find(c.says), std::string::npos) << reply->body;
+  }
+  auto notJson = mConsole->Post((p + "/block").c_str(), HeadersOf(ada), "{reason", "application/json");
+  EXPECT_EQ(notJson->status, 400);
+  EXPECT_FALSE(mService->accounts().FindUser(player)->blocked);
+  EXPECT_FALSE(mService->draws().CurrentDraw());
+  EXPECT_EQ(Count("staff"), 1);
+}
+
+TEST_P(Console, ThePagesAreServedFromTheirFolderAndNothingOutsideIt) {
+  std::ofstream(mDir / "secret.txt") << "outside";
+  std::filesystem::create_symlink(mDir / "secret.txt", mPages / "link.txt");
+  std::filesystem::create_directories(mPages / "js");
+  std::ofstream(mPages / "js" / "app.js") << "let x = 1;";
+  auto index = mConsole->Get("/");
+  EXPECT_EQ(index->status, 200);
+  EXPECT_EQ(index->body, "<p>console</p>");
+  auto script = mConsole->Get("/js/app.js");
+  EXPECT_EQ(script->status, 200);
+  EXPECT_EQ(script->get_header_value("Content-Type"), "text/javascript; charset=utf-8");
+  for (const char* path :
+       {"/../secret.txt", "/js/../../secret.txt", "/%2e%2e/secret.txt", "/link.txt", "/.hidden", "/missing.html"}) {
+    auto reply = mConsole->Get(path);
+    ASSERT_TRUE(reply) << path;
+    EXPECT_EQ(reply->status, 404) << path;
+    EXPECT_EQ(reply->body.find("outside"), std::string::npos) << path;
+  }
+}
+
+TEST_P(Console, StaffAreManagedWithTheAdminCommands) {
+  std::ofstream(mDir / "password") << kPassword << "\n";
+  EXPECT_EQ(Admin("staff add ada --role admin < password").first, 0);
+  const auto [refused, why] = Admin("staff add bob --role root < password");
+  EXPECT_EQ(refused, 1);
+  EXPECT_NE(why.find("role"), std::string::npos);
+  std::ofstream(mDir / "short") << "short\n";
+  EXPECT_EQ(Admin("staff add bob --role viewer < short").first, 1);
+  EXPECT_EQ(Admin("staff role ada viewer").first, 0);
+  EXPECT_EQ(Admin("staff role nobody viewer").first, 1);
+  EXPECT_NE(Admin("staff list").second.find("ada  viewer"), std::string::npos);
+  // A moderate hash made by the command logs in on an interactive service.
+  const StaffSession ada = Login("ada");
+  EXPECT_EQ(json::parse(Call("GET", "/admin/api/me", ada)->body)["role"], "viewer");
+  std::ofstream(mDir / "newpassword") << "another long passphrase\n";
+  EXPECT_EQ(Admin("staff passwd ada < newpassword").first, 0);
+  EXPECT_EQ(Call("GET", "/admin/api/me", ada)->status, 401) << "a new password ends the sessions";
+  EXPECT_EQ(LoginRequest("ada", "another long passphrase")->status, 200);
+  EXPECT_EQ(Admin("staff remove ada").first, 0);
+  EXPECT_EQ(LoginRequest("ada", "another long passphrase")->status, 401);
+  EXPECT_NE(Admin("staff list").second.find("removed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brisko::testing
