@@ -219,7 +219,8 @@ class Browser:
             return WebDriverWait(self.driver, timeout, poll_frequency=0.05,
                                  ignored_exceptions=[StaleElementReferenceException]).until(lambda d: condition())
         except TimeoutException:
-            fail(f"{message} (waited {timeout} s; page {self.driver.current_url})")
+            shown = self.driver.execute_script("return document.body.innerText").strip()[:600]
+            fail(f"{message} (waited {timeout} s; page {self.driver.current_url}, showing:\n{shown})")
 
     def find(self, css, message=None):
         return self.until(lambda: self.visible(css), message or f"no {css} on the page")
@@ -236,7 +237,12 @@ class Browser:
         return element.text if element else ""
 
     def open(self, page):
-        self.driver.get(f"{self.console}/#{page}")
+        url = f"{self.console}/#{page}"
+        # Going to the page already shown changes nothing: load it afresh.
+        if self.driver.current_url == url:
+            self.driver.refresh()
+        else:
+            self.driver.get(url)
         self.page_loaded(page.split("/")[0])
 
     def page_loaded(self, page_id):
@@ -315,7 +321,7 @@ def check_roles(browser, service, player_id):
 def check_page_contents(browser, shots, player_id):
     """Every page at both widths: its heading, its data, no sideways scroll."""
     pages = [("today", "Today", "#health", "database"), (f"players/{player_id}", "Players", "#player-profile", "Runner_One"),
-             ("boards", "Leaderboards", "#boards", "Runner_One"), ("draw", "Prize draw", "#draws", "Week 1"),
+             ("boards", "Leaderboards", "#boards", "Runner_One"), ("draw", "Prize draw", "#draw-current", "Week 1"),
              ("wallet", "Wallet", "#card-batches", "3"), ("audit", "Audit", "#audit-rows", "block")]
     for width, height in (DESK, PHONE):
         browser.driver.set_window_size(width, height)
@@ -350,14 +356,19 @@ def check_fields(browser, player_id):
         fail("a credit the page refused reached the service")
 
 
+def balance_cents(service, player):
+    shown = service.admin("balance", "show", "--mobile", player.mobile)
+    return round(float(re.search(r"balance Rs\. ([0-9.]+)", shown).group(1)) * 100)
+
+
 def check_credit(browser, service, player):
+    before = balance_cents(service, player)
     browser.fill("#credit-form", {"amount": "150", "reason": "goodwill after an outage"})
     browser.find("#last-audit", "the credit's audit row did not appear")
     if "credit" not in browser.text("#last-audit"):
         fail(f"the audit row after a credit is {browser.text('#last-audit')!r}")
-    shown = service.admin("balance", "show", "--mobile", player.mobile)
-    if "Rs. 150.00" not in shown:
-        fail(f"the credit did not reach the balance: {shown}")
+    if balance_cents(service, player) != before + 15000:
+        fail(f"a credit of Rs. 150 took the balance from {before} cents to {balance_cents(service, player)}")
 
 
 def check_block(browser, service, player, player_id):
@@ -392,21 +403,29 @@ def check_draw(browser, service, player):
     browser.log_in("draw_manager")
     browser.open("draw")
     browser.fill("#open-draw", {"label": "Week 1"})
-    browser.until(lambda: "open" in browser.text("#draws"), "the opened week is not listed as open")
+    browser.until(lambda: "open" in browser.text("#draw-current") and "Week 1" in browser.text("#draw-current"),
+                  "the opened week is not shown as open")
+    if browser.visible("#open-draw"):
+        fail("a second week may be opened while one is open")
     time.sleep(1.2)  # the service looks for the open draw once a second
     player.play(40)
     status, body = player.call("GET", "/v2/reviev/drawpoints")
     if json.loads(body).get("drawpoints") != 1:
         fail(f"the run did not earn a draw number: {status} {body}")
-    browser.open("draw")
+    def number_shown():
+        browser.open("draw")
+        return "Numbers given\n1" in browser.text("#draw-current")
+    browser.until(number_shown, "the draw does not show the number given")
     browser.press("Run the draw")
-    browser.until(lambda: "drawn" in browser.text("#draws") or "closed" in browser.text("#draws"),
-                  "the run draw is not shown as drawn")
+    browser.until(lambda: "drawn" in browser.text("#draw-current"), "the run draw is not shown as drawn")
+    browser.find("#open-draw", "once drawn, the next week may not be opened")
     status, body = player.call("GET", "/draw/redeem/reload")
     if (status, body) != (200, "01"):
         fail(f"the winner's claim answered {status} {body}")
     browser.open("draw")
-    browser.until(lambda: player.nickname in browser.text("#draw-detail"), "the winner is not shown")
+    claimed = browser.text("#draw-current")
+    if "Prizes claimed\nRs. 100" not in claimed:
+        fail(f"the claimed prize is not shown: {claimed!r}")
     browser.log_out()
 
 

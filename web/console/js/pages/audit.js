@@ -9,7 +9,7 @@ export default {
   async render(main) {
     const data = await get('/audit');
     const rows = data.entries || [];
-    main.querySelector('.loading').remove();
+    main.querySelector('.loading')?.remove();
     main.append(h('div', { class: 'card', id: 'audit-rows' }, table([
       { label: 'When', value: (r) => shown('at', r.at) },
       { label: 'Who', value: (r) => r.staff },

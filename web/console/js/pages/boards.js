@@ -38,7 +38,7 @@ export default {
   right: 'read',
   async render(main, staff) {
     const [boards, challenges] = await Promise.all([get('/leaderboards'), get('/challenges')]);
-    main.querySelector('.loading').remove();
+    main.querySelector('.loading')?.remove();
     const reload = async () => { main.replaceChildren(h('h1', {}, 'Leaderboards')); await this.render(main, staff); };
     const list = Array.isArray(challenges) ? challenges : challenges.challenges || [];
     main.append(h('div', { class: 'card', id: 'challenges' }, h('h2', {}, 'Challenges from today on'),

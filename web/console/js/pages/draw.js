@@ -1,73 +1,70 @@
-// The prize draw: open a week, see its entries, run it, see the winners,
-// and follow the claims in flight (finish or undo one that is stuck).
+// The prize draw: open a week, see its entries, run it, see what it gave,
+// and follow the large prizes paid by hand (finish or undo a stuck claim).
 import { get, post } from '../api.js';
-import { h, table, facts, autoTable, shown, words } from '../dom.js';
+import { h, table, facts, shown } from '../dom.js';
 import { changeForm, changeButton } from '../forms.js';
 import { rules } from '../checks.js';
 
-const listOf = (data, key) => (Array.isArray(data) ? data : (data && data[key]) || []);
-
-async function drawDetail(main, staff, id, reload) {
-  const d = await get('/draws/' + encodeURIComponent(id));
-  const lists = Object.entries(d).filter(([, v]) => Array.isArray(v) && v.some((x) => typeof x === 'object'));
-  const plain = Object.entries(d).filter(([k]) => !lists.some(([name]) => name === k));
-  const box = h('div', { class: 'card', id: 'draw-detail' }, h('h2', {}, d.label || `Draw ${id}`),
-    facts(plain.map(([k, v]) => [words(k), shown(k, v)])));
-  if (staff.may('draws') && d.state === 'open') {
-    box.append(changeButton('Run the draw', () => post(`/draws/${encodeURIComponent(id)}/run`), reload,
+function currentDraw(d, staff, reload) {
+  const box = h('div', { class: 'card', id: 'draw-current' }, h('h2', {}, d ? d.label : 'No draw yet'));
+  if (!d) return box;
+  box.append(facts([
+    ['State', d.state],
+    ['Opened', shown('at', d.opened)],
+    ['Players with numbers', d.players],
+    ['Numbers given', d.numbers],
+    ['Winning numbers', shown('numbers', d.winning) || 'not drawn yet'],
+    ['Prizes', d.prizes],
+    ['Prizes won', `Rs. ${d.prize_rupees ?? 0}`],
+    ['Prizes claimed', `Rs. ${d.claimed_rupees ?? 0}`],
+  ]));
+  if (staff.may('draws') && d.state !== 'drawn') {
+    box.append(changeButton('Run the draw', () => post(`/draws/${encodeURIComponent(d.id)}/run`), reload,
       { confirm: `Close "${d.label}", draw its winning numbers and work out the prizes?` }));
   }
-  for (const [key, rows] of lists) box.append(h('h2', {}, words(key)), autoTable(rows, 'None.'));
-  main.append(box);
+  return box;
 }
 
-async function claims(main, staff, reload) {
-  const list = listOf(await get('/claims'), 'claims');
+function openForm(reload) {
+  const form = changeForm({
+    fields: [{ name: 'label', label: 'The week\'s name (empty: the day)', check: rules.label }],
+    submit: 'Open the week',
+    send: ({ label }) => post('/draws', label.trim() ? { label: label.trim() } : {}),
+    done: reload,
+  });
+  form.id = 'open-draw';
+  return h('div', { class: 'card' }, h('h2', {}, 'Open the next week'), form);
+}
+
+function manualClaims(claims, staff, reload) {
   const columns = [
     { label: 'Claim', value: (c) => c.id },
-    { label: 'Player', value: (c) => c.name || c.mobile || c.player_id },
-    { label: 'Means', value: (c) => c.means || c.kind },
-    { label: 'Prize', value: (c) => shown('prize_cents', c.prize_cents ?? c.amount_cents), num: true },
-    { label: 'State', value: (c) => c.state },
-    { label: 'Since', value: (c) => shown('at', c.updated_at ?? c.at) },
+    { label: 'Player', value: (c) => c.mobile },
+    { label: 'Prize', value: (c) => `Rs. ${c.rupees}`, num: true },
+    { label: 'Since', value: (c) => shown('at', c.at) },
   ];
   if (staff.may('claims')) {
-    columns.push({ label: 'Change', value: (c) => (c.state === 'done' || c.state === 'paid' ? '' : h('span', {},
+    columns.push({ label: 'Change', value: (c) => h('span', {},
       changeButton('Finish', () => post(`/claims/${encodeURIComponent(c.id)}/finish`), reload,
-        { confirm: 'Mark this claim paid (the prize was paid by hand)?' }),
+        { confirm: 'Mark this prize paid (it was paid by hand)?' }),
       changeButton('Undo', () => post(`/claims/${encodeURIComponent(c.id)}/undo`), reload,
-        { confirm: 'Undo this claim, so that the prize may be claimed again?', secondary: true }))) });
+        { confirm: 'Undo this claim, so that the prize may be claimed again?', secondary: true })) });
   }
-  main.append(h('div', { class: 'card', id: 'claims' }, h('h2', {}, 'Claims in flight'), table(columns, list, 'No claim in flight.')));
+  return h('div', { class: 'card', id: 'claims' }, h('h2', {}, 'Large prizes to pay by hand'),
+    table(columns, claims, 'None waiting.'));
 }
 
 export default {
   id: 'draw',
   title: 'Prize draw',
   right: 'read',
-  async render(main, staff, [id]) {
-    const draws = listOf(await get('/draws'), 'draws');
-    main.querySelector('.loading').remove();
-    const reload = async () => { main.replaceChildren(h('h1', {}, 'Prize draw')); await this.render(main, staff, [id]); };
-    if (staff.may('draws') && !draws.some((d) => d.state === 'open')) {
-      const form = changeForm({
-        fields: [{ name: 'label', label: 'The week\'s name (empty: the day)', check: rules.label }],
-        submit: 'Open the week',
-        send: ({ label }) => post('/draws', { label: label.trim() }),
-        done: reload,
-      });
-      form.id = 'open-draw';
-      main.append(h('div', { class: 'card' }, h('h2', {}, 'Open a week'), form));
-    }
-    main.append(h('div', { class: 'card', id: 'draws' }, h('h2', {}, 'Weeks'), table([
-      { label: 'Week', value: (d) => h('a', { href: `#draw/${encodeURIComponent(d.id)}` }, d.label || d.id) },
-      { label: 'State', value: (d) => d.state },
-      { label: 'Opened', value: (d) => shown('at', d.opened_at) },
-      { label: 'Entries', value: (d) => d.entries, num: true },
-      { label: 'Winning numbers', value: (d) => shown('numbers', d.winning_numbers) },
-    ], draws, 'No draw yet.')));
-    const current = id || (draws[0] && draws[0].id);
-    if (current !== undefined) await drawDetail(main, staff, current, reload);
-    await claims(main, staff, reload);
+  async render(main, staff) {
+    const data = await get('/draws');
+    main.querySelector('.loading')?.remove();
+    const reload = async () => { main.replaceChildren(h('h1', {}, 'Prize draw')); await this.render(main, staff); };
+    const d = data.current;
+    if (staff.may('draws') && (!d || d.state === 'drawn')) main.append(openForm(reload));
+    main.append(currentDraw(d, staff, reload));
+    main.append(manualClaims(data.manual_claims || [], staff, reload));
   },
 };

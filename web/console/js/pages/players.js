@@ -96,7 +96,7 @@ export default {
   title: 'Players',
   right: 'read',
   async render(main, staff, [id]) {
-    main.querySelector('.loading').remove();
+    main.querySelector('.loading')?.remove();
     if (id) return profile(main, staff, id);
     return searchForm(main, '');
   },

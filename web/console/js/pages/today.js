@@ -40,7 +40,7 @@ export default {
   right: 'read',
   async render(main) {
     const data = await get('/today?hours=48&days=14');
-    main.querySelector('.loading').remove();
+    main.querySelector('.loading')?.remove();
     main.append(health(data.health || {}));
     for (const [span, points, byDay] of [['last 48 hours', data.hours || [], false], ['last 14 days', data.days || [], true]]) {
       main.append(h('h2', {}, `The ${span}`));

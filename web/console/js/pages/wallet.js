@@ -33,7 +33,7 @@ export default {
   right: 'read',
   async render(main, staff) {
     const [batches, budget] = await Promise.all([get('/cards/batches'), get('/rewards/budget')]);
-    main.querySelector('.loading').remove();
+    main.querySelector('.loading')?.remove();
     const reload = async (extra) => {
       main.replaceChildren(h('h1', {}, 'Wallet'));
       await this.render(main, staff);
