@@ -341,7 +341,7 @@ def check_page_contents(browser, shots, player_id):
     browser.driver.set_window_size(*DESK)
 
 
-def check_fields(browser, player_id):
+def check_fields(browser, player_id, postpaid_id):
     """Mistakes the page catches are never sent; the service's refusals are shown."""
     browser.open(f"players/{player_id}")
     before = len(audit_rows(browser))
@@ -354,6 +354,13 @@ def check_fields(browser, player_id):
                       f"the page let the credit {amount!r} / {reason!r} through")
     if len(audit_rows(browser)) != before:
         fail("a credit the page refused reached the service")
+    # A postpaid line has no balance to credit: the service says so, the page shows it.
+    browser.open(f"players/{postpaid_id}")
+    form = browser.fill("#credit-form", {"amount": "10", "reason": "goodwill"})
+    browser.until(lambda: "not prepaid" in form.find_element(By.CSS_SELECTOR, "p.error").text,
+                  "the service's refusal of a postpaid credit is not shown")
+    if not form.find_element(By.CSS_SELECTOR, "button[type=submit]").is_enabled():
+        fail("the credit button stays disabled after the service refused")
 
 
 def balance_cents(service, player):
@@ -361,8 +368,9 @@ def balance_cents(service, player):
     return round(float(re.search(r"balance Rs\. ([0-9.]+)", shown).group(1)) * 100)
 
 
-def check_credit(browser, service, player):
+def check_credit(browser, service, player, player_id):
     before = balance_cents(service, player)
+    browser.open(f"players/{player_id}")
     browser.fill("#credit-form", {"amount": "150", "reason": "goodwill after an outage"})
     browser.find("#last-audit", "the credit's audit row did not appear")
     if "credit" not in browser.text("#last-audit"):
@@ -520,11 +528,13 @@ def main():
             service.admin("staff", "add", role, "--role", role, *create, stdin=PASSWORD + "\n")
         service.admin("subscriber", "add", "--mobile", "0771000001", "--location", "Colombo")
         service.admin("subscriber", "add", "--mobile", "0771000002", "--location", "Kandy")
+        service.admin("subscriber", "add", "--mobile", "0771000003", "--line", "postpaid")
         service.start()
         browser = None
         try:
             runner = Player(service, "0771000001", "Runner_One")
             other = Player(service, "0771000002", "Runner_Two")
+            postpaid = Player(service, "0771000003", "Billed_Three")
             runner.play(30)
             other.play(20)
             browser = Browser(service.console)
@@ -539,8 +549,8 @@ def main():
                 ("block", lambda: check_block(browser, service, other, player_id_of(browser, other))),
                 ("draw", lambda: check_draw(browser, service, runner)),
                 ("cards", lambda: check_cards(browser, service, runner)),
-                ("fields and credit", lambda: (browser.log_in("admin"), check_fields(browser, player_id),
-                                               check_credit(browser, service, runner), browser.log_out())),
+                ("fields and credit", lambda: (browser.log_in("admin"), check_fields(browser, player_id, player_id_of(browser, postpaid, log_in=False)),
+                                               check_credit(browser, service, runner, player_id), browser.log_out())),
                 ("refusals", lambda: check_refusals(browser, service, player_id)),
                 ("pages", lambda: check_page_contents(browser, args.shots, player_id)),
                 ("expiry", lambda: check_expiry(browser, service)),
@@ -558,10 +568,12 @@ def main():
     print(f"console-in-browser: all ok in {time.monotonic() - started:.1f} s")
 
 
-def player_id_of(browser, player):
-    browser.log_in("admin")
+def player_id_of(browser, player, log_in=True):
+    if log_in:
+        browser.log_in("admin")
     status, body = browser.api("GET", "/players?q=" + urllib.parse.quote(player.nickname))
-    browser.log_out()
+    if log_in:
+        browser.log_out()
     found = json.loads(body)["players"]
     if status != 200 or len(found) != 1:
         fail(f"searching {player.nickname} answered {status} {body}")
