@@ -320,13 +320,17 @@ def check_roles(browser, service, player_id):
 
 def check_page_contents(browser, shots, player_id):
     """Every page at both widths: its heading, its data, no sideways scroll."""
-    pages = [("today", "Today", "#health", "database"), (f"players/{player_id}", "Players", "#player-profile", "Runner_One"),
-             ("boards", "Leaderboards", "#boards", "Runner_One"), ("draw", "Prize draw", "#draw-current", "Week 1"),
-             ("wallet", "Wallet", "#card-batches", "3"), ("audit", "Audit", "#audit-rows", "block")]
+    pages = [(f"players/{player_id}", "Players", "#player-profile", "Runner_One"),
+             ("draw", "Prize draw", "#draw-current", "Week 1"), ("audit", "Audit", "#audit-rows", "player block"),
+             ("today", "Today", "#health", "database"), ("boards", "Leaderboards", "#boards", "Runner_One"),
+             ("wallet", "Wallet", "#card-batches", "3")]
     for width, height in (DESK, PHONE):
         browser.driver.set_window_size(width, height)
         for page, heading, data_css, data_text in pages:
             browser.open(page)
+            if shots:
+                name = page.split("/")[0]
+                browser.driver.save_screenshot(str(Path(shots) / f"console-{name}-{width}.png"))
             if browser.text("main h1") != heading:
                 fail(f"the {page} page's heading is {browser.text('main h1')!r}, not {heading!r}")
             if data_text not in browser.text(data_css):
@@ -335,9 +339,6 @@ def check_page_contents(browser, shots, player_id):
                 "return [document.documentElement.scrollWidth, innerWidth]")
             if scroll > inner:
                 fail(f"the {page} page scrolls sideways at {width} px ({scroll} > {inner})")
-            if shots:
-                name = page.split("/")[0]
-                browser.driver.save_screenshot(str(Path(shots) / f"console-{name}-{width}.png"))
     browser.driver.set_window_size(*DESK)
 
 

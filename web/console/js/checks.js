@@ -41,9 +41,11 @@ export const rules = {
   cardCount: wholeNumber('The count', 1, 100000),
   cardLives: wholeNumber('The lives', 1, 1000),
   budgetMb: wholeNumber('The budget', 0, 2 ** 40),
+  // Empty is allowed: the service names the week after the day.
   label: (text) => {
     const t = text.trim();
-    if (t.length > 80) return 'A week\'s name has at most 80 characters.';
+    if ([...t].length > 40) return 'A week\'s name has at most 40 characters.';
+    if (/[\u0000-\u001f\u007f|]/.test(t)) return 'A week\'s name may not hold "|" or control characters.';
     return null;
   },
   search: (text) => {
