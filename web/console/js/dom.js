@@ -60,7 +60,9 @@ export function autoTable(rows, empty) {
     value: (r) => shown(key, r[key]) })), rows, empty);
 }
 
-export function words(key) { return key.replace(/_/g, ' ').replace(/^./, (c) => c.toUpperCase()); }
+export function words(key) {
+  return key.replace(/_/g, ' ').replace(/\bar\b/, 'AR').replace(/^./, (c) => c.toUpperCase());
+}
 function isTime(key) { return /(^at$|_at$|time|^day$|^date$|^started$|^ended$|^created$|^opened$|^closed$)/.test(key); }
 
 export function shown(key, value) {

@@ -38,7 +38,11 @@ async function profile(main, staff, id) {
   };
   main.append(h('p', {}, h('a', { href: '#players' }, '← Search')));
   const lists = ['sessions', 'ledger'];
-  const plain = Object.entries(p).filter(([k, v]) => !lists.includes(k) && (typeof v !== 'object' || v === null));
+  // The service's fields in the order staff read them; any others after.
+  const order = ['name', 'mobile', 'location', 'line', 'blocked', 'best_score', 'best_ar_score', 'draw_points', 'id'];
+  const rank = (k) => (order.includes(k) ? order.indexOf(k) : order.length);
+  const plain = Object.entries(p).filter(([k, v]) => !lists.includes(k) && (typeof v !== 'object' || v === null))
+    .sort(([a], [b]) => rank(a) - rank(b));
   main.append(h('div', { class: 'card', id: 'player-profile' },
     h('h2', {}, p.name || p.mobile || p.id),
     facts(plain.map(([k, v]) => [words(k), shown(k, v)])),
