@@ -51,7 +51,7 @@ NAV = {
     "viewer": ["today", "players", "boards", "draw", "wallet", "audit"],
     "support": ["today", "players", "boards", "draw", "wallet"],
     "draw_manager": ["today", "players", "boards", "draw", "wallet"],
-    "admin": ["today", "players", "boards", "draw", "wallet", "audit"],
+    "admin": ["today", "players", "boards", "draw", "wallet", "audit", "staff"],
 }
 CHANGES = {  # (page, the change's element) -> the roles that see it
     ("players/{player}", "#credit-form"): {"support", "admin"},
@@ -59,6 +59,7 @@ CHANGES = {  # (page, the change's element) -> the roles that see it
     ("draw", "#open-draw"): {"draw_manager", "admin"},
     ("wallet", "#issue-cards"): {"admin"},
     ("wallet", "#budget-form"): {"admin"},
+    ("staff", "#add-staff"): {"admin"},
 }
 
 
@@ -323,7 +324,7 @@ def check_page_contents(browser, shots, player_id):
     pages = [(f"players/{player_id}", "Players", "#player-profile", "Runner_One"),
              ("draw", "Prize draw", "#draw-current", "Week 1"), ("audit", "Audit", "#audit-rows", "player block"),
              ("today", "Today", "#health", "database"), ("boards", "Leaderboards", "#boards", "Runner_One"),
-             ("wallet", "Wallet", "#card-batches", "3")]
+             ("staff", "Staff", "#staff-list", "draw_manager"), ("wallet", "Wallet", "#card-batches", "3")]
     for width, height in (DESK, PHONE):
         browser.driver.set_window_size(width, height)
         for page, heading, data_css, data_text in pages:
@@ -475,6 +476,37 @@ class ForeignPage(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def check_staff(browser):
+    """An account made on the page logs in with its role; removed, it cannot."""
+    browser.log_in("admin")
+    browser.open("staff")
+    form = browser.fill("#add-staff", {"name": "Clerk", "role": "support", "password": "short"})
+    for name in ("name", "password"):
+        field = form.find_element(By.NAME, name)
+        browser.until(lambda: field.get_attribute("aria-invalid") == "true", f"the page let the staff {name} through")
+    browser.fill("#add-staff", {"name": "clerk", "role": "support", "password": PASSWORD})
+    browser.until(lambda: "clerk" in browser.text("#staff-list"), "the new account is not listed")
+    browser.log_out()
+    browser.log_in("clerk")
+    if "support" not in browser.text("#who"):
+        fail(f"the new account shows as {browser.text('#who')!r}")
+    browser.log_out()
+    browser.log_in("admin")
+    browser.open("staff")
+    row = browser.until(lambda: next((r for r in browser.driver.find_elements(By.CSS_SELECTOR, "#staff-list tr")
+                                      if r.text.startswith("clerk")), None), "no row for clerk")
+    browser.driver.execute_script("window.confirm = () => true")
+    next(b for b in row.find_elements(By.TAG_NAME, "button") if b.text == "Remove").click()
+    browser.until(lambda: "removed" in browser.text("#staff-list"), "the removed account is not shown as removed")
+    browser.log_out()
+    form = browser.find("#login-form")
+    form.find_element(By.NAME, "name").send_keys("clerk")
+    form.find_element(By.NAME, "password").send_keys(PASSWORD)
+    form.find_element(By.CSS_SELECTOR, "button").click()
+    browser.until(lambda: "wrong name or password" in browser.text("#login-form"),
+                  "a removed account's login is not refused with the service's message")
+
+
 def check_refusals(browser, service, player_id):
     # The viewer's change, made from the console page with a valid token.
     browser.log_in("viewer")
@@ -552,6 +584,7 @@ def main():
                 ("cards", lambda: check_cards(browser, service, runner)),
                 ("fields and credit", lambda: (browser.log_in("admin"), check_fields(browser, player_id, player_id_of(browser, postpaid, log_in=False)),
                                                check_credit(browser, service, runner, player_id), browser.log_out())),
+                ("staff", lambda: check_staff(browser)),
                 ("refusals", lambda: check_refusals(browser, service, player_id)),
                 ("pages", lambda: check_page_contents(browser, args.shots, player_id)),
                 ("expiry", lambda: check_expiry(browser, service)),

@@ -8,9 +8,10 @@ import boards from './pages/boards.js';
 import draw from './pages/draw.js';
 import wallet from './pages/wallet.js';
 import audit from './pages/audit.js';
+import staffPage from './pages/staff.js';
 
 // Each page: {id, title, right, render(main, staff, arg)}.
-const pages = [today, players, boards, draw, wallet, audit];
+const pages = [today, players, boards, draw, wallet, audit, staffPage];
 let staff = null;
 
 const $ = (id) => document.getElementById(id);

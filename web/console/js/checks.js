@@ -2,6 +2,7 @@
 // shown beside its field before anything is sent. The service checks again.
 
 const int32 = 2147483647;
+export const roles = ['viewer', 'support', 'draw_manager', 'admin'];
 
 function wholeNumber(label, min, max) {
   return (text) => {
@@ -46,6 +47,18 @@ export const rules = {
     const t = text.trim();
     if ([...t].length > 40) return 'A week\'s name has at most 40 characters.';
     if (/[\u0000-\u001f\u007f|]/.test(t)) return 'A week\'s name may not hold "|" or control characters.';
+    return null;
+  },
+  staffName: (text) => {
+    if (text.length < 1 || text.length > 40) return 'A staff name has 1 to 40 characters.';
+    if (!/^[a-z0-9._-]+$/.test(text)) return 'A staff name may hold only a-z, 0-9, ".", "_" and "-".';
+    return null;
+  },
+  staffRole: (text) => (roles.includes(text) ? null : `The role is one of ${roles.join(', ')}.`),
+  password: (text) => {
+    const length = [...text].length;
+    if (length < 10 || length > 200) return 'A password has 10 to 200 characters.';
+    if (/[\u0000-\u001f\u007f]/.test(text)) return 'A password may not hold control characters.';
     return null;
   },
   search: (text) => {
