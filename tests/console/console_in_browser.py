@@ -264,7 +264,7 @@ class Browser:
         self.find("#logout").click()
         self.find("#login-form", "logging out did not lead to the login page")
 
-    def fill(self, form_css, values, confirm=True):
+    def fill(self, form_css, values, confirm=True, submit=True):
         form = self.find(form_css)
         for name, value in values.items():
             field = form.find_element(By.NAME, name)
@@ -274,7 +274,8 @@ class Browser:
                 field.clear()
                 field.send_keys(value)
         self.driver.execute_script("window.confirm = () => arguments[0]", confirm)
-        form.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
+        if submit:
+            form.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
         return form
 
     def press(self, label, confirm=True):
@@ -373,7 +374,10 @@ def balance_cents(service, player):
 def check_credit(browser, service, player, player_id):
     before = balance_cents(service, player)
     browser.open(f"players/{player_id}")
-    browser.fill("#credit-form", {"amount": "150", "reason": "goodwill after an outage"})
+    form = browser.fill("#credit-form", {"amount": "150", "reason": "goodwill after an outage"}, submit=False)
+    # Two presses in a row, as an impatient hand makes them: one credit.
+    browser.driver.execute_script("const b = arguments[0]; b.click(); b.click();",
+                                  form.find_element(By.CSS_SELECTOR, "button[type=submit]"))
     browser.find("#last-audit", "the credit's audit row did not appear")
     if "credit" not in browser.text("#last-audit"):
         fail(f"the audit row after a credit is {browser.text('#last-audit')!r}")
