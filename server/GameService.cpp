@@ -106,7 +106,7 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
     if (!ParseConsoleAddress(mSettings.console.listen, consoleHost, consolePort)) {
       throw std::invalid_argument("service.console.listen must be HOST:PORT or a port");
     }
-    mConsole = std::make_unique<ConsoleEndpoint>(consoleHost, consolePort, *mContext);
+    mConsole = std::make_unique<ConsoleEndpoint>(consoleHost, consolePort, *mContext, mRouter.Requests());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "server/accounts/MobileNumber.h"
 #include "server/accounts/OperatorCalendar.h"
 #include "server/admin/AdminGroups.h"
+#include "server/admin/ChallengeActions.h"
 #include "server/admin/PlayerActions.h"
 #include "server/admin/ShownText.h"
 #include "server/auth/SecureRandom.h"
@@ -38,21 +39,13 @@ int Challenge(const AdminRequest& r, Database& db, ChallengeStore& repo, const O
     for (const ChallengeRecord& c : repo.ListChallenges(from)) PrintChallenge(out, c);
     return 0;
   }
-  if (!OperatorCalendar::IsDay(r.date)) {
-    err << "--date must be a date written YYYY-MM-DD\n";
+  const ChallengeSetting setting =
+      AddDailyChallenge(db, repo, {"", r.date, r.type, r.goal, r.gifts, r.gifts, r.amount, r.rewardType});
+  if (!setting.problem.empty()) {
+    err << (setting.field.empty() ? "" : "--" + setting.field + " ") << setting.problem << "\n";
     return kRefused;
   }
-  if (r.type != "run" && r.type != "coins") {
-    err << "--type must be run or coins\n";
-    return kRefused;
-  }
-  if (repo.ChallengeForDay(r.date)) {
-    err << "there is already a challenge on " << r.date << "\n";
-    return kRefused;
-  }
-  ChallengeRecord c{RandomHex(12), r.date, r.type, r.goal, r.gifts, r.gifts, r.amount, r.rewardType};
-  db.Writes().RunAndWait([&](Connection& connection) { ChallengeStore::AddChallenge(connection, c, NowMicros()); });
-  PrintChallenge(out, c);
+  PrintChallenge(out, setting.challenge);
   return 0;
 }
 

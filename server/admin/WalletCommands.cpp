@@ -1,15 +1,12 @@
 // admin card issue, balance credit|show, ledger show.
 #include <algorithm>
-#include <chrono>
 #include <iomanip>
 #include <ostream>
-#include <thread>
 
 #include "server/accounts/MobileNumber.h"
 #include "server/admin/AdminGroups.h"
 #include "server/admin/PlayerActions.h"
-#include "server/auth/PinHash.h"
-#include "server/auth/SecureRandom.h"
+#include "server/admin/WalletActions.h"
 #include "server/storage/AccountStore.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
@@ -19,50 +16,25 @@
 namespace brisko {
 namespace {
 
-constexpr std::size_t kCardsPerTransaction = 1000;
-constexpr auto kBetweenBatches = std::chrono::milliseconds(20);
-
 std::string Rupees(std::int64_t cents) { return CentsAsRupees(cents); }
 
 int IssueCards(const AdminRequest& r, AdminContext& ctx) {
-  struct Card {
-    std::string serial;
-    std::string pin;
-  };
   const int lives = static_cast<int>(r.lives);
-  const auto wanted = static_cast<std::size_t>(r.count);
-  std::size_t issued = 0;
+  std::int64_t issued = 0;
   ctx.err << "The PINs are shown this once: the service keeps only their hashes.\n";
-  // A transaction per batch: the service's writes wait for one batch at a
-  // time, not for the whole count. Each batch is printed once it committed,
-  // so what a failure leaves is the whole batches printed before it.
-  while (issued < wanted) {
-    std::vector<Card> cards;
-    const std::size_t batch = std::min(kCardsPerTransaction, wanted - issued);
-    try {
-      ctx.database.Writes().RunAndWait([&](Connection& c) {
-        cards.clear();
-        const std::int64_t now = NowMicros();
-        while (cards.size() < batch) {
-          Card card{RandomHex(6), RandomDigits(static_cast<std::size_t>(ctx.settings.wallet.cardPinLength))};
-          // A PIN (or serial) already issued is drawn again.
-          if (WalletStore::IssueCard(c, HashCardPin(ctx.settings.wallet.cardKey, card.pin), card.serial, lives, now)) {
-            cards.push_back(std::move(card));
-          }
-        }
-      });
-    } catch (const std::exception& e) {
+  // Each transaction's cards are printed once it committed, so what a
+  // failure leaves is the whole batches printed before it.
+  try {
+    IssueCardBatch(ctx.database, ctx.settings.wallet, r.count, lives, [&](const std::vector<IssuedCard>& cards) {
+      for (const IssuedCard& card : cards) ctx.out << card.serial << "  " << card.pin << "  " << lives << " lives\n";
       ctx.out.flush();
-      ctx.err << "database failure: " << e.what() << "\n"
-              << issued << " of " << wanted << " cards were issued (those printed); the rest were not made\n";
-      return kAdminDatabaseFailed;
-    }
-    for (const Card& card : cards) ctx.out << card.serial << "  " << card.pin << "  " << lives << " lives\n";
+      issued += static_cast<std::int64_t>(cards.size());
+    });
+  } catch (const std::exception& e) {
     ctx.out.flush();
-    issued += cards.size();
-    // SQLite's busy writers retry after sleeps of their own: a moment
-    // between batches lets the service's writer in rather than the next batch.
-    if (issued < wanted) std::this_thread::sleep_for(kBetweenBatches);
+    ctx.err << "database failure: " << e.what() << "\n"
+            << issued << " of " << r.count << " cards were issued (those printed); the rest were not made\n";
+    return kAdminDatabaseFailed;
   }
   return 0;
 }

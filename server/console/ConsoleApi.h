@@ -12,6 +12,7 @@
 #include "server/auth/AddressRateLimiter.h"
 #include "server/console/StaffPassword.h"
 #include "server/http/HttpTypes.h"
+#include "server/metrics/RequestMetrics.h"
 #include "server/routes/ServiceContext.h"
 #include "server/storage/StaffStore.h"
 
@@ -115,8 +116,11 @@ class ConsoleApi {
 [[nodiscard]] HttpReply ApiErrorReply(unsigned status, std::string_view message);
 
 // The groups of the API, one file each.
-void AddStaffApi(ConsoleApi& api);   // audit log, staff accounts
-void AddPlayerApi(ConsoleApi& api);  // search, profile, block, credit
-void AddDrawApi(ConsoleApi& api);    // the current draw, open, run
+void AddStaffApi(ConsoleApi& api);                                        // audit log, staff accounts
+void AddPlayerApi(ConsoleApi& api);                                       // search, profile, block, credit
+void AddDrawApi(ConsoleApi& api);                                         // the current draw, open, run, claims
+void AddTodayApi(ConsoleApi& api, const RequestMetrics& playerRequests);  // the day's series and health
+void AddWalletApi(ConsoleApi& api);                                       // card batches, the reward budget
+void AddBoardApi(ConsoleApi& api);                                        // leaderboards, challenges
 
 }  // namespace brisko

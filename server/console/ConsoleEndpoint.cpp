@@ -8,13 +8,17 @@
 
 namespace brisko {
 
-ConsoleEndpoint::ConsoleEndpoint(const std::string& host, std::uint16_t port, ServiceContext& service)
+ConsoleEndpoint::ConsoleEndpoint(const std::string& host, std::uint16_t port, ServiceContext& service,
+                                 const RequestMetrics& playerRequests)
     : mService(service),
       mApi(service, service.settings.console),
       mPages(ConsolePagesFolder(service.settings.console.pages)) {
   AddStaffApi(mApi);
   AddPlayerApi(mApi);
   AddDrawApi(mApi);
+  AddTodayApi(mApi, playerRequests);
+  AddWalletApi(mApi);
+  AddBoardApi(mApi);
   mRouter.Fallback([this](const HttpRequest& request) { return Answer(request); });
   HttpServerOptions options;
   options.host = host;

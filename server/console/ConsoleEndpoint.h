@@ -16,7 +16,9 @@ namespace brisko {
 // answer is made on the read pool (the API waits for the database).
 class ConsoleEndpoint {
  public:
-  ConsoleEndpoint(const std::string& host, std::uint16_t port, ServiceContext& service);
+  // `playerRequests`: the players' port's answers by route, for the day's page.
+  ConsoleEndpoint(const std::string& host, std::uint16_t port, ServiceContext& service,
+                  const RequestMetrics& playerRequests);
 
   // Throws when the address cannot be bound or is served by another process.
   void Start() { mServer->Start(); }

@@ -2,6 +2,8 @@
 #include "server/admin/DrawActions.h"
 #include "server/console/ConsoleApi.h"
 #include "server/console/StaffRoles.h"
+#include "server/storage/Clock.h"
+#include "server/wallet/ClaimRecovery.h"
 
 namespace brisko {
 namespace {
@@ -59,6 +61,51 @@ void AddDrawApi(ConsoleApi& api) {
     r.before = {{"state", current->state}};
     r.after = {{"state", "drawn"}, {"winning", run.draw.winning}, {"prizes", run.prizes}};
     return json{{"draw", DrawJson(run.draw)}, {"prizes", run.prizes}};
+  });
+
+  // Claims still being paid (a payout without an answer, a node stopped
+  // mid-claim) and large prizes waiting to be paid by hand.
+  api.Add(http::verb::get, "/admin/api/claims", rights::kRead, "", [&s](ApiRequest& r) {
+    const std::string state = r.Query("state", "paying");
+    json claims = json::array();
+    if (state == "paying") {
+      for (const auto& [claim, userId] : s.draws.PayingClaims(NowMicros() + 1)) {
+        claims.push_back({{"id", claim.id},
+                          {"player", userId},
+                          {"mobile", r.Shown(claim.mobile)},
+                          {"rupees", claim.rupees},
+                          {"channel", claim.channel},
+                          {"state", claim.state}});
+      }
+    } else if (state == "manual") {
+      for (const auto& claim : s.draws.ManualClaims()) {
+        claims.push_back({{"id", claim.id},
+                          {"mobile", r.Shown(claim.mobile)},
+                          {"rupees", claim.rupees},
+                          {"at", claim.at / 1000},
+                          {"state", "manual"}});
+      }
+    } else {
+      throw ApiError(400, "state must be paying or manual");
+    }
+    return json{{"claims", claims}};
+  });
+
+  // Asks the gateway again, as the claim recovery does: paid, or failed
+  // with its prizes free to claim again.
+  api.Add(http::verb::post, "/admin/api/claims/{}/finish", rights::kClaims, "claim finish", [&s](ApiRequest& r) {
+    const std::string& id = r.params[0];
+    for (const auto& claim : s.draws.PayingClaims(NowMicros() + 1)) {
+      if (claim.claim.id != id) continue;
+      const auto finish = FinishPayingClaim(s.database, s.billing, s.mobileMoney, claim);
+      if (!finish) throw ApiError(409, "the operator's system did not answer; the claim is still being paid");
+      if (!finish->settled) throw ApiError(409, "the claim was settled meanwhile");
+      r.target = id;
+      r.before = {{"state", "paying"}};
+      r.after = {{"state", finish->paid ? "paid" : "failed"}};
+      return json{{"id", id}, {"state", finish->paid ? "paid" : "failed"}};
+    }
+    throw ApiError(404, "no claim " + id + " is being paid");
   });
 }
 

@@ -37,3 +37,25 @@ void RequestMetrics::Write(MetricsText& out) const {
 }
 
 }  // namespace brisko
+
+namespace brisko {
+
+std::vector<RequestMetrics::Outcomes> RequestMetrics::ByRoute() const {
+  std::vector<Outcomes> out;
+  const auto add = [&](const Route& route) {
+    Outcomes o{route.method, route.pattern, 0, 0, 0};
+    for (unsigned i = 0; i < kStatuses; ++i) {
+      const std::uint64_t count = route.byStatus[i].Value();
+      const unsigned status = kLowestStatus + i;
+      o.answers += count;
+      if (status >= 400 && status < 500) o.clientErrors += count;
+      if (status >= 500) o.serverErrors += count;
+    }
+    out.push_back(std::move(o));
+  };
+  for (const Route& route : mRoutes) add(route);
+  add(mUnmatched);
+  return out;
+}
+
+}  // namespace brisko

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "server/metrics/MetricTypes.h"
 #include "server/metrics/MetricsText.h"
@@ -21,6 +22,16 @@ class RequestMetrics {
   int AddRoute(std::string method, std::string pattern);
   void Record(int route, unsigned status, std::int64_t micros) noexcept;
   void Write(MetricsText& out) const;
+
+  // A route's answers since the start, and how many of them were errors.
+  struct Outcomes {
+    std::string method;
+    std::string pattern;
+    std::uint64_t answers = 0;
+    std::uint64_t clientErrors = 0;  // 4xx
+    std::uint64_t serverErrors = 0;  // 5xx
+  };
+  [[nodiscard]] std::vector<Outcomes> ByRoute() const;
 
  private:
   static constexpr unsigned kLowestStatus = 100;

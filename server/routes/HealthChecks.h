@@ -38,4 +38,8 @@ class HealthChecks {
   std::vector<Entry> mChecks;
 };
 
+struct ServiceContext;
+// The service's own checks: the database (needed) and each gateway (shared).
+[[nodiscard]] HealthChecks ServiceHealthChecks(ServiceContext& context);
+
 }  // namespace brisko

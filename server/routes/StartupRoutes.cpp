@@ -19,12 +19,7 @@ void AddStartupRoutes(Router& router, ServiceContext& context) {
                });
   // The version check, which load balancers and peers also ask: the
   // version fields, and one field for each part the service needs.
-  auto checks = std::make_shared<HealthChecks>();
-  checks->Add("database", [&context] { return context.database.Reachable(); });
-  for (const GatewayPool* pool :
-       {&context.gateways.directory, &context.gateways.sms, &context.gateways.billing, &context.gateways.mobileMoney}) {
-    checks->AddShared(pool->Name(), [pool] { return pool->Health() == GatewayHealth::Up; });
-  }
+  auto checks = std::make_shared<HealthChecks>(ServiceHealthChecks(context));
   router.Exact(
       http::verb::get, context.settings.healthPath, [&context, checks](const HttpRequest&) -> asio::awaitable<HttpReply> {
         const auto check = [checks] { return checks->Run(); };
@@ -39,6 +34,16 @@ void AddStartupRoutes(Router& router, ServiceContext& context) {
         }
         co_return HttpReply{allUp ? 200U : 503U, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
       });
+}
+
+HealthChecks ServiceHealthChecks(ServiceContext& context) {
+  HealthChecks checks;
+  checks.Add("database", [&context] { return context.database.Reachable(); });
+  for (const GatewayPool* pool :
+       {&context.gateways.directory, &context.gateways.sms, &context.gateways.billing, &context.gateways.mobileMoney}) {
+    checks.AddShared(pool->Name(), [pool] { return pool->Health() == GatewayHealth::Up; });
+  }
+  return checks;
 }
 
 }  // namespace brisko

@@ -191,8 +191,16 @@ WalletStore::CardOutcome WalletStore::RedeemCard(Connection& c, const CardInput&
 }
 
 bool WalletStore::IssueCard(Connection& c, const std::string& pinHash, const std::string& serial, int lives,
-                            std::int64_t now) {
-  return c.Run(q::kInsertCard, {pinHash, serial, std::int64_t{lives}, now}) == 1;
+                            std::int64_t now, const std::string& batch) {
+  return c.Run(q::kInsertCard, {pinHash, serial, std::int64_t{lives}, now, batch}) == 1;
+}
+
+std::vector<WalletStore::CardBatch> WalletStore::CardBatches(int limit) {
+  std::vector<CardBatch> batches;
+  mDatabase.Read()->Run(q::kCardBatches, {std::int64_t{limit}}, [&](const SqlRow& row) {
+    batches.push_back({row.Text(0), row.Int(1), row.Int(2), row.Int(3), row.Int(4)});
+  });
+  return batches;
 }
 
 }  // namespace brisko

@@ -110,7 +110,16 @@ class WalletStore {
   static CardOutcome RedeemCard(Connection& c, const CardInput& in);
   // False when a card with that PIN exists already.
   static bool IssueCard(Connection& c, const std::string& pinHash, const std::string& serial, int lives,
-                        std::int64_t now);
+                        std::int64_t now, const std::string& batch = "");
+  struct CardBatch {
+    std::string id;  // '' for cards issued before batches were kept
+    std::int64_t lives = 0;
+    std::int64_t cards = 0;
+    std::int64_t used = 0;
+    std::int64_t issuedAt = 0;
+  };
+  // The newest batches first.
+  [[nodiscard]] std::vector<CardBatch> CardBatches(int limit);
 
  private:
   Database& mDatabase;

@@ -15,6 +15,17 @@ constexpr std::int64_t kInFlightMicros = 30 * 1'000'000LL;
 
 }  // namespace
 
+std::optional<ClaimFinish> FinishPayingClaim(Database& database, BillingGateway& billing,
+                                             MobileMoneyGateway& mobileMoney, const DrawStore::PlayerClaim& claim) {
+  const std::optional<bool> paid = PayClaim(billing, mobileMoney, claim.claim);
+  if (!paid) return std::nullopt;
+  ClaimFinish finish{*paid, false};
+  database.Writes().RunAndWait(
+      [&](Connection& c) { finish.settled = DrawStore::SettleClaim(c, claim.claim, claim.userId, *paid, NowMicros()); },
+      claim.userId);
+  return finish;
+}
+
 void ClaimRecovery::Start() {
   const std::int64_t started = NowMicros();
   // Whatever is paying at start was cut off, on this node at least.
@@ -25,17 +36,10 @@ void ClaimRecovery::Stop() { mPass.Stop(); }
 
 int ClaimRecovery::RunOnce(std::int64_t createdBefore) {
   int settled = 0;
-  for (const auto& [claim, userId] : mDraws.PayingClaims(createdBefore)) {
+  for (const DrawStore::PlayerClaim& claim : mDraws.PayingClaims(createdBefore)) {
     if (mPass.Stopping()) break;  // a long pass does not hold up a stop
-    const std::optional<bool> paid = PayClaim(mBilling, mMobileMoney, claim);
-    if (!paid) continue;
-    bool moved = false;
-    mDatabase.Writes().RunAndWait(
-        [&, &claim = claim, &userId = userId](Connection& c) {
-          moved = DrawStore::SettleClaim(c, claim, userId, *paid, NowMicros());
-        },
-        userId);
-    if (moved) ++settled;
+    const auto finish = FinishPayingClaim(mDatabase, mBilling, mMobileMoney, claim);
+    if (finish && finish->settled) ++settled;
   }
   if (settled > 0) LogWarn("settled " + std::to_string(settled) + " prize claims left paying");
   return settled;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "server/gateways/BillingGateway.h"
 #include "server/gateways/MobileMoneyGateway.h"
@@ -10,6 +11,17 @@
 #include "server/wallet/PeriodicPass.h"
 
 namespace brisko {
+
+// Asks the gateway again for a claim left paying and settles it: paid, or
+// failed with its prizes free to claim again. Nothing when the gateway did
+// not answer (the claim stays paying); else whether it was paid and
+// whether this call was the one that settled it.
+struct ClaimFinish {
+  bool paid = false;
+  bool settled = false;
+};
+std::optional<ClaimFinish> FinishPayingClaim(Database& database, BillingGateway& billing,
+                                             MobileMoneyGateway& mobileMoney, const DrawStore::PlayerClaim& claim);
 
 // Finishes prize claims that a stopped node or a payout without an answer
 // left `paying`: the gateway is asked again with the claim as reference

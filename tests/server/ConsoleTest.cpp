@@ -7,7 +7,9 @@
 #include <set>
 #include <thread>
 
+#include "server/accounts/OperatorCalendar.h"
 #include "server/console/StaffAccounts.h"
+#include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
 
 namespace brisko::testing {
@@ -109,6 +111,13 @@ TEST_P(Console, EachRoleMayDoWhatItsRightsSayAndNoMore) {
        {{"amount_cents", 100}, {"reason", "goodwill"}},
        {"support", "admin"}},
       {"POST", "/admin/api/staff", {{"name", "newcomer"}, {"role", "viewer"}, {"password", kPassword}}, {"admin"}},
+      {"POST", "/admin/api/cards/batches", {{"count", 1}, {"lives", 1}}, {"admin"}},
+      {"PUT", "/admin/api/rewards/budget", {{"budget_mb", 1000}}, {"admin"}},
+      {"PUT",
+       "/admin/api/challenges/2030-01-01",
+       {{"goal", 10}, {"gifts", 1}, {"amount_mb", 5}},
+       {"draw_manager", "admin"}},
+      {"GET", "/admin/api/today?hours=1&days=1", {}, {"viewer", "support", "draw_manager", "admin"}},
   };
   for (const char* role : {"viewer", "support", "draw_manager", "admin"}) {
     const StaffSession session = Login(role);
@@ -116,7 +125,9 @@ TEST_P(Console, EachRoleMayDoWhatItsRightsSayAndNoMore) {
       auto reply = Call(c.method, c.path, session, c.body);
       ASSERT_TRUE(reply) << c.path;
       if (c.allowed.count(role) != 0) {
-        EXPECT_LT(reply->status, 300) << role << " " << c.method << " " << c.path << ": " << reply->body;
+        // A second role setting the same day's challenge is told it is taken.
+        EXPECT_TRUE(reply->status < 300 || reply->status == 409)
+            << role << " " << c.method << " " << c.path << ": " << reply->status << " " << reply->body;
       } else {
         EXPECT_EQ(reply->status, 403) << role << " " << c.method << " " << c.path;
       }
@@ -292,6 +303,23 @@ TEST_P(Console, BadInputIsRefusedFieldByFieldAndChangesNothing) {
       {"POST", "/admin/api/staff", {{"name", "ada"}, {"role", "viewer"}, {"password", kPassword}}, 400, "already"},
       {"DELETE", "/admin/api/staff/ada", json::object(), 409, "yourself"},
       {"GET", "/admin/api/nothing", {}, 404, "no such"},
+      {"POST", "/admin/api/cards/batches", {{"count", 0}, {"lives", 1}}, 400, "count"},
+      {"POST", "/admin/api/cards/batches", {{"count", 100001}, {"lives", 1}}, 400, "count"},
+      {"POST", "/admin/api/cards/batches", {{"count", 1}, {"lives", 1001}}, 400, "lives"},
+      {"PUT", "/admin/api/rewards/budget", {{"budget_mb", -1}}, 400, "budget_mb"},
+      {"PUT", "/admin/api/rewards/budget", {{"budget_mb", 1}, {"day", "2027-02-30"}}, 400, "day"},
+      {"PUT", "/admin/api/challenges/2030-13-01", {{"goal", 1}, {"gifts", 1}, {"amount_mb", 1}}, 400, "date"},
+      {"PUT",
+       "/admin/api/challenges/2030-01-01",
+       {{"type", "swim"}, {"goal", 1}, {"gifts", 1}, {"amount_mb", 1}},
+       400,
+       "type"},
+      {"PUT", "/admin/api/challenges/2030-01-01", {{"goal", 2147483648LL}, {"gifts", 1}, {"amount_mb", 1}}, 400, "goal"},
+      {"PUT", "/admin/api/challenges/2030-01-01", {{"goal", 1}, {"gifts", -1}, {"amount_mb", 1}}, 400, "gifts"},
+      {"GET", "/admin/api/challenges?from=yesterday", {}, 400, "from"},
+      {"GET", "/admin/api/claims?state=lost", {}, 400, "state"},
+      {"GET", "/admin/api/today?hours=0", {}, 400, "hours"},
+      {"GET", "/admin/api/today?days=367", {}, 400, "days"},
   };
   for (const Case& c : cases) {
     auto reply = Call(c.method, c.path, ada, c.body);
@@ -304,6 +332,65 @@ TEST_P(Console, BadInputIsRefusedFieldByFieldAndChangesNothing) {
   EXPECT_FALSE(mService->accounts().FindUser(player)->blocked);
   EXPECT_FALSE(mService->draws().CurrentDraw());
   EXPECT_EQ(Count("staff"), 1);
+  EXPECT_EQ(Count("scratch_cards"), 0);
+  EXPECT_EQ(Count("challenges"), 0);
+  // A day's challenge is set once.
+  const json challenge = {{"goal", 800}, {"gifts", 2}, {"amount_mb", 50}};
+  EXPECT_EQ(Call("PUT", "/admin/api/challenges/2030-01-01", ada, challenge)->status, 201);
+  EXPECT_EQ(Call("PUT", "/admin/api/challenges/2030-01-01", ada, challenge)->status, 409);
+}
+
+TEST_P(Console, CardPinsAreShownOnceAndNeverKept) {
+  AddStaff("ada", "admin");
+  const StaffSession ada = Login("ada");
+  auto made = Call("POST", "/admin/api/cards/batches", ada, {{"count", 3}, {"lives", 2}});
+  ASSERT_EQ(made->status, 201) << made->body;
+  const json batch = json::parse(made->body);
+  ASSERT_EQ(batch["cards"].size(), 3U);
+  EXPECT_EQ(made->get_header_value("Cache-Control"), "no-store");
+
+  auto listed = Call("GET", "/admin/api/cards/batches", ada);
+  const json batches = json::parse(listed->body)["batches"];
+  ASSERT_EQ(batches.size(), 1U);
+  EXPECT_EQ(batches[0]["batch"], batch["batch"]);
+  EXPECT_EQ(batches[0]["cards"], 3);
+  EXPECT_EQ(batches[0]["unused"], 3);
+  const std::string audit = AuditRows().dump();
+  for (const json& card : batch["cards"]) {
+    const std::string pin = card["pin"];
+    EXPECT_EQ(pin.size(), static_cast<std::size_t>(mSettings.wallet.cardPinLength));
+    EXPECT_EQ(listed->body.find(pin), std::string::npos);
+    EXPECT_EQ(audit.find(pin), std::string::npos);
+    EXPECT_EQ(Count("scratch_cards", "pin_hash = '" + pin + "' OR serial = '" + pin + "'"), 0);
+  }
+  EXPECT_EQ(Count("scratch_cards", "batch_id = '" + batch["batch"].get<std::string>() + "'"), 3);
+}
+
+TEST_P(Console, TheDaysSeriesCountPlayAndTheRoutesErrors) {
+  const std::string token = LoginAs("771234512");
+  ASSERT_EQ(Post("/v2/play", "", token)->status, 201);
+  ASSERT_EQ(Post("/v2/play", "", token)->status, 201);
+  ASSERT_EQ(Post("/v2/play", "", "Bearer nonsense")->status, 401);
+  AddStaff("vic", "viewer");
+  auto reply = Call("GET", "/admin/api/today?hours=3&days=2", Login("vic"));
+  ASSERT_EQ(reply->status, 200) << reply->body;
+  const json today = json::parse(reply->body);
+  ASSERT_EQ(today["hourly"].size(), 3U);
+  ASSERT_EQ(today["daily"].size(), 2U);
+  for (const char* series : {"hourly", "daily"}) {
+    const json& now = today[series].back();
+    EXPECT_EQ(now["plays"], 2) << series;
+    EXPECT_EQ(now["players"], 1) << series;
+    EXPECT_EQ(now["new_players"], 1) << series;
+    EXPECT_EQ(today[series].front()["plays"], 0) << series;
+  }
+  EXPECT_EQ(today["daily"].back()["day"], OperatorCalendar(mSettings.timeZone).Day(NowMicros()));
+  bool counted = false;
+  for (const json& route : today["routes"]) {
+    if (route["route"] == "/v2/play") counted = route["answers"] == 3 && route["client_errors"] == 1;
+  }
+  EXPECT_TRUE(counted) << today["routes"].dump();
+  EXPECT_EQ(today["health"]["database"], "ok");
 }
 
 TEST_P(Console, ThePagesAreServedFromTheirFolderAndNothingOutsideIt) {
