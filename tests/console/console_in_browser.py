@@ -314,7 +314,12 @@ def check_roles(browser, service, player_id):
         if links != NAV[role]:
             fail(f"{role} sees the pages {links}, not {NAV[role]}")
         for (page, css), roles in CHANGES.items():
-            browser.open(page.format(player=player_id))
+            if page.split("/")[0] not in NAV[role]:
+                # Asked for by its address, a page the role may not see gives way to Today.
+                browser.driver.get(f"{browser.console}/#{page}")
+                browser.page_loaded("today")
+            else:
+                browser.open(page.format(player=player_id))
             if (browser.visible(css) is not None) != (role in roles):
                 fail(f"{role} {'sees' if role not in roles else 'does not see'} {css} on the {page} page")
         browser.log_out()
@@ -447,9 +452,13 @@ def check_cards(browser, service, player):
     browser.log_in("admin")
     browser.open("wallet")
     browser.fill("#issue-cards", {"count": "2", "lives": "3"})
-    pins = browser.find("#new-pins .pins", "the new batch's PINs were not shown").text.split()
-    if len(pins) != 2:
-        fail(f"a batch of 2 showed {pins}")
+    lines = browser.find("#new-pins .pins", "the new batch's PINs were not shown").text.splitlines()
+    pins = [line.split()[1] for line in lines]
+    if len(pins) != 2 or not all(p.isdigit() for p in pins):
+        fail(f"a batch of 2 showed {lines}")
+    save = browser.find("#save-pins")
+    save.click()
+    browser.until(lambda: not save.is_enabled(), "the PINs may be saved more than once")
     session = player.start()
     status, body = player.call("POST", "/v2/reviev/cards", {"play_session": session, "pin": pins[0],
                                                              "timestamp": "1/3/2027 10:00:00 AM"})
@@ -457,6 +466,9 @@ def check_cards(browser, service, player):
     browser.open("wallet")
     if browser.visible("#new-pins"):
         fail("the PINs are still shown after the page was left")
+    batch = browser.text("#card-batches")
+    if not re.search(r"Cards\s+2\s+Used\s+1\s+Unused\s+1", batch) and "2 1 1" not in batch.replace("\t", " "):
+        fail(f"the batch does not show one card used of two: {batch!r}")
     browser.log_out()
 
 

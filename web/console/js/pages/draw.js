@@ -1,5 +1,5 @@
 // The prize draw: open a week, see its entries, run it, see what it gave,
-// and follow the large prizes paid by hand (finish or undo a stuck claim).
+// and follow the claims being paid (finish a stuck one) and those paid by hand.
 import { get, post } from '../api.js';
 import { h, table, facts, shown } from '../dom.js';
 import { changeForm, changeButton } from '../forms.js';
@@ -36,22 +36,32 @@ function openForm(reload) {
   return h('div', { class: 'card' }, h('h2', {}, 'Open the next week'), form);
 }
 
-function manualClaims(claims, staff, reload) {
+function manualClaims(claims) {
+  return h('div', { class: 'card', id: 'manual-claims' }, h('h2', {}, 'Large prizes to pay by hand'), table([
+    { label: 'Claim', value: (c) => c.id },
+    { label: 'Player', value: (c) => c.mobile },
+    { label: 'Prize', value: (c) => `Rs. ${c.rupees}`, num: true },
+    { label: 'Claimed', value: (c) => shown('at', c.at) },
+  ], claims, 'None waiting.'));
+}
+
+// A claim whose payout got no answer: finishing asks the gateway again,
+// which pays a reference once, so it never pays twice.
+function payingClaims(claims, staff, reload) {
   const columns = [
     { label: 'Claim', value: (c) => c.id },
     { label: 'Player', value: (c) => c.mobile },
     { label: 'Prize', value: (c) => `Rs. ${c.rupees}`, num: true },
-    { label: 'Since', value: (c) => shown('at', c.at) },
+    { label: 'Paid by', value: (c) => c.channel },
+    { label: 'State', value: (c) => c.state },
   ];
   if (staff.may('claims')) {
-    columns.push({ label: 'Change', value: (c) => h('span', {},
-      changeButton('Finish', () => post(`/claims/${encodeURIComponent(c.id)}/finish`), reload,
-        { confirm: 'Mark this prize paid (it was paid by hand)?' }),
-      changeButton('Undo', () => post(`/claims/${encodeURIComponent(c.id)}/undo`), reload,
-        { confirm: 'Undo this claim, so that the prize may be claimed again?', secondary: true })) });
+    columns.push({ label: 'Change', value: (c) => changeButton('Finish',
+      () => post(`/claims/${encodeURIComponent(c.id)}/finish`), reload,
+      { confirm: 'Ask the gateway again and settle this claim?' }) });
   }
-  return h('div', { class: 'card', id: 'claims' }, h('h2', {}, 'Large prizes to pay by hand'),
-    table(columns, claims, 'None waiting.'));
+  return h('div', { class: 'card', id: 'claims' }, h('h2', {}, 'Claims being paid'),
+    table(columns, claims, 'No claim waiting for its payout.'));
 }
 
 export default {
@@ -59,12 +69,13 @@ export default {
   title: 'Prize draw',
   right: 'read',
   async render(main, staff) {
-    const data = await get('/draws');
+    const [data, paying] = await Promise.all([get('/draws'), get('/claims?state=paying')]);
     main.querySelector('.loading')?.remove();
     const reload = async () => { main.replaceChildren(h('h1', {}, 'Prize draw')); await this.render(main, staff); };
     const d = data.current;
     if (staff.may('draws') && (!d || d.state === 'drawn')) main.append(openForm(reload));
     main.append(currentDraw(d, staff, reload));
-    main.append(manualClaims(data.manual_claims || [], staff, reload));
+    main.append(payingClaims(paying.claims || [], staff, reload));
+    main.append(manualClaims(data.manual_claims || []));
   },
 };
