@@ -105,7 +105,10 @@ class Service:
 
     def admin(self, *words, stdin=None):
         command = [self.binary, "--config", str(self.config), "--db", self.db, "admin", *words]
-        done = subprocess.run(command, input=stdin, capture_output=True, text=True, timeout=30)
+        try:
+            done = subprocess.run(command, input=stdin, capture_output=True, text=True, timeout=30)
+        except subprocess.TimeoutExpired:
+            fail(f"admin {' '.join(words)} did not finish within 30 s")
         if done.returncode != 0:
             fail(f"admin {' '.join(words)} failed: {done.stderr.strip()}")
         return done.stdout
@@ -181,9 +184,14 @@ class Player:
         headers = {"Content-Type": "application/x-www-form-urlencoded"}
         if self.token:
             headers["Authorization"] = self.token
-        connection.request(method, path, body=urllib.parse.urlencode(form) if form else None, headers=headers)
-        reply = connection.getresponse()
-        return reply.status, reply.read().decode()
+        try:
+            connection.request(method, path, body=urllib.parse.urlencode(form) if form else None, headers=headers)
+            reply = connection.getresponse()
+            return reply.status, reply.read().decode()
+        except OSError as e:
+            fail(f"{method} {path} for {self.nickname} got no answer within {WAIT_S} s: {e}")
+        finally:
+            connection.close()
 
     def expect(self, status, wanted, what, body):
         if status != wanted:
@@ -537,7 +545,9 @@ def check_refusals(browser, service, player_id):
     threading.Thread(target=server.serve_forever, daemon=True).start()
     try:
         browser.driver.get(f"http://127.0.0.1:{server.server_address[1]}/")
-        time.sleep(1)
+        # The page's fetch ran and its form went to the console's API.
+        browser.until(lambda: browser.driver.current_url.startswith(service.console + "/admin/api/"),
+                      "the page elsewhere did not post its form")
     finally:
         server.shutdown()
     browser.open("draw")
