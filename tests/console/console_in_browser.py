@@ -533,10 +533,21 @@ def check_staff(browser):
 
 def check_refusals(browser, service, player_id):
     # The viewer's change, made from the console page with a valid token.
+    # A viewer's changes, each made from the console page with a valid token.
     browser.log_in("viewer")
-    status, body = browser.api("POST", f"/players/{player_id}/block", {"reason": "viewer tries"})
-    if status != 403:
-        fail(f"a viewer's block answered {status}, not 403: {body}")
+    changes = [
+        ("POST", f"/players/{player_id}/block", {"reason": "viewer tries"}),
+        ("POST", f"/players/{player_id}/credit", {"amount_cents": 100, "reason": "viewer tries"}),
+        ("POST", "/draws", {"label": "viewer's week"}),
+        ("PUT", "/challenges/2030-01-01", {"type": "run", "goal": 10, "gifts": 1, "amount_mb": 10}),
+        ("POST", "/cards/batches", {"count": 1, "lives": 1}),
+        ("PUT", "/rewards/budget", {"budget_mb": 1}),
+        ("POST", "/staff", {"name": "sneaky", "role": "admin", "password": PASSWORD}),
+    ]
+    for method, path, body in changes:
+        status, answer = browser.api(method, path, body)
+        if status != 403:
+            fail(f"a viewer's {method} {path} answered {status}, not 403: {answer}")
     # A page elsewhere posting with the admin's cookie but without the token.
     browser.log_out()
     browser.log_in("admin")
@@ -555,8 +566,9 @@ def check_refusals(browser, service, player_id):
         fail("a post from another origin opened a draw")
     rows = audit_rows(browser)
     refused = [r for r in rows if r.get("outcome") == "refused"]
-    if not any(r.get("staff") == "viewer" for r in refused):
-        fail(f"the viewer's refused change is not in the audit: {refused}")
+    viewer_refused = sum(1 for r in refused if r.get("staff") == "viewer")
+    if viewer_refused != len(changes):
+        fail(f"{viewer_refused} of the viewer's {len(changes)} refused changes are in the audit: {refused}")
     if not any(r.get("staff") == "admin" for r in refused):
         fail(f"the post from another origin is not in the audit as refused: {refused}")
 
