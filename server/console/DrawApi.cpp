@@ -10,6 +10,9 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int kDrawsShown = 100;
+constexpr int kEntriesShown = 60000;  // numbers: ten thousand players' six
+
 json DrawJson(const DrawRecord& d) {
   return {{"id", d.id}, {"label", d.label}, {"state", d.state}, {"winning", d.winning}, {"opened", d.openedAt / 1000}};
 }
@@ -20,8 +23,10 @@ void AddDrawApi(ConsoleApi& api) {
   ServiceContext& s = api.service();
 
   api.Add(http::verb::get, "/admin/api/draws", rights::kRead, "", [&s](ApiRequest& r) {
+    json all = json::array();
+    for (const DrawRecord& d : s.draws.AllDraws(kDrawsShown)) all.push_back(DrawJson(d));
     const auto draw = s.draws.CurrentDraw();
-    if (!draw) return json{{"current", nullptr}, {"manual_claims", json::array()}};
+    if (!draw) return json{{"current", nullptr}, {"draws", all}, {"manual_claims", json::array()}};
     json current = DrawJson(*draw);
     const auto summary = s.draws.SummaryOf(draw->id);
     current["players"] = summary.players;
@@ -34,7 +39,36 @@ void AddDrawApi(ConsoleApi& api) {
       manual.push_back(
           {{"id", claim.id}, {"mobile", r.Shown(claim.mobile)}, {"rupees", claim.rupees}, {"at", claim.at / 1000}});
     }
-    return json{{"current", current}, {"manual_claims", manual}};
+    return json{{"current", current}, {"draws", all}, {"manual_claims", manual}};
+  });
+
+  api.Add(http::verb::get, "/admin/api/draws/{}", rights::kRead, "", [&s](ApiRequest& r) {
+    const auto draw = s.draws.FindDraw(r.params[0]);
+    if (!draw) throw ApiError(404, "no draw " + r.params[0]);
+    const auto shownName = [&r](const std::string& name, const std::string& mobile) {
+      return name == mobile ? r.Shown(name) : name;
+    };
+    // Each player's numbers together, as the entries come ordered by player.
+    json entries = json::array();
+    for (const DrawStore::Entry& e : s.draws.EntriesOf(draw->id, kEntriesShown)) {
+      if (entries.empty() || entries.back()["player"] != e.userId) {
+        entries.push_back({{"player", e.userId},
+                           {"mobile", r.Shown(e.mobile)},
+                           {"name", shownName(e.name, e.mobile)},
+                           {"numbers", json::array()}});
+      }
+      entries.back()["numbers"].push_back(e.number);
+    }
+    json winners = json::array();
+    for (const DrawStore::Winner& w : s.draws.WinnersOf(draw->id)) {
+      winners.push_back({{"player", w.userId},
+                         {"mobile", r.Shown(w.mobile)},
+                         {"name", shownName(w.name, w.mobile)},
+                         {"matches", w.matches},
+                         {"rupees", w.rupees},
+                         {"claim", w.claimState}});
+    }
+    return json{{"draw", DrawJson(*draw)}, {"entries", entries}, {"winners", winners}};
   });
 
   api.Add(http::verb::post, "/admin/api/draws", rights::kDraws, "draw open", [&s](ApiRequest& r) {

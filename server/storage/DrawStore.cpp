@@ -171,6 +171,32 @@ std::optional<std::vector<int>> DrawStore::SpendPoints(Connection& c, const std:
   return dropped;
 }
 
+std::vector<DrawRecord> DrawStore::AllDraws(int limit) {
+  std::vector<DrawRecord> draws;
+  mDatabase.Read()->Run(q::kAllDraws, {std::int64_t{limit}}, [&](const SqlRow& row) { draws.push_back(ReadDraw(row)); });
+  return draws;
+}
+
+std::optional<DrawRecord> DrawStore::FindDraw(const std::string& id) {
+  return QueryOne(*mDatabase.Read(), q::kDrawById, {id}, ReadDraw);
+}
+
+std::vector<DrawStore::Entry> DrawStore::EntriesOf(const std::string& drawId, int limit) {
+  std::vector<Entry> entries;
+  mDatabase.Read()->Run(q::kEntriesOfDraw, {drawId, std::int64_t{limit}}, [&](const SqlRow& row) {
+    entries.push_back({row.Text(0), row.Text(1), row.Text(2), static_cast<int>(row.Int(3))});
+  });
+  return entries;
+}
+
+std::vector<DrawStore::Winner> DrawStore::WinnersOf(const std::string& drawId) {
+  std::vector<Winner> winners;
+  mDatabase.Read()->Run(q::kWinnersOfDraw, {drawId}, [&](const SqlRow& row) {
+    winners.push_back({row.Text(0), row.Text(1), row.Text(2), row.Int(3), row.Int(4), row.Text(5)});
+  });
+  return winners;
+}
+
 std::optional<DrawRecord> DrawStore::UndrawnDraw(Connection& c) { return QueryOne(c, q::kUndrawnDraw, {}, ReadDraw); }
 
 void DrawStore::OpenDraw(Connection& c, const std::string& id, const std::string& label, std::int64_t now) {

@@ -21,6 +21,20 @@ class DrawStore {
 
   // The newest draw; nothing before the first is opened.
   [[nodiscard]] std::optional<DrawRecord> CurrentDraw();
+  // The console's reads: every draw (newest first), one, its entries and winners.
+  [[nodiscard]] std::vector<DrawRecord> AllDraws(int limit);
+  [[nodiscard]] std::optional<DrawRecord> FindDraw(const std::string& id);
+  struct Entry {
+    std::string userId, mobile, name;
+    int number = 0;
+  };
+  [[nodiscard]] std::vector<Entry> EntriesOf(const std::string& drawId, int limit);
+  struct Winner {
+    std::string userId, mobile, name;
+    std::int64_t matches = 0, rupees = 0;
+    std::string claimState;  // '' while unclaimed
+  };
+  [[nodiscard]] std::vector<Winner> WinnersOf(const std::string& drawId);
   [[nodiscard]] std::optional<std::string> OpenDrawId();
   static std::optional<std::string> OpenDrawId(Connection& c);
   // The winning numbers of the last draw drawn before one opened at `openedAt`.

@@ -144,6 +144,29 @@ TEST_P(Console, EachRoleMayDoWhatItsRightsSayAndNoMore) {
   EXPECT_EQ(Call("POST", "/admin/api/draws", Login("admin"), {{"label", "Week 2"}})->status, 409);
 }
 
+TEST_P(Console, PlayersAreFoundByNumberOrByAPartOfTheirNickname) {
+  LoginAs("771234512", "Runner_Ace");
+  LoginAs("771234513", "RunnerXAce");
+  LoginAs("761111111");
+  AddStaff("vic", "viewer");
+  const StaffSession vic = Login("vic");
+  const auto names = [&](const std::string& q) {
+    std::vector<std::string> found;
+    auto reply = Call("GET", "/admin/api/players?q=" + q, vic);
+    EXPECT_EQ(reply->status, 200) << q << " " << reply->body;
+    const json players = json::parse(reply->body)["players"];
+    for (const json& p : players) found.push_back(p["name"]);
+    return found;
+  };
+  EXPECT_EQ(names("runner"), (std::vector<std::string>{"RunnerXAce", "Runner_Ace"}));
+  // "_" and "%" are letters of the name, not patterns.
+  EXPECT_EQ(names("r_a"), (std::vector<std::string>{"Runner_Ace"}));
+  EXPECT_EQ(names("%25"), (std::vector<std::string>{}));
+  EXPECT_EQ(names("%2B94771234513"), (std::vector<std::string>{"RunnerXAce"}));
+  // A player without a nickname is named by the number, masked as the number is.
+  EXPECT_EQ(names("0761111111"), (std::vector<std::string>{"76*****11"}));
+}
+
 TEST_P(Console, ChangesWithoutTheCsrfTokenOrFromAnotherOriginAreRefusedAndAudited) {
   LoginAs("771234512");
   const std::string player = UserIdOf("771234512");
@@ -239,6 +262,9 @@ TEST_P(Console, OfTwoStaffRunningTheDrawAtOnceOneWins) {
   AddStaff("one", "draw_manager");
   AddStaff("two", "admin");
   const std::string draw = OpenDraw();
+  const std::string token = LoginAs("771234512");
+  ASSERT_EQ(EndRun(token, StartPlayAgo(token, 60), 600), 200);
+  ASSERT_TRUE(WaitUntil([&] { return Count("draw_numbers") == 1; })) << "the end of play earned no number";
   const std::vector<StaffSession> staff = {Login("one"), Login("two")};
   std::vector<std::string> bodies(2);
   const auto statuses = AllAtOnce(mService->ConsolePort(), 2, [&](httplib::Client& client, int i) {
@@ -254,6 +280,18 @@ TEST_P(Console, OfTwoStaffRunningTheDrawAtOnceOneWins) {
   EXPECT_EQ(mService->draws().CurrentDraw()->state, "drawn");
   // And once it is drawn, a late run says the same.
   EXPECT_EQ(Call("POST", "/admin/api/draws/" + draw + "/run", staff[0])->status, 409);
+
+  AddStaff("vic", "viewer");
+  auto shown = Call("GET", "/admin/api/draws/" + draw, Login("vic"));
+  ASSERT_EQ(shown->status, 200) << shown->body;
+  const json detail = json::parse(shown->body);
+  EXPECT_EQ(detail["draw"]["state"], "drawn");
+  EXPECT_EQ(detail["draw"]["winning"].get<std::string>().empty(), false);
+  ASSERT_EQ(detail["entries"].size(), 1U);
+  EXPECT_EQ(detail["entries"][0]["mobile"], "77*****12");
+  EXPECT_EQ(detail["entries"][0]["numbers"].size(), 1U);
+  EXPECT_TRUE(detail["winners"].is_array());
+  EXPECT_EQ(Call("GET", "/admin/api/draws/nothing", Login("vic"))->status, 404);
 }
 
 TEST_P(Console, ABlockedPlayersNextGameCallIsRefused) {
