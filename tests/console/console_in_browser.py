@@ -257,7 +257,7 @@ class Browser:
     def page_loaded(self, page_id):
         self.until(lambda: self.driver.execute_script(
             "const m = document.getElementById('page');"
-            "return m && m.dataset.page === arguments[0] && !m.querySelector('.loading')", page_id),
+            "return m && m.dataset.page === arguments[0] && m.dataset.ready === 'yes'", page_id),
             f"the {page_id} page did not finish loading")
 
     def log_in(self, name):
@@ -453,6 +453,12 @@ def check_draw(browser, service, player):
     claimed = browser.text("#draw-current")
     if "Prizes claimed\nRs. 100" not in claimed:
         fail(f"the claimed prize is not shown: {claimed!r}")
+    detail = browser.text("#draw-detail")
+    winners = detail[detail.index("Winners"):detail.index("Entries")]
+    if player.nickname not in winners or "Rs. 100" not in winners or "not claimed" in winners:
+        fail(f"the winner and their claim are not shown: {winners!r}")
+    if player.nickname not in detail[detail.index("Entries"):]:
+        fail(f"the entries do not show the player: {detail!r}")
     browser.log_out()
 
 

@@ -13,6 +13,7 @@ import staffPage from './pages/staff.js';
 // Each page: {id, title, right, render(main, staff, arg)}.
 const pages = [today, players, boards, draw, wallet, audit, staffPage];
 let staff = null;
+let routeTurn = 0;
 
 const $ = (id) => document.getElementById(id);
 
@@ -47,6 +48,9 @@ async function route() {
   const main = $('page');
   main.replaceChildren(h('h1', {}, page.title), h('p', { class: 'loading' }, 'Loading…'));
   main.dataset.page = page.id;
+  // "ready" marks a page drawn in full; of two quick changes of page, the last counts.
+  const turn = ++routeTurn;
+  delete main.dataset.ready;
   try {
     await page.render(main, staff, rest.map(decodeURIComponent));
   } catch (e) {
@@ -54,6 +58,7 @@ async function route() {
     main.querySelector('.loading')?.remove();
     main.append(h('p', { class: 'error', role: 'alert' }, e.message));
   }
+  if (turn === routeTurn) main.dataset.ready = 'yes';
 }
 
 async function logIn(event) {

@@ -1,4 +1,4 @@
-// The prize draw: open a week, see its entries, run it, see what it gave,
+// The prize draw: open a week, see its entries, run it, see its winners,
 // and follow the claims being paid (finish a stuck one) and those paid by hand.
 import { get, post } from '../api.js';
 import { h, table, facts, shown } from '../dom.js';
@@ -36,6 +36,34 @@ function openForm(reload) {
   return h('div', { class: 'card' }, h('h2', {}, 'Open the next week'), form);
 }
 
+function weeks(draws, shownId) {
+  return h('div', { class: 'card', id: 'draws' }, h('h2', {}, 'Weeks'), table([
+    { label: 'Week', value: (d) => (d.id === shownId ? h('strong', {}, d.label)
+      : h('a', { href: `#draw/${encodeURIComponent(d.id)}` }, d.label)) },
+    { label: 'State', value: (d) => d.state },
+    { label: 'Opened', value: (d) => shown('at', d.opened) },
+    { label: 'Winning numbers', value: (d) => d.winning || '–' },
+  ], draws, 'No draw yet.'));
+}
+
+async function entriesAndWinners(id) {
+  const d = await get('/draws/' + encodeURIComponent(id));
+  const player = (r) => (r.name && r.name !== r.mobile ? `${r.name} (${r.mobile})` : r.mobile);
+  return h('div', { class: 'card', id: 'draw-detail' }, h('h2', {}, `${d.draw.label}: entries and winners`),
+    h('h3', {}, 'Winners'),
+    table([
+      { label: 'Player', value: player },
+      { label: 'Matched', value: (r) => r.matches, num: true },
+      { label: 'Prize', value: (r) => `Rs. ${r.rupees}`, num: true },
+      { label: 'Claim', value: (r) => r.claim || 'not claimed' },
+    ], d.winners || [], d.draw.state === 'drawn' ? 'Nobody won.' : 'Not drawn yet.'),
+    h('h3', {}, 'Entries'),
+    table([
+      { label: 'Player', value: player },
+      { label: 'Numbers', value: (r) => shown('numbers', r.numbers) },
+    ], d.entries || [], 'Nobody has a number yet.'));
+}
+
 function manualClaims(claims) {
   return h('div', { class: 'card', id: 'manual-claims' }, h('h2', {}, 'Large prizes to pay by hand'), table([
     { label: 'Claim', value: (c) => c.id },
@@ -68,13 +96,16 @@ export default {
   id: 'draw',
   title: 'Prize draw',
   right: 'read',
-  async render(main, staff) {
+  async render(main, staff, [id]) {
     const [data, paying] = await Promise.all([get('/draws'), get('/claims?state=paying')]);
     main.querySelector('.loading')?.remove();
-    const reload = async () => { main.replaceChildren(h('h1', {}, 'Prize draw')); await this.render(main, staff); };
+    const reload = async () => { main.replaceChildren(h('h1', {}, 'Prize draw')); await this.render(main, staff, [id]); };
     const d = data.current;
     if (staff.may('draws') && (!d || d.state === 'drawn')) main.append(openForm(reload));
     main.append(currentDraw(d, staff, reload));
+    const shownId = id || (d && d.id);
+    if (shownId) main.append(await entriesAndWinners(shownId));
+    main.append(weeks(data.draws || [], shownId));
     main.append(payingClaims(paying.claims || [], staff, reload));
     main.append(manualClaims(data.manual_claims || []));
   },
