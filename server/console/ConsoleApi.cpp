@@ -197,7 +197,7 @@ HttpReply ConsoleApi::Login(const ConsoleCall& call) {
   if (!nameAllowed || !addressAllowed) return ApiErrorReply(429, "too many login attempts; try again in a minute");
   const auto staff = mStaff.Find(name);
   const bool matches = staff && !staff->disabled ? StaffPasswordMatches(staff->passwordHash, password)
-                                                 : UnknownStaffPasswordCheck(password);
+                                                 : UnknownStaffPasswordCheck(password, mLimits);
   if (!matches) return ApiErrorReply(401, "wrong name or password");
 
   const std::string token = RandomHex(kTokenBytes);

@@ -17,6 +17,17 @@ void StartSodium() {
   if (sodium_init() < 0) throw std::runtime_error("libsodium failed to start");
 }
 
+// Made once, on the first login of an unknown name.
+const std::string& MadeUpHash(PasswordLimits limits) {
+  constexpr std::string_view kNobodys = "no staff has this password";
+  if (limits == PasswordLimits::Moderate) {
+    static const std::string moderate = HashStaffPassword(kNobodys, PasswordLimits::Moderate);
+    return moderate;
+  }
+  static const std::string interactive = HashStaffPassword(kNobodys, PasswordLimits::Interactive);
+  return interactive;
+}
+
 }  // namespace
 
 PasswordLimits PasswordLimitsNamed(const std::string& name) {
@@ -40,9 +51,8 @@ bool StaffPasswordMatches(const std::string& hash, std::string_view password) {
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
-bool UnknownStaffPasswordCheck(std::string_view password) {
-  static const std::string made_up = HashStaffPassword("no staff has this password", PasswordLimits::Moderate);
-  (void)StaffPasswordMatches(made_up, password);
+bool UnknownStaffPasswordCheck(std::string_view password, PasswordLimits limits) {
+  (void)StaffPasswordMatches(MadeUpHash(limits), password);
   return false;
 }
 

@@ -18,9 +18,9 @@ enum class PasswordLimits {
 // Throws std::runtime_error when out of memory.
 [[nodiscard]] std::string HashStaffPassword(std::string_view password, PasswordLimits limits);
 // Whether `password` is the one `hash` was made from. An unknown name is
-// checked against a made-up hash, so that it takes as long.
+// checked against a made-up hash of the same limits, so that it takes as long.
 [[nodiscard]] bool StaffPasswordMatches(const std::string& hash, std::string_view password);
-[[nodiscard]] bool UnknownStaffPasswordCheck(std::string_view password);
+[[nodiscard]] bool UnknownStaffPasswordCheck(std::string_view password, PasswordLimits limits);
 
 // What is wrong with a new password, if anything.
 [[nodiscard]] std::optional<std::string> StaffPasswordProblem(std::string_view password);

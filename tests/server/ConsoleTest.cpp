@@ -85,6 +85,29 @@ class Console : public ServiceTest {
     return json::parse(reply->body).at("entries");
   }
 
+  // A drawn draw in which the player's `held` numbers match three of
+  // 1 to 6, and the player's claim of that prize begun ("claim-1") but
+  // never paid, as a node stopped mid-claim leaves it.
+  void CompletedClaim(const std::string& draw, const std::string& user, const std::vector<int>& held) {
+    mService->database().Writes().RunAndWait([&](Connection& c) {
+      c.Run("INSERT INTO draw_entries (draw_id, user_id, points, earned, earned_day) VALUES ($1, $2, $3, $3, 'x')",
+            {draw, user, std::int64_t(held.size())});
+      for (int n : held) {
+        c.Run("INSERT INTO draw_numbers (draw_id, user_id, number, earned_at) VALUES ($1, $2, $3, $4)",
+              {draw, user, std::int64_t{n}, NowMicros()});
+      }
+      DrawStore::CloseDraw(c, draw);
+      (void)DrawStore::FinishDraw(c, draw, {1, 2, 3, 4, 5, 6}, mSettings.draw.prizesByMatches, NowMicros());
+      DrawStore::ClaimInput claim;
+      claim.userId = user;
+      claim.mobile = "771234512";
+      claim.claimId = "claim-1";
+      claim.autoPayoutLimit = mSettings.draw.autoPayoutLimit;
+      claim.now = NowMicros();
+      ASSERT_EQ(DrawStore::BeginClaim(c, claim).status, DrawStore::ClaimStatus::ToPay);
+    });
+  }
+
   std::filesystem::path mPages;
   std::unique_ptr<httplib::Client> mConsole;
 };
@@ -292,6 +315,31 @@ TEST_P(Console, OfTwoStaffRunningTheDrawAtOnceOneWins) {
   EXPECT_EQ(detail["entries"][0]["numbers"].size(), 1U);
   EXPECT_TRUE(detail["winners"].is_array());
   EXPECT_EQ(Call("GET", "/admin/api/draws/nothing", Login("vic"))->status, 404);
+}
+
+TEST_P(Console, AClaimLeftPayingIsFinishedByAskingTheGatewayAgain) {
+  LoginAs("771234512");
+  const std::string user = UserIdOf("771234512");
+  const std::string draw = OpenDraw();
+  const std::vector<int> held = {1, 2, 3, 38, 39, 40};
+  CompletedClaim(draw, user, held);
+  AddStaff("vic", "viewer");
+  AddStaff("dan", "draw_manager");
+  auto listed = Call("GET", "/admin/api/claims?state=paying", Login("vic"));
+  const json claims = json::parse(listed->body)["claims"];
+  ASSERT_EQ(claims.size(), 1U) << listed->body;
+  EXPECT_EQ(claims[0]["id"], "claim-1");
+  EXPECT_EQ(claims[0]["mobile"], "77*****12");
+  EXPECT_EQ(claims[0]["rupees"], mSettings.draw.prizesByMatches[3]);
+
+  const StaffSession dan = Login("dan");
+  auto finished = Call("POST", "/admin/api/claims/claim-1/finish", dan);
+  ASSERT_EQ(finished->status, 200) << finished->body;
+  EXPECT_EQ(json::parse(finished->body)["state"], "paid");
+  EXPECT_EQ(Count("prize_claims", "id = 'claim-1' AND state = 'paid'"), 1);
+  EXPECT_EQ(Call("POST", "/admin/api/claims/claim-1/finish", dan)->status, 404);
+  EXPECT_EQ(json::parse(Call("GET", "/admin/api/claims", dan)->body)["claims"].size(), 0U);
+  EXPECT_EQ(Call("POST", "/admin/api/claims/claim-1/finish", Login("vic"))->status, 403);
 }
 
 TEST_P(Console, ABlockedPlayersNextGameCallIsRefused) {
