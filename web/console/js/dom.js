@@ -36,7 +36,7 @@ export function facts(pairs) {
 
 export function when(seconds) {
   if (seconds === undefined || seconds === null || seconds === '') return '';
-  // The service keeps times as Unix seconds or microseconds; both read as a date.
+  // Answers give milliseconds; a value in seconds or microseconds reads as a date too.
   const ms = seconds > 1e14 ? seconds / 1000 : seconds > 1e11 ? seconds : seconds * 1000;
   return new Date(ms).toISOString().replace('T', ' ').slice(0, 16) + ' UTC';
 }
