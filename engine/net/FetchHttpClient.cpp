@@ -4,6 +4,9 @@
 // PendingRequests as on the desktop.
 #include <emscripten/fetch.h>
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -102,8 +105,14 @@ struct HttpClient::Worker {
     }
     if (post) {
       transfer->body = EncodeForm(request.form);
-      transfer->headerText.push_back("Content-Type");
-      transfer->headerText.push_back("application/x-www-form-urlencoded");
+      // The form's type, unless the caller named one (a second would be joined to it).
+      const bool typed = std::any_of(request.headers.begin(), request.headers.end(), [](const HttpHeader& h) {
+        return strcasecmp(h.name.c_str(), "Content-Type") == 0;
+      });
+      if (!typed) {
+        transfer->headerText.push_back("Content-Type");
+        transfer->headerText.push_back("application/x-www-form-urlencoded");
+      }
       attr.requestData = transfer->body.data();
       attr.requestDataSize = transfer->body.size();
     }
