@@ -13,9 +13,10 @@
 
 namespace {
 
-// Neighbours at most a quarter apart, so a size between two is scaled down
-// by less than that; the top is the largest size the renderer asks for.
-constexpr int kLadder[] = {10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 112, 128};
+// Neighbours at most a third apart, so a size between two is scaled down by
+// less than a quarter; the top is the largest size the renderer asks for.
+// The big sizes are most of the package: each more would cost a fifth.
+constexpr int kLadder[] = {10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 128};
 
 }  // namespace
 
