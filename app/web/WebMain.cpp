@@ -59,6 +59,7 @@ void StartGame() {
   // The camera and its marker tracker are the desktop's: the AR games play on the simulated table.
   auto table = std::make_unique<SimulatedARBackend>();
   table->appearsAfterFrames = 60;
+  table->onlyTable = true;
   ARCamera::Install(std::move(table));
 
   const GameSettingsResult loaded = LoadGameSettings(kSettingsFile);
