@@ -86,6 +86,7 @@ void StartGame() {
   RegisterGameScenes(game.engine.scenes(), game.settings);
   LoadGameState(GamePrefs());
   game.engine.scenes().LoadNow(0);
+  game.session->SetOnEnded([] { ReportToPage("ended"); });
   game.session->Start();
   ReportToPage("running");
 }
