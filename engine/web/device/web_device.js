@@ -56,6 +56,11 @@ mergeInto(LibraryManager.library, {
     document.body.dataset.brisko = UTF8ToString(state);
   },
 
+  // Whether the page's address asks for `name` (?name or &name).
+  brisko_page_flag: function (name) {
+    return new URLSearchParams(window.location.search).has(UTF8ToString(name)) ? 1 : 0;
+  },
+
   brisko_page_origin: function () {
     return allocateUTF8(window.location.origin);
   },
