@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,11 @@ namespace brisko {
 struct DatabaseOptions {
   std::size_t maxBatch = 256;  // jobs per group commit
   int postgresWriters = 16;    // PostgreSQL commits in parallel as well
+  // How long an SQLite batch's first job may wait for others to share its
+  // commit (see WriteQueue). SQLite's commit is this process's own work
+  // (the log's writes and flush), so fewer commits are CPU saved; a
+  // PostgreSQL commit is a round trip, and its writers commit side by side.
+  std::chrono::microseconds sqliteGatherWindow{2000};
 };
 
 // The storage back end named by a connection string: "sqlite:PATH" or
