@@ -1,5 +1,6 @@
 #include "server/storage/WriteQueue.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -29,7 +30,10 @@ WriteQueue::WriteQueue(ConnectionGate& gate, Factory factory, int writers, std::
     mWriters.push_back(std::move(writer));
   }
   for (auto& writer : mWriters) {
-    writer->thread = std::thread([this, w = writer.get()] { WriterLoop(*w); });
+    writer->thread = std::thread([this, w = writer.get()] {
+      pthread_setname_np(pthread_self(), "brisko-writer");  // in top -H and profiles
+      WriterLoop(*w);
+    });
   }
 }
 
