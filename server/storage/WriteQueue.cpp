@@ -62,7 +62,7 @@ void WriteQueue::Submit(WriteJob job) {
     writer->queued.store(writer->jobs.size(), std::memory_order_relaxed);
     ++mUnanswered;
     // A writer committing, or gathering a batch not yet full, finds the job itself.
-    wake = writer->asleep || writer->jobs.size() == mMaxBatch;
+    wake = writer->asleep || writer->jobs.size() == writer->gatherUntil;
   }
   if (wake) writer->wake.notify_one();
 }
@@ -97,10 +97,15 @@ void WriteQueue::WriterLoop(Writer& writer) {
       writer.asleep = false;
       // Pending jobs are finished before stopping: they may have been promised.
       if (writer.jobs.empty()) return;
-      if (writer.lastBatch > 1) {
+      // Half the last batch: under a steady load most of it is back soon
+      // after its answers, and callers that all wait for one commit would
+      // otherwise wait out the window as well.
+      writer.gatherUntil = std::clamp<std::size_t>(writer.lastBatch / 2, 1, mMaxBatch);
+      if (writer.lastBatch > 1 && writer.jobs.size() < writer.gatherUntil) {
         writer.wake.wait_until(lock, writer.firstQueuedAt + mGatherWindow,
-                               [&] { return mStopping || writer.jobs.size() >= mMaxBatch; });
+                               [&] { return mStopping || writer.jobs.size() >= writer.gatherUntil; });
       }
+      writer.gatherUntil = mMaxBatch;
       while (!writer.jobs.empty() && batch.size() < mMaxBatch) {
         batch.push_back(std::move(writer.jobs.front()));
         writer.jobs.pop_front();

@@ -43,12 +43,12 @@ struct WriteJob {
 // key take turns among the writers.
 //
 // With a gather window, a writer whose last batch held more than one job
-// (so jobs are arriving side by side) lets a new batch's first job wait up
-// to the window for others to share its commit: a moderate load then
-// flushes the log, and wakes each server thread to answer, once for
-// several jobs. Jobs that waited for the previous commit start at once,
-// and a lone caller's jobs never wait. A submit wakes only a writer asleep
-// for lack of jobs, or one gathering a batch that is now full.
+// (so jobs are arriving side by side) lets a new batch's first job wait,
+// up to the window, until half as many jobs as the last batch are queued:
+// a moderate load then flushes the log, and wakes each server thread to
+// answer, once for several jobs. Jobs that waited for the previous commit
+// start at once, and a lone caller's jobs never wait. A submit wakes only
+// a writer asleep for lack of jobs, or one whose gathering it completes.
 //
 // A batch that fails is retried job by
 // job, so one bad job cannot sink the others; a job alone that lost a
@@ -94,6 +94,7 @@ class WriteQueue {
     std::chrono::steady_clock::time_point firstQueuedAt;  // when `jobs` last stopped being empty
     std::size_t lastBatch = 0;                            // jobs in the batch committed last
     bool asleep = false;                                  // waiting for lack of jobs
+    std::size_t gatherUntil = 0;                          // queued jobs that end a gathering (and wake it)
     LatencyHistogram commitTime;
     std::condition_variable wake;
     std::thread thread;
