@@ -97,10 +97,10 @@ void WriteQueue::WriterLoop(Writer& writer) {
       writer.asleep = false;
       // Pending jobs are finished before stopping: they may have been promised.
       if (writer.jobs.empty()) return;
-      // Half the last batch: under a steady load most of it is back soon
-      // after its answers, and callers that all wait for one commit would
-      // otherwise wait out the window as well.
-      writer.gatherUntil = std::clamp<std::size_t>(writer.lastBatch / 2, 1, mMaxBatch);
+      // Half the last batch, two at least: callers that all waited for one
+      // commit are back soon after their answers, and would otherwise
+      // wait out the window too.
+      writer.gatherUntil = std::clamp<std::size_t>(writer.lastBatch / 2, 2, mMaxBatch);
       if (writer.lastBatch > 1 && writer.jobs.size() < writer.gatherUntil) {
         writer.wake.wait_until(lock, writer.firstQueuedAt + mGatherWindow,
                                [&] { return mStopping || writer.jobs.size() >= writer.gatherUntil; });

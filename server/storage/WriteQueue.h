@@ -44,7 +44,7 @@ struct WriteJob {
 //
 // With a gather window, a writer whose last batch held more than one job
 // (so jobs are arriving side by side) lets a new batch's first job wait,
-// up to the window, until half as many jobs as the last batch are queued:
+// up to the window, until half as many jobs as the last batch (two at least) are queued:
 // a moderate load then flushes the log, and wakes each server thread to
 // answer, once for several jobs. Jobs that waited for the previous commit
 // start at once, and a lone caller's jobs never wait. A submit wakes only

@@ -216,9 +216,6 @@ TEST(WriteQueueGathering, JobsSideBySideShareACommitAndALoneCallerNeverWaits) {
   ASSERT_TRUE(WaitUntil([&] { return answered == 10; })) << "the second job did not end the gathering";
   EXPECT_EQ(commits() - before, 1u);
 
-  // A batch of two asks for one job: the next starts at once.
-  submit();
-  EXPECT_TRUE(WaitUntil([&] { return answered == 11; })) << "a job after a batch of two waited";
   database.reset();
   std::filesystem::remove_all(dir);
 }
