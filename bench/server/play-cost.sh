@@ -4,7 +4,8 @@
 # 100,000 seeded players:
 #   - play as players do (bench/server/PlayLoad.cpp) at 64 connections,
 #     paced to 2,000 ends a second: CPU per start+end, with the reads the
-#     players make around them;
+#     players make around them, and the commits and thread switches
+#     behind it;
 #   - the leaderboard under wrk at 64 connections: CPU per read;
 #   - the leaderboard with the service (one server thread) and nginx each
 #     pinned to core 0, 1,000 ends a second beside: leaderboard ÷ nginx.
@@ -46,7 +47,8 @@ trap cleanup EXIT
 # Sessions end at once here, where a run lasts minutes: the slack lets the
 # score through as that minute would. A draw is open.
 config=$work/cost.toml
-sed -e 's/^score_slack = .*/score_slack = 1000000/' "$repo/config/brisko.toml" >"$config"
+sed -e 's/^score_slack = .*/score_slack = 1000000/' -e 's/^listen = ""$/listen = "127.0.0.1:0"/' \
+  "$repo/config/brisko.toml" >"$config"
 pinned_config=$work/pinned.toml
 sed 's/^threads = .*/threads = 1/' "$config" >"$pinned_config"
 tokens=$work/players.txt
@@ -57,6 +59,12 @@ export BRISKO_TOKEN=$("$seed" --config "$config" --db "sqlite:$work/seeded.db" -
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 field() { sed "s/.*$1=\([0-9.]*\).*/\1/" <<<"$2"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Transactions the writers committed, from the metrics page.
+commits() {
+  local port
+  port=$(sed -n 's/.*metrics on port \([0-9]*\).*/\1/p' "$work/service.out")
+  curl -s "http://127.0.0.1:$port/metrics" | awk '/^brisko_write_commit_seconds_count/ {n += $2} END {print n + 0}'
+}
 # Times any of the process's threads went to sleep or was preempted: the
 # wake-ups a call costs.
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
@@ -123,7 +131,7 @@ taskset -c 0 nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" &
 pids+=("$!")
 sleep 0.5
 
-declare -A per_end switches_of per_read ratio_of one_core
+declare -A per_end switches_of commits_of per_read ratio_of one_core
 load="2-$((cores - 1))"
 for r in $(seq "$repeats"); do
   for i in "${!services[@]}"; do
@@ -131,10 +139,12 @@ for r in $(seq "$repeats"); do
     start_service "${services[$i]}" "$config"
     before=$(cpu_ticks "$service_pid")
     slept=$(switches "$service_pid")
+    committed=$(commits)
     played=$(play_run 64 "$paced_ends")
     ends=$(echo "$(field ends_per_s "$played") * $seconds" | bc -l)
     end_us=$(echo "($(cpu_ticks "$service_pid") - $before) * 1000000 / $ticks / $ends" | bc -l)
     end_switches=$(echo "($(switches "$service_pid") - $slept) / $ends" | bc -l)
+    end_commits=$(echo "($(commits) - $committed) / $ends" | bc -l)
     before=$(cpu_ticks "$service_pid")
     read=$(wrk_run "http://127.0.0.1:$service_port" leaderboard.lua "$((cores / 2))")
     read_us=$(echo "($(cpu_ticks "$service_pid") - $before) * 1000000 / $ticks / ($(field rps "$read") * $seconds)" | bc -l)
@@ -149,11 +159,12 @@ for r in $(seq "$repeats"); do
     stop_service
     pinned=$(echo "$(field rps "$board") / $(field rps "$static")" | bc -l)
 
-    printf '%-8s repetition %s  play %s ends/s, %.0f us and %.1f switches a start+end  board %s rps, %.1f us a read  ratio %.1f  one core: %s / nginx %s = %.2f\n' \
-      "$name" "$r" "$(field ends_per_s "$played")" "$end_us" "$end_switches" "$(field rps "$read")" "$read_us" \
+    printf '%-8s repetition %s  play %s ends/s, %.0f us, %.2f commits and %.1f switches a start+end  board %s rps, %.1f us a read  ratio %.1f  one core: %s / nginx %s = %.2f\n' \
+      "$name" "$r" "$(field ends_per_s "$played")" "$end_us" "$end_commits" "$end_switches" "$(field rps "$read")" "$read_us" \
       "$(echo "$end_us / $read_us" | bc -l)" "$(field rps "$board")" "$(field rps "$static")" "$pinned"
     per_end[$name]+="$end_us "
     switches_of[$name]+="$end_switches "
+    commits_of[$name]+="$end_commits "
     per_read[$name]+="$read_us "
     ratio_of[$name]+="$(echo "$end_us / $read_us" | bc -l) "
     one_core[$name]+="$pinned "
@@ -163,7 +174,7 @@ done
 list() { tr ' ' '\n' <<<"$1" | grep . | xargs printf '%.2f\n' | spread; }
 echo "play cost, min–median–max of $repeats repetitions, machine load $(cut -d' ' -f1-3 /proc/loadavg):"
 for name in "${names[@]}"; do
-  printf '  %-8s CPU us a start+end %s (%s thread switches), a read %s, start+end ÷ read %s (<= 2), one core leaderboard ÷ nginx %s (>= 0.70)\n' \
-    "$name" "$(list "${per_end[$name]}")" "$(list "${switches_of[$name]}")" "$(list "${per_read[$name]}")" "$(list "${ratio_of[$name]}")" \
+  printf '  %-8s CPU us a start+end %s (%s commits, %s thread switches), a read %s, start+end ÷ read %s (<= 2), one core leaderboard ÷ nginx %s (>= 0.70)\n' \
+    "$name" "$(list "${per_end[$name]}")" "$(list "${commits_of[$name]}")" "$(list "${switches_of[$name]}")" "$(list "${per_read[$name]}")" "$(list "${ratio_of[$name]}")" \
     "$(list "${one_core[$name]}")"
 done
