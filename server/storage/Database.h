@@ -16,7 +16,7 @@ struct DatabaseOptions {
   // How long an SQLite batch's first job may wait for others to share its
   // commit (see WriteQueue). SQLite's commit is this process's own work
   // (the log's writes and flush), so fewer commits are CPU saved: 1 ms
-  // took a third off a play's CPU at 2,000 ends a second, for an answer
+  // took a fifth off a play's CPU at 2,000 ends a second, for an answer
   // some 1-3 ms later. A PostgreSQL commit is a round trip, and its
   // writers commit side by side: no window.
   std::chrono::microseconds sqliteGatherWindow{1000};
