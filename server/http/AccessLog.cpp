@@ -3,6 +3,7 @@
 #include "server/http/LoggedPath.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,7 +47,10 @@ AccessLog::AccessLog(const std::string& target, std::vector<std::string> numberP
     if (mFd < 0) throw std::runtime_error("cannot open the access log " + target + ": " + std::strerror(errno));
     mOwnFd = true;
   }
-  mThread = std::thread([this] { WriteLoop(); });
+  mThread = std::thread([this] {
+    pthread_setname_np(pthread_self(), "brisko-log");  // in top -H and profiles
+    WriteLoop();
+  });
 }
 
 AccessLog::~AccessLog() {

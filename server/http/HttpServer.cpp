@@ -1,5 +1,6 @@
 #include "server/http/HttpServer.h"
 
+#include <pthread.h>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -99,7 +100,10 @@ void HttpServer::Start() {
   mPort = port;
   for (auto& worker : mWorkers) {
     asio::co_spawn(worker->context, Accept(*worker), asio::detached);
-    mThreads.emplace_back([w = worker.get()] { w->context.run(); });
+    mThreads.emplace_back([w = worker.get()] {
+      pthread_setname_np(pthread_self(), "brisko-http");  // in top -H and profiles
+      w->context.run();
+    });
   }
 }
 

@@ -25,10 +25,12 @@ std::unique_ptr<Database> Database::Open(const std::string& url, const DatabaseO
   std::unique_ptr<Database> database;
   WriteQueue::Factory writerFactory;
   int writers = 1;
+  std::chrono::microseconds gatherWindow{0};
   if (url.starts_with(kSqlite)) {
     const std::string path = url.substr(kSqlite.size());
     if (path.empty()) throw std::invalid_argument("sqlite: needs a file path");
     MakePrivateDatabaseFile(path);
+    gatherWindow = options.sqliteGatherWindow;
     writerFactory = [path] { return std::make_unique<SqliteConnection>(path, SqliteConnection::Role::Writer); };
     // The writer creates the file and the schema before any reader opens.
     RunMigrations(*writerFactory());
@@ -43,7 +45,8 @@ std::unique_ptr<Database> Database::Open(const std::string& url, const DatabaseO
   } else {
     throw std::invalid_argument("the database must be sqlite:PATH or postgresql://...");
   }
-  database->mWrites = std::make_unique<WriteQueue>(database->mGate, writerFactory, writers, options.maxBatch);
+  database->mWrites =
+      std::make_unique<WriteQueue>(database->mGate, writerFactory, writers, options.maxBatch, gatherWindow);
   return database;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,13 @@ namespace brisko {
 struct DatabaseOptions {
   std::size_t maxBatch = 256;  // jobs per group commit
   int postgresWriters = 16;    // PostgreSQL commits in parallel as well
+  // How long an SQLite batch's first job may wait for others to share its
+  // commit (see WriteQueue). SQLite's commit is this process's own work
+  // (the log's writes and flush), so fewer commits are CPU saved: 1 ms
+  // took a fifth off a play's CPU at 2,000 ends a second, for an answer
+  // some 1-3 ms later. A PostgreSQL commit is a round trip, and its
+  // writers commit side by side: no window.
+  std::chrono::microseconds sqliteGatherWindow{1000};
 };
 
 // The storage back end named by a connection string: "sqlite:PATH" or

@@ -1,5 +1,6 @@
 #include "server/storage/WriteQueue.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -18,8 +19,9 @@ constexpr int kConnectionTries = 3;
 
 }  // namespace
 
-WriteQueue::WriteQueue(ConnectionGate& gate, Factory factory, int writers, std::size_t maxBatch)
-    : mGate(gate), mFactory(std::move(factory)), mMaxBatch(maxBatch) {
+WriteQueue::WriteQueue(ConnectionGate& gate, Factory factory, int writers, std::size_t maxBatch,
+                       std::chrono::microseconds gatherWindow)
+    : mGate(gate), mFactory(std::move(factory)), mMaxBatch(maxBatch), mGatherWindow(gatherWindow) {
   for (int i = 0; i < std::max(writers, 1); ++i) {
     auto writer = std::make_unique<Writer>();
     writer->slot = i;
@@ -28,7 +30,10 @@ WriteQueue::WriteQueue(ConnectionGate& gate, Factory factory, int writers, std::
     mWriters.push_back(std::move(writer));
   }
   for (auto& writer : mWriters) {
-    writer->thread = std::thread([this, w = writer.get()] { WriterLoop(*w); });
+    writer->thread = std::thread([this, w = writer.get()] {
+      pthread_setname_np(pthread_self(), "brisko-writer");  // in top -H and profiles
+      WriterLoop(*w);
+    });
   }
 }
 
@@ -47,15 +52,19 @@ std::size_t WriteQueue::WriterOf(std::string_view key) const noexcept {
 
 void WriteQueue::Submit(WriteJob job) {
   Writer* writer = nullptr;
+  bool wake = false;
   {
     std::lock_guard lock(mMutex);
     const std::size_t index = job.key.empty() ? mNextKeyless++ % mWriters.size() : WriterOf(job.key);
     writer = mWriters[index].get();
+    if (writer->jobs.empty()) writer->firstQueuedAt = std::chrono::steady_clock::now();
     writer->jobs.push_back(std::move(job));
     writer->queued.store(writer->jobs.size(), std::memory_order_relaxed);
     ++mUnanswered;
+    // A writer committing, or gathering a batch not yet full, finds the job itself.
+    wake = writer->asleep || writer->jobs.size() == writer->gatherUntil;
   }
-  writer->wake.notify_one();
+  if (wake) writer->wake.notify_one();
 }
 
 void WriteQueue::RunAndWait(std::function<void(Connection&)> run, std::string key) {
@@ -83,9 +92,20 @@ void WriteQueue::WriterLoop(Writer& writer) {
   for (;;) {
     {
       std::unique_lock lock(mMutex);
+      writer.asleep = true;
       writer.wake.wait(lock, [&] { return mStopping || !writer.jobs.empty(); });
+      writer.asleep = false;
       // Pending jobs are finished before stopping: they may have been promised.
       if (writer.jobs.empty()) return;
+      // Half the last batch, two at least: callers that all waited for one
+      // commit are back soon after their answers, and would otherwise
+      // wait out the window too.
+      writer.gatherUntil = std::clamp<std::size_t>(writer.lastBatch / 2, 2, mMaxBatch);
+      if (writer.lastBatch > 1 && writer.jobs.size() < writer.gatherUntil) {
+        writer.wake.wait_until(lock, writer.firstQueuedAt + mGatherWindow,
+                               [&] { return mStopping || writer.jobs.size() >= writer.gatherUntil; });
+      }
+      writer.gatherUntil = mMaxBatch;
       while (!writer.jobs.empty() && batch.size() < mMaxBatch) {
         batch.push_back(std::move(writer.jobs.front()));
         writer.jobs.pop_front();
@@ -93,6 +113,7 @@ void WriteQueue::WriterLoop(Writer& writer) {
       writer.queued.store(writer.jobs.size(), std::memory_order_relaxed);
     }
     const std::size_t answered = batch.size();
+    writer.lastBatch = answered;
     const auto started = std::chrono::steady_clock::now();
     RunBatch(writer, batch);
     writer.commitTime.Observe(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -39,7 +40,17 @@ struct WriteJob {
 // player's jobs run in the order they were submitted, and two writers'
 // batches never hold one player's rows against each other (crosswise, that
 // is a deadlock the database breaks only after its timeout). Jobs without a
-// key take turns among the writers. A batch that fails is retried job by
+// key take turns among the writers.
+//
+// With a gather window, a writer whose last batch held more than one job
+// (so jobs are arriving side by side) lets a new batch's first job wait,
+// up to the window, until half as many jobs as the last batch (two at least) are queued:
+// a moderate load then flushes the log, and wakes each server thread to
+// answer, once for several jobs. Jobs that waited for the previous commit
+// start at once, and a lone caller's jobs never wait. A submit wakes only
+// a writer asleep for lack of jobs, or one whose gathering it completes.
+//
+// A batch that fails is retried job by
 // job, so one bad job cannot sink the others; a job alone that lost a
 // deadlock or a serialisation conflict is run again.
 //
@@ -51,7 +62,8 @@ struct WriteJob {
 class WriteQueue {
  public:
   using Factory = ConnectionGate::Factory;
-  WriteQueue(ConnectionGate& gate, Factory factory, int writers, std::size_t maxBatch);
+  WriteQueue(ConnectionGate& gate, Factory factory, int writers, std::size_t maxBatch,
+             std::chrono::microseconds gatherWindow = std::chrono::microseconds(0));
   ~WriteQueue();
   WriteQueue(const WriteQueue&) = delete;
   WriteQueue& operator=(const WriteQueue&) = delete;
@@ -78,7 +90,11 @@ class WriteQueue {
     int slot = 0;
     std::unique_ptr<Connection> connection;
     std::deque<WriteJob> jobs;
-    std::atomic<std::size_t> queued{0};  // jobs.size(), readable without the lock
+    std::atomic<std::size_t> queued{0};                   // jobs.size(), readable without the lock
+    std::chrono::steady_clock::time_point firstQueuedAt;  // when `jobs` last stopped being empty
+    std::size_t lastBatch = 0;                            // jobs in the batch committed last
+    bool asleep = false;                                  // waiting for lack of jobs
+    std::size_t gatherUntil = 0;                          // queued jobs that end a gathering (and wake it)
     LatencyHistogram commitTime;
     std::condition_variable wake;
     std::thread thread;
@@ -99,6 +115,7 @@ class WriteQueue {
   ConnectionGate& mGate;
   Factory mFactory;
   std::size_t mMaxBatch;
+  std::chrono::microseconds mGatherWindow;
   // One lock over every queue: a submit is a push and a wake-up.
   std::mutex mMutex;
   std::condition_variable mIdle;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -164,6 +165,59 @@ TEST_P(WriteQueueTest, AWritersDepthCountsTheJobsWaitingBehindABusyOne) {
   writes.Drain();
   EXPECT_EQ(writes.QueuedAt(writer), 0u);
   EXPECT_GE(commits() - commitsBefore, 2u) << "the busy job's transaction and the batch after it";
+}
+
+// SQLite's writer gathers a batch only while jobs arrive side by side: a
+// window far longer than any wait here tells a gathered batch from one
+// started at once.
+TEST(WriteQueueGathering, JobsSideBySideShareACommitAndALoneCallerNeverWaits) {
+  const auto dir = MakeTempDir();
+  auto database =
+      Database::Open("sqlite:" + (dir / "gather.db").string(), DatabaseOptions{8, 1, std::chrono::seconds(30)});
+  WriteQueue& writes = database->Writes();
+  const std::string key = "player-0";
+  const auto commits = [&] {
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i <= LatencyHistogram::kBoundsMicros.size(); ++i) {
+      count += writes.CommitTimeAt(0).InBucket(i);
+    }
+    return count;
+  };
+  std::atomic<int> answered{0};
+  const auto submit = [&](std::function<void(Connection&)> run = [](Connection&) {}) {
+    writes.Submit({std::move(run), [&](std::exception_ptr) { ++answered; }, std::nullopt, key});
+  };
+
+  // A lone caller, one write after another: each starts at once.
+  for (int i = 0; i < 3; ++i) {
+    submit();
+    ASSERT_TRUE(WaitUntil([&] { return answered == i + 1; })) << "a lone write waited for company";
+  }
+
+  // Four jobs queued behind a busy one make a batch of four.
+  std::atomic<bool> release{false};
+  std::atomic<bool> running{false};
+  submit([&](Connection&) {
+    running = true;
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  ASSERT_TRUE(WaitUntil([&] { return running.load(); })) << "the busy job never ran";
+  for (int i = 0; i < 4; ++i) submit();
+  release = true;
+  ASSERT_TRUE(WaitUntil([&] { return answered == 8; })) << "the batch of four was not answered";
+
+  // So the next job waits for a second one (half the last batch), and the
+  // two commit together as soon as it comes.
+  const std::uint64_t before = commits();
+  submit();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(answered, 8) << "the first job did not wait for company";
+  submit();
+  ASSERT_TRUE(WaitUntil([&] { return answered == 10; })) << "the second job did not end the gathering";
+  EXPECT_EQ(commits() - before, 1u);
+
+  database.reset();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
