@@ -17,12 +17,14 @@ int main(int argc, char** argv) {
   std::string configFile;
   std::string db;
   std::string listen;
+  std::string web;
   app.add_option("--config", configFile,
                  "settings file (default: config/brisko.toml here, " BRISKO_INSTALLED_SETTINGS ", or the source tree's)")
       ->check(CLI::ExistingFile);
   app.add_option("--db", db, "sqlite:PATH or postgresql://... (default: the data folder's SQLite file)");
   auto* serve = app.add_subcommand("serve", "answer the game's calls over HTTP");
   serve->add_option("--listen", listen, "HOST:PORT (default: the settings' listen)");
+  serve->add_option("--web", web, "serve this folder (the browser build) at /play/")->check(CLI::ExistingDirectory);
   auto* admin = app.add_subcommand("admin", "operator commands on the service's database");
   AdminRequest request;
   AddAdminCommands(*admin, request);
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
   if (admin->parsed()) return RunAdminCommand(request, settings, std::cout, std::cerr);
 
   if (!listen.empty()) settings.listen = listen;
+  if (!web.empty()) settings.webFolder = web;
   std::string host;
   std::uint16_t port = 0;
   if (!ParseListenAddress(settings.listen, host, port)) {

@@ -252,6 +252,7 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   r.Integer("service.review_status", s.reviewStatus, 200, 202);
   r.Text("service.access_log", s.accessLog);
   r.Text("service.metrics.listen", s.metricsListen);
+  r.Text("service.web.folder", s.webFolder);
 
   r.Integer("service.http.max_header_bytes", s.maxHeaderBytes, 1024, 1 << 20);
   r.Integer("service.http.max_body_bytes", s.maxBodyBytes, 256, 1 << 20);

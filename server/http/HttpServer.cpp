@@ -220,6 +220,7 @@ asio::awaitable<void> HttpServer::Serve(Worker& worker, tcp::socket socket, std:
     response.set(http::field::server, "brisko-service");
     if (!reply.body.empty()) response.set(http::field::content_type, reply.contentType);
     if (!reply.allow.empty()) response.set(http::field::allow, reply.allow);
+    for (const auto& [name, value] : reply.headers) response.set(name, value);
     response.body() = std::move(reply.body);
     response.keep_alive(keepAlive);
     response.prepare_payload();

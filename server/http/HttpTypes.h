@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "server/http/Asio.h"
 #include "server/request/HttpRequest.h"
@@ -15,6 +17,8 @@ struct HttpReply {
   std::string contentType = "application/json";
   std::string allow;  // the Allow header of a 405
   int route = -1;     // the route that answered, for its metrics; -1 none
+  // Further headers (caching, encoding, a redirect's Location).
+  std::vector<std::pair<std::string, std::string>> headers;
 };
 
 using RouteHandler = std::function<asio::awaitable<HttpReply>(const HttpRequest&)>;

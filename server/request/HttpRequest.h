@@ -16,6 +16,8 @@ struct HttpRequest {
   std::string_view contentType;
   std::string_view body;
   std::string_view remoteAddress;
+  std::string_view acceptEncoding;  // for the static files' compressed copies
+  std::string_view ifNoneMatch;     // a cached copy's ETag
 };
 
 }  // namespace brisko

@@ -55,6 +55,8 @@ HttpRequest ViewOf(const WireRequest& request, std::string_view remoteAddress) {
   view.contentType = ToStd(request[http::field::content_type]);
   view.body = request.body();
   view.remoteAddress = remoteAddress;
+  view.acceptEncoding = ToStd(request[http::field::accept_encoding]);
+  view.ifNoneMatch = ToStd(request[http::field::if_none_match]);
   return view;
 }
 
