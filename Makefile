@@ -9,6 +9,8 @@
 # make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
 #             each for FUZZ_SECONDS (default 10) on its corpus
 # make package builds the Debian packages brisko and brisko-service (in build/)
+# make play-web builds the game and the browser build, and serves the game for a
+#             phone on this network (prints the address to open and the PINs sent)
 # make format lays out every C++ source as .clang-format says (scripts/check-format checks it)
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
 
@@ -19,7 +21,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 10
 BASELINE ?=
 
-.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format package clean
+.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format package play-web clean
 
 all: build
 
@@ -63,6 +65,10 @@ package: bootstrap
 
 format: bootstrap
 	@scripts/check-format --fix
+
+# The browser build's own target (web) lands in build-web/play.
+play-web: build web
+	@scripts/play-web $(BUILD_DIR) build-web
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
