@@ -17,6 +17,8 @@ std::unique_ptr<UiReport> UiReportOnPage(UiReport::Clock::time_point pageStart) 
         {
           window.briskoUi = JSON.parse(UTF8ToString($0));
           window.briskoUiLines = (window.briskoUiLines || 0) + 1;
+          if (window.briskoTakesTouchesMs == = undefined && window.briskoUi.pressable.length > 0)
+            window.briskoTakesTouchesMs = performance.now();
         },
         line.c_str());
   };

@@ -150,10 +150,10 @@ class GameService:
 class PhoneBrowser:
     """Headless chromium at a phone's size with touch, on one page."""
 
-    def __init__(self, chromedriver="/usr/bin/chromedriver", chromium="/usr/bin/chromium"):
+    def __init__(self, chromedriver="/usr/bin/chromedriver", chromium="/usr/bin/chromium", extra_flags=()):
         options = webdriver.ChromeOptions()
         options.binary_location = chromium
-        for flag in CHROMIUM_FLAGS:
+        for flag in CHROMIUM_FLAGS + list(extra_flags):
             options.add_argument(flag)
         options.add_experimental_option("mobileEmulation", {"deviceMetrics": {**PHONE, "touch": True},
                                                             "userAgent": PHONE_AGENT})
