@@ -328,13 +328,22 @@ def dominant(pixels, x0, y0, x1, y1):
     return mode, near / ((x1 - x0) * (y1 - y0))
 
 
-def frame_faults(pixels):
-    """What a broken frame shows; empty for a good one."""
+# A panel on its plain backdrop is mostly one colour by design: only a frame
+# with next to nothing else on it is blank.
+BLANK_PANEL = 0.98
+
+
+def frame_faults(pixels, scene=True):
+    """What a broken frame shows; empty for a good one. `scene`: a frame of
+    the 3D world (the runner), held to the desktop shots' checks; otherwise a
+    panel, which must only not be blank."""
     faults = []
     w, h = pixels.width, pixels.height
     colour, share = dominant(pixels, 0, 0, w, h)
-    if share > MOST_OF_THE_FRAME:
+    if share > (MOST_OF_THE_FRAME if scene else BLANK_PANEL):
         faults.append(f"one colour {tuple(round(c) for c in colour)} covers {share:.0%} of the frame")
+    if not scene:
+        return faults
     for step in range(5, 16):
         f = step / 20
         for across, (a, b) in enumerate([((0, 0, int(w * f), h), (int(w * f), 0, w, h)),

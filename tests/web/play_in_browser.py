@@ -36,15 +36,17 @@ def say(text):
     print(f"play_in_browser: {text}", flush=True)
 
 
-def check_shot(browser, shots, name):
+def check_shot(browser, shots, name, scene=False):
     path = os.path.join(shots, f"{name}.png")
-    faults = frame_faults(browser.screenshot(path))
+    faults = frame_faults(browser.screenshot(path), scene)
     if faults:
         raise Failure(f"the {name} screenshot ({path}) looks broken: {'; '.join(faults)}")
     say(f"screenshot {path}: no blank or broken frame")
 
 
 def first_run(browser, service, shots):
+    browser.wait_for_ui_report()
+    browser.position("Canvas/PanelLanguage/ContinueButton", seconds=60)
     browser.tap("Canvas/PanelLanguage/ContinueButton")
     browser.tap("Canvas/PanelInit/NumberField")
     browser.type_text("0" + PLAYER)
@@ -71,7 +73,7 @@ def play_a_run(browser, shots):
     # Swipes while the run goes: across, up (a jump) and down (a slide);
     # the first hurdle not dodged ends it.
     time.sleep(4)
-    check_shot(browser, shots, "runner")
+    check_shot(browser, shots, "runner", scene=True)
     for dx, dy in [(-120, 0), (120, 0), (0, -160), (0, 160)]:
         if any(path in browser.pressable() for path in GAME_OVER):
             break
@@ -140,9 +142,9 @@ def main():
         url = service.base + "/play/?ui-report"
         started = time.monotonic()
         browser.open(url)
-        browser.wait_for_ui_report()
-        browser.position("Canvas/PanelLanguage/ContinueButton", seconds=60)
-        say(f"the page loaded and takes touches after {time.monotonic() - started:.1f} s")
+        wait_for("the page drew no WebGL frame", lambda: browser.js("return window.briskoFirstDrawMs"), 60)
+        say(f"the page runs and draws after {time.monotonic() - started:.1f} s")
+        time.sleep(2)  # the start-up scene's hand-over to the first panel
         check_shot(browser, shots, "first-screen")
         before = {}
         for stage in STAGES[1:]:
