@@ -8,13 +8,16 @@
   * the runner's frame time, p95, at 412x915 CSS pixels and pixel ratio 2
     (824x1830 pixels) in headless chromium on SwiftShader with its frame
     rate unthrottled, while a first run plays, beside bench_frontend's
-    BM_RunnerFrame824x1830 (the desktop build on llvmpipe): their ratio.
+    BM_RunnerFrame824x1830 (the desktop build on llvmpipe): their ratio;
+  * the headless runner's fixed steps per second (bench/web/RunnerSteps.cpp)
+    in the browser against the same source built natively: their ratio.
 """
 
 import argparse
 import gzip
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -94,6 +97,31 @@ def desktop_p95(build):
     return json.loads(out)["benchmarks"][0]["p95_ms"]
 
 
+def browser_steps(service):
+    """The runner-steps page's figure, from what it prints to the console."""
+    browser = PhoneBrowser()
+    try:
+        browser.driver.get(service.base + "/play/runner-steps.html")
+        found = {}
+
+        def printed():
+            for entry in browser.driver.get_log("browser"):
+                match = re.search(r'\{\\?"steps_per_second\\?": (\d+)\}', entry["message"])
+                if match:
+                    found["rate"] = int(match.group(1))
+            return found.get("rate")
+
+        return wait_for("the runner-steps page printed no steps per second", printed, 60, every=0.5)
+    finally:
+        browser.quit()
+
+
+def native_steps(build):
+    out = subprocess.run([os.path.join(build, "bench", "web", "runner-steps")], check=True, capture_output=True,
+                         text=True).stdout
+    return json.loads(out)["steps_per_second"]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build")
@@ -116,6 +144,19 @@ def main():
     native = desktop_p95(args.build)
     print(f"runner frame p95 at 824x1830: browser (chromium, SwiftShader) {web_p95:.1f} ms over {frames} frames; "
           f"desktop (llvmpipe) {native:.1f} ms; ratio {web_p95 / native:.2f}")
+    steps_page = os.path.join(os.path.dirname(os.path.abspath(args.web)), "bench-page")
+    if not os.path.isfile(os.path.join(steps_page, "runner-steps.html")):
+        print(f"runner steps per second: skipped: no {steps_page}/runner-steps.html")
+        return
+    service = GameService(os.path.join(args.build, "server", "brisko-service"), args.config, steps_page)
+    try:
+        web_rate = browser_steps(service)
+    finally:
+        service.stop()
+        service.remove()
+    native_rate = native_steps(args.build)
+    print(f"headless runner steps per second: browser {web_rate}, native {native_rate}, "
+          f"ratio {web_rate / native_rate:.2f}")
 
 
 if __name__ == "__main__":
