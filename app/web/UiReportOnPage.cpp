@@ -4,23 +4,25 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/render/Screen.h"
 
 namespace brisko {
 
 std::unique_ptr<UiReport> UiReportOnPage(UiReport::Clock::time_point pageStart) {
-  const bool asked = EM_ASM_INT({ return new URLSearchParams(window.location.search).has("ui-report") ? 1 : 0; }) != 0;
-  if (!asked) return nullptr;
+  if (emscripten_run_script_int("new URLSearchParams(window.location.search).has('ui-report') ? 1 : 0") == 0) {
+    return nullptr;
+  }
+  // A line is JSON, so a JavaScript expression as it stands (its texts are
+  // object paths, never a U+2028).
   auto publish = [](const std::string& line) {
-    EM_ASM(
-        {
-          window.briskoUi = JSON.parse(UTF8ToString($0));
-          window.briskoUiLines = (window.briskoUiLines || 0) + 1;
-          if (window.briskoTakesTouchesMs == = undefined && window.briskoUi.pressable.length > 0)
-            window.briskoTakesTouchesMs = performance.now();
-        },
-        line.c_str());
+    const std::string script = "window.briskoUi = " + line +
+                               ";"
+                               "window.briskoUiLines = (window.briskoUiLines || 0) + 1;"
+                               "if (window.briskoTakesTouchesMs === undefined && window.briskoUi.pressable.length > 0)"
+                               "  window.briskoTakesTouchesMs = performance.now();";
+    emscripten_run_script(script.c_str());
   };
   // The drawing buffer's pixels (y up) to the canvas' CSS pixels (y down).
   auto toPage = [](Vector2 pixel) {

@@ -24,7 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
-from phone_browser import GameService, PhoneBrowser, wait_for  # noqa: E402
+from phone_browser import Failure, GameService, PhoneBrowser, wait_for  # noqa: E402
 import play_in_browser  # noqa: E402
 
 UNTHROTTLED = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
@@ -137,13 +137,20 @@ def main():
               "(median of 3 cold loads)")
         shots = os.path.join(service.work, "shots")
         os.makedirs(shots, exist_ok=True)
-        web_p95, frames = browser_frames(service, shots)
+        try:
+            web_p95, frames = browser_frames(service, shots)
+        except Failure as failure:
+            web_p95, frames = None, f"{failure}"
     finally:
         service.stop()
         service.remove()
     native = desktop_p95(args.build)
-    print(f"runner frame p95 at 824x1830: browser (chromium, SwiftShader) {web_p95:.1f} ms over {frames} frames; "
-          f"desktop (llvmpipe) {native:.1f} ms; ratio {web_p95 / native:.2f}")
+    if web_p95 is None:
+        print(f"runner frame p95 at 824x1830: browser not measured (the first run did not reach the runner: "
+              f"{frames}); desktop (llvmpipe) {native:.1f} ms")
+    else:
+        print(f"runner frame p95 at 824x1830: browser (chromium, SwiftShader) {web_p95:.1f} ms over {frames} "
+              f"frames; desktop (llvmpipe) {native:.1f} ms; ratio {web_p95 / native:.2f}")
     steps_page = os.path.join(os.path.dirname(os.path.abspath(args.web)), "bench-page")
     if not os.path.isfile(os.path.join(steps_page, "runner-steps.html")):
         print(f"runner steps per second: skipped: no {steps_page}/runner-steps.html")
