@@ -9,6 +9,8 @@
 # make fuzz   builds the fuzz targets with clang (in build-fuzz/) and runs
 #             each for FUZZ_SECONDS (default 10) on its corpus
 # make package builds the Debian packages brisko and brisko-service (in build/)
+# make web    builds the game for a phone's browser (WebAssembly, emscripten) in
+#             build-web/: the page, its .js, .wasm and packaged assets (docs/web.md)
 # make play-web builds the game and the browser build, and serves the game for a
 #             phone on this network (prints the address to open and the PINs sent)
 # make format lays out every C++ source as .clang-format says (scripts/check-format checks it)
@@ -20,8 +22,9 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 10
 BASELINE ?=
+WEB_DIR ?= build-web
 
-.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format package play-web clean
+.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format package web play-web clean
 
 all: build
 
@@ -63,12 +66,20 @@ package: bootstrap
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@cd $(BUILD_DIR) && cpack -G DEB
 
+# The build-time helpers (the legacy text converter, the font atlas baker,
+# the fonts and the shared picture) are native, made first in a folder of their own.
+web: bootstrap
+	@cmake -S . -B $(WEB_DIR)/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISKO_EMBEDDED_SERVICE=OFF >/dev/null
+	@cmake --build $(WEB_DIR)/host -j $(JOBS) --target brisko-legacy-text brisko-font-atlas sinhala_font share_picture
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DBRISKO_EMBEDDED_SERVICE=OFF -DBRISKO_HOST_DIR=$(abspath $(WEB_DIR)/host) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
 format: bootstrap
 	@scripts/check-format --fix
 
-# The browser build's own target (web) lands in build-web/play.
 play-web: build web
-	@scripts/play-web $(BUILD_DIR) build-web
+	@scripts/play-web $(BUILD_DIR) $(WEB_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -22,6 +22,11 @@ function(brisko_warnings target)
   if(BRISKO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
   endif()
+  # The browser build's library has the coroutines only under <experimental/>
+  # (engine/task/Coroutine.h), which its compiler calls deprecated.
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
   if(BRISKO_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

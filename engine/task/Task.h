@@ -1,9 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include "engine/task/Coroutine.h"
 
 namespace brisko {
 
@@ -29,15 +29,15 @@ class Task {
   struct promise_type {
     TaskWait wait;
     std::uint64_t id = 0;
-    std::coroutine_handle<promise_type> parent;  // a task awaiting this one
+    coro::coroutine_handle<promise_type> parent;  // a task awaiting this one
 
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Task get_return_object() { return Task(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Task() = default;
   explicit Task(Handle handle) : mHandle(handle) {}
