@@ -112,6 +112,8 @@ def reload_and_find_the_player(browser, url, before, shots):
     browser.position("Canvas/Panelpaly/PlayButton", seconds=60)
     if "Canvas/PanelInit/NumberField" in browser.pressable():
         raise Failure("after a reload the game asks for the number again")
+    if before.get("mNickName") != NICKNAME or not before.get("key1"):
+        raise Failure(f"before the reload the stored state has no login of {NICKNAME}: {before}")
     after = browser.stored_prefs() or {}
     kept = {key: (before.get(key), after.get(key)) for key in ("mNickName", "R_C", "HS_V", "key1")}
     lost = {key: pair for key, pair in kept.items() if pair[0] != pair[1]}
