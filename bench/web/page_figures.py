@@ -6,9 +6,11 @@
     screen taking touches (the UI report's first pressable widget), median of
     three loads, each in a fresh browser (nothing cached);
   * the runner's frame time, p95, at 412x915 CSS pixels and pixel ratio 2
-    (824x1830 pixels) in headless chromium on SwiftShader with its frame
-    rate unthrottled, while a first run plays, beside bench_frontend's
-    BM_RunnerFrame824x1830 (the desktop build on llvmpipe): their ratio;
+    (824x1830 pixels) in headless chromium on SwiftShader while a first run
+    plays: the time between animation frames, as a player sees it (so never
+    under the 60 Hz frame; unthrottled, the busy page stops answering the
+    driver), beside bench_frontend's BM_RunnerFrame824x1830 (the desktop
+    build on llvmpipe, frames as fast as they go): their ratio;
   * the headless runner's fixed steps per second (bench/web/RunnerSteps.cpp)
     in the browser against the same source built natively: their ratio.
 """
@@ -27,7 +29,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from phone_browser import Failure, GameService, PhoneBrowser, wait_for  # noqa: E402
 import play_in_browser  # noqa: E402
 
-UNTHROTTLED = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
 FRAME_RECORDER = """
 window.briskoFrameTimes = [];
 (function tick(t) { window.briskoFrameTimes.push(t); requestAnimationFrame(tick); })(performance.now());
@@ -66,7 +67,7 @@ def load_times(service, loads=3):
 
 
 def browser_frames(service, shots):
-    browser = PhoneBrowser(extra_flags=UNTHROTTLED)
+    browser = PhoneBrowser()
     try:
         browser.open(service.base + "/play/?ui-report")
         browser.wait_for_ui_report()
