@@ -9,13 +9,14 @@ namespace brisko {
 // Writes the browser's data folder back to IndexedDB after the game saved:
 // once the preference store's changes are flushed (PrefsFlushing runs
 // first), and at the moments other files (pictures, the analytics log) are
-// written: a scene change and the page going to the background.
+// written: a scene change, the page going to the background, the game's end.
 class StorageSyncing : public EngineModule {
  public:
   void OnSceneUnloading(Scene&) override { browser_storage::Sync(); }
   void OnApplicationPause(bool paused) override {
     if (paused) browser_storage::Sync();
   }
+  void OnShutdown() override { browser_storage::Sync(); }
   void EndOfFrame(Scene&) override {
     const bool unsaved = GamePrefs().HasUnsavedChanges();
     if (mUnsaved && !unsaved) browser_storage::Sync();

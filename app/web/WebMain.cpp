@@ -3,6 +3,9 @@
 // first; then the settings packaged with the page are loaded, the service
 // is the page's own origin, and the browser runs the frames.
 #include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "app/HttpPolling.h"
 #include "app/PrefsFlushing.h"
 #include "app/ServiceBase.h"
+#include "app/UiReport.h"
 #include "app/web/StorageSyncing.h"
 #include "engine/ar/ARCamera.h"
 #include "engine/ar/SimulatedARBackend.h"
@@ -35,6 +39,20 @@ namespace {
 
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kSettingsFile = "/config/brisko.toml";
+// With ?ui-report in the page's address: what can be pressed, as the
+// desktop's --ui-report writes it, in CSS pixels of the canvas, for scripts
+// that play the page (window.briskoPressable() in index.html reads it).
+constexpr const char* kUiReportFile = "/tmp/brisko-ui.jsonl";
+
+// Screen pixels (y up) to the canvas's CSS pixels (y down).
+brisko::Vector2 ToCssPixels(brisko::Vector2 pixel) {
+  double cssWidth = 1, cssHeight = 1;
+  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+  int width = 1, height = 1;
+  emscripten_get_canvas_element_size("#canvas", &width, &height);
+  const double sx = cssWidth / std::max(width, 1), sy = cssHeight / std::max(height, 1);
+  return {static_cast<float>(pixel.x * sx), static_cast<float>((height - pixel.y) * sy)};
+}
 
 // Everything the game holds lives as long as the page.
 struct Game {
@@ -44,6 +62,7 @@ struct Game {
   brisko::HttpPolling httpPolling;
   brisko::AppOpenReports appOpenReports;
   brisko::Engine engine;
+  std::unique_ptr<brisko::UiReport> uiReport;
   std::unique_ptr<brisko::WebSession> session;
 };
 Game* gGame = nullptr;
@@ -59,6 +78,7 @@ void StartGame() {
   // The camera and its marker tracker are the desktop's: the AR games play on the simulated table.
   auto table = std::make_unique<SimulatedARBackend>();
   table->appearsAfterFrames = 60;
+  table->onlyTable = true;
   ARCamera::Install(std::move(table));
 
   const GameSettingsResult loaded = LoadGameSettings(kSettingsFile);
@@ -82,9 +102,14 @@ void StartGame() {
   game.engine.AddModule(game.storageSyncing);
   game.engine.AddModule(game.httpPolling);
   game.engine.AddModule(game.appOpenReports);
+  if (PageAsks("ui-report")) {
+    game.uiReport = std::make_unique<UiReport>(kUiReportFile, std::chrono::steady_clock::now(), ToCssPixels);
+    game.engine.AddModule(*game.uiReport);
+  }
   RegisterGameScenes(game.engine.scenes(), game.settings);
   LoadGameState(GamePrefs());
   game.engine.scenes().LoadNow(0);
+  game.session->SetOnEnded([] { ReportToPage("ended"); });
   game.session->Start();
   ReportToPage("running");
 }

@@ -33,6 +33,9 @@ class SimulatedARBackend : public ARBackend {
   // itself, as a player lays it under the camera (the key still takes it
   // away and back); none: only the key or SetMarkerVisible show it.
   std::optional<int> appearsAfterFrames;
+  // The platform has no camera back end at all (the browser build): the AR
+  // games say on their panels that they play on the simulated table.
+  bool onlyTable = false;
 
   [[nodiscard]] FocusMode focusMode() const { return mFocus; }
   [[nodiscard]] bool running() const { return mRunning && !mPaused; }

@@ -92,6 +92,13 @@ void WebSession::Step() {
   // A long stall (a hidden tab) counts as one long frame; the engine caps it.
   const float dt = static_cast<float>(std::min((now - mLast) / 1000.0, 0.25));
   mLast = now;
+  // A page cannot close itself: the game ends as on the desktop, its frames stop.
+  if (Engine::quitRequested()) {
+    emscripten_cancel_main_loop();
+    mEngine.Shutdown();
+    if (mOnEnded) mOnEnded();
+    return;
+  }
   if (mPaused) return;
   FollowCssSize();
   mWindow->DrawableSize(Screen::width, Screen::height);

@@ -33,6 +33,9 @@ class WebSession {
   void Start();
   // Called before each frame, after the page's events are queued.
   void SetBeforeFrame(std::function<void()> hook) { mBeforeFrame = std::move(hook); }
+  // Called once the game asked to quit and its frames stopped (after the
+  // engine's shutdown, which saves what it holds).
+  void SetOnEnded(std::function<void()> hook) { mOnEnded = std::move(hook); }
   void SetPaused(bool paused);
   // Sound, from the first touch or key on: browsers refuse audio before one.
   void StartSound();
@@ -51,6 +54,7 @@ class WebSession {
   std::unique_ptr<UiInputModule> mUiInput;
   OpenAlAudioBackend* mAudio = nullptr;  // owned by AudioBackend once installed
   std::function<void()> mBeforeFrame;
+  std::function<void()> mOnEnded;
   double mLast = 0;
   bool mPaused = false;
   bool mSoundStarted = false;

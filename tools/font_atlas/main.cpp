@@ -11,15 +11,6 @@
 #include "engine/desktop/text/FontFile.h"
 #include "engine/desktop/text/GlyphAtlasFile.h"
 
-namespace {
-
-// Neighbours at most a third apart, so a size between two is scaled down by
-// less than a quarter; the top is the largest size the renderer asks for.
-// The big sizes are most of the package: each more would cost a fifth.
-constexpr int kLadder[] = {10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 128};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: brisko-font-atlas OUT.atlas FONT.ttf\n");
@@ -32,7 +23,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<brisko::GlyphAtlas> atlases;
-  for (int size : kLadder) atlases.push_back(font->BuildAtlas(size));
+  for (int size : brisko::kBakedPixelSizes) atlases.push_back(font->BuildAtlas(size));
   if (!brisko::WriteGlyphAtlases(argv[1], atlases, &error)) {
     std::fprintf(stderr, "brisko-font-atlas: %s\n", error.c_str());
     return 1;

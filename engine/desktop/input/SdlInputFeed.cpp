@@ -83,18 +83,7 @@ Vector2 SdlInputFeed::ToScreen(int windowX, int windowY) const {
 
 void SdlInputFeed::QueueKeySwipe(Vector2 direction) {
   if (mMouseDown) return;  // a real finger wins
-  if (mSwipeFrame < 0) {
-    StartKeySwipe(direction);
-  } else if (mQueuedSwipes.size() < kQueuedSwipes) {
-    mQueuedSwipes.push_back(direction);
-  }
-}
-
-void SdlInputFeed::StartKeySwipe(Vector2 direction) {
-  const Vector2 centre(Screen::width * 0.5f, Screen::height * 0.5f);
-  mSwipeFrom = centre;
-  mSwipeStep = direction * (static_cast<float>(Screen::height) * 0.04f);
-  mSwipeFrame = 0;
+  mKeySwipes.Queue(direction);
 }
 
 void SdlInputFeed::Handle(const SDL_Event& event) {
@@ -106,7 +95,7 @@ void SdlInputFeed::Handle(const SDL_Event& event) {
       const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
       Input::QueueMouseMove(at);
       Input::QueueMouseButton(button, down);
-      if (button != 0 || mSwipeFrame >= 0) break;
+      if (button != 0 || mKeySwipes.playing()) break;
       if (down && !mMouseDown) Input::QueueTouchDown(at);
       if (!down && mMouseDown) Input::QueueTouchUp(at);
       mMouseDown = down;
@@ -152,21 +141,7 @@ void SdlInputFeed::BeforeFrame(bool wantsText) {
       SDL_StopTextInput();
     }
   }
-  if (mSwipeFrame < 0) return;
-  const Vector2 at = mSwipeFrom + mSwipeStep * static_cast<float>(mSwipeFrame);
-  if (mSwipeFrame == 0) {
-    Input::QueueTouchDown(at);
-  } else if (mSwipeFrame < kSwipeFrames - 1) {
-    Input::QueueTouchMove(at);
-  } else {
-    Input::QueueTouchUp(at);
-  }
-  mSwipeFrame = mSwipeFrame + 1 < kSwipeFrames ? mSwipeFrame + 1 : -1;
-  // The next key's swipe begins the frame after this one's finger lifted.
-  if (mSwipeFrame < 0 && !mQueuedSwipes.empty()) {
-    StartKeySwipe(mQueuedSwipes.front());
-    mQueuedSwipes.pop_front();
-  }
+  mKeySwipes.BeforeFrame();
 }
 
 }  // namespace brisko

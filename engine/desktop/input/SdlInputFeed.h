@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/ui/KeyCode.h"
+#include "engine/ui/KeySwipes.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -20,10 +20,7 @@ namespace brisko {
 // keys pressed while one plays are played after it, in order.
 class SdlInputFeed {
  public:
-  // Frames of a key swipe: down, three moves, up (a swipe is read on its third move).
-  static constexpr int kSwipeFrames = 5;
-  // Key swipes waiting behind the one playing; more are dropped.
-  static constexpr size_t kQueuedSwipes = 4;
+  static constexpr int kSwipeFrames = KeySwipes::kSwipeFrames;
 
   explicit SdlInputFeed(SDL_Window* window);
 
@@ -40,15 +37,11 @@ class SdlInputFeed {
  private:
   [[nodiscard]] Vector2 ToScreen(int windowX, int windowY) const;
   void QueueKeySwipe(Vector2 direction);
-  void StartKeySwipe(Vector2 direction);
 
   SDL_Window* mWindow;
   bool mMouseDown = false;
   bool mTextInput = false;
-  int mSwipeFrame = -1;  // -1: no key swipe running
-  Vector2 mSwipeFrom{0, 0};
-  Vector2 mSwipeStep{0, 0};
-  std::deque<Vector2> mQueuedSwipes;
+  KeySwipes mKeySwipes;
 };
 
 }  // namespace brisko

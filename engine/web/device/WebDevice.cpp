@@ -17,6 +17,7 @@ void brisko_storage_mount(const char* folder);
 void brisko_storage_sync();
 void brisko_report(const char* state);
 char* brisko_page_origin();
+int brisko_page_flag(const char* name);
 }
 
 namespace brisko {
@@ -42,6 +43,8 @@ std::string PageOrigin() {
   std::free(origin);
   return text;
 }
+
+bool PageAsks(const std::string& flag) { return brisko_page_flag(flag.c_str()) != 0; }
 
 namespace browser_storage {
 

@@ -28,6 +28,9 @@ void ReportToPage(const std::string& state);
 // The page's own origin ("https://host:port"): the game service's address.
 [[nodiscard]] std::string PageOrigin();
 
+// Whether the page's address names `flag` in its query ("?ui-report").
+[[nodiscard]] bool PageAsks(const std::string& flag);
+
 // The data folder kept in the browser's IndexedDB (IDBFS): mounted before
 // the game reads its preferences, written back after each save.
 namespace browser_storage {

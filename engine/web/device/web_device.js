@@ -2,8 +2,13 @@
 // downloads, the data folder in IndexedDB, and what the page reports.
 mergeInto(LibraryManager.library, {
   brisko_open_link: function (url) {
-    // The address is a string argument, never code.
-    return window.open(UTF8ToString(url), "_blank", "noopener") !== null ? 1 : 0;
+    // The address is a string argument, never code. Not "noopener", with
+    // which a browser answers null even for a tab it opened: the new tab
+    // is cut off from this page by hand instead. Null: a blocked pop-up.
+    const tab = window.open(UTF8ToString(url), "_blank");
+    if (tab === null) return 0;
+    tab.opener = null;
+    return 1;
   },
 
   brisko_download: function (bytes, length, mimeType, name) {
@@ -54,6 +59,11 @@ mergeInto(LibraryManager.library, {
 
   brisko_report: function (state) {
     document.body.dataset.brisko = UTF8ToString(state);
+  },
+
+  // Whether the page's address asks for `name` (?name or &name).
+  brisko_page_flag: function (name) {
+    return new URLSearchParams(window.location.search).has(UTF8ToString(name)) ? 1 : 0;
   },
 
   brisko_page_origin: function () {

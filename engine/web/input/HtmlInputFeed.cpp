@@ -60,6 +60,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
       Input::QueueMouseButton(button, true);
+      if (button == 0 && feed.mKeySwipes.playing()) break;  // a key's swipe has the finger
       if (button == 0 && !feed.mMouseDown) Input::QueueTouchDown(at);
       if (button == 0) feed.mMouseDown = true;
       break;
@@ -90,6 +91,13 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
   const std::string key = e->key;
   const auto code = HtmlInputFeed::KeyFor(key);
   if (code && !(down && e->repeat)) Input::QueueKey(*code, down);
+  // Steering, unless the keys type into a field or a finger is down.
+  if (down && !e->repeat && !feed.mTextInput && !feed.mTouching && !feed.mMouseDown) {
+    if (key == "ArrowLeft" || key == "a") feed.mKeySwipes.Queue({-1, 0});
+    if (key == "ArrowRight" || key == "d") feed.mKeySwipes.Queue({1, 0});
+    if (key == "ArrowUp" || key == "w") feed.mKeySwipes.Queue({0, 1});
+    if (key == "ArrowDown" || key == "s") feed.mKeySwipes.Queue({0, -1});
+  }
   // A printable key is one character: typed text while a field has the keyboard.
   if (down && feed.mTextInput && !e->ctrlKey && !e->metaKey) {
     const auto* p = reinterpret_cast<const unsigned char*>(key.c_str());

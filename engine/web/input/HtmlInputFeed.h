@@ -6,13 +6,15 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/KeyCode.h"
+#include "engine/ui/KeySwipes.h"
 
 namespace brisko {
 
 // The page's touches, mouse and keys (emscripten/html5.h) into the engine's
 // Input queue: the first finger, or the left mouse button, is the first
 // touch; keys become KeyCodes and printable keys typed text while a field
-// has the keyboard. Positions go from the canvas's CSS pixels (y down) to
+// has the keyboard; as on the desktop, the arrow keys and W/A/S/D also play
+// a finger swipe (KeySwipes). Positions go from the canvas's CSS pixels (y down) to
 // its drawing buffer's pixels (y up). The page's own scrolling and zooming
 // on touch are held back, or a swipe would move the page.
 class HtmlInputFeed {
@@ -23,7 +25,10 @@ class HtmlInputFeed {
   HtmlInputFeed& operator=(const HtmlInputFeed&) = delete;
 
   // Called once before each frame: whether a field wants typed text.
-  void BeforeFrame(bool wantsText) { mTextInput = wantsText; }
+  void BeforeFrame(bool wantsText) {
+    mTextInput = wantsText;
+    mKeySwipes.BeforeFrame();
+  }
   // Called at the end of each touch, click or key: what a browser lets start sound.
   void SetOnGesture(std::function<void()> hook) { mOnGesture = std::move(hook); }
 
@@ -37,6 +42,7 @@ class HtmlInputFeed {
   bool mMouseDown = false;
   bool mTextInput = false;
   std::function<void()> mOnGesture;
+  KeySwipes mKeySwipes;
 };
 
 }  // namespace brisko

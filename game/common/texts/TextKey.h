@@ -95,6 +95,7 @@ enum class TextKey {
   kScoreShowScore,
   // The AR marker game.
   kArMarkerNotFound,
+  kArSimulatedTableOnly,  // where there is no camera to track the marker in (the browser)
   kArInstructions,
   kArGotIt,
   kArMoreAbout,

@@ -210,6 +210,8 @@ constexpr TextRow kWrittenRows[] = {
      "lh\xA1R m\xBF \x91X\x87i\x8B"
      "f!",
      "MARKER NOT FOUND!", "\xCC\xC8\xA2 \xB8\xA2\xA8\xBC\xEC\xB8\xC5\xA2\xF8\xA8\xC4!"},
+    {TextKey::kArSimulatedTableOnly, "ArSimulatedTableOnly", kEnglishOnly, nullptr,
+     "This game plays on a simulated table here: the camera and the marker tracking are in the desktop game.", nullptr},
     {TextKey::kArInstructions, "ArInstructions", kTranslated, nullptr,
      "Point the camera at the printed marker. The game board appears on it: tap the lane button to dodge, "
      "throw bombs at what blocks the way, pick up diamonds and run into a cash machine to spin the wheel.",

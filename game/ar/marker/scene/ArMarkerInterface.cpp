@@ -15,6 +15,7 @@
 #include "game/ar/marker/LocalisedTexts.h"
 #include "game/ar/marker/scene/ArPictures.h"
 #include "game/common/kit/PortraitPage.h"
+#include "game/common/kit/SimulatedTableNote.h"
 #include "game/common/kit/UiKit.h"
 
 namespace brisko {
@@ -87,6 +88,7 @@ ArStartParts AddArStart(UiKit& kit, Transform& canvas, ARGameController& game) {
   start.gameObject().AddComponent<CanvasGroup>();
   start.gameObject().SetActive(false);
   parts.startButton = &start.gameObject();
+  AddSimulatedTableNote(kit, canvas, {0.5f, 0.165f});
   // Clear until a count starts: the fade shows each digit.
   parts.counter = &kit.AddLabel(
       canvas, {.name = "Counter", .anchor = {0.5f, 0.55f}, .size = {500, 400}, .fontSize = 260, .color = kClear});
@@ -128,6 +130,7 @@ GameObject& AddArInstructions(UiKit& kit, Transform& canvas, GameController& flo
   auto& local = text.gameObject().AddComponent<ARUniCoder>();
   local.key = TextKey::kArInstructions;
   local.controller = &flow;
+  AddSimulatedTableNote(kit, d, {0.5f, 0.88f});
   kit.AddButton(d, {.name = "CloseButton", .anchor = {0.5f, 0.3f}, .caption = TextKey::kArGotIt, .onClick = [&flow] {
                       flow.CloseInstructionsDialog();
                     }});

@@ -10,6 +10,7 @@
 #include "game/ar/shooter/TriGameController.h"
 #include "game/ar/shooter/scene/ShooterField.h"
 #include "game/common/kit/Icons.h"
+#include "game/common/kit/SimulatedTableNote.h"
 #include "game/common/kit/SoundBank.h"
 #include "game/common/kit/SoundPlayer.h"
 #include "game/common/kit/UiKit.h"
@@ -98,6 +99,7 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
                          .caption = TextKey::kHome,
                          .captionSize = 36,
                          .onClick = [&game] { game.MainMenu(); }});
+  AddSimulatedTableNote(kit, canvas, {0.5f, 0.04f});
 
   ui.gameOver = &kit.AddPanel(canvas, {.name = "GameOverPanel", .background = {0, 0, 0, 0.7f}});
   Transform& p = ui.gameOver->transform();
