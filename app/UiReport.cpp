@@ -1,8 +1,6 @@
 #include "app/UiReport.h"
 
 #include <cmath>
-#include <fstream>
-#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -55,15 +53,7 @@ nlohmann::json Pressable(Scene& scene, UiSystem& ui, const UiReport::ToWindow& t
 }  // namespace
 
 UiReport::UiReport(const std::filesystem::path& file, Clock::time_point programStart, ToWindow toWindow)
-    : mStart(programStart), mToWindow(std::move(toWindow)) {
-  auto out = std::make_shared<std::ofstream>(file, std::ios::trunc);
-  mOpen = static_cast<bool>(*out);
-  // Flushed line by line: a script reads the file while the game runs.
-  mSink = [out](const std::string& line) { *out << line << '\n' << std::flush; };
-}
-
-UiReport::UiReport(Sink sink, Clock::time_point programStart, ToWindow toWindow)
-    : mSink(std::move(sink)), mStart(programStart), mToWindow(std::move(toWindow)) {}
+    : mOut(file, std::ios::trunc), mStart(programStart), mToWindow(std::move(toWindow)) {}
 
 void UiReport::EndOfFrame(Scene& scene) {
   ++mFrame;
@@ -82,7 +72,8 @@ void UiReport::EndOfFrame(Scene& scene) {
       {"frame", mFrame},
       {"scene", scene.buildIndex()},
       {"pressable", std::move(pressable)}};
-  mSink(line.dump());
+  mOut << line.dump() << '\n';
+  mOut.flush();
 }
 
 }  // namespace brisko

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -21,26 +22,19 @@ namespace brisko {
 //
 // "fades" marks a button that fades in before it takes presses; "drag" a
 // picture that is dragged rather than pressed (the wheel's key, into its lock).
-//
-// The desktop game appends the lines to a file; the browser build hands
-// them to its page (app/web/UiReportOnPage.h).
 class UiReport : public EngineModule {
  public:
   using Clock = std::chrono::steady_clock;
   // Screen pixels (y up) to window coordinates (y down).
   using ToWindow = std::function<Vector2(Vector2)>;
-  // Takes each line, without its newline.
-  using Sink = std::function<void(const std::string& line)>;
 
   UiReport(const std::filesystem::path& file, Clock::time_point programStart, ToWindow toWindow);
-  UiReport(Sink sink, Clock::time_point programStart, ToWindow toWindow);
-  [[nodiscard]] bool open() const { return mOpen; }
+  [[nodiscard]] bool open() const { return static_cast<bool>(mOut); }
 
   void EndOfFrame(Scene& scene) override;
 
  private:
-  Sink mSink;
-  bool mOpen = true;
+  std::ofstream mOut;
   Clock::time_point mStart;
   ToWindow mToWindow;
   std::string mLast;

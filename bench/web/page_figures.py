@@ -58,9 +58,8 @@ def load_times(service, loads=3):
         try:
             browser.open(service.base + "/play/?ui-report")
             browser.wait_for_ui_report()
-            wait_for("no widget took presses", lambda: browser.js("return window.briskoTakesTouchesMs"), 60)
+            touches.append(wait_for("no widget took presses", browser.first_pressable_ms, 60))
             first_draw.append(browser.js("return window.briskoFirstDrawMs"))
-            touches.append(browser.js("return window.briskoTakesTouchesMs"))
         finally:
             browser.quit()
     return statistics.median(first_draw), statistics.median(touches)

@@ -2,10 +2,11 @@
 on a free loopback port with a fresh SQLite database, and headless chromium
 at a phone's viewport with touch, driven through chromedriver.
 
-The page publishes its UI report (app/web/UiReportOnPage.h) when its address
-has ?ui-report: window.briskoUi is the latest line, with each pressable
-widget's centre in CSS pixels from the canvas' top left corner. Every wait
-here has a bound and says what did not happen.
+With ?ui-report in its address the page keeps the game's UI report (the
+desktop's --ui-report lines, app/UiReport.h) and window.briskoPressable()
+gives its latest line: each pressable widget's centre in CSS pixels from
+the canvas' top left corner. Every wait here has a bound and says what did
+not happen.
 """
 
 import json
@@ -189,11 +190,24 @@ class PhoneBrowser:
         wait_for("the game did not start on the page (body data-brisko never became 'running')", running, seconds)
 
     def ui(self):
-        return self.js("return window.briskoUi || null")
+        # Before the game's first frame the report has no line yet.
+        return self.js("try { return window.briskoPressable(); } catch (e) { return null; }")
 
     def wait_for_ui_report(self, seconds=30):
-        return wait_for("the page published no UI report (window.briskoUi): the browser build does not add "
-                        "UiReportOnPage, or the address lacks ?ui-report", self.ui, seconds)
+        return wait_for("the page gave no UI report (window.briskoPressable() with ?ui-report in the address)",
+                        self.ui, seconds)
+
+    def first_pressable_ms(self):
+        """When the first widget took presses, in ms since the page's navigation
+        started (the report's lines carry the wall clock)."""
+        return self.js("""
+            const lines = Module.FS.readFile('/tmp/brisko-ui.jsonl', {encoding: 'utf8'}).trim().split('\\n');
+            for (const text of lines) {
+              const line = JSON.parse(text);
+              if (line.pressable.length > 0) return line.wall_ms - performance.timeOrigin;
+            }
+            return null;
+        """)
 
     def position(self, path, seconds=30):
         """The page position of a widget as soon as it takes presses."""
