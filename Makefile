@@ -11,6 +11,8 @@
 # make package builds the Debian packages brisko and brisko-service (in build/)
 # make web    builds the game for a phone's browser (WebAssembly, emscripten) in
 #             build-web/: the page, its .js, .wasm and packaged assets (docs/web.md)
+# make play-web builds the game and the browser build, and serves the game for a
+#             phone on this network (prints the address to open and the PINs sent)
 # make format lays out every C++ source as .clang-format says (scripts/check-format checks it)
 # Each target installs what is missing (scripts/bootstrap), configures and builds in build/.
 
@@ -22,7 +24,7 @@ FUZZ_SECONDS ?= 10
 BASELINE ?=
 WEB_DIR ?= build-web
 
-.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format package web clean
+.PHONY: all bootstrap configure build run test bench soak screenshots fuzz fuzz-build format package web play-web clean
 
 all: build
 
@@ -75,6 +77,9 @@ web: bootstrap
 
 format: bootstrap
 	@scripts/check-format --fix
+
+play-web: build web
+	@scripts/play-web $(BUILD_DIR) $(WEB_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(WEB_DIR)

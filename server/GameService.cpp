@@ -71,6 +71,7 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   AddWalletRoutes(mRouter, *mContext);
   AddDrawRoutes(mRouter, *mContext);
   AddChallengeRoutes(mRouter, *mContext);
+  AddWebRoutes(mRouter, *mContext);
 
   HttpServerOptions options;
   options.host = host;

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   std::string db;
   std::string listen;
   std::string console;
+  std::string web;
   app.add_option("--config", configFile,
                  "settings file (default: config/brisko.toml here, " BRISKO_INSTALLED_SETTINGS ", or the source tree's)")
       ->check(CLI::ExistingFile);
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   serve->add_option("--listen", listen, "HOST:PORT (default: the settings' listen)");
   serve->add_option("--console", console,
                     "HOST:PORT or PORT (loopback) of the operator's console (default: the settings')");
+  serve->add_option("--web", web, "serve this folder (the browser build) at /play/")->check(CLI::ExistingDirectory);
   auto* admin = app.add_subcommand("admin", "operator commands on the service's database");
   AdminRequest request;
   AddAdminCommands(*admin, request);
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
 
   if (!listen.empty()) settings.listen = listen;
   if (!console.empty()) settings.console.listen = console;
+  if (!web.empty()) settings.webFolder = web;
   std::string host;
   std::uint16_t port = 0;
   if (!ParseListenAddress(settings.listen, host, port)) {

@@ -1,6 +1,6 @@
 // The window front end under Mesa's software OpenGL (SDL's offscreen driver
 // unless a display is chosen): the runner's frame time and draw calls at
-// 1280x720, the time from start to the first frame shown, and the process's
+// 1280x720 and at a phone's 824x1830, the time from start to the first frame shown, and the process's
 // peak memory.
 #include <algorithm>
 #include <chrono>
@@ -70,10 +70,10 @@ struct RunnerWindow {
   }
 };
 
-void BM_RunnerFrame1280x720(benchmark::State& state) {
+void RunnerFrames(benchmark::State& state, int width, int height) {
   SetLogQuiet(true);
   RunnerWindow w;
-  if (!w.Open(1280, 720, state)) return;
+  if (!w.Open(width, height, state)) return;
   for (int i = 0; i < 60 * 4; ++i) w.Frame();  // past the countdown and the fade-in
   std::vector<double> ms;
   std::vector<double> drawCalls;
@@ -97,7 +97,12 @@ void BM_RunnerFrame1280x720(benchmark::State& state) {
   state.counters["draw_calls"] = bench::Percentile(drawCalls, 0.5);
   state.counters["draw_calls_max"] = bench::Percentile(drawCalls, 1.0);
 }
+void BM_RunnerFrame1280x720(benchmark::State& state) { RunnerFrames(state, 1280, 720); }
+// A phone's screen in pixels (412x915 at pixel ratio 2), as the browser
+// build's figure is measured (bench/web).
+void BM_RunnerFrame824x1830(benchmark::State& state) { RunnerFrames(state, 824, 1830); }
 BENCHMARK(BM_RunnerFrame1280x720)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RunnerFrame824x1830)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void BM_StartToFirstFrame(benchmark::State& state) {
   SetLogQuiet(true);

@@ -89,6 +89,9 @@ struct ServiceSettings {
   // [service.metrics]: HOST:PORT of the metrics page; empty: none.
   std::string metricsListen;
 
+  // [service.web]: the browser build's folder, served at /play/; empty: none.
+  std::string webFolder;
+
   // [service.http]
   std::size_t maxHeaderBytes = 8 * 1024;
   std::size_t maxBodyBytes = 16 * 1024;

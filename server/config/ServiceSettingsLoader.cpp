@@ -261,6 +261,7 @@ ServiceSettingsResult LoadServiceSettings(const std::filesystem::path& file) {
   }
   r.Integer("service.console.logins_per_name_per_minute", s.console.loginsPerNamePerMinute, 1, 1000);
   r.Integer("service.console.logins_per_address_per_minute", s.console.loginsPerAddressPerMinute, 1, 100000);
+  r.Text("service.web.folder", s.webFolder);
 
   r.Integer("service.http.max_header_bytes", s.maxHeaderBytes, 1024, 1 << 20);
   r.Integer("service.http.max_body_bytes", s.maxBodyBytes, 256, 1 << 20);

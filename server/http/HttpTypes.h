@@ -17,7 +17,7 @@ struct HttpReply {
   std::string contentType = "application/json";
   std::string allow;  // the Allow header of a 405
   int route = -1;     // the route that answered, for its metrics; -1 none
-  // More header fields (Set-Cookie, Cache-Control ...), sent as they are.
+  // More header fields (Set-Cookie, caching, encoding ...), sent as they are.
   std::vector<std::pair<std::string, std::string>> headers;
 };
 

@@ -27,6 +27,11 @@ void Router::Fallback(RouteHandler handler) {
   mFallback = std::move(handler);
 }
 
+void Router::Folder(http::verb method, std::string prefix, RouteHandler handler) {
+  const int index = mRequests.AddRoute(std::string(http::to_string(method)), prefix + "{file}");
+  mPrefixes.push_back({method, std::move(prefix), -1, std::move(handler), index});
+}
+
 HttpReply ErrorReply(unsigned status, std::string_view message) {
   HttpReply reply;
   reply.status = status;
@@ -41,6 +46,7 @@ bool Router::Takes(const Route& route, std::string_view path, std::string_view& 
   }
   if (!path.starts_with(route.path)) return false;
   tail = path.substr(route.path.size());
+  if (route.segments < 0) return true;
   int segments = 0;
   std::string_view rest = tail;
   for (;;) {

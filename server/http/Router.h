@@ -13,7 +13,8 @@ namespace brisko {
 // known path with another method gets 405 with an Allow header. Exact
 // routes are matched before prefix routes, so "/v2/reward/redeem/nonce"
 // is never taken for a session id. A prefix route takes `segments` more
-// non-empty path segments (one or two), handed over as `pathTail`.
+// non-empty path segments (one or two), handed over as `pathTail`. A
+// folder route takes whatever follows its prefix, even nothing.
 class Router {
  public:
   void Exact(http::verb method, std::string path, RouteHandler handler);
@@ -21,6 +22,8 @@ class Router {
   // Answers every request no route takes, instead of 404 and 405 (a
   // server whose paths are its own, like the console's).
   void Fallback(RouteHandler handler);
+  // Answers every path under `prefix`, however deep, for a folder of files.
+  void Folder(http::verb method, std::string prefix, RouteHandler handler);
 
   // Runs the matching route; never throws (a failing route answers 500).
   asio::awaitable<HttpReply> Dispatch(HttpRequest request) const;
@@ -31,7 +34,7 @@ class Router {
   struct Route {
     http::verb method;
     std::string path;
-    int segments;  // 0 for an exact route
+    int segments;  // 0 for an exact route, -1 for a folder
     RouteHandler handler;
     int metricsIndex;
   };

@@ -23,6 +23,8 @@ struct HttpRequest {
   std::string_view host;
   std::string_view csrfToken;       // X-CSRF-Token
   std::string_view forwardedProto;  // X-Forwarded-Proto
+  std::string_view acceptEncoding;  // for the static files' compressed copies
+  std::string_view ifNoneMatch;     // a cached copy's ETag
 };
 
 }  // namespace brisko

@@ -60,6 +60,8 @@ HttpRequest ViewOf(const WireRequest& request, std::string_view remoteAddress) {
   view.host = ToStd(request[http::field::host]);
   view.csrfToken = ToStd(request["X-CSRF-Token"]);
   view.forwardedProto = ToStd(request["X-Forwarded-Proto"]);
+  view.acceptEncoding = ToStd(request[http::field::accept_encoding]);
+  view.ifNoneMatch = ToStd(request[http::field::if_none_match]);
   return view;
 }
 

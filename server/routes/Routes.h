@@ -14,5 +14,6 @@ void AddRewardRoutes(Router& router, ServiceContext& context);       // reward n
 void AddWalletRoutes(Router& router, ServiceContext& context);       // draw-point balance and revives
 void AddDrawRoutes(Router& router, ServiceContext& context);         // the prize draw's six reads
 void AddChallengeRoutes(Router& router, ServiceContext& context);    // daily challenge and its board
+void AddWebRoutes(Router& router, ServiceContext& context);          // the browser build at /play/, when set
 
 }  // namespace brisko

@@ -17,10 +17,12 @@
 namespace brisko::testing {
 
 ServiceProcess::ServiceProcess(const std::filesystem::path& dir, const std::string& dbUrl,
-                               const std::vector<std::string>& extra, int openFiles) {
+                               const std::vector<std::string>& extra, int openFiles,
+                               const std::vector<std::string>& serveExtra) {
   std::vector<std::string> args = {"brisko-service", "--config", BRISKO_CONFIG_FILE, "--db", dbUrl};
   args.insert(args.end(), extra.begin(), extra.end());
   for (const char* arg : {"serve", "--listen", "127.0.0.1:0"}) args.emplace_back(arg);
+  args.insert(args.end(), serveExtra.begin(), serveExtra.end());
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe");
   mPid = fork();

@@ -13,10 +13,11 @@ namespace brisko::testing {
 // own, on a free port of the loopback.
 class ServiceProcess {
  public:
-  // Waits until it prints its address; `extra` goes before "serve". With
-  // `openFiles`, the process may open no more files than that.
+  // Waits until it prints its address; `extra` goes before "serve" and
+  // `serveExtra` after it. With `openFiles`, the process may open no more
+  // files than that.
   ServiceProcess(const std::filesystem::path& dir, const std::string& dbUrl, const std::vector<std::string>& extra = {},
-                 int openFiles = 0);
+                 int openFiles = 0, const std::vector<std::string>& serveExtra = {});
   ~ServiceProcess();
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
