@@ -48,3 +48,5 @@ add_subdirectory(protocol)
 add_subdirectory(game)
 add_subdirectory(app)
 add_subdirectory(web/play)
+# The runner-steps page that bench/web measures against the native build.
+add_subdirectory(bench/web)

@@ -1,5 +1,6 @@
 #include "game/runner/scene/SceneryProps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
