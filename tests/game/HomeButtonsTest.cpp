@@ -1,12 +1,14 @@
 // Every Home and Back button of the games leads to the main menu, pressed
 // as a player presses it (review mode: no service call on the way), even
 // with the shooter's bomb falling right behind it. And the shooter's how-to
-// is on show only while the game stands still.
+// is on show only while the game stands still, and its pause holds the
+// music where it is.
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -22,6 +24,7 @@
 #include "game/ar/shooter/Faller.h"
 #include "game/ar/shooter/TriGameController.h"
 #include "game/ar/shooter/scene/ArShooterScene.h"
+#include "game/common/sound/AudioManager.h"
 #include "game/common/state/GameStateStorage.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
@@ -129,6 +132,30 @@ TEST_F(GameScenes, TheShootersHowToShowsOnlyWhileTheGameStandsStill) {
   ASSERT_TRUE(mDriver->Press("Canvas/PauseButton")) << mDriver->lastError();
   mDriver->Step();
   EXPECT_TRUE(howTo->activeInHierarchy());
+}
+
+// The shooter's pause stops its round, not the game's clock: the music is
+// held by the pause itself and goes on from where it stood.
+TEST_F(GameScenes, TheShootersPauseHoldsItsMusicAndStartLetsItGoOn) {
+  ScoreManager::MUSIC_OFF = false;
+  ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kArShooter)));
+  mDriver->Step(5);
+  GameObject* player = mDriver->Find("AudioManager/Player_0");
+  ASSERT_NE(player, nullptr);
+  AudioSource& music = *player->GetComponent<AudioSource>();
+  ASSERT_TRUE(music.isPlaying()) << "the scene opens with its music";
+  ASSERT_TRUE(mDriver->Press("Canvas/StartButton")) << mDriver->lastError();
+  mDriver->Step(5);
+  ASSERT_TRUE(mDriver->Press("Canvas/PauseButton")) << mDriver->lastError();
+  mDriver->Step();
+  EXPECT_FALSE(music.isPlaying()) << "held while paused";
+  const auto held = music.positionSamples();
+  mDriver->Step(10);
+  EXPECT_EQ(music.positionSamples(), held) << "a held piece does not move on";
+  ASSERT_TRUE(mDriver->Press("Canvas/StartButton")) << mDriver->lastError();
+  mDriver->Step();
+  EXPECT_TRUE(music.isPlaying()) << "a start lets it go on";
+  EXPECT_GE(music.positionSamples(), held) << "from where it was held, not from the top";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, HomeButtonsTest, ::testing::ValuesIn(kHomes),

@@ -35,6 +35,7 @@ void TriGameController::Awake() {
 void TriGameController::StartCounter() {
   // A count while playing would restart the wave clock under a falling wave.
   if (Playing) return;
+  if (audioManager != nullptr) audioManager->HoldMusic(false);
   if (Counter_2 != nullptr) Counter_2->StartCount();
 }
 
@@ -49,6 +50,11 @@ void TriGameController::StopGame() {
   Playing = false;
   mLastTicks = mTicks;
   mTicks = kStopped;
+}
+
+void TriGameController::PauseGame() {
+  StopGame();
+  if (audioManager != nullptr) audioManager->HoldMusic(true);
 }
 
 void TriGameController::Replay() { LoadScene(SceneIndex::kArShooter); }
@@ -79,7 +85,7 @@ void TriGameController::SpawnObjects() {
 
 void TriGameController::Update() {
   if (Input::GetKeyDown(KeyCode::kA)) StartCounter();
-  if (Input::GetKeyDown(KeyCode::kS)) StopGame();
+  if (Input::GetKeyDown(KeyCode::kS)) PauseGame();
   // The first finger's tap, or the primary click; a press on a button is
   // the button's, not a shot through it (a bomb behind Home would end the
   // game under the finger before the button takes the press).

@@ -44,6 +44,9 @@ class TriGameController : public Component {
   // --- buttons and keys ---
   void StartCounter();
   void StopGame();
+  // The player's pause: the round stops, not the game's clock, so the
+  // music is held here until the next start.
+  void PauseGame();
   void Replay();
   void MainMenu();
 

@@ -17,6 +17,11 @@ void AudioManager::Awake() {
   mHitCoinTop = 10;
   mSFX_off = ScoreManager::SFX_OFF;
   mBG_off = ScoreManager::MUSIC_OFF;
+}
+
+// At Start, not Awake: the music's player is enabled only after this
+// component wakes, and a player that is not enabled does not play.
+void AudioManager::Start() {
   if (!mBG_off && volumeCon != nullptr) volumeCon->VolumeUp(true);
 }
 
@@ -99,6 +104,16 @@ void AudioManager::ChangeBgClip(int level) {
   music->SetClip(BG_ClipAry[known ? static_cast<size_t>(level) : 0]);
   music->SetPositionSamples(position);
   music->Play();
+}
+
+void AudioManager::HoldMusic(bool hold) {
+  AudioSource* music = audio_SourceAry[kMusicSlot];
+  if (music == nullptr) return;
+  if (hold) {
+    music->Pause();
+  } else {
+    music->UnPause();
+  }
 }
 
 }  // namespace brisko

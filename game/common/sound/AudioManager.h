@@ -45,8 +45,11 @@ class AudioManager : public Component {
   void Play_Bomb();
   void Play_Thud();
   void ChangeBgClip(int level);
+  // A paused game holds its music where it is and lets it go on from there.
+  void HoldMusic(bool hold);
 
   void Awake() override;
+  void Start() override;
 
   [[nodiscard]] bool sfxOff() const { return mSFX_off; }
   [[nodiscard]] bool musicOff() const { return mBG_off; }

@@ -93,7 +93,7 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
     game.StartCounter();
   });
   pause.onClick.AddListener([&game, startObject, pauseObject, howTo] {
-    game.StopGame();
+    game.PauseGame();
     pauseObject->SetActive(false);
     startObject->SetActive(true);
     howTo->SetActive(true);
