@@ -64,6 +64,9 @@ class Component {
   virtual void OnCollisionEnter(Collider& /*other*/) {}
   virtual void OnCollisionExit(Collider& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // SetActive(true) on its object while the object is active already: a
+  // panel that is on its way out stays.
+  virtual void OnShownAgain() {}
   // Called on components of a camera's object around its rendering.
   virtual void OnPreRender() {}
   virtual void OnPostRender() {}

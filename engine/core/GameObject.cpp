@@ -17,7 +17,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::SetActive(bool active) {
-  if (mActiveSelf == active) return;
+  if (mActiveSelf == active) {
+    // By index: a callback may add components.
+    if (active) {
+      for (size_t i = 0; i < mComponents.size(); ++i) mComponents[i]->OnShownAgain();
+    }
+    return;
+  }
   mActiveSelf = active;
   RefreshActiveInHierarchy();
 }

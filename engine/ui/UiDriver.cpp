@@ -1,5 +1,7 @@
 #include "engine/ui/UiDriver.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
@@ -22,6 +24,8 @@ UiDriver::~UiDriver() { mEngine.RemoveModule(mInput); }
 void UiDriver::Step(int frames) {
   for (int i = 0; i < frames; ++i) mEngine.Frame(mFrameTime);
 }
+
+void UiDriver::StepFor(float seconds) { Step(static_cast<int>(std::ceil(seconds / mFrameTime)) + 1); }
 
 GameObject* UiDriver::Find(std::string_view path) const {
   Scene* scene = SceneManager::ActiveScene();

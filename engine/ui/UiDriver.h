@@ -32,6 +32,9 @@ class UiDriver {
   UiDriver& operator=(const UiDriver&) = delete;
 
   void Step(int frames = 1);
+  // Frames covering `seconds`, and one more, so that what ends at that
+  // time (a panel's fade-out) has ended.
+  void StepFor(float seconds);
 
   [[nodiscard]] GameObject* Find(std::string_view path) const;
   [[nodiscard]] std::optional<Vector2> ScreenCenter(std::string_view path) const;

@@ -32,6 +32,7 @@
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/TextTable.h"
+#include "game/common/ui_effects/PanelFade.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/scene/MenuScene.h"
 #include "game/runner/LerpMover.h"
@@ -294,6 +295,7 @@ TEST_F(ShopSceneTest, TheMenuUnderTheCarouselIsVeiledUntilItCloses) {
   Press("PanelCharacterSelect/PlayButton");
   Press("BuyingDialog/PayCoinsButton");
   Press("ShareCharacterDialog/BackButton");
+  mDriver->StepFor(PanelFade::kSeconds);
   EXPECT_FALSE(Shown("BlackPanel"));
   for (const char* path : behind) EXPECT_TRUE(veiled(path)) << path;
   Press("PanelCharacterSelect/BackButton");

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
+#include "game/common/ui_effects/PanelFade.h"
 
 namespace brisko {
 
@@ -51,7 +52,8 @@ ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelAc
 
   // The game's dialog look, and opaque: the loading panel it may open over
   // must not show its words through it.
-  GameObject& dialog = kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.05f, 0.07f, 0.18f, 1}});
+  GameObject& dialog =
+      kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.05f, 0.07f, 0.18f, 1}, .fadesOut = true});
   parts.errorDialog = &dialog;
   Transform& d = dialog.transform();
   parts.errorMessage = &kit.AddLabel(d, {.name = "Message", .position = {0, 180}, .size = {960, 700}, .fontSize = 40});
@@ -60,14 +62,14 @@ ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelAc
                                          .position = {-200, -250},
                                          .caption = TextKey::kRetry,
                                          .onClick = [panel, retry = std::move(actions.onRetry)] {
-                                           panel->SetActive(false);
+                                           PanelFade::Hide(*panel);
                                            if (retry) retry();
                                          }});
   parts.closeButton = &kit.AddButton(d, {.name = "CloseButton",
                                          .position = {200, -250},
                                          .caption = TextKey::kClose,
                                          .onClick = [panel, close = std::move(actions.onClose)] {
-                                           panel->SetActive(false);
+                                           PanelFade::Hide(*panel);
                                            if (close) close();
                                          }});
   return parts;

@@ -40,6 +40,9 @@ struct PanelDef {
   std::string name = "Panel";
   Color background{0.02f, 0.04f, 0.12f, 0.8f};  // covers the parent's whole rectangle
   bool shown = false;                           // panels open hidden; their flow shows them
+  // Goes over a fifth of a second when closed through PanelFade::Hide, taking
+  // no presses on its way.
+  bool fadesOut = false;
 };
 
 inline constexpr Color kTitleGold{1, 0.84f, 0.3f, 1};

@@ -86,7 +86,7 @@ MenuInterface AddInterface(Scene& scene, UIManager& menu, ServicesManagerClient&
   ui.number = AddNumberPanel(kit, canvas, menu, *ui.language.panel);
   ui.pin = AddPinPanel(kit, canvas, menu, *ui.number.panel, options.devPinFor);
   ui.name = AddNamePanel(kit, canvas, menu);
-  ui.blackPanel = &kit.AddPanel(canvas, {.name = "BlackPanel", .background = {0, 0, 0, 0.6f}});
+  ui.blackPanel = &kit.AddPanel(canvas, {.name = "BlackPanel", .background = {0, 0, 0, 0.6f}, .fadesOut = true});
   ui.settings = AddSettingsDialog(kit, canvas, *ui.blackPanel, menu, audio);
   ui.leaderboard = AddLeaderboardDialog(kit, canvas, *ui.blackPanel, menu);
   ui.dailyLeaderboard = AddDailyLeaderboardDialog(kit, canvas, *ui.blackPanel);

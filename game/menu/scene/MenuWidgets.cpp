@@ -6,12 +6,13 @@
 #include "engine/ui/RectLayout.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/ui_effects/ButtonEffect.h"
+#include "game/common/ui_effects/PanelFade.h"
 #include "game/menu/ShownReports.h"
 
 namespace brisko {
 
 GameObject& AddDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const DialogDef& def) {
-  GameObject& dialog = kit.AddPanel(canvas, {.name = def.name, .background = {0.08f, 0.1f, 0.22f, 1}});
+  GameObject& dialog = kit.AddPanel(canvas, {.name = def.name, .background = {0.08f, 0.1f, 0.22f, 1}, .fadesOut = true});
   dialog.AddComponent<DialogManager>();
   Transform& d = dialog.transform();
   // A band across the top under the title and the back button, a shade
@@ -45,8 +46,8 @@ GameObject& AddDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, con
                     .colour = {0.35f, 0.35f, 0.45f, 1},
                     .onClick = [self, backdrop, onClose = def.onClose] {
                       if (onClose) onClose();
-                      self->SetActive(false);
-                      backdrop->SetActive(false);
+                      PanelFade::Hide(*self);
+                      PanelFade::Hide(*backdrop);
                     }});
   return dialog;
 }

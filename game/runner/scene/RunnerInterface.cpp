@@ -13,6 +13,7 @@
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/ui_effects/ButtonEffect.h"
+#include "game/common/ui_effects/PanelFade.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/TuteManager.h"
 #include "game/runner/controls/CountDown.h"
@@ -112,7 +113,7 @@ GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp) {
 PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton, InputManager& input,
                               AudioManager& audio, CountDown& countDown, GameObject& tutorial) {
   PausePanelParts parts;
-  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelPause"});
+  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelPause", .fadesOut = true});
   parts.panel = &panel;
   pauseButton.onClick.AddListener([&input, &panel] {
     if (input.lockInput) return;
@@ -128,12 +129,12 @@ PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton
   card.raycastTarget = false;
   kit.AddButton(
       p, {.name = "ResumeButton", .position = {0, 300}, .caption = TextKey::kResume, .onClick = [&countDown, &panel] {
-            panel.SetActive(false);
+            PanelFade::Hide(panel);
             countDown.SetTimer();
           }});
   kit.AddButton(
       p, {.name = "RestartButton", .position = {0, 140}, .caption = TextKey::kRestart, .onClick = [&input, &panel] {
-            panel.SetActive(false);
+            PanelFade::Hide(panel);
             input.RestartRun();
           }});
   kit.AddButton(p, {.name = "HomeButton", .position = {0, -20}, .caption = TextKey::kHome, .onClick = [&input] {

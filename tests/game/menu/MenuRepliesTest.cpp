@@ -14,6 +14,7 @@
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/TextTable.h"
+#include "game/common/ui_effects/PanelFade.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/client/ServicesManagerClient.h"
 #include "tests/game/menu/MenuFixture.h"
@@ -202,6 +203,7 @@ TEST_F(MenuRepliesTest, AFailedVersionCheckCanBeRetried) {
   EXPECT_TRUE(Shown("ServiceErrorDialog/RetryButton"));
   EXPECT_EQ(services().retryService(), ServicesManager::ServiceNames::versionChk);
   Press("ServiceErrorDialog/RetryButton");
+  mDriver->StepFor(PanelFade::kSeconds);
   EXPECT_FALSE(Shown("ServiceErrorDialog"));
   Settle();
   EXPECT_FALSE(Shown("ServiceErrorDialog")) << "the real service passes the check";

@@ -28,6 +28,7 @@
 #include "game/common/state/ScoreManager.h"
 #include "game/common/texts/LanguageId.h"
 #include "game/common/texts/TextTable.h"
+#include "game/common/ui_effects/PanelFade.h"
 #include "game/menu/LocalisedText.h"
 #include "game/menu/OTPManager.h"
 #include "game/menu/UIManager.h"
@@ -296,6 +297,7 @@ TEST_F(MenuSceneTest, OpeningADialogClosesTheOneBeforeAndALanguageChangeRedrawsI
   EXPECT_TRUE(toggle("TamilToggle")->isOn());
 
   Press("SettingsDialog/BackButton");
+  mDriver->StepFor(PanelFade::kSeconds);
   EXPECT_FALSE(Shown("BlackPanel"));
   Press("ProfileBtn");
   EXPECT_TRUE(Shown("ProfileDialog"));

@@ -1,10 +1,12 @@
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/ui_effects/AnimAct.h"
 #include "game/common/ui_effects/ButtonEffect.h"
 #include "game/common/ui_effects/FPSDisplay.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
+#include "game/common/ui_effects/PanelFade.h"
 #include "game/common/ui_effects/TextEffect.h"
 #include "game/common/ui_effects/ToggleButtonEffect.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -89,6 +91,48 @@ TEST_F(InterfaceEffects, ButtonHiddenMidFadeStaysLockedWhenShownAgainUntilItsNew
   EXPECT_EQ(PlayImage().color, (Color{kAuthored.r, kAuthored.g, kAuthored.b, 1}));
   EXPECT_TRUE(driver.Press("Canvas/Panel/Play"));
   EXPECT_EQ(clicks, 1);
+}
+
+// A panel with its own button over another button, closed through its fade
+// (frames of 0.02 s: ten of them are the fade).
+TEST_F(InterfaceEffects, PanelOnItsWayOutLetsPressesThroughAndShownAgainStays) {
+  int under = 0;
+  int onPanel = 0;
+  Load([&](Scene& scene) {
+    MakeButton(scene, "Under", {0, 0}, under);
+    GameObject& panel = Element(scene, "Panel", {0, 0}, {1080, 1920}).gameObject();
+    panel.AddComponent<Image>();
+    panel.AddComponent<PanelFade>();
+    MakeButton(scene, "Close", {0, 0}, onPanel, &panel);
+  });
+  GameObject& panel = Get("Canvas/Panel");
+  const PanelFade& fade = *panel.GetComponent<PanelFade>();
+  EXPECT_FALSE(driver.Press("Canvas/Under")) << "covered while the panel is on show";
+
+  PanelFade::Hide(panel);
+  ASSERT_TRUE(fade.going());
+  EXPECT_FALSE(driver.Press("Canvas/Panel/Close")) << "a panel on its way out takes no presses";
+  ASSERT_TRUE(driver.Press("Canvas/Under")) << driver.lastError();
+  EXPECT_EQ(under, 1);
+  EXPECT_EQ(onPanel, 0);
+  EXPECT_TRUE(panel.activeSelf()) << "still fading";
+  EXPECT_GT(CanvasGroup::EffectiveAlpha(panel), 0);
+  EXPECT_LT(CanvasGroup::EffectiveAlpha(panel), 1);
+  driver.Step(10);
+  EXPECT_FALSE(panel.activeSelf()) << "hidden once the fifth of a second is over";
+
+  // Shown again mid-fade: whole and pressable, and it stays.
+  panel.SetActive(true);
+  EXPECT_EQ(CanvasGroup::EffectiveAlpha(panel), 1) << "a hidden panel opens whole";
+  PanelFade::Hide(panel);
+  driver.Step(3);
+  panel.SetActive(true);
+  driver.Step(20);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_FALSE(fade.going());
+  EXPECT_EQ(CanvasGroup::EffectiveAlpha(panel), 1);
+  ASSERT_TRUE(driver.Press("Canvas/Panel/Close")) << driver.lastError();
+  EXPECT_EQ(onPanel, 1);
 }
 
 TEST_F(InterfaceEffects, SwitchSitsInPlaceWhileShownAndBehindWhileHiddenHoweverOftenItIsToggled) {

@@ -84,6 +84,7 @@ TEST_F(RunService, AStartWithoutNetworkSaysSoAndItsRetryWorksOnceTheServiceIsUp)
   RestartServiceOn(port);
   UiDriver driver(mEngine, 1.0f / 60);
   ASSERT_TRUE(driver.Press("Canvas/ServiceErrorDialog/RetryButton")) << driver.lastError();
+  driver.StepFor(0.2f);  // the dialog's fade-out
   EXPECT_FALSE(errorShown());
   ASSERT_TRUE(WaitForCountdown());
   EXPECT_EQ(CallsOf(client()), (Calls{{"/v2/play", 0}, {"/v2/play", 201}}));
