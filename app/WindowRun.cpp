@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <CLI/CLI.hpp>
 
+#include "app/LeaveCover.h"
 #include "app/RunnerHeadless.h"
 #include "app/UiReport.h"
 #include "app/autopilot/AutopilotSeat.h"
@@ -98,6 +99,9 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
     WheelArt::PaintAll();
   });
   if (beforeFirstScene) beforeFirstScene();
+  // A player's window fades the old screen out before the next one; a
+  // screenshot run hands over at once, as headless runs and tests do.
+  if (options.screenshot.empty()) engine.scenes().SetLeave(LeaveCover::kSeconds, &LeaveCover::CoverLeaving);
   engine.scenes().LoadNow(scene);
   AutopilotSeat pilot;
   std::optional<ScriptedPresses> presses;

@@ -38,6 +38,12 @@ class SceneManager {
 
   void SetModules(const std::vector<EngineModule*>* modules) { mModules = modules; }
 
+  // A window's hand-over between scenes: a load the game asks for waits
+  // `seconds` on the real clock while the old scene goes on under what
+  // `onLeaving` puts over it; a hook that returns false lets that load go
+  // at once. None by default (headless runs and tests load at the frame's end).
+  void SetLeave(float seconds, std::function<bool(Scene&)> onLeaving);
+
  private:
   struct Entry {
     int buildIndex;
@@ -49,6 +55,10 @@ class SceneManager {
   std::vector<Entry> mEntries;
   std::unique_ptr<Scene> mActive;
   int mPendingIndex = -1;
+  float mLeaveSeconds = 0;
+  float mLeaveLeft = 0;  // of the load asked for
+  bool mLeaveJustAsked = false;
+  std::function<bool(Scene&)> mOnLeaving;
   const std::vector<EngineModule*>* mModules = nullptr;
 };
 

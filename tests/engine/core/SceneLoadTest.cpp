@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/task/Behaviour.h"
 #include "engine/task/Waits.h"
 #include "tests/engine/core/Recorder.h"
@@ -47,6 +53,39 @@ TEST(SceneLoadTest, LoadDestroysThePreviousSceneAndItsWaitingTasks) {
 
   for (int i = 0; i < 20; ++i) engine.Frame(0.1f);
   EXPECT_FALSE(resumed);
+}
+
+// A window's hand-over: the old scene goes on for its leave on the real
+// clock, whatever the game's clock does; a later ask only changes where it
+// goes; a hook that declines lets the load go at the frame's end.
+TEST(SceneLoadTest, ALeaveKeepsTheOldSceneForItsTimeAndAHookCanDeclineIt) {
+  Engine engine;
+  for (int index : {0, 1, 2}) {
+    engine.scenes().Register(index, "S" + std::to_string(index), [](Scene& scene) { scene.CreateObject("A"); });
+  }
+  std::vector<int> left;
+  engine.scenes().SetLeave(0.2f, [&](Scene& scene) {
+    left.push_back(scene.buildIndex());
+    return scene.buildIndex() != 2;
+  });
+  engine.scenes().LoadNow(0);
+  Time::timeScale = 0;  // a paused game leaves all the same
+
+  ASSERT_TRUE(SceneManager::LoadScene(1));
+  ASSERT_TRUE(SceneManager::LoadScene(2));
+  // The frame that asked counts none of it: then four of 0.05 s.
+  for (int frame = 0; frame < 4; ++frame) {
+    engine.Frame(0.05f);
+    EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), 0) << "0.05 s frame " << frame;
+  }
+  engine.Frame(0.05f);
+  EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), 2) << "the last ask, once 0.2 s are over";
+  EXPECT_EQ(left, (std::vector<int>{0})) << "one leave per hand-over";
+
+  ASSERT_TRUE(SceneManager::LoadScene(1));
+  engine.Frame(0.05f);
+  EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), 1) << "declined: at the frame's end";
+  Time::timeScale = 1;
 }
 
 TEST(SceneLoadTest, UnknownSceneIsRefusedAndTheCurrentOneStays) {
