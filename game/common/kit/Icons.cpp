@@ -174,6 +174,68 @@ std::shared_ptr<Texture> Icons::Settings() {
   return icon;
 }
 
+std::shared_ptr<Texture> Icons::Play() {
+  static const std::shared_ptr<Texture> icon = MakeSign("PlayIcon", [](Pixel& pixel, Vector2 p) {
+    const std::array<Vector2, 3> arrow{{{-0.5f, 0.75f}, {0.8f, 0}, {-0.5f, -0.75f}}};
+    Sign(pixel, p, Polygon(p, arrow) - 0.06f, {0.95f, 0.97f, 1, 1});
+  });
+  return icon;
+}
+
+std::shared_ptr<Texture> Icons::Trophy() {
+  static const std::shared_ptr<Texture> icon = MakeSign("TrophyIcon", [](Pixel& pixel, Vector2 p) {
+    const float cup = std::max(Circle(p, {0, 0.45f}, 0.55f), p.y - 0.8f);
+    const float handles = std::max(std::min(std::abs(Circle(p, {-0.55f, 0.45f}, 0.22f)) - 0.07f,
+                                            std::abs(Circle(p, {0.55f, 0.45f}, 0.22f)) - 0.07f),
+                                   -p.y + 0.2f);
+    const float stem = RoundBox(p, {0, -0.35f}, {0.1f, 0.3f}, 0.02f);
+    const float base = RoundBox(p, {0, -0.72f}, {0.42f, 0.12f}, 0.04f);
+    Sign(pixel, p, std::min({cup, handles, stem, base}), {1, 0.78f, 0.15f, 1});
+  });
+  return icon;
+}
+
+std::shared_ptr<Texture> Icons::Day() {
+  static const std::shared_ptr<Texture> icon = MakeSign("DayIcon", [](Pixel& pixel, Vector2 p) {
+    const float page = RoundBox(p, {0, -0.05f}, {0.75f, 0.75f}, 0.12f);
+    Sign(pixel, p, page, {0.92f, 0.94f, 1, 1});
+    pixel.Fill(std::max(page, 0.4f - p.y), {0.92f, 0.25f, 0.3f, 1});
+    pixel.Fill(RoundBox(p, {0, -0.22f}, {0.1f, 0.38f}, 0.04f), {0.2f, 0.25f, 0.4f, 1});
+  });
+  return icon;
+}
+
+std::shared_ptr<Texture> Icons::Profile() {
+  static const std::shared_ptr<Texture> icon = MakeSign("ProfileIcon", [](Pixel& pixel, Vector2 p) {
+    const float head = Circle(p, {0, 0.38f}, 0.36f);
+    const float shoulders = std::max(Circle(p, {0, -0.85f}, 0.72f), -p.y - 0.8f);
+    Sign(pixel, p, std::min(head, shoulders), {0.55f, 0.8f, 1, 1});
+  });
+  return icon;
+}
+
+std::shared_ptr<Texture> Icons::Marker() {
+  static const std::shared_ptr<Texture> icon = MakeSign("MarkerIcon", [](Pixel& pixel, Vector2 p) {
+    constexpr Color kInk{0.1f, 0.12f, 0.2f, 1};
+    const float square = RoundBox(p, {0, 0}, {0.78f, 0.78f}, 0.06f);
+    Sign(pixel, p, square, {0.95f, 0.95f, 0.95f, 1});
+    pixel.Fill(std::abs(RoundBox(p, {0, 0}, {0.52f, 0.52f}, 0.02f)) - 0.1f, kInk);
+    pixel.Fill(RoundBox(p, {-0.12f, 0.12f}, {0.14f, 0.14f}, 0.02f), kInk);
+    pixel.Fill(RoundBox(p, {0.16f, -0.16f}, {0.1f, 0.1f}, 0.02f), kInk);
+  });
+  return icon;
+}
+
+std::shared_ptr<Texture> Icons::Target() {
+  static const std::shared_ptr<Texture> icon = MakeSign("TargetIcon", [](Pixel& pixel, Vector2 p) {
+    constexpr Color kWhiteRing{0.98f, 0.96f, 0.96f, 1};
+    Sign(pixel, p, Circle(p, {0, 0}, 0.82f), {0.92f, 0.22f, 0.22f, 1});
+    pixel.Fill(std::abs(Circle(p, {0, 0}, 0.5f)) - 0.1f, kWhiteRing);
+    pixel.Fill(Circle(p, {0, 0}, 0.16f), kWhiteRing);
+  });
+  return icon;
+}
+
 std::shared_ptr<Texture> Icons::Magnet() {
   // A horseshoe open upwards, its poles white.
   static const std::shared_ptr<Texture> icon = MakeSign("MagnetIcon", [](Pixel& pixel, Vector2 p) {

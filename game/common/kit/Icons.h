@@ -23,6 +23,15 @@ struct Icons {
   [[nodiscard]] static std::shared_ptr<Texture> Data();
   // A gear.
   [[nodiscard]] static std::shared_ptr<Texture> Settings();
+  // The menu's main buttons: a play arrow, a cup (the leaderboard), a day's
+  // page (the day's leaderboard), a head and shoulders (the profile), a
+  // marker's square (the marker game), a target (the shooter).
+  [[nodiscard]] static std::shared_ptr<Texture> Play();
+  [[nodiscard]] static std::shared_ptr<Texture> Trophy();
+  [[nodiscard]] static std::shared_ptr<Texture> Day();
+  [[nodiscard]] static std::shared_ptr<Texture> Profile();
+  [[nodiscard]] static std::shared_ptr<Texture> Marker();
+  [[nodiscard]] static std::shared_ptr<Texture> Target();
   // The power-ups.
   [[nodiscard]] static std::shared_ptr<Texture> Magnet();
   [[nodiscard]] static std::shared_ptr<Texture> Shield();

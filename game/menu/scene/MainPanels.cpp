@@ -60,31 +60,37 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
                    .position = {0, 110},
                    .size = {640, 180},
                    .caption = TextKey::kPlay,
+                   .captionIcon = Icons::Play(),
                    .colour = {0.1f, 0.6f, 0.3f, 1},
                    .captionSize = 80,
                    .onClick = [&menu] { menu.SelectCharacterPanelButton(0); }});
-  parts.arGame = &AddFadingButton(
-      kit, p,
-      {.name = "ARGameButton", .position = {0, -70}, .size = {640, 140}, .caption = TextKey::kArGame, .onClick = [&menu] {
-         menu.SelectCharacterPanelButton(1);
-       }});
+  parts.arGame = &AddFadingButton(kit, p,
+                                  {.name = "ARGameButton",
+                                   .position = {0, -70},
+                                   .size = {640, 140},
+                                   .caption = TextKey::kArGame,
+                                   .captionIcon = Icons::Marker(),
+                                   .onClick = [&menu] { menu.SelectCharacterPanelButton(1); }});
   parts.arShooter = &AddFadingButton(kit, p,
                                      {.name = "ARShooterButton",
                                       .position = {0, -230},
                                       .size = {640, 140},
                                       .caption = TextKey::kArShooter,
+                                      .captionIcon = Icons::Target(),
                                       .onClick = [&menu] { menu.PlayAR_1(); }});
   parts.prizeDraw = &AddFadingButton(kit, p,
                                      {.name = "VexatolviButton",
                                       .position = {0, -390},
                                       .size = {640, 140},
                                       .caption = TextKey::kPrizeDraw,
+                                      .captionIcon = Icons::DrawPoints(),
                                       .colour = {0.7f, 0.35f, 0.1f, 1}});
   parts.abilities = &AddFadingButton(kit, p,
                                      {.name = "AbilitiesButton",
                                       .position = {0, -550},
                                       .size = {640, 140},
                                       .caption = TextKey::kShopAbilities,
+                                      .captionIcon = Icons::Boost(),
                                       .colour = {0.45f, 0.3f, 0.75f, 1}});
   return parts;
 }
@@ -183,9 +189,9 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
     std::shared_ptr<Texture> icon;
   };
   const Item items[] = {{"SettingsBtn", TextKey::kSettings, &parts.settings, Icons::Settings()},
-                        {"LeaderboardBtn", TextKey::kLeaderboard, &parts.leaderboard, nullptr},
-                        {"DailyLeaderboardBtn", TextKey::kDailyLeaderboard, &parts.dailyLeaderboard, nullptr},
-                        {"ProfileBtn", TextKey::kProfile, &parts.profile, nullptr}};
+                        {"LeaderboardBtn", TextKey::kLeaderboard, &parts.leaderboard, Icons::Trophy()},
+                        {"DailyLeaderboardBtn", TextKey::kDailyLeaderboard, &parts.dailyLeaderboard, Icons::Day()},
+                        {"ProfileBtn", TextKey::kProfile, &parts.profile, Icons::Profile()}};
   for (int i = 0; i < 4; ++i) {
     *items[i].slot = hidden(AddFadingButton(kit, canvas,
                                             {.name = items[i].name,

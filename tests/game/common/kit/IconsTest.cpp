@@ -26,6 +26,9 @@ constexpr Drawn kIcons[] = {
     {"Data", Icons::Data},     {"Settings", Icons::Settings},
     {"Magnet", Icons::Magnet}, {"Shield", Icons::Shield},
     {"Boost", Icons::Boost},   {"Emblem", Icons::Emblem},
+    {"Play", Icons::Play},     {"Trophy", Icons::Trophy},
+    {"Day", Icons::Day},       {"Profile", Icons::Profile},
+    {"Marker", Icons::Marker}, {"Target", Icons::Target},
 };
 
 // The share of a picture's pixels that are mostly opaque.
