@@ -56,7 +56,7 @@ export BRISKO_TOKEN=$("$seed" --config "$config" --db "sqlite:$work/seeded.db" -
   --player-tokens "$tokens")
 "${services[0]}" --config "$config" --db "sqlite:$work/seeded.db" admin draw open --label "Bench week" >/dev/null
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+. "$here/bench-lib.sh"
 field() { sed "s/.*$1=\([0-9.]*\).*/\1/" <<<"$2"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # Transactions the writers committed, from the metrics page.
@@ -104,23 +104,7 @@ wrk_run() { # url script threads [cpu-list]
 mkdir -p "$work/nginx/logs" "$work/nginx/html"
 chmod 755 "$work" "$work/nginx" "$work/nginx/html"
 nginx_port=$(free_port)
-cat >"$work/nginx/nginx.conf" <<NGINX
-daemon off;
-worker_processes 1;
-error_log $work/nginx/logs/error.log;
-pid $work/nginx/nginx.pid;
-events { worker_connections 4096; }
-http {
-  access_log off;
-  keepalive_requests 1000000;
-  client_body_temp_path $work/nginx/body;
-  proxy_temp_path $work/nginx/proxy;
-  fastcgi_temp_path $work/nginx/fastcgi;
-  uwsgi_temp_path $work/nginx/uwsgi;
-  scgi_temp_path $work/nginx/scgi;
-  server { listen 127.0.0.1:$nginx_port; root $work/nginx/html; }
-}
-NGINX
+write_nginx_conf "$work/nginx" "$nginx_port" 1
 # nginx's file is the size of the leaderboard reply.
 start_service "${services[0]}" "$config"
 head -c "$(curl -s -H "Authorization: $BRISKO_TOKEN" "http://127.0.0.1:$service_port/v2/play/leaderboard" | wc -c)" \
