@@ -58,16 +58,27 @@ export BRISKO_TOKEN=$("$seed" --config "$config" --db "sqlite:$work/seeded.db" -
 
 . "$here/bench-lib.sh"
 field() { sed "s/.*$1=\([0-9.]*\).*/\1/" <<<"$2"; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# User and system ticks: the stat fields after the command's closing bracket.
+cpu_ticks() {
+  local stat
+  stat=$(<"/proc/$1/stat")
+  read -r -a f <<<"${stat##*) }"
+  echo $((f[11] + f[12]))
+}
+# sum_of PREFIX: the sum of the last field of the lines of standard input
+# that start with PREFIX.
+sum_of() {
+  python3 -c 'import sys; print(int(sum(float(l.split()[-1]) for l in sys.stdin if l.startswith(sys.argv[1]))))' "$1"
+}
 # Transactions the writers committed, from the metrics page.
 commits() {
   local port
   port=$(sed -n 's/.*metrics on port \([0-9]*\).*/\1/p' "$work/service.out")
-  curl -s "http://127.0.0.1:$port/metrics" | awk '/^brisko_write_commit_seconds_count/ {n += $2} END {print n + 0}'
+  curl -s "http://127.0.0.1:$port/metrics" | sum_of brisko_write_commit_seconds_count
 }
 # Times any of the process's threads went to sleep or was preempted: the
 # wake-ups a call costs.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | sed 's/^nonvoluntary_//; s/^voluntary_//' | sum_of ctxt_switches; }
 spread() {
   local v
   mapfile -t v < <(sort -g)
