@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -424,6 +425,62 @@ TEST_P(Console, BadInputIsRefusedFieldByFieldAndChangesNothing) {
   const json challenge = {{"goal", 800}, {"gifts", 2}, {"amount_mb", 50}};
   EXPECT_EQ(Call("PUT", "/admin/api/challenges/2030-01-01", ada, challenge)->status, 201);
   EXPECT_EQ(Call("PUT", "/admin/api/challenges/2030-01-01", ada, challenge)->status, 409);
+}
+
+TEST_P(Console, OnlyAComingDaysChallengeIsChangedAndTheChangeIsAudited) {
+  AddStaff("ada", "draw_manager");
+  const StaffSession ada = Login("ada");
+  const OperatorCalendar calendar(mSettings.timeZone);
+  const std::int64_t now = NowMicros();
+  const std::string yesterday = calendar.Day(now, 1), today = calendar.Day(now);
+  const std::string tomorrow = calendar.Day(now + std::int64_t{86400} * 1000000);
+  const json first = {{"goal", 800}, {"gifts", 2}, {"amount_mb", 50}};
+  for (const std::string& day : {yesterday, today, tomorrow}) {
+    ASSERT_EQ(Call("PUT", "/admin/api/challenges/" + day, ada, first)->status, 201) << day;
+  }
+  const std::string tomorrowId = mService->challenges().ChallengeForDay(tomorrow)->id;
+  mService->database().Writes().RunAndWait(
+      [&](Connection& c) { c.Run("UPDATE challenges SET gifts_left = 1 WHERE day = $1", {tomorrow}); });
+
+  const json second = {{"type", "coins"}, {"goal", 120}, {"gifts", 5}, {"amount_mb", 10}, {"replace", true}};
+  struct Case {
+    std::string day;
+    json body;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {yesterday, second, 409, "only a coming day"},
+      {today, second, 409, "only a coming day"},
+      {tomorrow, {{"goal", 1}, {"gifts", 1}, {"amount_mb", 1}, {"replace", "yes"}}, 400, "replace"},
+      {tomorrow, {{"type", "swim"}, {"goal", 1}, {"gifts", 1}, {"amount_mb", 1}, {"replace", true}}, 400, "type"},
+  };
+  for (const Case& c : cases) {
+    auto reply = Call("PUT", "/admin/api/challenges/" + c.day, ada, c.body);
+    EXPECT_EQ(reply->status, c.status) << c.day << " " << c.body.dump();
+    EXPECT_NE(json::parse(reply->body).value("error", "").find(c.says), std::string::npos) << reply->body;
+  }
+  EXPECT_EQ(mService->challenges().ChallengeForDay(today)->goal, 800);
+
+  auto changed = Call("PUT", "/admin/api/challenges/" + tomorrow, ada, second);
+  ASSERT_EQ(changed->status, 200) << changed->body;
+  const auto stored = mService->challenges().ChallengeForDay(tomorrow);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->id, tomorrowId);
+  EXPECT_EQ(stored->type, "coins");
+  EXPECT_EQ(stored->goal, 120);
+  EXPECT_EQ(stored->giftsLeft, 5) << "the new offer is whole";
+
+  const json audit = AuditRows();
+  const auto change =
+      std::find_if(audit.begin(), audit.end(), [](const json& a) { return a["action"] == "challenge set"; });
+  ASSERT_NE(change, audit.end());
+  const json& row = *change;
+  EXPECT_EQ(row["target"], tomorrow);
+  EXPECT_EQ(row["before"]["goal"], 800);
+  EXPECT_EQ(row["before"]["gifts_left"], 1);
+  EXPECT_EQ(row["after"]["goal"], 120);
+  EXPECT_EQ(row["outcome"], "done") << row.dump();
 }
 
 TEST_P(Console, CardPinsAreShownOnceAndNeverKept) {
