@@ -56,7 +56,8 @@ void AddBoardApi(ConsoleApi& api) {
       if (static_cast<std::int64_t>(list.size()) >= days) break;
       list.push_back(ChallengeJson(c));
     }
-    return json{{"challenges", list}};
+    // today lets the page offer a change for the coming days only.
+    return json{{"challenges", list}, {"today", s.calendar.Day(NowMicros())}};
   });
 
   api.Add(http::verb::put, "/admin/api/challenges/{}", rights::kChallenges, "challenge set", [&s](ApiRequest& r) {

@@ -7,6 +7,7 @@ through the game's HTTP API and a staff account for each role. Then, in
 headless Chromium:
   - each role sees the pages and the buttons it may use, and no others;
   - a week's draw runs from open to a player's claim through the pages;
+  - a coming day's challenge is changed on the page, and today's cannot be;
   - a player blocked on the page is refused their next game call;
   - a card batch issued on the page gives PINs, one of which the game redeems;
   - a field the page refuses is never sent, one the service refuses shows
@@ -426,6 +427,34 @@ def refused_within(player, wanted, what, seconds=2):
         time.sleep(0.05)
 
 
+def check_challenges(browser, service):
+    """A coming day's challenge added, then changed on the page; today's offers no change."""
+    browser.log_in("draw_manager")
+    browser.open("boards")
+    status, body = browser.api("GET", "/challenges")
+    today = json.loads(body)["today"]
+    service.admin("challenge", "add", "--date", today, "--goal", "100", "--gifts", "1", "--amount", "5")
+    browser.fill("#challenge-form", {"day": "2030-01-05", "type": "run", "goal": "500", "gifts": "3", "amount_mb": "20"})
+    browser.find("button[data-day='2030-01-05']", "the added coming day offers no change")
+    if browser.visible(f"button[data-day='{today}']"):
+        fail("today's challenge offers a change")
+    browser.find("button[data-day='2030-01-05']").click()
+    browser.fill("#challenge-edit-form", {"type": "coins", "goal": "750"})
+    browser.until(lambda: browser.visible("#challenge-edit") is None and "750" in browser.text("#challenges"),
+                  "the changed goal did not show in the challenges")
+    status, body = browser.api("PUT", "/challenges/" + today,
+                               {"type": "run", "goal": 1, "gifts": 1, "amount_mb": 1, "replace": True})
+    if status != 409 or "only a coming day" not in body:
+        fail(f"changing today's challenge answered {status} {body}")
+    browser.log_out()
+    browser.log_in("admin")
+    change = next((a for a in audit_rows(browser) if a["action"] == "challenge set" and a["target"] == "2030-01-05"
+                   and a["before"]), None)
+    if not change or change["before"]["goal"] != 500 or change["after"]["goal"] != 750:
+        fail(f"the change's audit row is {change}")
+    browser.log_out()
+
+
 def check_draw(browser, service, player):
     browser.log_in("draw_manager")
     browser.open("draw")
@@ -624,6 +653,7 @@ def main():
             steps = [
                 ("roles", lambda: check_roles(browser, service, player_id)),
                 ("block", lambda: check_block(browser, service, other, player_id_of(browser, other))),
+                ("challenges", lambda: check_challenges(browser, service)),
                 ("draw", lambda: check_draw(browser, service, runner)),
                 ("cards", lambda: check_cards(browser, service, runner)),
                 ("fields and credit", lambda: (browser.log_in("admin"), check_fields(browser, player_id, player_id_of(browser, postpaid, log_in=False)),
