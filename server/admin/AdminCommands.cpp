@@ -92,7 +92,7 @@ int UserCommand(const AdminRequest& r, Database& db, AccountStore& repo, std::os
     return kRefused;
   }
   const auto user = r.action == "show" ? repo.FindUserByMobile(*mobile)
-                                       : SetPlayerBlocked(db, *mobile, r.action == "block");
+                                       : SetPlayerBlocked(db, *mobile, r.action == "block", nullptr);
   if (!user) {
     err << "no player with number " << *mobile << "\n";
     return kRefused;

@@ -408,23 +408,14 @@ def check_block(browser, service, player, player_id):
     browser.fill("#block-form", {"reason": "cheating"})
     browser.until(lambda: browser.visible("#block-form") is None and browser.visible("#player-changes button"),
                   "the profile did not show the player as blocked")
-    # The block reaches the game's token checks within change_poll_ms (100).
-    refused_within(player, 403, "a blocked player's start of play")
+    # The node that made the block refuses the player's very next call.
+    status, body = player.call("POST", "/v2/play")
+    player.expect(status, 403, "start of play once blocked", body)
     browser.press("Unblock")
     browser.find("#block-form", "the player was not unblocked")
-    refused_within(player, 201, "an unblocked player's start of play")
+    status, body = player.call("POST", "/v2/play")
+    player.expect(status, 201, "start of play once unblocked", body)
     browser.log_out()
-
-
-def refused_within(player, wanted, what, seconds=2):
-    deadline = time.monotonic() + seconds
-    while True:
-        status, body = player.call("POST", "/v2/play")
-        if status == wanted:
-            return
-        if time.monotonic() > deadline:
-            fail(f"{what} answered {status}, not {wanted}, for {seconds} s: {body}")
-        time.sleep(0.05)
 
 
 def check_challenges(browser, service):

@@ -352,9 +352,10 @@ TEST_P(Console, ABlockedPlayersNextGameCallIsRefused) {
   auto blocked = Call("POST", "/admin/api/players/" + player + "/block", sam, {{"reason", "cheating"}});
   ASSERT_EQ(blocked->status, 200) << blocked->body;
   EXPECT_EQ(json::parse(blocked->body)["blocked"], true);
-  EXPECT_TRUE(WaitUntil([&] { return Post("/v2/play", "", token)->status == 403; }));
+  // This node's index takes the block at once: no wait for its change poll.
+  EXPECT_EQ(Post("/v2/play", "", token)->status, 403);
   ASSERT_EQ(Call("POST", "/admin/api/players/" + player + "/unblock", sam)->status, 200);
-  EXPECT_TRUE(WaitUntil([&] { return Post("/v2/play", "", token)->status == 201; }));
+  EXPECT_EQ(Post("/v2/play", "", token)->status, 201);
 }
 
 TEST_P(Console, BadInputIsRefusedFieldByFieldAndChangesNothing) {
