@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "server/console/StaffAccounts.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
+#include "server/storage/RouteCountStore.h"
 
 namespace brisko::testing {
 namespace {
@@ -535,6 +537,41 @@ TEST_P(Console, TheDaysSeriesCountPlayAndTheRoutesErrors) {
   }
   EXPECT_TRUE(counted) << today["routes"].dump();
   EXPECT_EQ(today["health"]["database"], "ok");
+}
+
+TEST_P(Console, ErrorsByRouteAreKeptPerHourAddedUpAndTheTopFiveCharted) {
+  constexpr std::int64_t kHour = 3600LL * 1'000'000;
+  const std::int64_t now = NowMicros();
+  const std::int64_t thisHour = now - now % kHour;
+  // Two hours ago, as another node (or this one before a restart) wrote it:
+  // six routes with errors (one with fewest, to fall off) and one without.
+  std::vector<RouteCount> earlier;
+  for (int i = 0; i < 6; ++i) earlier.push_back({thisHour - 2 * kHour, "GET", "/r" + std::to_string(i), 9, 10 - i, 0});
+  earlier.push_back({thisHour - 2 * kHour, "GET", "/calm", 50, 0, 0});
+  earlier.push_back({thisHour - 2 * kHour, "POST", "/v2/play", 5, 4, 1});
+  mService->database().Writes().RunAndWait([&](Connection& c) { RouteCountStore::Add(c, earlier); });
+
+  const std::string token = LoginAs("771234512");
+  ASSERT_EQ(Post("/v2/play", "", token)->status, 201);
+  ASSERT_EQ(Post("/v2/play", "", "Bearer nonsense")->status, 401);
+  mService->routeCounts().Flush(NowMicros());
+  mService->routeCounts().Flush(NowMicros());  // nothing new: nothing added twice
+  ASSERT_EQ(Post("/v2/play", "", "Bearer nonsense")->status, 401);
+  mService->routeCounts().Flush(NowMicros());
+
+  AddStaff("vic", "viewer");
+  auto reply = Call("GET", "/admin/api/today?hours=3", Login("vic"));
+  ASSERT_EQ(reply->status, 200) << reply->body;
+  const json routes = json::parse(reply->body)["route_errors"];
+  ASSERT_EQ(routes.size(), 5U) << routes.dump();
+  EXPECT_EQ(routes[0]["route"], "/r0") << "most errors first";
+  std::map<std::string, json> byRoute;
+  for (const json& r : routes) byRoute[r["route"].get<std::string>()] = r;
+  EXPECT_FALSE(byRoute.count("/calm")) << "a route without errors is not charted";
+  EXPECT_FALSE(byRoute.count("/r5")) << "the sixth is left out";
+  ASSERT_TRUE(byRoute.count("/v2/play"));
+  EXPECT_EQ(byRoute["/v2/play"]["client_errors"], json({4, 0, 2}));
+  EXPECT_EQ(byRoute["/v2/play"]["server_errors"], json({1, 0, 0}));
 }
 
 TEST_P(Console, ThePagesAreServedFromTheirFolderAndNothingOutsideIt) {
