@@ -338,7 +338,8 @@ def check_page_contents(browser, shots, player_id):
     """Every page at both widths: its heading, its data, no sideways scroll."""
     pages = [(f"players/{player_id}", "Players", "#player-profile", "Runner_One"),
              ("draw", "Prize draw", "#draw-current", "Week 1"), ("audit", "Audit", "#audit-rows", "player block"),
-             ("today", "Today", "#health", "database"), ("boards", "Leaderboards", "#boards", "Runner_One"),
+             ("today", "Today", "#health", "database"), ("today", "Today", "#route-errors", "Errors by route"),
+             ("boards", "Leaderboards", "#boards", "Runner_One"),
              ("staff", "Staff", "#staff-list", "draw_manager"), ("wallet", "Wallet", "#card-batches", "3")]
     for width, height in (DESK, PHONE):
         browser.driver.set_window_size(width, height)
