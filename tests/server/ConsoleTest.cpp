@@ -541,6 +541,11 @@ TEST_P(Console, TheDaysSeriesCountPlayAndTheRoutesErrors) {
 
 TEST_P(Console, ErrorsByRouteAreKeptPerHourAddedUpAndTheTopFiveCharted) {
   constexpr std::int64_t kHour = 3600LL * 1'000'000;
+  // The counts land in the hour of the flush: start clear of an hour's end.
+  constexpr std::int64_t kMargin = 5'000'000;
+  if (NowMicros() % kHour > kHour - kMargin) {
+    std::this_thread::sleep_for(std::chrono::microseconds(kHour - NowMicros() % kHour + 1000));
+  }
   const std::int64_t now = NowMicros();
   const std::int64_t thisHour = now - now % kHour;
   // Two hours ago, as another node (or this one before a restart) wrote it:
