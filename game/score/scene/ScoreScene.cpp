@@ -10,6 +10,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "game/common/kit/ShareNotice.h"
+#include "game/common/kit/SoundBank.h"
+#include "game/common/kit/SoundPlayer.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/texts/FontSet.h"
@@ -152,6 +154,7 @@ GameObject& AddRewardPanel(UiKit& kit, Transform& canvas, HiScore& screen) {
 void Build(Scene& scene, const GameSettings* settings) {
   const FontSet& fonts = FontSet::Game();
   UiKit kit(scene, fonts);
+  (void)AddSoundPlayer(scene, SoundBank::Shared(), SceneMusic::kMenu);
   // One portrait page, whole in a landscape window too.
   Transform& canvas = kit.AddCanvas("Canvas", true);
   Image& sky = kit.AddImage(canvas, {.name = "Sky", .picture = Sky()});
