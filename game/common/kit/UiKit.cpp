@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/kit/SoundPlayer.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/ui_effects/ButtonEffect.h"
 
@@ -76,6 +77,7 @@ Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
   image.sprite = def.icon;
   image.cornerRadius = def.icon ? 0 : def.cornerRadius;
   auto& button = object.AddComponent<Button>();
+  button.onClick.AddListener([&scene = mScene] { PlayButtonClick(scene); });
   if (def.onClick) button.onClick.AddListener(def.onClick);
   if (def.caption) Caption(object.transform(), {0.5f, 0.5f}, def.size - Vector2(20, 10), *def.caption, def.captionSize);
   if (def.fadesIn) {
@@ -106,6 +108,8 @@ Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
   toggle.checkmark = &check;
   toggle.SetIsOnWithoutNotify(def.isOn);
   if (def.onChange) toggle.onValueChanged.AddListener(def.onChange);
+  // After the change: switching the effects on clicks, switching them off does not.
+  toggle.onValueChanged.AddListener([&scene = mScene](bool) { PlayButtonClick(scene); });
   if (def.caption)
     Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);
   return toggle;
