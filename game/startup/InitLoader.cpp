@@ -54,7 +54,7 @@ Task InitLoader::ReviewCheck() {
   LogInfo("iOS Call review");
   const std::string address = URL_TXT + std::string(paths::kReviewCheck);
   HttpResponse reply;
-  co_await SendServiceCall(HttpRequest::Get(address), {.startLine = address, .settle = false}, reply);
+  co_await SendServiceCall(HttpRequest::Get(address), {.startLine = address}, reply);
   if (!reply.networkFailure && reply.status == 200) {
     mReview = ReviewOutcome::kReview;
   } else if (!reply.networkFailure && reply.status == 202) {

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/ui_effects/AnimAct.h"
@@ -117,12 +118,13 @@ TEST_F(InterfaceEffects, SwitchSitsInPlaceWhileShownAndBehindWhileHiddenHoweverO
   EXPECT_EQ(switches, 1);
 }
 
-TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurns) {
+TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurnsAndShowsOnlyForACallStillRunning) {
   int clicks = 0;
   Load([&](Scene& scene) {
     MakeButton(scene, "Retry", {0, 0}, clicks);
     LoadingAnimation& spinner =
         Element(scene, "Spinner", {0, 400}, {100, 100}).gameObject().AddComponent<LoadingAnimation>();
+    spinner.gameObject().AddComponent<Image>();
     spinner.eventSystem = scene.Find("EventSystem");
     spinner.gameObject().SetActive(false);
   });
@@ -132,8 +134,11 @@ TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurns) {
   Time::timeScale = 0;
   driver.Step(5);  // 0.1 s of real time
   EXPECT_NEAR(spinner.transform().localEulerAngles().z, -50 + 360, 1e-3);
+  EXPECT_FALSE(spinner.GetComponent<LoadingAnimation>()->pictureShown()) << "a call this quick shows no spinner";
   EXPECT_TRUE(driver.Press("Canvas/Retry"));
   EXPECT_EQ(clicks, 0);
+  driver.Step(3);  // past 0.15 s
+  EXPECT_TRUE(spinner.GetComponent<LoadingAnimation>()->pictureShown());
   spinner.SetActive(false);
   EXPECT_TRUE(Get("EventSystem").activeSelf());
   EXPECT_TRUE(driver.Press("Canvas/Retry"));
