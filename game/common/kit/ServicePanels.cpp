@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/kit/LoadingScreen.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
 
@@ -38,8 +39,7 @@ std::shared_ptr<Texture> SpinnerPicture() {
 
 ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelActions actions) {
   ServicePanelParts parts;
-  parts.loadingPanel = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}});
-  kit.AddLabel(parts.loadingPanel->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
+  parts.loadingPanel = &AddLoadingScreen(kit, canvas, "LoadingPanel");
 
   GameObject& spinner = kit.AddElement(canvas, "LoadingAnimation", {0.5f, 0.5f}, {0, 0}, {160, 160});
   auto& picture = spinner.AddComponent<Image>();

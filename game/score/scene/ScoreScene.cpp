@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "game/common/kit/LoadingScreen.h"
 #include "game/common/kit/ShareNotice.h"
 #include "game/common/kit/SoundBank.h"
 #include "game/common/kit/SoundPlayer.h"
@@ -170,8 +171,7 @@ void Build(Scene& scene, const GameSettings* settings) {
   screen.PanelScore = score.panel;
   AddButtons(kit, canvas, screen);
   screen.PanelReward = &AddRewardPanel(kit, canvas, screen);
-  screen.PanelLoading = &kit.AddPanel(canvas, {.name = "PanelLoading", .background = {0, 0, 0, 1}});
-  kit.AddLabel(screen.PanelLoading->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
+  screen.PanelLoading = &AddLoadingScreen(kit, canvas, "PanelLoading");
   AddShareNotice(kit, canvas);
 }
 
