@@ -41,8 +41,10 @@ struct Text {
   ScreenRect rect;
 };
 
-// The faults found, in words; none for a good frame.
-[[nodiscard]] std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts);
+// The faults found, in words; none for a good frame. `overTexts` are what
+// turns or slides over the screen (a spinner) and must leave every text clear.
+[[nodiscard]] std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts,
+                                              const std::vector<ScreenRect>& overTexts = {});
 
 }  // namespace frame_checks
 }  // namespace brisko

@@ -1,18 +1,45 @@
 #include "game/common/kit/LoadingScreen.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "game/common/kit/UiKit.h"
 
 namespace brisko {
 
 namespace {
-// The menu's backdrop, which the start-up screen shows too.
-constexpr Color kBackdrop{0.04f, 0.06f, 0.16f, 1};
+
+// The evening sky the score screen shows too: the game's backdrop at the
+// top, warming to dusk at the foot.
+std::shared_ptr<Texture> Sky() {
+  static const std::shared_ptr<Texture> sky = [] {
+    auto texture = std::make_shared<Texture>("LoadingSky", 4, 64);
+    const Color low{0.42f, 0.17f, 0.38f, 1};
+    const Color high = kGameBackdrop;
+    for (int y = 0; y < 64; ++y) {
+      const float t = static_cast<float>(y) / 63;
+      const Color c{low.r + (high.r - low.r) * t, low.g + (high.g - low.g) * t, low.b + (high.b - low.b) * t, 1};
+      for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, c);
+    }
+    texture->repeat = false;
+    texture->Apply();
+    return texture;
+  }();
+  return sky;
+}
+
 }  // namespace
 
 GameObject& AddLoadingScreen(UiKit& kit, Transform& canvas, const std::string& name) {
-  GameObject& panel = kit.AddPanel(canvas, {.name = name, .background = kBackdrop});
+  GameObject& panel = kit.AddPanel(canvas, {.name = name, .background = kGameBackdrop});
   Transform& p = panel.transform();
+  Image& sky = kit.AddImage(p, {.name = "Sky", .picture = Sky()});
+  sky.rectLayout()->Stretch();
+  sky.preserveAspect = false;
+  sky.raycastTarget = false;
   kit.AddLabel(p, {.name = "Title",
                    .position = {0, 360},
                    .size = {1000, 200},

@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace brisko {
 
 class GameObject;
 class Transform;
 class UiKit;
+
+// The menu's backdrop, which the loading screen and a scene's arrival show.
+inline constexpr Color kGameBackdrop{0.04f, 0.06f, 0.16f, 1};
 
 // The full-screen panel shown while the next scene loads: the game's
 // backdrop and title, with "Loading..." low on the screen, clear of the
