@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <CLI/CLI.hpp>
 
+#include "app/ArrivalFades.h"
 #include "app/RunnerHeadless.h"
 #include "app/UiReport.h"
 #include "app/autopilot/AutopilotSeat.h"
@@ -98,6 +99,8 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
     WheelArt::PaintAll();
   });
   if (beforeFirstScene) beforeFirstScene();
+  ArrivalFades fades;
+  engine.AddModule(fades);
   engine.scenes().LoadNow(scene);
   AutopilotSeat pilot;
   std::optional<ScriptedPresses> presses;
@@ -116,6 +119,7 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   const int code = window->Run();
   if (autoplay && active != nullptr) engine.RemoveModule(pilot);
   if (report) engine.RemoveModule(*report);
+  engine.RemoveModule(fades);
   return code;
 }
 

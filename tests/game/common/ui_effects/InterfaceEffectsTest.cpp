@@ -6,6 +6,7 @@
 #include "game/common/ui_effects/ButtonEffect.h"
 #include "game/common/ui_effects/FPSDisplay.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
+#include "game/common/ui_effects/ScreenFade.h"
 #include "game/common/ui_effects/TextEffect.h"
 #include "game/common/ui_effects/ToggleButtonEffect.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -144,6 +145,26 @@ TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurnsAndShowsOnlyForACallStill
   EXPECT_TRUE(driver.Press("Canvas/Retry"));
   EXPECT_EQ(clicks, 1);
   Time::timeScale = 1;
+}
+
+TEST_F(InterfaceEffects, ScreenFadeClearsInItsTimeAndNeverTakesAPress) {
+  int clicks = 0;
+  Load([&](Scene& scene) {
+    MakeButton(scene, "Play", {0, 0}, clicks);
+    RectLayout& veil = Element(scene, "Veil", {0, 0}, {1080, 1920});
+    veil.gameObject().AddComponent<Image>().raycastTarget = true;
+    veil.gameObject().AddComponent<ScreenFade>();
+  });
+  const ScreenFade& fade = *Get("Canvas/Veil").GetComponent<ScreenFade>();
+  EXPECT_GT(fade.alpha(), 0.9f) << "one frame in, the scene is still under the colour";
+  EXPECT_TRUE(driver.Press("Canvas/Play"));
+  EXPECT_EQ(clicks, 1) << "the veil lets presses through while it fades";
+  driver.Step(5);  // 0.16 s: half way
+  EXPECT_GT(fade.alpha(), 0.2f);
+  EXPECT_LT(fade.alpha(), 0.8f);
+  driver.Step(10);
+  EXPECT_EQ(fade.alpha(), 0);
+  EXPECT_FALSE(Get("Canvas/Veil").activeSelf()) << "done, it is hidden and draws nothing";
 }
 
 TEST_F(InterfaceEffects, FadingTextHoldsTransparentThenTurnsBlackAndStops) {
