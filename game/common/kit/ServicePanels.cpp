@@ -51,7 +51,8 @@ ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelAc
 
   // The game's dialog look, and opaque: the loading panel it may open over
   // must not show its words through it.
-  GameObject& dialog = kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.05f, 0.07f, 0.18f, 1}});
+  GameObject& dialog =
+      kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.05f, 0.07f, 0.18f, 1}, .fadesIn = true});
   parts.errorDialog = &dialog;
   Transform& d = dialog.transform();
   parts.errorMessage = &kit.AddLabel(d, {.name = "Message", .position = {0, 180}, .size = {960, 700}, .fontSize = 40});

@@ -12,6 +12,7 @@
 #include "game/common/kit/SoundPlayer.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/ui_effects/ButtonEffect.h"
+#include "game/common/ui_effects/PanelFade.h"
 
 namespace brisko {
 
@@ -38,6 +39,7 @@ GameObject& UiKit::AddElement(Transform& parent, const std::string& name, Vector
 GameObject& UiKit::AddPanel(Transform& parent, const PanelDef& def) {
   GameObject& panel = AddGroup(parent, def.name);
   panel.AddComponent<Image>().color = def.background;
+  if (def.fadesIn) panel.AddComponent<PanelFade>();
   panel.SetActive(def.shown);
   return panel;
 }

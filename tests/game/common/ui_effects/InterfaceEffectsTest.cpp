@@ -6,6 +6,7 @@
 #include "game/common/ui_effects/ButtonEffect.h"
 #include "game/common/ui_effects/FPSDisplay.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
+#include "game/common/ui_effects/PanelFade.h"
 #include "game/common/ui_effects/ScreenFade.h"
 #include "game/common/ui_effects/TextEffect.h"
 #include "game/common/ui_effects/ToggleButtonEffect.h"
@@ -165,6 +166,31 @@ TEST_F(InterfaceEffects, ScreenFadeClearsInItsTimeAndNeverTakesAPress) {
   driver.Step(10);
   EXPECT_EQ(fade.alpha(), 0);
   EXPECT_FALSE(Get("Canvas/Veil").activeSelf()) << "done, it is hidden and draws nothing";
+}
+
+TEST_F(InterfaceEffects, ADialogFadesInEachTimeItOpensAndTakesPressesAtOnce) {
+  int clicks = 0;
+  Load([&](Scene& scene) {
+    GameObject& dialog = Element(scene, "Dialog", {0, 0}, {800, 800}).gameObject();
+    dialog.AddComponent<PanelFade>();
+    MakeButton(scene, "Ok", {0, 0}, clicks, &dialog);
+    dialog.SetActive(false);
+  });
+  GameObject& dialog = Get("Canvas/Dialog");
+  const PanelFade& fade = *dialog.GetComponent<PanelFade>();
+  Time::timeScale = 0;  // the pause panel opens on a stopped clock
+  for (int opening = 0; opening < 2; ++opening) {
+    dialog.SetActive(true);
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(Get("Canvas/Dialog/Ok")), 0);
+    EXPECT_TRUE(driver.Press("Canvas/Dialog/Ok"));  // two frames: part way
+    EXPECT_EQ(clicks, opening + 1) << "the fade does not hold presses";
+    EXPECT_GT(fade.alpha, 0);
+    EXPECT_LT(fade.alpha, 1);
+    driver.Step(10);
+    EXPECT_EQ(fade.alpha, 1);
+    dialog.SetActive(false);
+  }
+  Time::timeScale = 1;
 }
 
 TEST_F(InterfaceEffects, FadingTextHoldsTransparentThenTurnsBlackAndStops) {
