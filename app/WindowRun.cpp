@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/desktop/window/AppWindow.h"
 #include "engine/render/Screen.h"
+#include "game/common/kit/LoadProgress.h"
 #include "game/common/kit/SoundBank.h"
 #include "game/runner/scene/WheelArt.h"
 
@@ -94,9 +95,12 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   // The sounds and the wheel's pictures are synthesised once a process, on
   // first use; a thread makes them while the first scene plays (the start-up
   // scene's second of hand-over), so no later scene build waits for them.
+  LoadProgress::Expect(2);
   std::jthread sharedAssets([] {
     (void)SoundBank::Shared();
+    LoadProgress::PartDone();
     WheelArt::PaintAll();
+    LoadProgress::PartDone();
   });
   if (beforeFirstScene) beforeFirstScene();
   ArrivalFades fades;
