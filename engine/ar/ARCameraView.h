@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ar/Subscription.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace brisko {
 
@@ -22,6 +25,14 @@ class ARCameraView : public Component {
   Transform* marker = nullptr;
   // Draw the camera picture behind the scene.
   bool showPicture = true;
+  // What must stay on screen (a board's corners): while the marker is seen,
+  // the picture is zoomed out as far as it takes to keep these in view, with
+  // bare bands beside it where the picture then ends (see CoverViewport).
+  std::vector<const Transform*> keepInView;
+  // A landscape viewport's zoom where the back end does not zoom further
+  // itself (a device camera; see CoverViewport): what stands on the marker
+  // shows larger.
+  float landscapeZoom = 1;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -34,6 +45,10 @@ class ARCameraView : public Component {
   void Place(Camera& camera) const;
 
  private:
+  // The zoom, no more than `zoom`, that keeps `keepInView` in view from
+  // where `camera` stands.
+  [[nodiscard]] float ZoomKeepingInView(const Camera& camera, const glm::mat4& projection, float zoom) const;
+
   bool mStartedHere = false;
 };
 

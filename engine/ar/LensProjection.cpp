@@ -9,11 +9,14 @@ namespace {
 float CoverScale(const CameraIntrinsics& lens, float viewportWidth, float viewportHeight) {
   return std::max(viewportWidth / static_cast<float>(lens.width), viewportHeight / static_cast<float>(lens.height));
 }
+// A zoom below 1 shows the whole picture smaller than the viewport; this
+// far out and no further.
+constexpr float kLeastZoom = 0.1f;
 }  // namespace
 
 PictureCrop CoverViewport(const CameraIntrinsics& lens, float viewportWidth, float viewportHeight, float zoom) {
   if (!lens.valid() || viewportWidth <= 0 || viewportHeight <= 0) return {};
-  const float s = CoverScale(lens, viewportWidth, viewportHeight) * std::max(zoom, 1.0f);
+  const float s = CoverScale(lens, viewportWidth, viewportHeight) * std::max(zoom, kLeastZoom);
   const float shownU = viewportWidth / (s * static_cast<float>(lens.width));
   const float shownV = viewportHeight / (s * static_cast<float>(lens.height));
   return {(1 - shownU) * 0.5f, (1 - shownV) * 0.5f, (1 + shownU) * 0.5f, (1 + shownV) * 0.5f};
@@ -25,7 +28,7 @@ glm::mat4 ProjectionFromLens(const CameraIntrinsics& lens, float viewportWidth, 
   // which puts it at picture pixel u = fx x / -z + cx, v = cy - fy y / -z
   // (v runs down). The covered viewport shows the picture scaled by s and
   // centred; working that through to -1..1 gives these four terms.
-  const float s = lens.valid() ? CoverScale(lens, viewportWidth, viewportHeight) * std::max(zoom, 1.0f) : 1.0f;
+  const float s = lens.valid() ? CoverScale(lens, viewportWidth, viewportHeight) * std::max(zoom, kLeastZoom) : 1.0f;
   const auto w = static_cast<float>(lens.width), h = static_cast<float>(lens.height);
   glm::mat4 p(0.0f);
   p[0][0] = 2 * s * lens.fx / viewportWidth;

@@ -8,8 +8,10 @@ namespace brisko {
 
 // How a camera picture fills a viewport: scaled to cover it, centred, with
 // what overflows cut off (a phone's camera view does the same), so the view
-// is never letterboxed whatever the window's shape. `zoom` (1 or more)
-// scales the picture further, about its centre.
+// is never letterboxed whatever the window's shape. `zoom` scales the
+// picture further, about its centre: above 1 closer, below 1 further out,
+// where the crop runs past 0..1 and the picture leaves bands of the
+// viewport bare (a phone's camera shows a picture of another shape so).
 struct PictureCrop {
   // The part of the picture in view, in texture coordinates (0..1, v up).
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;

@@ -30,6 +30,10 @@ class Image : public Graphic {
   // Rounded corners, in canvas units, for an image without a sprite that
   // shows in full (panels, plates, buttons).
   float cornerRadius = 0;
+  // A raised face, for such an image that a widget shows: the lower `depth`
+  // canvas units of the rectangle are a darker ledge the face stands on,
+  // and the face sinks most of the way onto it while the widget is pressed.
+  float depth = 0;
 
   // fillAmount limited to 0..1; 1 for a simple image.
   [[nodiscard]] float shownFraction() const;

@@ -17,6 +17,7 @@
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/RunEarnings.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/common/texts/ShowText.h"
 #include "game/runner/controls/InputManager.h"
 #include "game/runner/int_.h"
 
@@ -344,7 +345,9 @@ void LerpMover::SetBarFill(Image& bar, int ticks, int limit) {
   if (limit > 0) bar.fillAmount = static_cast<float>(limit - ticks) / static_cast<float>(limit);
 }
 
-void LerpMover::ShowScore(int distance) { mWiring.ScoreTXT->text = std::to_string(distance); }
+void LerpMover::ShowScore(int distance) {
+  ShowText(*mWiring.ScoreTXT, Fonts(), TextKey::kDistance, {std::to_string(distance)});
+}
 
 void LerpMover::ShowCoins() { mWiring.CoinTXT->text = std::to_string(ScoreManager::CoinCount()); }
 

@@ -1,6 +1,7 @@
 // Every Home and Back button of the games leads to the main menu, pressed
 // as a player presses it (review mode: no service call on the way), even
-// with the shooter's bomb falling right behind it.
+// with the shooter's bomb falling right behind it. And the shooter's how-to
+// is on show only while the game stands still.
 #include <ostream>
 #include <string>
 
@@ -114,6 +115,20 @@ TEST_F(GameScenes, TheShootersHomeIsNotAShotAtTheBombBehindIt) {
   ASSERT_TRUE(mDriver->Press("Canvas/BackButton")) << mDriver->lastError();
   mDriver->Step(5);
   EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), ToInt(SceneIndex::kMainMenu));
+}
+
+TEST_F(GameScenes, TheShootersHowToShowsOnlyWhileTheGameStandsStill) {
+  ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(SceneIndex::kArShooter)));
+  mDriver->Step(5);
+  GameObject* howTo = mDriver->Find("Canvas/HowToStrip");
+  ASSERT_NE(howTo, nullptr);
+  EXPECT_TRUE(howTo->activeInHierarchy());
+  ASSERT_TRUE(mDriver->Press("Canvas/StartButton")) << mDriver->lastError();
+  mDriver->Step();
+  EXPECT_FALSE(howTo->activeInHierarchy()) << "it would hide what falls";
+  ASSERT_TRUE(mDriver->Press("Canvas/PauseButton")) << mDriver->lastError();
+  mDriver->Step();
+  EXPECT_TRUE(howTo->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, HomeButtonsTest, ::testing::ValuesIn(kHomes),

@@ -160,7 +160,11 @@ const PanelCase kPanels[] = {
     {"ArMarkerWheel", SceneIndex::kArMarkerGame, {"GameWheelPanel"}},
     {"ArMarkerReward", SceneIndex::kArMarkerGame, {"RewardPanel"}},
     {"ArMarkerGameOver", SceneIndex::kArMarkerGame, {"GameOverPanel"}},
-    {"ArShooterHud", SceneIndex::kArShooter, {"StartButton", "BackButton"}},
+    {"ArShooterHud", SceneIndex::kArShooter, {"StartButton", "BackButton", "HowToStrip", "EnergyLBL", "EnergyBack"}},
+    {"ArShooterPlay",
+     SceneIndex::kArShooter,
+     {"PauseButton", "BackButton", "EnergyLBL", "EnergyBack"},
+     {"StartButton", "HowToStrip"}},
     {"ArShooterGameOver", SceneIndex::kArShooter, {"GameOverPanel"}},
 };
 

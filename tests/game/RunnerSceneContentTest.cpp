@@ -235,12 +235,8 @@ TEST_F(RunnerSceneContentTest, EveryRunnerPieceHasItsPlaceInTheScene) {
   EXPECT_GT(spinners, 0);
   EXPECT_EQ(flippingCoins, 1);
   EXPECT_EQ(tints, 1);
-  ASSERT_EQ(startUpTexts, 1);
-  // The loop is built at the first frame; then the title fades in from clear to black.
-  auto* title = scene.Find("Canvas/StartUpText")->GetComponent<Label>();
-  for (int frame = 0; frame < 40; ++frame) mEngine.Frame(Time::fixedDeltaTime);
-  EXPECT_EQ(title->color, kBlack);
-  EXPECT_FALSE(title->text.empty());
+  EXPECT_EQ(startUpTexts, 0) << "the game's name is the start-up's and the menu's, not over the track";
+  EXPECT_EQ(scene.Find("Canvas/StartUpText"), nullptr);
   // A pickup flashes once taken.
   auto* flash = scene.Find("V/RunnerRoot/Runner/PickupFlashHolder/PickupFlash")->GetComponent<SFX_C>();
   ASSERT_NE(flash, nullptr);

@@ -111,12 +111,12 @@ TEST_F(ShopSceneTest, BuyingRunnerTwoWritesItsKeyAndTheRunnerRunsAsIt) {
   EXPECT_EQ(menu().modelOnShow()->name(), "Model_2");
   Step();
   EXPECT_TRUE(Shown("PanelCharacterSelect/PriceTag"));
-  EXPECT_EQ(Text("PanelCharacterSelect/PriceTag/Price"), "10000X");
+  EXPECT_EQ(Text("PanelCharacterSelect/PriceTag/Price"), "10000");
 
   // Not bought yet: "Play" offers it for sale.
   Press("PanelCharacterSelect/PlayButton");
   ASSERT_TRUE(Shown("BuyingDialog"));
-  EXPECT_EQ(Text("BuyingDialog/LBL"), "10000X");
+  EXPECT_EQ(Text("BuyingDialog/LBL"), "10000");
   EXPECT_EQ(SceneManager::ActiveScene()->buildIndex(), ToInt(SceneIndex::kMainMenu));
   Press("BuyingDialog/PayCoinsButton");
   EXPECT_FALSE(Shown("BuyingDialog"));
@@ -226,14 +226,14 @@ TEST_P(AbilityPrices, ThroughThePanelAtTheLimits) {
 INSTANTIATE_TEST_SUITE_P(Limits, AbilityPrices,
                          ::testing::Values(
                              // Level 4 buys the last level with exactly enough coins; its bar is full and its button off.
-                             AbilityCase{"Multiply", 4, 20000, LanguageId::kEnglish, true, "20000X", 0, 5, false},
-                             AbilityCase{"Shield", 4, 4000, LanguageId::kEnglish, true, "4000X", 0, 5, false},
+                             AbilityCase{"Multiply", 4, 20000, LanguageId::kEnglish, true, "20000", 0, 5, false},
+                             AbilityCase{"Shield", 4, 4000, LanguageId::kEnglish, true, "4000", 0, 5, false},
                              // Level 5 refuses: the dialog does not open.
                              AbilityCase{"Magnet", 5, 100000, LanguageId::kEnglish, false, "", 100000, 5, false},
                              // One coin short: the message in the chosen language, nothing taken.
-                             AbilityCase{"Multiply", 3, 14999, LanguageId::kSinhala, true, "15000X", 14999, 3, true},
-                             AbilityCase{"Boost", 2, 1999, LanguageId::kTamil, true, "2000X", 1999, 2, true},
-                             AbilityCase{"Shield", 1, 999, LanguageId::kEnglish, true, "1000X", 999, 1, true}),
+                             AbilityCase{"Multiply", 3, 14999, LanguageId::kSinhala, true, "15000", 14999, 3, true},
+                             AbilityCase{"Boost", 2, 1999, LanguageId::kTamil, true, "2000", 1999, 2, true},
+                             AbilityCase{"Shield", 1, 999, LanguageId::kEnglish, true, "1000", 999, 1, true}),
                          [](const ::testing::TestParamInfo<AbilityCase>& info) {
                            return std::string(info.param.row) + "Level" + std::to_string(info.param.level) + "Coins" +
                                   std::to_string(info.param.coins);

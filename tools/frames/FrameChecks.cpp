@@ -102,11 +102,11 @@ std::string FindSeam(const FramePixels& frame) {
 
 }  // namespace
 
-std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts,
+std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts, bool interfaceOnly,
                                 const std::vector<ScreenRect>& overTexts) {
   std::vector<std::string> faults;
   const Dominant overall = DominantColour(frame, frame.Whole());
-  if (overall.share > kMostOfTheFrame) {
+  if (overall.share > kMostOfTheFrame && !interfaceOnly) {
     faults.push_back("one colour " + Describe(overall.color) + " covers " +
                      std::to_string(std::lround(overall.share * 100)) + "% of the frame");
   }

@@ -1,5 +1,6 @@
 #include "tools/screenshots/ShotList.h"
 
+#include <tuple>
 #include <vector>
 
 namespace brisko {
@@ -19,6 +20,22 @@ std::vector<Shot> MakeSheet() {
   shots.push_back({.name = "wheel-landscape", .seed = 7, .seconds = 8, .width = 1280, .height = 720, .wheelAt = 6});
   for (const Shot& shot : CheckedShots()) shots.push_back(shot);
   shots.push_back({"paused", 7, 31, 720, 1280, true, 30});
+  shots.push_back({.name = "menu", .seconds = 3, .scene = SceneIndex::kMainMenu});
+  for (const auto& [width, height, suffix] : {std::tuple{720, 1280, ""}, std::tuple{1280, 720, "-landscape"}}) {
+    const std::string shape = suffix;
+    shots.push_back({.name = "ar-marker" + shape,
+                     .seed = 3,
+                     .seconds = 14,
+                     .width = width,
+                     .height = height,
+                     .scene = SceneIndex::kArMarkerGame});
+    shots.push_back({.name = "ar-shooter" + shape,
+                     .seed = 5,
+                     .seconds = 9,
+                     .width = width,
+                     .height = height,
+                     .scene = SceneIndex::kArShooter});
+  }
   return shots;
 }
 

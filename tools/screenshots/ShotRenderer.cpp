@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "app/RunnerHeadless.h"
+#include "app/autopilot/ArAutopilot.h"
 #include "app/autopilot/Autopilot.h"
+#include "engine/ar/ARCamera.h"
+#include "engine/ar/SimulatedARBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,12 +26,18 @@
 #include "engine/prefs/GamePrefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Selectable.h"
+#include "game/ar/marker/scene/ArMarkerScene.h"
+#include "game/ar/shooter/scene/ArShooterScene.h"
 #include "game/common/state/GameStateStorage.h"
+#include "game/common/state/PrefKeys.h"
+#include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/ui_effects/ButtonEffect.h"
+#include "game/menu/scene/MenuScene.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/controls/TextureAnimator.h"
 #include "game/runner/scene/RunnerScene.h"
@@ -46,17 +56,58 @@ bool OnADisabledWidget(const Label& label) {
   return false;
 }
 
+// How opaque the canvas groups over `label` leave it (a notice fading in).
+float GroupAlpha(const Label& label) {
+  float alpha = 1;
+  for (const Transform* t = &label.transform(); t != nullptr; t = t->parent()) {
+    if (const auto* group = t->gameObject().GetComponent<CanvasGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
 // Every label with words that shows under `root`, to be read.
 void ShownTexts(const GameObject& root, std::vector<frame_checks::Text>& texts) {
   std::vector<Label*> labels;
   root.GetComponentsInChildren(labels, false);
   for (const Label* label : labels) {
-    if (!label->isActiveAndEnabled() || label->text.empty() || label->color.a < 0.5f) continue;
+    if (!label->isActiveAndEnabled() || label->text.empty() || label->color.a * GroupAlpha(*label) < 0.5f) continue;
     if (OnADisabledWidget(*label)) continue;
     if (RectLayout* rect = label->rectLayout()) {
       texts.push_back({label->gameObject().name() + " \"" + label->text + "\"", rect->GetScreenRect()});
     }
   }
+}
+
+// The menu or an AR game, offline, its canvas's texts to be read; an AR
+// game played by its autopilot against the simulated marker.
+void RenderOtherScene(const Shot& shot, Engine& engine, WindowSession& session, ShotPicture& picture) {
+  ScoreManager::isReview = true;
+  // As the game on a desktop: the sheet lies down a second after the camera opens.
+  auto simulated = std::make_unique<SimulatedARBackend>();
+  simulated->appearsAfterFrames = 60;
+  ARCamera::Install(std::move(simulated));
+  RegisterMenuScene(engine.scenes(), {});
+  RegisterArMarkerScene(engine.scenes());
+  RegisterArShooterScene(engine.scenes());
+  engine.scenes().LoadNow(ToInt(shot.scene));
+  Scene* scene = engine.scenes().active();
+  if (scene == nullptr) {
+    picture.error = "the scene did not load";
+    return;
+  }
+  ArAutopilot pilot(*scene);
+  const bool plays = ArAutopilot::Plays(*scene);
+  GameObject* instructions = scene->Find("Canvas/InstructionsDialog");
+  session.SetBeforeFrame([&pilot, plays, instructions](std::int64_t frame) {
+    // The marker game's instructions, closed as the player leaves them.
+    if (frame == 2 && instructions != nullptr) instructions->SetActive(false);
+    if (plays) pilot.Frame(frame);
+  });
+  if (session.RunScreenshot() != 0) {
+    picture.error = "the screenshot was not written";
+    return;
+  }
+  if (const GameObject* canvas = scene->Find("Canvas")) ShownTexts(*canvas, picture.texts);
 }
 
 // Renders in this process, which the game's process-wide state (the score
@@ -68,6 +119,9 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   // As the game does for every scene it starts: the stored game state first.
   LoadGameState(GamePrefs());
   ScoreManager::LanID = shot.language;
+  // As `--language` does: the menu opens on the play panel, not the first
+  // open's language switches.
+  SetPref(GamePrefs(), prefs::kLanguage, shot.language);
   PrepareRunnerHeadless();
   // As a run started from the menu: the first coin revive costs 1000.
   ScoreManager::SetCoinReviveCount(1);
@@ -82,6 +136,10 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   options.vsync = false;
   std::unique_ptr<WindowSession> session = WindowSession::Open(engine, options, &picture.error);
   if (!session) return picture;
+  if (shot.scene != SceneIndex::kRunner) {
+    RenderOtherScene(shot, engine, *session, picture);
+    return picture;
+  }
   RegisterRunnerScene(engine.scenes());
   engine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
   Scene* scene = engine.scenes().active();

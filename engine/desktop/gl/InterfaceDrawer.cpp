@@ -74,6 +74,11 @@ void InterfaceDrawer::CollectWidgetStates(const std::vector<UiDrawItem>& items) 
   }
 }
 
+bool InterfaceDrawer::Pressed(const Graphic& graphic) const {
+  return std::any_of(mWidgets.begin(), mWidgets.end(),
+                     [&](const Selectable* widget) { return widget->graphic() == &graphic && widget->isPressed(); });
+}
+
 Color InterfaceDrawer::StateColor(const Graphic& graphic) const {
   for (const Selectable* widget : mWidgets) {
     if (widget->graphic() == &graphic) return widget->TargetColor(graphic.color);
@@ -200,7 +205,20 @@ void InterfaceDrawer::DrawImage(const Image& image, const UiDrawItem& item, Colo
     const Vector2 units = item.rect != nullptr ? item.rect->size() : Vector2(0, 0);
     const float pixelsPerUnit = units.y > 0 ? frame.height / units.y : 1.0f;
     UseState(mCornerTexture, false, item);
-    RoundedQuad(frame, {0, 0}, {frame.width, frame.height}, image.cornerRadius * pixelsPerUnit, color);
+    const float radius = image.cornerRadius * pixelsPerUnit;
+    const float depth = std::min(image.depth * pixelsPerUnit, frame.height / 3);
+    if (depth <= 0) {
+      RoundedQuad(frame, {0, 0}, {frame.width, frame.height}, radius, color);
+      return;
+    }
+    const Color ledge{color.r * 0.55f, color.g * 0.55f, color.b * 0.6f, color.a};
+    RoundedQuad(frame, {0, 0}, {frame.width, frame.height - depth}, radius, ledge);
+    const float sunk = Pressed(image) ? depth * 0.75f : 0;
+    RoundedQuad(frame, {0, depth - sunk}, {frame.width, frame.height - sunk}, radius, color);
+    // A faint sheen on the face's upper half, lit from above.
+    const float top = frame.height - sunk;
+    const float middle = (depth - sunk + top) / 2;
+    RoundedQuad(frame, {0, middle}, {frame.width, top}, radius, {1, 1, 1, 0.1f * color.a});
     return;
   }
   UseState(mTextures.Get(image.sprite), false, item);

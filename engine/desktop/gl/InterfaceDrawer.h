@@ -40,6 +40,8 @@ class InterfaceDrawer {
   void CollectWidgetStates(const std::vector<UiDrawItem>& items);
   // The graphic's colour as its widget's state shows it.
   [[nodiscard]] Color StateColor(const Graphic& graphic) const;
+  // Whether the widget that shows `graphic` is held down.
+  [[nodiscard]] bool Pressed(const Graphic& graphic) const;
   void DrawImage(const Image& image, const UiDrawItem& item, Color color);
   void DrawLabel(const Label& label, const UiDrawItem& item, Color color);
   void DrawGlyphs(const GlyphRun& run, bool outlines, Vector2 offset, Color color);

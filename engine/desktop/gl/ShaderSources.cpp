@@ -163,7 +163,9 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(texture(uTexture, vUv).rgb, 1.0);
+  // Past the picture's edges (a view zoomed out of it): a dark band.
+  bool outside = any(lessThan(vUv, vec2(0.0))) || any(greaterThan(vUv, vec2(1.0)));
+  fragColor = outside ? vec4(0.05, 0.05, 0.07, 1.0) : vec4(texture(uTexture, vUv).rgb, 1.0);
 }
 )";
 

@@ -1,12 +1,14 @@
 #include "engine/desktop/text/FontFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include "engine/desktop/text/Windows1252.h"
@@ -88,6 +90,10 @@ void Keep(const FT_Bitmap& bitmap, int left, int top, float advance, GlyphAtlas:
   }
 }
 
+void Embolden(FT_GlyphSlot slot, FT_Pos strength) {
+  if (strength > 0 && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Embolden(&slot->outline, strength);
+}
+
 // The slot's outline grown by the stroker's radius, rendered; false when
 // the glyph has no outline to grow.
 bool RenderOutline(FT_GlyphSlot slot, FT_Stroker stroker, GlyphAtlas::Glyph& g, std::vector<Rendered>& rendered) {
@@ -117,6 +123,8 @@ GlyphAtlas FontFile::BuildAtlas(int pixelSize, int outlinePixels) const {
   atlas.descender = static_cast<float>(face->size->metrics.descender) / 64.0f;
   atlas.lineHeight = static_cast<float>(face->size->metrics.height) / 64.0f;
 
+  // In 26.6 fixed point, as FreeType takes it.
+  const auto heavier = static_cast<FT_Pos>(std::lround(heavierBy * static_cast<float>(pixelSize) * 64));
   FT_Stroker stroker = nullptr;
   if (atlas.outlinePixels > 0 && FT_Stroker_New(mHandles->library, &stroker) == 0) {
     FT_Stroker_Set(stroker, atlas.outlinePixels * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
@@ -131,10 +139,13 @@ GlyphAtlas FontFile::BuildAtlas(int pixelSize, int outlinePixels) const {
     FT_UInt index = GlyphIndex(static_cast<unsigned char>(code));
     if (index == 0) continue;
     if (stroker != nullptr && FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) == 0) {
+      Embolden(face->glyph, heavier);
       RenderOutline(face->glyph, stroker, atlas.outlines[static_cast<size_t>(code)], rendered);
     }
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) continue;
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) continue;
     const FT_GlyphSlot slot = face->glyph;
+    Embolden(slot, heavier);
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
     Keep(slot->bitmap, slot->bitmap_left, slot->bitmap_top, static_cast<float>(slot->advance.x) / 64.0f,
          atlas.glyphs[static_cast<size_t>(code)], rendered);
   }

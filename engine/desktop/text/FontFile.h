@@ -24,6 +24,9 @@ class FontFile {
   ~FontFile();
 
   [[nodiscard]] const std::string& familyName() const { return mFamily; }
+  // Strokes drawn this much heavier, in ems (FreeType's emboldening, half
+  // on each side; advances unchanged), for a face too thin to read small.
+  float heavierBy = 0;
   // Renders the 256 byte glyphs at `pixelSize` (the em height in pixels),
   // and with `outlinePixels` their outlines that far out (FreeType's
   // stroker; a glyph without an outline, from a bitmap font, gets none).

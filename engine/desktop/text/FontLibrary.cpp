@@ -65,6 +65,9 @@ const FontFile* FontLibrary::Get(const Font* font) {
     if (!it->second) {
       LogWarn("text: " + Explained(error, font->assetFile()) + "; using the default font for " + font->name());
     }
+    for (const PackagedFont& packaged : kPackagedFonts) {
+      if (it->second && font->assetFile() == packaged.assetFile) it->second->heavierBy = packaged.heavierBy;
+    }
   }
   return it->second ? it->second.get() : mDefault.get();
 }

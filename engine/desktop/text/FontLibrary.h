@@ -19,6 +19,9 @@ struct PackagedFont {
   const char* language;
   const char* package;
   const char* systemPath;  // where the package puts it
+  // How much heavier its strokes are drawn (FontFile::heavierBy): the
+  // Sinhala face's are thin enough to fade at a caption's size.
+  float heavierBy = 0;
 };
 
 // The font files labels name, opened once each. A label without a font, or
@@ -35,7 +38,7 @@ class FontLibrary {
   static constexpr const char* kTamilFontFile = FontFiles::kTamil;
   static constexpr PackagedFont kPackagedFonts[] = {
       {kDefaultFontFile, "English", "fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-      {kSinhalaFontFile, "Sinhala", "fonts-lklug-sinhala", ""},  // made by the build
+      {kSinhalaFontFile, "Sinhala", "fonts-lklug-sinhala", "", 0.04f},  // made by the build
       {kTamilFontFile, "Tamil", "fonts-taml-tscu", "/usr/share/fonts/truetype/fonts-taml-tscu/TSCu_Paranar.ttf"},
   };
   // The Debian package a font of the build comes from; empty for any other file.

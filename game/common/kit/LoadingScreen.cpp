@@ -40,13 +40,7 @@ GameObject& AddLoadingScreen(UiKit& kit, Transform& canvas, const std::string& n
   sky.rectLayout()->Stretch();
   sky.preserveAspect = false;
   sky.raycastTarget = false;
-  kit.AddLabel(p, {.name = "Title",
-                   .position = {0, 360},
-                   .size = {1000, 200},
-                   .key = TextKey::kStartUpTitle,
-                   .fontSize = 100,
-                   .color = kTitleGold,
-                   .raised = true});
+  kit.AddLogo(p, {.position = {0, 420}, .emblemSize = 280, .fontSize = 90, .stacked = true});
   // The spinner (160 square) turns at the centre: the words sit below it.
   kit.AddLabel(p, {.name = "Text", .position = {0, -220}, .size = {800, 120}, .key = TextKey::kLoading, .fontSize = 70});
   return panel;

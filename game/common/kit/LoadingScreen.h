@@ -14,7 +14,7 @@ class UiKit;
 inline constexpr Color kGameBackdrop{0.04f, 0.06f, 0.16f, 1};
 
 // The full-screen panel shown while the next scene loads: the game's
-// backdrop and title, with "Loading..." low on the screen, clear of the
+// backdrop and logo, with "Loading..." low on the screen, clear of the
 // spinner, which turns at the screen's centre.
 GameObject& AddLoadingScreen(UiKit& kit, Transform& canvas, const std::string& name);
 

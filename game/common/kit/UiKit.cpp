@@ -1,5 +1,7 @@
 #include "game/common/kit/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/kit/Icons.h"
 #include "game/common/kit/SoundPlayer.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/ui_effects/ButtonEffect.h"
@@ -78,10 +81,41 @@ Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
   image.color = def.colour;
   image.sprite = def.icon;
   image.cornerRadius = def.icon ? 0 : def.cornerRadius;
+  image.depth = def.icon ? 0 : def.depth;
   auto& button = object.AddComponent<Button>();
   button.onClick.AddListener([&scene = mScene] { PlayButtonClick(scene); });
   if (def.onClick) button.onClick.AddListener(def.onClick);
-  if (def.caption) Caption(object.transform(), {0.5f, 0.5f}, def.size - Vector2(20, 10), *def.caption, def.captionSize);
+  // The caption on the face, above the ledge, and beside its icon.
+  const float face = def.icon ? 0 : std::min(def.depth, 10.0f);
+  Vector2 captionAt{0, face / 2};
+  Vector2 captionSize = def.size - Vector2(20, 10);
+  if (def.captionIcon) {
+    // Over the caption on a button tall enough (a tab), else at its left.
+    const bool above = def.size.y >= def.captionSize * 3.2f;
+    const float side = above ? def.captionSize * 1.1f : std::min(captionSize.y, def.captionSize * 1.3f);
+    const Vector2 anchor = above ? Vector2(0.5f, 1) : Vector2(0, 0.5f);
+    const Vector2 at = above ? Vector2(0, -12) : Vector2(20, face / 2);
+    GameObject& icon = AddElement(object.transform(), "Icon", anchor, at, {side, side});
+    auto& picture = icon.AddComponent<Image>();
+    picture.sprite = def.captionIcon;
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    if (above) {
+      captionSize.y -= side + 8;
+      captionAt.y -= (side + 8) / 2;
+    } else {
+      captionAt.x = (side + 10) / 2;
+      captionSize.x -= side + 10;
+    }
+  }
+  if (def.caption) {
+    AddLabel(object.transform(), {.name = "Text",
+                                  .position = captionAt,
+                                  .size = captionSize,
+                                  .key = def.caption,
+                                  .fontSize = def.captionSize,
+                                  .raised = true});
+  }
   if (def.fadesIn) {
     object.AddComponent<ButtonEffect>().SetEnabled(false);
     image.SetEnabled(false);
@@ -125,6 +159,60 @@ Image& UiKit::AddImage(Transform& parent, const ImageDef& def) {
   image.preserveAspect = true;
   image.raycastTarget = def.takesPresses;
   return image;
+}
+
+Label& UiKit::AddAmount(Transform& parent, const AmountDef& def) {
+  const float side = std::min(def.size.y, def.fontSize * 1.15f);
+  // Over the scene the number has a plate, which keeps clear of the picture.
+  const float gap = def.overScene ? 40 : 12;
+  // Each part's pivot is at the anchor, as the row's is.
+  const Vector2 a = def.anchor;
+  const float left = def.position.x - a.x * def.size.x;
+  const float middle = def.position.y + (0.5f - a.y) * def.size.y;
+  const float textWidth = def.size.x - side - gap;
+  Label& amount = AddLabel(parent, {.name = def.name,
+                                    .anchor = a,
+                                    .position = {left + side + gap + a.x * textWidth, def.position.y},
+                                    .size = {textWidth, def.size.y},
+                                    .text = def.text,
+                                    .fontSize = def.fontSize,
+                                    .color = def.color,
+                                    .alignment = TextAnchor::kMiddleLeft,
+                                    .overScene = def.overScene,
+                                    .raised = def.raised});
+  AddImage(parent, {.name = def.name + "Icon",
+                    .anchor = a,
+                    .position = {left + a.x * side, middle - (0.5f - a.y) * side},
+                    .size = {side, side},
+                    .picture = def.icon});
+  return amount;
+}
+
+GameObject& UiKit::AddLogo(Transform& parent, const LogoDef& def) {
+  // The name's width at its size, for the side-by-side row: "Telquor
+  // Brisko" is about 7.5 font sizes wide in the English face.
+  const float titleWidth = def.fontSize * 8.0f;
+  const float titleHeight = def.fontSize * 1.5f;
+  const Vector2 size = def.stacked ? Vector2(titleWidth, def.emblemSize + titleHeight)
+                                   : Vector2(def.emblemSize + titleWidth, std::max(def.emblemSize, titleHeight));
+  GameObject& logo = AddElement(parent, def.name, def.anchor, def.position, size);
+  Transform& t = logo.transform();
+  const Vector2 emblemAt = def.stacked ? Vector2(0, (size.y - def.emblemSize) / 2)
+                                       : Vector2((def.emblemSize - size.x) / 2, 0);
+  const Vector2 titleAt = def.stacked ? Vector2(0, (titleHeight - size.y) / 2) : Vector2((size.x - titleWidth) / 2, 0);
+  AddImage(
+      t, {.name = "Emblem", .position = emblemAt, .size = {def.emblemSize, def.emblemSize}, .picture = Icons::Emblem()});
+  Label& title = AddLabel(t, {.name = "Title",
+                              .position = titleAt,
+                              .size = {titleWidth, titleHeight},
+                              .key = TextKey::kStartUpTitle,
+                              .fontSize = def.fontSize,
+                              .color = kTitleGold});
+  title.outline.width = 3;
+  title.outline.color = {0.25f, 0.12f, 0, 0.9f};
+  title.shadow.offset = {3, -6};
+  title.shadow.color = {0, 0, 0.05f, 0.6f};
+  return logo;
 }
 
 InputField& UiKit::AddInputField(Transform& parent, const InputFieldDef& def) {

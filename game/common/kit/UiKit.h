@@ -70,14 +70,47 @@ struct ButtonDef {
   Vector2 size{360, 140};
   std::optional<TextKey> caption;
   std::shared_ptr<Texture> icon;  // drawn by the button's own image
+  // A small picture at the caption's left, or over it on a tall button.
+  std::shared_ptr<Texture> captionIcon;
   Color colour{0.12f, 0.47f, 0.9f, 1};
   float cornerRadius = 40;  // a button drawn by its own picture (an icon) keeps the picture's shape
+  // The height of the darker ledge under the face, which the face sinks
+  // onto while pressed (see Image::depth); none on a button that is an icon.
+  float depth = 10;
   int captionSize = 48;
   std::function<void()> onClick;
   // With a fading effect (ButtonEffect) the button starts hidden and not
   // pressable, as the effect leaves it when switched off; enabling the
   // effect fades it in. Such a button is its image alone: give it an icon.
   bool fadesIn = false;
+};
+
+// A figure with the picture of what it counts at its left (coins, diamonds,
+// lives): the picture, then the number written from its right, in the row
+// `size` wide. The label is named `name`, the picture `name` + "Icon".
+struct AmountDef {
+  std::string name = "Amount";
+  Vector2 anchor{0.5f, 0.5f};
+  Vector2 position{0, 0};
+  Vector2 size{300, 100};
+  std::shared_ptr<Texture> icon;
+  std::string text = "0";
+  int fontSize = 56;
+  Color color = kWhite;
+  bool overScene = false;  // as LabelDef::overScene
+  bool raised = false;
+};
+
+// The game's logo: its emblem and its name in gold, with a dark rim, side
+// by side (a top bar) or the emblem over the name (a splash). A group named
+// `name` holding "Emblem" and "Title".
+struct LogoDef {
+  std::string name = "Logo";
+  Vector2 anchor{0.5f, 0.5f};
+  Vector2 position{0, 0};
+  float emblemSize = 130;
+  int fontSize = 72;
+  bool stacked = false;
 };
 
 struct ToggleDef {
@@ -141,6 +174,8 @@ class UiKit {
   Button& AddButton(Transform& parent, const ButtonDef& def);
   Toggle& AddToggle(Transform& parent, const ToggleDef& def);
   Image& AddImage(Transform& parent, const ImageDef& def);
+  Label& AddAmount(Transform& parent, const AmountDef& def);
+  GameObject& AddLogo(Transform& parent, const LogoDef& def);
   // A filled image whose fill amount shows how much is left.
   Image& AddBar(Transform& parent, const BarDef& def);
   InputField& AddInputField(Transform& parent, const InputFieldDef& def);

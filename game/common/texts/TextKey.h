@@ -7,6 +7,7 @@ namespace brisko {
 enum class TextKey {
   // The runner's heads-up display.
   kCoinMultiplier,  // "X {0}": {0} the multiplier level
+  kDistance,        // "{0} m": {0} the metres run
   // The runner's notifications.
   kDailyChallengeCompleted,
   kNoGiftsLeft,

@@ -16,6 +16,7 @@ using enum TextVariants;
 // (Unicode, readable); the build fills it in from there.
 constexpr TextRow kWrittenRows[] = {
     {TextKey::kCoinMultiplier, "CoinMultiplier", kEnglishOnly, nullptr, "X {0}", nullptr},
+    {TextKey::kDistance, "Distance", kTranslated, nullptr, "{0} m", nullptr},
     {TextKey::kDailyChallengeCompleted, "DailyChallengeCompleted", kTranslated, nullptr, "Daily challenge completed!!",
      nullptr},
     {TextKey::kNoGiftsLeft, "NoGiftsLeft", kTranslated, nullptr,

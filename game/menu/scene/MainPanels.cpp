@@ -1,11 +1,13 @@
 #include "game/menu/scene/MainPanels.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/common/characters/Characters.h"
+#include "game/common/kit/Icons.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/menu/CharacterPriceTag.h"
@@ -19,16 +21,19 @@ namespace {
 
 constexpr Color kSecondary{0.35f, 0.35f, 0.45f, 1};
 
-// A caption above its figure; one alone in its row has room for a long caption on one line.
-Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey caption, Vector2 at, float width = 330) {
+// A caption above its figure, the figure beside the picture of what it
+// counts; one alone in its row has room for a long caption on one line.
+Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey caption, std::shared_ptr<Texture> icon,
+                 Vector2 at, float width = 330) {
   kit.AddLabel(parent, {.name = std::string(name) + "Caption",
                         .position = at + Vector2(0, 50),
                         .size = {width, 70},
                         .key = caption,
                         .fontSize = 36,
                         .color = {0.75f, 0.8f, 1, 1}});
-  return kit.AddLabel(parent,
-                      {.name = name, .position = at - Vector2(0, 20), .size = {330, 80}, .text = "0", .fontSize = 56});
+  return kit.AddAmount(
+      parent,
+      {.name = name, .position = at - Vector2(-20, 20), .size = {220, 80}, .icon = std::move(icon), .fontSize = 56});
 }
 
 }  // namespace
@@ -36,13 +41,7 @@ Label& AddFigure(UiKit& kit, Transform& parent, const char* name, TextKey captio
 void AddBackdrop(UiKit& kit, Transform& canvas) {
   // Its colour is the stage camera's clear (kMenuBackdrop), which shows the model.
   GameObject& backdrop = kit.AddPanel(canvas, {.name = "Backdrop", .background = kClear, .shown = true});
-  kit.AddLabel(backdrop.transform(), {.name = "Title",
-                                      .anchor = {0.5f, 1},
-                                      .position = {0, -130},
-                                      .size = {640, 130},
-                                      .key = TextKey::kStartUpTitle,
-                                      .fontSize = 80,
-                                      .color = {1, 0.85f, 0.3f, 1}});
+  kit.AddLogo(backdrop.transform(), {.anchor = {0.5f, 1}, .position = {-40, -130}, .emblemSize = 120, .fontSize = 64});
 }
 
 PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
@@ -51,10 +50,11 @@ PlayPanelParts AddPlayPanel(UiKit& kit, Transform& canvas, UIManager& menu) {
   panel.AddComponent<PanelLanguageManager>();
   parts.panel = &panel;
   Transform& p = panel.transform();
-  parts.coins = &AddFigure(kit, p, "CoinCountLBL", TextKey::kProfileCoins, {-360, 640});
-  parts.diamonds = &AddFigure(kit, p, "DiamondCountLBL", TextKey::kDiamonds, {0, 640});
-  parts.lives = &AddFigure(kit, p, "LivesTxt", TextKey::kLives, {360, 640});
-  parts.drawPoints = &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, {0, 470}, 700);
+  parts.coins = &AddFigure(kit, p, "CoinCountLBL", TextKey::kProfileCoins, Icons::Coin(), {-360, 640});
+  parts.diamonds = &AddFigure(kit, p, "DiamondCountLBL", TextKey::kDiamonds, Icons::Diamond(), {0, 640});
+  parts.lives = &AddFigure(kit, p, "LivesTxt", TextKey::kLives, Icons::Life(), {360, 640});
+  parts.drawPoints =
+      &AddFigure(kit, p, "VexaPointsTXT", TextKey::kProfileDrawPoints, Icons::DrawPoints(), {0, 470}, 700);
   AddFadingButton(kit, p,
                   {.name = "PlayButton",
                    .position = {0, 110},
@@ -180,11 +180,12 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
     const char* name;
     TextKey caption;
     Button** slot;
+    std::shared_ptr<Texture> icon;
   };
-  const Item items[] = {{"SettingsBtn", TextKey::kSettings, &parts.settings},
-                        {"LeaderboardBtn", TextKey::kLeaderboard, &parts.leaderboard},
-                        {"DailyLeaderboardBtn", TextKey::kDailyLeaderboard, &parts.dailyLeaderboard},
-                        {"ProfileBtn", TextKey::kProfile, &parts.profile}};
+  const Item items[] = {{"SettingsBtn", TextKey::kSettings, &parts.settings, Icons::Settings()},
+                        {"LeaderboardBtn", TextKey::kLeaderboard, &parts.leaderboard, nullptr},
+                        {"DailyLeaderboardBtn", TextKey::kDailyLeaderboard, &parts.dailyLeaderboard, nullptr},
+                        {"ProfileBtn", TextKey::kProfile, &parts.profile, nullptr}};
   for (int i = 0; i < 4; ++i) {
     *items[i].slot = hidden(AddFadingButton(kit, canvas,
                                             {.name = items[i].name,
@@ -192,6 +193,7 @@ MenuButtonParts AddMenuButtons(UiKit& kit, Transform& canvas, UIManager& menu) {
                                              .position = {-390.0f + 260.0f * static_cast<float>(i), 130},
                                              .size = {245, 150},
                                              .caption = items[i].caption,
+                                             .captionIcon = items[i].icon,
                                              .colour = {0.2f, 0.3f, 0.6f, 1},
                                              .captionSize = 34}));
   }

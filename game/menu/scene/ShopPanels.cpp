@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/kit/Icons.h"
 #include "game/common/kit/UiKit.h"
 #include "game/menu/ShopDialogs.h"
 #include "game/menu/ShownReports.h"
@@ -35,13 +36,13 @@ GameObject& AddShopDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel,
 // A purchase dialog's price and the way to pay. Coins are the only one: the
 // game service has no call that pays with draw points or a scratch card.
 Label& AddPriceAndPayment(UiKit& kit, Transform& d, std::function<void()> payWithCoins) {
-  Label& price = kit.AddLabel(d, {.name = "LBL",
-                                  .position = {0, 420},
-                                  .size = {800, 160},
-                                  .text = "0X",
-                                  .fontSize = 110,
-                                  .color = kPrice,
-                                  .raised = true});
+  Label& price = kit.AddAmount(d, {.name = "LBL",
+                                   .position = {40, 420},
+                                   .size = {520, 160},
+                                   .icon = Icons::Coin(),
+                                   .fontSize = 110,
+                                   .color = kPrice,
+                                   .raised = true});
   kit.AddButton(d, {.name = "PayCoinsButton",
                     .position = {0, 0},
                     .size = {760, 170},
@@ -106,16 +107,16 @@ void AddAbilitiesPanel(UiKit& kit, Transform& canvas, UIManager& menu, ShopParts
                    .key = TextKey::kProfileCoins,
                    .fontSize = 40,
                    .color = kCaption});
-  parts.coins = shown.TextAry[4] =
-      &kit.AddLabel(d, {.name = "CoinCount", .position = {-250, -540}, .size = {440, 90}, .text = "0", .fontSize = 60});
+  parts.coins = shown.TextAry[4] = &kit.AddAmount(
+      d, {.name = "CoinCount", .position = {-230, -540}, .size = {300, 90}, .icon = Icons::Coin(), .fontSize = 60});
   kit.AddLabel(d, {.name = "DiamondsCaption",
                    .position = {250, -460},
                    .size = {440, 70},
                    .key = TextKey::kDiamonds,
                    .fontSize = 40,
                    .color = kCaption});
-  parts.diamonds = shown.TextAry[5] = &kit.AddLabel(
-      d, {.name = "DiamondCount", .position = {250, -540}, .size = {440, 90}, .text = "0", .fontSize = 60});
+  parts.diamonds = shown.TextAry[5] = &kit.AddAmount(
+      d, {.name = "DiamondCount", .position = {270, -540}, .size = {300, 90}, .icon = Icons::Diamond(), .fontSize = 60});
   kit.AddButton(d, {.name = "ConvertDiamondsButton",
                     .position = {0, -720},
                     .size = {760, 150},

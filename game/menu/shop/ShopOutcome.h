@@ -11,7 +11,7 @@ enum class ShopOutcome {
   kRefused,      // an id out of range or a level at its limit: nothing happens
 };
 
-// A price as its labels show it: the number followed by "X".
-[[nodiscard]] inline std::string PriceLabel(int coins) { return std::to_string(coins) + "X"; }
+// A price as its labels show it: the number, beside the coin's picture.
+[[nodiscard]] inline std::string PriceLabel(int coins) { return std::to_string(coins); }
 
 }  // namespace brisko

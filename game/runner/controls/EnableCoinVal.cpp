@@ -8,7 +8,7 @@
 namespace brisko {
 
 void EnableCoinVal::OnEnable() {
-  if (text != nullptr) text->text = std::to_string(1000 * ScoreManager::CoinReviveCount()) + "X";
+  if (text != nullptr) text->text = std::to_string(1000 * ScoreManager::CoinReviveCount());
 }
 
 }  // namespace brisko

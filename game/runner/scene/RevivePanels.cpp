@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/kit/Icons.h"
 #include "game/common/kit/PortraitPage.h"
 #include "game/common/kit/ScreenKeypad.h"
 #include "game/common/kit/UiKit.h"
@@ -111,9 +112,13 @@ ReviveMeansParts AddReviveMeans(UiKit& kit, GameObject& gameOverPanel, InputMana
   constexpr float kUpper = 220;
   constexpr float kLower = 70;
   constexpr Vector2 kSize{360, 130};
-  parts.coinPrice = &kit.AddLabel(
-      p,
-      {.name = "CoinPrice", .position = {kLeft, 330}, .size = {360, 70}, .fontSize = 44, .color = {1, 0.85f, 0.2f, 1}});
+  parts.coinPrice = &kit.AddAmount(p, {.name = "CoinPrice",
+                                       .position = {kLeft + 40, 330},
+                                       .size = {220, 70},
+                                       .icon = Icons::Coin(),
+                                       .text = "",
+                                       .fontSize = 44,
+                                       .color = {1, 0.85f, 0.2f, 1}});
   parts.coinPrice->gameObject().AddComponent<EnableCoinVal>().text = parts.coinPrice;
   kit.AddButton(p, {.name = "FilterCoins",
                     .position = {kLeft, kUpper},

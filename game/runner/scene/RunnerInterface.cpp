@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,7 +13,6 @@
 #include "game/common/sound/AudioManager.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/common/ui_effects/ButtonEffect.h"
-#include "game/common/ui_effects/TextEffect.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/TuteManager.h"
 #include "game/runner/controls/CountDown.h"
@@ -27,22 +27,40 @@ HudParts AddHud(UiKit& kit, Transform& canvas) {
   Transform& group = kit.AddGroup(canvas, "HUD").transform();
   hud.score = &kit.AddLabel(
       group,
-      {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -90}, .text = "0", .fontSize = 80, .overScene = true});
-  hud.coins = &kit.AddLabel(
-      group,
-      {.name = "CoinTXT", .anchor = {1, 1}, .position = {-200, -90}, .size = {300, 100}, .text = "0", .overScene = true});
+      {.name = "ScoreTXT", .anchor = {0.5f, 1}, .position = {0, -90}, .text = "0", .fontSize = 72, .overScene = true});
+  hud.coins = &kit.AddAmount(group, {.name = "CoinTXT",
+                                     .anchor = {1, 1},
+                                     .position = {-30, -90},
+                                     .size = {300, 100},
+                                     .icon = Icons::Coin(),
+                                     .fontSize = 60,
+                                     .overScene = true});
   hud.multiplier = &kit.AddLabel(group, {.name = "MultiplierTXT",
                                          .anchor = {1, 1},
-                                         .position = {-200, -190},
+                                         .position = {-30, -190},
                                          .size = {300, 80},
                                          .key = TextKey::kCoinMultiplier,
                                          .fontSize = 44,
                                          .overScene = true});
-  // Under the pause button, clear of it.
-  hud.magnetBar =
-      &kit.AddBar(group, {.name = "PowerBarMagnet", .position = {110, -275}, .colour = {0.9f, 0.2f, 0.2f, 1}});
-  hud.boostBar = &kit.AddBar(group, {.name = "PowerBarBoost", .position = {110, -325}, .colour = {0.3f, 1, 0.3f, 1}});
-  hud.shieldBar = &kit.AddBar(group, {.name = "PowerBarShield", .position = {110, -375}, .colour = {0.2f, 0.6f, 1, 1}});
+  // Under the pause button, clear of it, each with its power-up's sign and
+  // name; they show and hide with the bar.
+  const auto bar = [&](const char* name, float y, Color colour, std::shared_ptr<Texture> icon, TextKey caption) {
+    Image& power = kit.AddBar(group, {.name = name, .position = {110, y}, .colour = colour});
+    Transform& b = power.transform();
+    kit.AddImage(b, {.name = "Icon", .anchor = {0, 0.5f}, .position = {-56, 0}, .size = {48, 48}, .picture = icon});
+    kit.AddLabel(b, {.name = "Caption",
+                     .anchor = {1, 0.5f},
+                     .position = {170, 0},
+                     .size = {160, 48},
+                     .key = caption,
+                     .fontSize = 32,
+                     .alignment = TextAnchor::kMiddleLeft,
+                     .overScene = true});
+    return &power;
+  };
+  hud.magnetBar = bar("PowerBarMagnet", -275, {0.9f, 0.2f, 0.2f, 1}, Icons::Magnet(), TextKey::kAbilityMagnet);
+  hud.boostBar = bar("PowerBarBoost", -335, {0.3f, 1, 0.3f, 1}, Icons::Boost(), TextKey::kAbilityBoost);
+  hud.shieldBar = bar("PowerBarShield", -395, {0.2f, 0.6f, 1, 1}, Icons::Shield(), TextKey::kAbilityShield);
   hud.pauseButton = &kit.AddButton(group, {.name = "PauseButton",
                                            .anchor = {0, 1},
                                            .position = {110, -110},
@@ -89,23 +107,6 @@ GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp) {
   tute.lerp = &lerp;
   tute.Tute_TXT = &prompt;
   return prompt.gameObject();
-}
-
-TextEffect& AddStartUpText(UiKit& kit, Transform& canvas) {
-  Label& title = kit.AddLabel(canvas, {.name = "StartUpText",
-                                       .anchor = {0.5f, 0},
-                                       .position = {0, 80},
-                                       .size = {800, 70},
-                                       .key = TextKey::kStartUpTitle,
-                                       .fontSize = 44,
-                                       .color = kClear});
-  // The title fades in to black: a light plate, fading with it, keeps it
-  // legible over a dark track.
-  title.plate.color = {1, 1, 1, 0.7f};
-  auto& effect = title.gameObject().AddComponent<TextEffect>();
-  effect.text = &title;
-  effect.SetEnabled(false);
-  return effect;
 }
 
 PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton, InputManager& input,

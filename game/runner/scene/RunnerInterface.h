@@ -12,7 +12,6 @@ class Image;
 class InputManager;
 class Label;
 class LerpMover;
-class TextEffect;
 class Toggle;
 class Transform;
 class UiKit;
@@ -44,9 +43,6 @@ Goal& AddNotification(UiKit& kit, Transform& canvas, AudioManager& audio);
 // The first-run tutorial's prompt; shown at scene start only when the
 // tutorial is switched on.
 GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp);
-
-// The title that fades in once the loop is built.
-TextEffect& AddStartUpText(UiKit& kit, Transform& canvas);
 
 struct PausePanelParts {
   GameObject* panel = nullptr;

@@ -14,7 +14,6 @@
 #include "game/common/texts/FontSet.h"
 #include "game/common/texts/TextTable.h"
 #include "game/common/ui_effects/ButtonEffect.h"
-#include "game/common/ui_effects/TextEffect.h"
 #include "game/runner/CurveDrawer.h"
 #include "game/runner/LerpMover.h"
 #include "game/runner/TrackAssetManager.h"
@@ -72,7 +71,6 @@ struct RunnerInterface {
   CountDown* countDown = nullptr;
   Goal* goal = nullptr;
   GameObject* tutorial = nullptr;
-  TextEffect* startUpText = nullptr;
   PausePanelParts pause;
   GameObject* gameOver = nullptr;
   ReviveMeansParts reviveMeans;
@@ -99,7 +97,6 @@ RunnerInterface AddInterface(Scene& scene, InputManager& input, LerpMover& lerp,
   ui.countDown = &AddCountDown(kit, canvas, input);
   ui.goal = &AddNotification(kit, canvas, audio);
   ui.tutorial = &AddTutorial(kit, canvas, lerp);
-  ui.startUpText = &AddStartUpText(kit, canvas);
   ui.pause = AddPausePanel(kit, canvas, *ui.hud.pauseButton, input, audio, *ui.countDown, *ui.tutorial);
   ui.gameOver = &AddGameOverPanel(kit, canvas, input);
   ui.reviveMeans = AddReviveMeans(kit, *ui.gameOver, input);
@@ -226,7 +223,6 @@ void Build(Scene& scene, const GameSettings* settings) {
   const RunnerInterface ui = AddInterface(scene, input, *rig.lerp, audio);
   curve.MultiplierTXT = ui.hud.multiplier;
   curve.TutorialObject = ui.tutorial;
-  curve.StartTextEffect = ui.startUpText;
 
   WireControls(input, *rig.lerp, audio, ui);
   WireRunner(*rig.lerp, rig, track, m, look, audio, input, ui, settings);

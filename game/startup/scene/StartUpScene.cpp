@@ -57,11 +57,7 @@ void BuildStartUpScene(Scene& scene, const GameSettings* settings) {
   Transform& canvas = kit.AddCanvas();
   GameObject& backdrop =
       kit.AddPanel(canvas, {.name = "Backdrop", .background = {0.04f, 0.06f, 0.16f, 1}, .shown = true});
-  kit.AddLabel(backdrop.transform(), {.name = "Title",
-                                      .size = {1000, 200},
-                                      .key = TextKey::kStartUpTitle,
-                                      .fontSize = 100,
-                                      .color = {1, 0.85f, 0.3f, 1}});
+  kit.AddLogo(backdrop.transform(), {.position = {0, 80}, .emblemSize = 360, .fontSize = 100, .stacked = true});
   AddProgressBar(kit, backdrop.transform(), loader);
 
   GameObject& services = kit.AddPanel(canvas, {.name = "ServicesPanel", .background = {0.3f, 0, 0, 0.85f}});

@@ -155,6 +155,24 @@ TEST(PictureCrop, ALandscapeScreenZoomedToItsShortSideSeesAsMuchAcrossItAsAPortr
   EXPECT_FLOAT_EQ((landscape.u1 - landscape.u0) * 640, (portrait.u1 - portrait.u0) * 640 * 1280 / 720);
 }
 
+// Zoomed out, the picture's whole width fits a portrait screen with bands
+// above and below, and the projection still puts a picture pixel where the
+// picture is drawn: its left edge at the screen's.
+TEST(PictureCrop, APortraitScreenZoomedOutShowsTheWholeWidthBetweenBands) {
+  const CameraIntrinsics lens = CameraIntrinsics::FromFieldOfView(640, 480, 60);
+  const float zoom = (540.0f / 640) / 2;  // fitting 640 columns into 540, where covering scales by 2
+  const PictureCrop crop = CoverViewport(lens, 540, 960, zoom);
+  EXPECT_NEAR(crop.u0, 0, 1e-6f);
+  EXPECT_NEAR(crop.u1, 1, 1e-6f);
+  const float bands = 960 / (540.0f / 640 * 480);  // the viewport's height in picture heights
+  EXPECT_NEAR(crop.v0, (1 - bands) / 2, 1e-5f);
+  EXPECT_NEAR(crop.v1, (1 + bands) / 2, 1e-5f);
+  const glm::mat4 p = ProjectionFromLens(lens, 540, 960, 0.1f, 100, zoom);
+  const Vector3 leftEdge((0 - lens.cx) / lens.fx, 0, -1);  // through column 0, one unit ahead
+  const glm::vec4 clip = p * glm::vec4(leftEdge, 1);
+  EXPECT_NEAR(clip.x / clip.w, -1, 1e-4f);
+}
+
 TEST(MarkerPose, OpenCvAxesRoundTrip) {
   const glm::mat3 r = FromRodrigues({0.4f, -1.1f, 0.3f});
   const Vector3 t(0.2f, -0.4f, 3);

@@ -79,7 +79,7 @@ TEST_F(RealRunnerScene, UnshieldedRunnerStandingInTheMiddleLaneDiesAtAnObstacle)
     ++frames;
   }
   ASSERT_LT(frames, 20000) << "some obstacle stands in the middle lane";
-  EXPECT_EQ(lerp->wiring().ScoreTXT->text, std::to_string(ScoreManager::Distance()))
+  EXPECT_EQ(lerp->wiring().ScoreTXT->text, std::to_string(ScoreManager::Distance()) + " m")
       << "the HUD shows the score the score screen counts up to";
   for (int i = 0; i < 12; ++i) Frame();
   EXPECT_EQ(lerp->MAX_VEL, 0);

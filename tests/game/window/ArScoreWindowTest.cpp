@@ -49,8 +49,10 @@ TEST_F(ArScoreWindowTest, TheScoreReadsOverTheMarkerSheet) {
   ASSERT_TRUE(score->activeInHierarchy());
   const ScreenRect rect = score->GetComponent<RectLayout>()->GetScreenRect();
   const FramePixels frame = Capture();
-  // Under the score, the paper: mostly light.
-  EXPECT_GT(frame_checks::DominantColour(frame, rect).color.r, 0.8f);
+  // Under the score, the paper, or the dark band above the picture where the
+  // view zooms out to keep the board whole: either way it reads.
+  const float under = frame_checks::DominantColour(frame, rect).color.r;
+  EXPECT_TRUE(under > 0.8f || under < 0.1f) << under;
   EXPECT_GE(frame_checks::Contrast(frame, rect), frame_checks::kLegibleContrast);
 }
 

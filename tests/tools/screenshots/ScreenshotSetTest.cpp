@@ -36,7 +36,7 @@ TEST_P(ScreenshotSetTest, ShowsNoBrokenFrame) {
   ASSERT_EQ(picture.frame.height, shot.height);
   // The heads-up display or the game-over panel: there is text to read.
   EXPECT_GE(picture.texts.size(), 2u);
-  for (const std::string& fault : frame_checks::Faults(picture.frame, picture.texts, picture.overTexts))
+  for (const std::string& fault : frame_checks::Faults(picture.frame, picture.texts, false, picture.overTexts))
     ADD_FAILURE() << fault;
 }
 

@@ -216,6 +216,14 @@ ArBoard AddArBoard(Scene& scene, ARGameController& game) {
   // Off until the start of play switches it on.
   const ArCameraRig rig = AddArCamera(scene, *board.marker, at::kMarkerScale);
   rig.view->SetEnabled(false);
+  rig.view->landscapeZoom = at::kLandscapeZoom;
+  // The ground's four corners: the whole board, its spawn end too.
+  const float halfLength = at::kGroundSpacing * at::kGroundHolderScale;
+  for (const float x : {-halfLength, halfLength}) {
+    for (const float z : {-at::kGroundWidth / 2, at::kGroundWidth / 2}) {
+      rig.view->keepInView.push_back(&AddAnchor(scene, b, "BoardCorner", {x, 0, z}));
+    }
+  }
   rig.view->gameObject().AddComponent<CameraBehaviour>();
   board.camera = rig.camera;
   board.arCamera = rig.view;

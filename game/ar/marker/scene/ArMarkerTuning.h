@@ -25,6 +25,13 @@ inline constexpr float kGroundHolderScale = 2 / (kMarkerScale * kBoardScale);
 inline constexpr float kGroundSpacing = 3.0f;  // holder units, = half the volume's world width
 inline constexpr float kGroundWidth = 6.8f;    // across the lanes, board units
 
+// A device camera's picture in a landscape window is shown this much
+// closer (ARCameraView::landscapeZoom), about as the simulated one is, or
+// the board sits small in the middle. The board's corners are kept in view
+// (ARCameraView::keepInView): a portrait screen covered by the picture cuts
+// its spawn end off when the camera is near the marker.
+inline constexpr float kLandscapeZoom = 1.3f;
+
 // Layers: what meets what (the builder sets the matrix).
 inline constexpr int kLayerPlayer = 9;
 inline constexpr int kLayerSpawned = 10;

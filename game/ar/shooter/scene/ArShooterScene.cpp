@@ -32,23 +32,25 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
   UiKit kit(scene, FontSet::Game());
   Transform& canvas = kit.AddCanvas();
   ShooterInterface ui;
+  // At the foot of the screen, under the start button: the hatches the
+  // objects fall from are at the top of the picture, in a landscape window
+  // right under the top edge.
   kit.AddLabel(canvas, {.name = "EnergyLBL",
-                        .anchor = {0.5f, 1},
-                        .position = {0, -60},
-                        .size = {560, 70},
+                        .anchor = {0.5f, 0},
+                        .position = {0, 100},
+                        .size = {560, 64},
                         .key = TextKey::kArEnergy,
-                        .fontSize = 44});
-  // Narrow enough to clear the Home and pause buttons at the corners.
-  GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 1}, {0, -125}, {500, 50});
+                        .fontSize = 40,
+                        .overScene = true});
+  GameObject& back = kit.AddElement(canvas, "EnergyBack", {0.5f, 0}, {0, 40}, {500, 50});
   auto& backImage = back.AddComponent<Image>();
   backImage.color = {0, 0, 0, 0.5f};
   backImage.raycastTarget = false;
-  ui.energy = &kit.AddBar(canvas, {.name = "EnergyValImage",
-                                   .anchor = {0.5f, 1},
-                                   .position = {0, -125},
-                                   .size = {480, 34},
-                                   .colour = {0.3f, 0.95f, 0.4f, 1},
-                                   .shown = true});
+  ui.energy = &kit.AddBar(back.transform(), {.name = "EnergyValImage",
+                                             .anchor = {0.5f, 0.5f},
+                                             .size = {480, 34},
+                                             .colour = {0.3f, 0.95f, 0.4f, 1},
+                                             .shown = true});
   GameObject& strip = kit.AddElement(canvas, "HowToStrip", {0.5f, 0}, {0, 420}, {1080, 130});
   auto& stripImage = strip.AddComponent<Image>();
   stripImage.color = {0, 0, 0, 0.55f};
@@ -79,17 +81,21 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
                                          .captionSize = 56});
   GameObject* startObject = &start.gameObject();
   GameObject* pauseObject = &pause.gameObject();
+  GameObject* howTo = &strip;
   const auto hatches = field.hatches;
-  start.onClick.AddListener([&game, startObject, pauseObject, hatches] {
+  // The how-to is read before a start; in play it would hide what falls.
+  start.onClick.AddListener([&game, startObject, pauseObject, howTo, hatches] {
     startObject->SetActive(false);
     pauseObject->SetActive(true);
+    howTo->SetActive(false);
     for (AR_Obstacle* hatch : hatches) hatch->SpawnOB();
     game.StartCounter();
   });
-  pause.onClick.AddListener([&game, startObject, pauseObject] {
+  pause.onClick.AddListener([&game, startObject, pauseObject, howTo] {
     game.StopGame();
     pauseObject->SetActive(false);
     startObject->SetActive(true);
+    howTo->SetActive(true);
   });
   kit.AddButton(canvas, {.name = "BackButton",
                          .anchor = {0, 1},

@@ -100,7 +100,7 @@ TEST_F(LeavingARun, EveryWayOutKeepsTheCoinsAndTheBestAndClosesTheSession) {
       EXPECT_EQ(ScoreManager::Distance(), 0);
       EXPECT_EQ(ScoreManager::CoinCount(), 0);
       EXPECT_EQ(ScoreManager::CoinReviveCount(), 1) << "the first coin revive of a run costs 1000";
-      EXPECT_EQ(LerpMover::Instance()->wiring().ScoreTXT->text, "0");
+      EXPECT_EQ(LerpMover::Instance()->wiring().ScoreTXT->text, "0 m");
       // Leaving the new run at once banks nothing more.
       input().Click_HOME();
       ASSERT_TRUE(StepUntil([&] { return sceneIndex() == ToInt(SceneIndex::kMainMenu); }));

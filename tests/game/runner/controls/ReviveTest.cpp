@@ -277,7 +277,7 @@ TEST_F(ReviveTest, TheGameOverPanelShowsTheNextCoinRevivesPrice) {
   lerp().GameOverUI();
   const GameObject* price = mEngine.scenes().active()->Find("Canvas/PanelGameOver/CoinPrice");
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->GetComponent<Label>()->text, "2000X");
+  EXPECT_EQ(price->GetComponent<Label>()->text, "2000");
 }
 
 TEST_F(ReviveTest, TheInGameSettingsShowWhichSoundsAreOn) {
