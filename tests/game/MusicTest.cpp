@@ -220,5 +220,23 @@ TEST_F(MusicTest, MusicSwitchedOffOrPausedIsSilentAndComesBackWhenSwitchedOn) {
   EXPECT_LT(live.Rms(1.0), 0.002) << "the music holds while the game clock stands";
 }
 
+TEST_F(MusicTest, AtASceneChangeTheMusicLeftFadesOutUnderTheNextScenesMusic) {
+  const auto runnerLoop = Decimated(SoundBank::Shared().music[0]->samples(), kDecimate);
+  // The menu for 1.5 s, then the runner for 1 s.
+  const Recording heard = Record(SceneIndex::kMainMenu, 2.5, [](double t) {
+    if (std::abs(t - 1.5) < kFrameSeconds / 2) SceneManager::LoadScene(ToInt(SceneIndex::kRunner));
+  });
+  EXPECT_GT(LoopMatch(heard.Tail(0.4), runnerLoop), 0.8) << "the runner's music is in by the end";
+  // Cut off, the menu's music would leave silence while the runner builds and
+  // its own music starts from nothing; faded, every moment around the change sounds.
+  double quietest = 1;
+  for (double back = 1.2; back > 0.5; back -= 0.02) {
+    Recording before = heard;
+    before.mono.resize(heard.mono.size() - static_cast<size_t>(back * heard.rate));
+    quietest = std::min(quietest, before.Rms(0.02));
+  }
+  EXPECT_GT(quietest, 0.01) << "the music stopped at the scene change";
+}
+
 }  // namespace
 }  // namespace brisko
