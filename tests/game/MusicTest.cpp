@@ -75,20 +75,35 @@ double LoopMatch(const std::vector<float>& heard, const std::vector<float>& loop
   return best;
 }
 
+// What the sound output played, and when each frame of game time began on
+// the wall clock, so that stretches are taken by game time: on a loaded
+// machine the frames fall behind the real time the output keeps.
 struct Recording {
   int rate = 0;
-  std::vector<float> mono;  // at `rate`
-  // The last `seconds` of it, at the loops' compared rate.
-  [[nodiscard]] std::vector<float> Tail(double seconds) const {
-    const int factor = rate / (SoundBank::kSampleRate / kDecimate);
-    const auto frames = std::min(mono.size(), static_cast<size_t>(seconds * rate));
-    return Decimated(std::vector<float>(mono.end() - static_cast<std::ptrdiff_t>(frames), mono.end()), factor);
+  std::vector<float> mono;        // at `rate`
+  std::vector<double> frameWall;  // seconds from the device's opening to each frame's start, and the last's end
+  double closedAt = 0;            // seconds from the device's opening to its closing
+
+  // The sample heard at game time `t`, scaled to the recording's length so
+  // that the output's own pace is what counts.
+  [[nodiscard]] size_t At(double t) const {
+    if (frameWall.empty() || closedAt <= 0) return 0;
+    const auto frame =
+        std::min(frameWall.size() - 1, static_cast<size_t>(std::lround(std::max(t, 0.0) / kFrameSeconds)));
+    return std::min(mono.size(), static_cast<size_t>(frameWall[frame] / closedAt * static_cast<double>(mono.size())));
   }
-  [[nodiscard]] double Rms(double seconds) const {
-    const auto frames = std::min(mono.size(), static_cast<size_t>(seconds * rate));
+  // The stretch between two moments of game time, at the loops' compared rate.
+  [[nodiscard]] std::vector<float> Between(double from, double to) const {
+    const int factor = rate / (SoundBank::kSampleRate / kDecimate);
+    return Decimated(std::vector<float>(mono.begin() + static_cast<std::ptrdiff_t>(At(from)),
+                                        mono.begin() + static_cast<std::ptrdiff_t>(std::max(At(from), At(to)))),
+                     factor);
+  }
+  [[nodiscard]] double Rms(double from, double to) const {
+    const size_t a = At(from), b = std::max(At(from), At(to));
     double sum = 0;
-    for (auto it = mono.end() - static_cast<std::ptrdiff_t>(frames); it != mono.end(); ++it) sum += *it * *it;
-    return frames > 0 ? std::sqrt(sum / static_cast<double>(frames)) : 0;
+    for (size_t k = a; k < b; ++k) sum += static_cast<double>(mono[k]) * mono[k];
+    return b > a ? std::sqrt(sum / static_cast<double>(b - a)) : 0;
   }
 };
 
@@ -104,7 +119,7 @@ class MusicTest : public ::testing::Test {
     ScoreManager::MUSIC_OFF = false;
   }
 
-  // Plays `scene` for `seconds` of game time at the pace of real time,
+  // Plays `scene` for `seconds` of game time at the pace of real time at most,
   // calling `during` each frame with the time played, and returns what the
   // sound output played.
   Recording Record(SceneIndex scene, double seconds, const std::function<void(double)>& during = {}) {
@@ -118,27 +133,40 @@ class MusicTest : public ::testing::Test {
       return {};
     }
     const int rate = mixer->deviceRate();
+    const auto opened = std::chrono::steady_clock::now();
+    const auto since = [&opened] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+    };
+    std::vector<double> frameWall;
     AudioBackend::Install(std::move(mixer));
     {
       Engine engine;
       GameSettings settings;
       RegisterGameScenes(engine.scenes(), settings);
       EXPECT_TRUE(engine.scenes().LoadNow(ToInt(scene)));
-      const auto start = std::chrono::steady_clock::now();
       for (int frame = 0; frame * kFrameSeconds < seconds; ++frame) {
+        // Each frame lasts at least its time: after a slow one (a scene
+        // build) the next do not rush to catch up, so game time never
+        // passes quicker than the output plays.
+        const auto began = std::chrono::steady_clock::now();
+        frameWall.push_back(since());
         if (during) during(frame * kFrameSeconds);
         engine.Frame(static_cast<float>(kFrameSeconds));
-        std::this_thread::sleep_until(start + std::chrono::duration<double>((frame + 1) * kFrameSeconds));
+        std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameSeconds));
       }
+      frameWall.push_back(since());
       engine.Shutdown();
     }
     AudioBackend::Install(nullptr);  // closes the device, and the file with it
+    const double closedAt = since();
 
     // The device plays signed 16-bit stereo; both channels carry the same mono music.
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Recording heard;
     heard.rate = rate;
+    heard.frameWall = std::move(frameWall);
+    heard.closedAt = closedAt;
     const size_t frames = bytes.size() / 4;
     heard.mono.resize(frames);
     for (size_t i = 0; i < frames; ++i) {
@@ -184,7 +212,7 @@ TEST_F(MusicTest, EachScenePlaysItsOwnLoop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.loop);
     // Past the half-second fade-in, the last second heard.
-    const std::vector<float> heard = Record(c.scene, 2.0).Tail(1.0);
+    const std::vector<float> heard = Record(c.scene, 2.0).Between(1.0, 2.0);
     double own = 0, other = 0;
     for (const NamedLoop& loop : loops) {
       const double match = LoopMatch(heard, Decimated(loop.clip->samples(), kDecimate));
@@ -203,7 +231,7 @@ TEST_F(MusicTest, MusicSwitchedOffOrPausedIsSilentAndComesBackWhenSwitchedOn) {
   SetPref(GamePrefs(), prefs::kMusicOff, 1);
   ScoreManager::MUSIC_OFF = true;
   const Recording off = Record(SceneIndex::kRunner, 1.5);
-  EXPECT_LT(LoopMatch(off.Tail(1.0), runnerLoop), 0.3) << "no music while switched off";
+  EXPECT_LT(LoopMatch(off.Between(0.5, 1.5), runnerLoop), 0.3) << "no music while switched off";
   SetPref(GamePrefs(), prefs::kMusicOff, 0);
   ScoreManager::MUSIC_OFF = false;
 
@@ -214,10 +242,8 @@ TEST_F(MusicTest, MusicSwitchedOffOrPausedIsSilentAndComesBackWhenSwitchedOn) {
     if (std::abs(t - 1.8) < kFrameSeconds / 2) Time::timeScale = 0;
   });
   Time::timeScale = 1;
-  Recording playing = live;
-  playing.mono.resize(playing.mono.size() - static_cast<size_t>(1.3 * live.rate));
-  EXPECT_GT(LoopMatch(playing.Tail(0.8), runnerLoop), 0.8) << "the music came in when switched on";
-  EXPECT_LT(live.Rms(1.0), 0.002) << "the music holds while the game clock stands";
+  EXPECT_GT(LoopMatch(live.Between(0.9, 1.7), runnerLoop), 0.8) << "the music came in when switched on";
+  EXPECT_LT(live.Rms(2.0, 3.0), 0.002) << "the music holds while the game clock stands";
 }
 
 TEST_F(MusicTest, AtASceneChangeTheMusicLeftFadesOutUnderTheNextScenesMusic) {
@@ -226,15 +252,11 @@ TEST_F(MusicTest, AtASceneChangeTheMusicLeftFadesOutUnderTheNextScenesMusic) {
   const Recording heard = Record(SceneIndex::kMainMenu, 2.5, [](double t) {
     if (std::abs(t - 1.5) < kFrameSeconds / 2) SceneManager::LoadScene(ToInt(SceneIndex::kRunner));
   });
-  EXPECT_GT(LoopMatch(heard.Tail(0.4), runnerLoop), 0.8) << "the runner's music is in by the end";
+  EXPECT_GT(LoopMatch(heard.Between(2.1, 2.5), runnerLoop), 0.8) << "the runner's music is in by the end";
   // Cut off, the menu's music would leave silence while the runner builds and
   // its own music starts from nothing; faded, every moment around the change sounds.
   double quietest = 1;
-  for (double back = 1.2; back > 0.5; back -= 0.02) {
-    Recording before = heard;
-    before.mono.resize(heard.mono.size() - static_cast<size_t>(back * heard.rate));
-    quietest = std::min(quietest, before.Rms(0.02));
-  }
+  for (double t = 1.3; t < 2.0; t += 0.02) quietest = std::min(quietest, heard.Rms(t, t + 0.02));
   EXPECT_GT(quietest, 0.01) << "the music stopped at the scene change";
 }
 

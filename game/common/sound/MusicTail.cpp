@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FreshStart.h"
 #include "game/common/sound/VolumeController.h"
 
 namespace brisko {
@@ -21,6 +22,8 @@ Tail& Current() {
 
 // The voice is only ours while the output it was made on is installed.
 bool Live(const Tail& tail) { return tail.voice != 0 && tail.generation == AudioBackend::Generation(); }
+
+[[maybe_unused]] const bool kTailResetForFreshStart = ResetForFreshStart(&MusicTail::End);
 
 }  // namespace
 
