@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <CLI/CLI.hpp>
 
+#include "app/ArrivalFades.h"
 #include "app/RunnerHeadless.h"
 #include "app/UiReport.h"
 #include "app/autopilot/AutopilotSeat.h"
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/desktop/window/AppWindow.h"
 #include "engine/render/Screen.h"
+#include "game/common/kit/LoadProgress.h"
 #include "game/common/kit/SoundBank.h"
 #include "game/runner/scene/WheelArt.h"
 
@@ -93,11 +95,16 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   // The sounds and the wheel's pictures are synthesised once a process, on
   // first use; a thread makes them while the first scene plays (the start-up
   // scene's second of hand-over), so no later scene build waits for them.
+  LoadProgress::Expect(2);
   std::jthread sharedAssets([] {
     (void)SoundBank::Shared();
+    LoadProgress::PartDone();
     WheelArt::PaintAll();
+    LoadProgress::PartDone();
   });
   if (beforeFirstScene) beforeFirstScene();
+  ArrivalFades fades;
+  engine.AddModule(fades);
   engine.scenes().LoadNow(scene);
   AutopilotSeat pilot;
   std::optional<ScriptedPresses> presses;
@@ -116,6 +123,7 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   const int code = window->Run();
   if (autoplay && active != nullptr) engine.RemoveModule(pilot);
   if (report) engine.RemoveModule(*report);
+  engine.RemoveModule(fades);
   return code;
 }
 

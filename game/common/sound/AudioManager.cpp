@@ -1,6 +1,8 @@
 #include "game/common/sound/AudioManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "game/common/sound/MusicTail.h"
 #include "game/common/sound/VolumeController.h"
 #include "game/common/state/ScoreManager.h"
 
@@ -17,7 +19,31 @@ void AudioManager::Awake() {
   mHitCoinTop = 10;
   mSFX_off = ScoreManager::SFX_OFF;
   mBG_off = ScoreManager::MUSIC_OFF;
+}
+
+void AudioManager::Start() {
   if (!mBG_off && volumeCon != nullptr) volumeCon->VolumeUp(true);
+}
+
+void AudioManager::Update() {
+  MusicTail::Step(Time::unscaledDeltaTime);
+  AudioSource* music = audio_SourceAry[kMusicSlot];
+  if (music == nullptr) return;
+  if (Time::timeScale == 0) {
+    if (music->isPlaying()) {
+      music->Pause();
+      mMusicHeld = true;
+    }
+  } else if (mMusicHeld) {
+    music->UnPause();
+    mMusicHeld = false;
+  }
+}
+
+void AudioManager::OnDisable() {
+  const AudioSource* music = audio_SourceAry[kMusicSlot];
+  if (music == nullptr || !music->isPlaying() || music->volume() <= 0) return;
+  MusicTail::Begin(music->clip(), music->positionSamples(), music->volume());
 }
 
 void AudioManager::SFX_turnOn(bool on) {

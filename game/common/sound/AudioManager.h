@@ -14,7 +14,9 @@ class VolumeController;
 
 // The sound player of a game scene: slot 0 plays music, slots 1-17 effects,
 // each effect bound to a fixed slot (pairs and a trio alternate so that
-// close hits overlap instead of cutting each other off).
+// close hits overlap instead of cutting each other off). The music fades in
+// when the scene starts, pauses with the game clock, and fades out under
+// the next scene's (MusicTail).
 class AudioManager : public Component {
  public:
   static constexpr int kSlotCount = 18;
@@ -47,6 +49,13 @@ class AudioManager : public Component {
   void ChangeBgClip(int level);
 
   void Awake() override;
+  // The music starts once every player of the scene is awake and enabled.
+  void Start() override;
+  // Holds the music while the game clock stops (a pause panel) and steps
+  // the previous scene's music out.
+  void Update() override;
+  // Hands the sounding music to the tail that fades it out in the next scene.
+  void OnDisable() override;
 
   [[nodiscard]] bool sfxOff() const { return mSFX_off; }
   [[nodiscard]] bool musicOff() const { return mBG_off; }
@@ -61,6 +70,7 @@ class AudioManager : public Component {
   int mHitCoinTop = 10;
   bool mSFX_off = false;
   bool mBG_off = false;
+  bool mMusicHeld = false;  // paused with the game clock
 };
 
 }  // namespace brisko
