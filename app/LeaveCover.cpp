@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "game/common/kit/LoadingScreen.h"
 #include "game/common/state/SceneIndex.h"
 
 namespace brisko {
@@ -19,7 +20,10 @@ bool LeaveCover::CoverLeaving(Scene& scene) {
   GameObject& fill = scene.CreateObject("Cover", &top.transform());
   fill.AddComponent<RectLayout>().Stretch();
   auto& image = fill.AddComponent<Image>();
-  image.color = {0, 0, 0, 0};
+  // The colour the next scene comes up out of (ArrivalFade), so the change
+  // goes through one colour.
+  image.color = kGameBackdrop;
+  image.color.a = 0;
   top.AddComponent<LeaveCover>().cover = &image;
   return true;
 }

@@ -7,11 +7,12 @@ namespace brisko {
 class Image;
 class Scene;
 
-// Over a window's scene on its way out: a black cover over everything,
-// growing opaque over the scene's leave (SceneManager::SetLeave) and
-// taking every press meanwhile, so the old screen fades out and nothing on
-// it is pressed twice. The start-up scene hands over at once: its
-// hand-over is the time to the menu.
+// Over a window's scene on its way out: a cover of the game's backdrop
+// colour over everything, growing opaque over the scene's leave
+// (SceneManager::SetLeave) and taking every press meanwhile, so the old
+// screen fades out into the colour the next one comes up out of, and
+// nothing on it is pressed twice. The start-up scene hands over at once:
+// its hand-over is the time to the menu.
 class LeaveCover : public Component {
  public:
   static constexpr float kSeconds = 0.2f;

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <CLI/CLI.hpp>
 
+#include "app/ArrivalFades.h"
 #include "app/LeaveCover.h"
 #include "app/RunnerHeadless.h"
 #include "app/UiReport.h"
@@ -18,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/desktop/window/AppWindow.h"
 #include "engine/render/Screen.h"
+#include "game/common/kit/LoadProgress.h"
 #include "game/common/kit/SoundBank.h"
 #include "game/runner/scene/WheelArt.h"
 
@@ -94,14 +96,23 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   // The sounds and the wheel's pictures are synthesised once a process, on
   // first use; a thread makes them while the first scene plays (the start-up
   // scene's second of hand-over), so no later scene build waits for them.
+  LoadProgress::Expect(2);
   std::jthread sharedAssets([] {
     (void)SoundBank::Shared();
+    LoadProgress::PartDone();
     WheelArt::PaintAll();
+    LoadProgress::PartDone();
   });
   if (beforeFirstScene) beforeFirstScene();
-  // A player's window fades the old screen out before the next one; a
-  // screenshot run hands over at once, as headless runs and tests do.
-  if (options.screenshot.empty()) engine.scenes().SetLeave(LeaveCover::kSeconds, &LeaveCover::CoverLeaving);
+  // A player's window fades the old screen out before the next scene and
+  // the new one in; a screenshot run hands over at once and shows each scene
+  // whole, as headless runs and tests do.
+  ArrivalFades fades;
+  const bool played = options.screenshot.empty();
+  if (played) {
+    engine.scenes().SetLeave(LeaveCover::kSeconds, &LeaveCover::CoverLeaving);
+    engine.AddModule(fades);
+  }
   engine.scenes().LoadNow(scene);
   AutopilotSeat pilot;
   std::optional<ScriptedPresses> presses;
@@ -120,6 +131,7 @@ int RunInWindow(Engine& engine, int scene, const WindowCommandLine& options, int
   const int code = window->Run();
   if (autoplay && active != nullptr) engine.RemoveModule(pilot);
   if (report) engine.RemoveModule(*report);
+  if (played) engine.RemoveModule(fades);
   return code;
 }
 

@@ -19,6 +19,9 @@
 namespace brisko {
 namespace {
 
+// Cheap (a row per route that answered), and fine enough for hourly charts.
+constexpr std::chrono::milliseconds kRouteCountsInterval{60'000};
+
 std::unique_ptr<Database> OpenDatabase(const ServiceSettings& settings) {
   // The data folder holds the SMS outbox (PINs) and the default database.
   MakePrivateFolder(settings.dataDir);
@@ -88,6 +91,7 @@ GameService::GameService(ServiceSettings settings, const std::string& host, std:
   options.numberPathPrefixes = {std::string(paths::kPinPrefix)};
   options.trustedProxies = mSettings.trustedProxies;
   mServer = std::make_unique<HttpServer>(options, mRouter);
+  mRouteCounts = std::make_unique<RouteHourlyCounts>(mRouter.Requests(), *mDatabase, kRouteCountsInterval);
 
   if (!mSettings.metricsListen.empty()) {
     std::string metricsHost;
@@ -117,6 +121,7 @@ void GameService::Start() {
   mChangeFeed->Start();
   mRecovery->Start();
   mClaimRecovery->Start();
+  mRouteCounts->Start();
   mServer->Start();
   if (mMetrics) mMetrics->Start();
   if (mConsole) mConsole->Start();
@@ -126,6 +131,7 @@ void GameService::Stop() {
   if (mConsole) mConsole->Stop();
   if (mMetrics) mMetrics->Stop();
   mServer->Stop();
+  mRouteCounts->Stop();  // after the server: its last answers are counted too
   mChangeFeed->Stop();
   mRecovery->Stop();
   mClaimRecovery->Stop();

@@ -10,6 +10,7 @@
 #include "server/http/HttpServer.h"
 #include "server/leaderboard/ChangeFeed.h"
 #include "server/metrics/MetricsEndpoint.h"
+#include "server/metrics/RouteHourlyCounts.h"
 #include "server/routes/ServiceContext.h"
 #include "server/storage/GatewayStore.h"
 #include "server/wallet/ClaimRecovery.h"
@@ -59,6 +60,8 @@ class GameService {
   // Each operator system's pool, with its call counters and health.
   [[nodiscard]] GatewayPools& gatewayPools() { return mGatewayPools; }
   [[nodiscard]] ClaimRecovery& claimRecovery() { return *mClaimRecovery; }
+  // Writes each route's answers and errors per hour, once a minute.
+  [[nodiscard]] RouteHourlyCounts& routeCounts() { return *mRouteCounts; }
 
  private:
   ServiceSettings mSettings;
@@ -93,6 +96,7 @@ class GameService {
   std::unique_ptr<HttpServer> mServer;
   std::unique_ptr<MetricsEndpoint> mMetrics;
   std::unique_ptr<ConsoleEndpoint> mConsole;
+  std::unique_ptr<RouteHourlyCounts> mRouteCounts;
 };
 
 // "host:port" of --listen; false when it is not one.

@@ -99,7 +99,7 @@ class Callers : public Behaviour {
  private:
   Task Call() {
     HttpResponse reply;
-    co_await SendServiceCall(ServicePost(base, paths::kPlayStart, {}, "token"), {.settle = false}, reply);
+    co_await SendServiceCall(ServicePost(base, paths::kPlayStart, {}, "token"), {}, reply);
     if (reply.status == 201) ++answered;
     --inFlight;
   }

@@ -58,7 +58,7 @@ sed -e 's/^score_slack = .*/score_slack = 1000000/' \
     "$base_config" >"$config"
 tokens=$work/players.txt
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+. "$here/bench-lib.sh"
 field() { sed "s/.*$1=\([0-9.]*\).*/\1/" <<<"$2"; }
 
 # wrk, bounded in time and connections; prints its RESULT line.

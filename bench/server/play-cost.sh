@@ -56,18 +56,29 @@ export BRISKO_TOKEN=$("$seed" --config "$config" --db "sqlite:$work/seeded.db" -
   --player-tokens "$tokens")
 "${services[0]}" --config "$config" --db "sqlite:$work/seeded.db" admin draw open --label "Bench week" >/dev/null
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+. "$here/bench-lib.sh"
 field() { sed "s/.*$1=\([0-9.]*\).*/\1/" <<<"$2"; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# User and system ticks: the stat fields after the command's closing bracket.
+cpu_ticks() {
+  local stat
+  stat=$(<"/proc/$1/stat")
+  read -r -a f <<<"${stat##*) }"
+  echo $((f[11] + f[12]))
+}
+# sum_of PREFIX: the sum of the last field of the lines of standard input
+# that start with PREFIX.
+sum_of() {
+  python3 -c 'import sys; print(int(sum(float(l.split()[-1]) for l in sys.stdin if l.startswith(sys.argv[1]))))' "$1"
+}
 # Transactions the writers committed, from the metrics page.
 commits() {
   local port
   port=$(sed -n 's/.*metrics on port \([0-9]*\).*/\1/p' "$work/service.out")
-  curl -s "http://127.0.0.1:$port/metrics" | awk '/^brisko_write_commit_seconds_count/ {n += $2} END {print n + 0}'
+  curl -s "http://127.0.0.1:$port/metrics" | sum_of brisko_write_commit_seconds_count
 }
 # Times any of the process's threads went to sleep or was preempted: the
 # wake-ups a call costs.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | sed 's/^nonvoluntary_//; s/^voluntary_//' | sum_of ctxt_switches; }
 spread() {
   local v
   mapfile -t v < <(sort -g)
@@ -104,23 +115,7 @@ wrk_run() { # url script threads [cpu-list]
 mkdir -p "$work/nginx/logs" "$work/nginx/html"
 chmod 755 "$work" "$work/nginx" "$work/nginx/html"
 nginx_port=$(free_port)
-cat >"$work/nginx/nginx.conf" <<NGINX
-daemon off;
-worker_processes 1;
-error_log $work/nginx/logs/error.log;
-pid $work/nginx/nginx.pid;
-events { worker_connections 4096; }
-http {
-  access_log off;
-  keepalive_requests 1000000;
-  client_body_temp_path $work/nginx/body;
-  proxy_temp_path $work/nginx/proxy;
-  fastcgi_temp_path $work/nginx/fastcgi;
-  uwsgi_temp_path $work/nginx/uwsgi;
-  scgi_temp_path $work/nginx/scgi;
-  server { listen 127.0.0.1:$nginx_port; root $work/nginx/html; }
-}
-NGINX
+write_nginx_conf "$work/nginx" "$nginx_port" 1
 # nginx's file is the size of the leaderboard reply.
 start_service "${services[0]}" "$config"
 head -c "$(curl -s -H "Authorization: $BRISKO_TOKEN" "http://127.0.0.1:$service_port/v2/play/leaderboard" | wc -c)" \

@@ -55,7 +55,7 @@ pinned_config=$work/pinned.toml
 sed 's/^threads = .*/threads = 1/' "$config" >"$pinned_config"
 tokens=$work/players.txt
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+. "$here/bench-lib.sh"
 field() { sed "s/.*$1=\([0-9.]*\).*/\1/" <<<"$2"; }
 # "min–median–max" of numbers on stdin.
 spread() {
@@ -98,23 +98,7 @@ start_nginx() { # workers [cpu]
   local pin=()
   [ -n "${2:-}" ] && pin=(taskset -c "$2")
   nginx_port=$(free_port)
-  cat >"$work/nginx/nginx.conf" <<NGINX
-daemon off;
-worker_processes $1;
-error_log $work/nginx/logs/error.log;
-pid $work/nginx/nginx.pid;
-events { worker_connections 4096; }
-http {
-  access_log off;
-  keepalive_requests 1000000;
-  client_body_temp_path $work/nginx/body;
-  proxy_temp_path $work/nginx/proxy;
-  fastcgi_temp_path $work/nginx/fastcgi;
-  uwsgi_temp_path $work/nginx/uwsgi;
-  scgi_temp_path $work/nginx/scgi;
-  server { listen 127.0.0.1:$nginx_port; root $work/nginx/html; }
-}
-NGINX
+  write_nginx_conf "$work/nginx" "$nginx_port" $1
   "${pin[@]}" nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" &
   nginx_pid=$!
   pids+=("$nginx_pid")

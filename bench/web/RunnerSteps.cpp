@@ -6,20 +6,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 
-#include "app/autopilot/Autopilot.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
+#include "bench/support/PlayedRun.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/GamePrefs.h"
-#include "engine/ui/UiInputModule.h"
-#include "game/common/state/GameStateStorage.h"
-#include "game/common/state/ScoreManager.h"
-#include "game/runner/LerpMover.h"
-#include "game/runner/scene/RunnerScene.h"
 
 namespace {
 
@@ -27,45 +17,6 @@ using namespace brisko;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kMeasured = std::chrono::seconds(5);
-constexpr int kWarmUpFrames = 400;  // countdown, ramp and the first pieces
-
-class PlayedRun {
- public:
-  PlayedRun() {
-    InstallGamePrefs(nullptr);
-    LoadGameState(GamePrefs());
-    ScoreManager::isReview = false;
-    ScoreManager::tuteOn = false;
-    mEngine.AddModule(mInput);
-    RegisterRunnerScene(mEngine.scenes());
-    Restart();
-  }
-  ~PlayedRun() { mEngine.Shutdown(); }
-
-  void Restart() {
-    Time::Reset();
-    Random::InitState(mSeed++);
-    mPilot.reset();
-    mEngine.scenes().LoadNow(ToInt(SceneIndex::kRunner));
-    mPilot.emplace(*mEngine.scenes().active());
-    for (int i = 0; i < kWarmUpFrames; ++i) Frame();
-  }
-  void Frame() {
-    mPilot->Frame(mFrame++, nullptr);
-    mEngine.Frame(Time::fixedDeltaTime);
-  }
-  [[nodiscard]] bool dead() const {
-    const LerpMover* lerp = LerpMover::Instance();
-    return lerp == nullptr || lerp->DieBounce() <= 10;
-  }
-
- private:
-  Engine mEngine;
-  UiInputModule mInput;
-  std::optional<Autopilot> mPilot;
-  std::int64_t mFrame = 0;
-  std::uint64_t mSeed = 1;
-};
 
 }  // namespace
 

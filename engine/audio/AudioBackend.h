@@ -33,6 +33,9 @@ class AudioBackend {
   // Install before the first scene loads: voices are not moved across.
   [[nodiscard]] static AudioBackend& Current();
   static void Install(std::unique_ptr<AudioBackend> backend);
+  // Counts installs, so that a voice kept across scenes can tell that the
+  // output it was made on is gone.
+  [[nodiscard]] static std::uint64_t Generation();
 };
 
 }  // namespace brisko

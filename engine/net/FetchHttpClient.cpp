@@ -152,48 +152,22 @@ HttpClient::HttpClient(Timeouts timeouts) : mWorker(std::make_unique<Worker>(tim
 
 HttpClient::~HttpClient() {
   for (auto& [id, transfer] : mWorker->live) transfer->abandoned = true;
-  for (auto& [id, waiting] : mWaiting) {
-    HttpResponse r;
-    r.networkFailure = true;
-    r.failureReason = "the HTTP client closed";
-    waiting.pending->Complete(std::move(r));
-  }
+  mInFlight.FailAll("the HTTP client closed");
 }
 
 std::shared_ptr<PendingRequest> HttpClient::Send(const HttpRequest& request) {
   const std::uint64_t id = mNextId++;
-  auto pending = std::make_shared<PendingRequest>();
-  std::string logLine = std::string(request.method == HttpRequest::Method::kPost ? "POST" : "GET") + " " +
-                        PathForLog(request.url);
-  LogInfo("HTTP " + logLine);
-  mWaiting.emplace(id, Waiting{pending, std::move(logLine)});
+  auto pending = mInFlight.Add(id, std::string(request.method == HttpRequest::Method::kPost ? "POST" : "GET") + " " +
+                                       PathForLog(request.url));
   mWorker->Start(id, request);
   return pending;
 }
 
 void HttpClient::Poll() {
-  if (mWaiting.empty()) return;
-  for (auto it = mWaiting.begin(); it != mWaiting.end();) {
-    if (it->second.pending.use_count() == 1) {
-      LogInfo("HTTP " + it->second.logLine + " abandoned");
-      mWorker->Cancel(it->first);
-      it = mWaiting.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  if (mInFlight.Empty()) return;
+  mInFlight.DropAbandoned([this](std::uint64_t id) { mWorker->Cancel(id); });
   for (Worker::Done& done : mWorker->TakeFinished()) {
-    auto it = mWaiting.find(done.id);
-    if (it == mWaiting.end()) continue;
-    const HttpResponse& r = done.response;
-    if (r.networkFailure) {
-      LogInfo("HTTP " + it->second.logLine + " failed: " + r.failureReason);
-    } else {
-      LogInfo("HTTP " + it->second.logLine + " -> " + std::to_string(r.status) + " in " +
-              std::to_string(done.elapsedMillis) + " ms");
-    }
-    it->second.pending->Complete(std::move(done.response));
-    mWaiting.erase(it);
+    mInFlight.Complete(done.id, std::move(done.response), done.elapsedMillis);
   }
 }
 

@@ -242,56 +242,28 @@ HttpClient::HttpClient(Timeouts timeouts) : mWorker(std::make_unique<Worker>(tim
 
 HttpClient::~HttpClient() {
   mWorker.reset();
-  for (auto& [id, waiting] : mWaiting) {
-    HttpResponse cancelled;
-    cancelled.networkFailure = true;
-    cancelled.failureReason = "cancelled";
-    waiting.pending->Complete(std::move(cancelled));
-  }
-  mWaiting.clear();
+  mInFlight.FailAll("cancelled");
 }
 
 std::shared_ptr<PendingRequest> HttpClient::Send(const HttpRequest& request) {
-  auto pending = std::make_shared<PendingRequest>();
   const std::uint64_t id = mNextId++;
-  std::string logLine = std::string(MethodName(request.method)) + " " + PathForLog(request.url);
-  LogInfo("HTTP " + logLine);
-  mWaiting.emplace(id, Waiting{pending, std::move(logLine)});
+  auto pending = mInFlight.Add(id, std::string(MethodName(request.method)) + " " + PathForLog(request.url));
   mWorker->Submit(id, request);
   return pending;
 }
 
 void HttpClient::Poll() {
-  if (mWaiting.empty()) return;
-  // A request nobody waits for any more (its task died with its scene).
-  for (auto it = mWaiting.begin(); it != mWaiting.end();) {
-    if (it->second.pending.use_count() == 1) {
-      LogInfo("HTTP " + it->second.logLine + " abandoned");
-      mWorker->Cancel(it->first);
-      it = mWaiting.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  if (mInFlight.Empty()) return;
+  mInFlight.DropAbandoned([this](std::uint64_t id) { mWorker->Cancel(id); });
   for (Worker::Done& done : mWorker->TakeFinished()) {
-    auto it = mWaiting.find(done.id);
-    if (it == mWaiting.end()) continue;  // abandoned meanwhile
-    const HttpResponse& r = done.response;
-    if (r.networkFailure) {
-      LogInfo("HTTP " + it->second.logLine + " failed: " + r.failureReason);
-    } else {
-      LogInfo("HTTP " + it->second.logLine + " -> " + std::to_string(r.status) + " in " +
-              std::to_string(done.elapsedMillis) + " ms");
-    }
-    it->second.pending->Complete(std::move(done.response));
-    mWaiting.erase(it);
+    mInFlight.Complete(done.id, std::move(done.response), done.elapsedMillis);
   }
 }
 
 void HttpClient::AwaitAll(std::chrono::milliseconds bound) {
   const auto deadline = std::chrono::steady_clock::now() + bound;
   Poll();
-  while (!mWaiting.empty() && std::chrono::steady_clock::now() < deadline) {
+  while (!mInFlight.Empty() && std::chrono::steady_clock::now() < deadline) {
     mWorker->WaitForFinished(deadline);
     Poll();
   }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
-#include <unordered_map>
 
 #include "engine/net/HttpRequest.h"
+#include "engine/net/InFlightRequests.h"
 #include "engine/net/PendingRequest.h"
 
 namespace brisko {
@@ -46,17 +46,13 @@ class HttpClient {
   void AwaitAll(std::chrono::milliseconds bound);
 
   // Requests sent and not yet completed.
-  [[nodiscard]] std::size_t ActiveCount() const noexcept { return mWaiting.size(); }
+  [[nodiscard]] std::size_t ActiveCount() const noexcept { return mInFlight.Size(); }
 
  private:
   struct Worker;
-  struct Waiting {
-    std::shared_ptr<PendingRequest> pending;
-    std::string logLine;  // "POST /v2/play"
-  };
 
   std::unique_ptr<Worker> mWorker;
-  std::unordered_map<std::uint64_t, Waiting> mWaiting;
+  InFlightRequests mInFlight;
   std::uint64_t mNextId = 1;
 };
 

@@ -4,10 +4,10 @@
 
 namespace brisko {
 
-class HttpClient;
+class InFlightRequests;
 
-// The handle of a request in flight. HttpClient::Poll() completes it on the
-// main thread; until Done(), Response() is empty. Dropping every handle
+// The handle of a request in flight. HttpClient::Poll() completes it (through
+// its InFlightRequests) on the main thread; until Done(), Response() is empty. Dropping every handle
 // abandons the request: the client cancels it at its next poll.
 class PendingRequest {
  public:
@@ -15,7 +15,7 @@ class PendingRequest {
   [[nodiscard]] const HttpResponse& Response() const noexcept { return mResponse; }
 
  private:
-  friend class HttpClient;
+  friend class InFlightRequests;
 
   void Complete(HttpResponse response) {
     mResponse = std::move(response);

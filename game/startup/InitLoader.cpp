@@ -47,14 +47,13 @@ void InitLoader::CallService() {
   mReviewTask = StartPressedCall(*this, ReviewCheck());
 }
 
-// A call without the second of settling that other calls have: the
-// start-up's own 50 steps are that second, and the answer is taken at the
-// 50th step when it has come by then.
+// The answer is taken at the 50th step when it has come by then, else as
+// soon as it comes.
 Task InitLoader::ReviewCheck() {
   LogInfo("iOS Call review");
   const std::string address = URL_TXT + std::string(paths::kReviewCheck);
   HttpResponse reply;
-  co_await SendServiceCall(HttpRequest::Get(address), {.startLine = address, .settle = false}, reply);
+  co_await SendServiceCall(HttpRequest::Get(address), {.startLine = address}, reply);
   if (!reply.networkFailure && reply.status == 200) {
     mReview = ReviewOutcome::kReview;
   } else if (!reply.networkFailure && reply.status == 202) {

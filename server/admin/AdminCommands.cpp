@@ -40,10 +40,17 @@ int Challenge(const AdminRequest& r, Database& db, ChallengeStore& repo, const O
     return 0;
   }
   const ChallengeSetting setting =
-      AddDailyChallenge(db, repo, {"", r.date, r.type, r.goal, r.gifts, r.gifts, r.amount, r.rewardType});
+      SetDailyChallenge(db, repo, calendar.Day(NowMicros()),
+                        {"", r.date, r.type, r.goal, r.gifts, r.gifts, r.amount, r.rewardType}, r.replace);
   if (!setting.problem.empty()) {
-    err << (setting.field.empty() ? "" : "--" + setting.field + " ") << setting.problem << "\n";
+    err << (setting.field.empty() ? "" : "--" + setting.field + " ") << setting.problem
+        << (setting.taken && !r.replace && r.date > calendar.Day(NowMicros()) ? " (--replace changes it)" : "") << "\n";
     return kRefused;
+  }
+  if (setting.before) {
+    out << "was  ";
+    PrintChallenge(out, *setting.before);
+    out << "now  ";
   }
   PrintChallenge(out, setting.challenge);
   return 0;
@@ -85,7 +92,7 @@ int UserCommand(const AdminRequest& r, Database& db, AccountStore& repo, std::os
     return kRefused;
   }
   const auto user = r.action == "show" ? repo.FindUserByMobile(*mobile)
-                                       : SetPlayerBlocked(db, *mobile, r.action == "block");
+                                       : SetPlayerBlocked(db, *mobile, r.action == "block", nullptr);
   if (!user) {
     err << "no player with number " << *mobile << "\n";
     return kRefused;
@@ -111,6 +118,7 @@ void AddAdminCommands(CLI::App& admin, AdminRequest& request) {
   add->add_option("--gifts", request.gifts, "data gifts on offer")->required()->check(kInt32);
   add->add_option("--amount", request.amount, "MB per gift")->required()->check(kInt32);
   add->add_option("--reward-type", request.rewardType, "reward type shown to the game");
+  add->add_flag("--replace", request.replace, "change the day's challenge if it has one (a coming day only)");
   auto* list = challenge->add_subcommand("list", "challenges from a day on");
   list->add_option("--from", request.fromDate, "first day, YYYY-MM-DD (default: two days ago)");
 

@@ -17,6 +17,7 @@ struct AdminRequest {
   std::string action;  // add | list | show | block | unblock | issue | credit | budget | open | run
   std::string date, type = "run", rewardType = "data", fromDate;
   std::int64_t goal = 0, gifts = 0, amount = 0;
+  bool replace = false;  // challenge add: change a coming day's challenge
   std::string mobile, line = "prepaid", location;
   bool corporate = false;
   bool mobileMoney = false;

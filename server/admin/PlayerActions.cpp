@@ -10,10 +10,12 @@
 
 namespace brisko {
 
-std::optional<UserRecord> SetPlayerBlocked(Database& database, const std::string& mobile, bool blocked) {
-  bool found = false;
-  database.Writes().RunAndWait([&](Connection& c) { found = AccountStore::SetBlocked(c, mobile, blocked).has_value(); });
-  if (!found) return std::nullopt;
+std::optional<UserRecord> SetPlayerBlocked(Database& database, const std::string& mobile, bool blocked,
+                                           PlayerIndex* index) {
+  std::optional<PlayerChange> change;
+  database.Writes().RunAndWait([&](Connection& c) { change = AccountStore::SetBlocked(c, mobile, blocked); });
+  if (!change) return std::nullopt;
+  if (index) index->Apply(*change);
   return AccountStore(database).FindUserByMobile(mobile);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/gateways/BillingGateway.h"
+#include "server/leaderboard/PlayerIndex.h"
 #include "server/storage/Database.h"
 #include "server/storage/Records.h"
 
@@ -14,9 +15,12 @@ namespace brisko {
 // console alike.
 
 // Blocks or unblocks the player of a (normalised) number; the player as it
-// is now, or nothing when no player has the number. Running services see
-// it through their change feed: the player's next call is refused.
-std::optional<UserRecord> SetPlayerBlocked(Database& database, const std::string& mobile, bool blocked);
+// is now, or nothing when no player has the number. `index`, the player
+// index of the node that made the change (null from the admin commands),
+// takes it at once, so that node refuses the player's very next call;
+// other nodes see it through their change feed.
+std::optional<UserRecord> SetPlayerBlocked(Database& database, const std::string& mobile, bool blocked,
+                                           PlayerIndex* index);
 
 // Tops a prepaid line's balance up in the built-in billing.
 BillingResult CreditPrepaidLine(Database& database, const std::string& mobile, std::int64_t cents);

@@ -56,7 +56,8 @@ void AddBoardApi(ConsoleApi& api) {
       if (static_cast<std::int64_t>(list.size()) >= days) break;
       list.push_back(ChallengeJson(c));
     }
-    return json{{"challenges", list}};
+    // today lets the page offer a change for the coming days only.
+    return json{{"challenges", list}, {"today", s.calendar.Day(NowMicros())}};
   });
 
   api.Add(http::verb::put, "/admin/api/challenges/{}", rights::kChallenges, "challenge set", [&s](ApiRequest& r) {
@@ -67,13 +68,19 @@ void AddBoardApi(ConsoleApi& api) {
     wanted.gifts = r.Number("gifts", 0, kInt32);
     wanted.amount = r.Number("amount_mb", 0, kInt32);
     wanted.rewardType = r.body.contains("reward_type") ? r.Text("reward_type") : "data";
-    const ChallengeSetting setting = AddDailyChallenge(s.database, s.challenges, wanted);
+    // replace: true changes a coming day's challenge; without it a day is set once.
+    const json replaceField = r.body.value("replace", json(false));
+    if (!replaceField.is_boolean()) throw ApiError(400, "replace must be true or false");
+    const bool replace = replaceField.get<bool>();
+    const ChallengeSetting setting =
+        SetDailyChallenge(s.database, s.challenges, s.calendar.Day(NowMicros()), wanted, replace);
     if (!setting.problem.empty()) {
       throw ApiError(setting.taken ? 409 : 400, (setting.field.empty() ? "" : setting.field + " ") + setting.problem);
     }
     r.target = setting.challenge.day;
+    if (setting.before) r.before = ChallengeJson(*setting.before);
     r.after = ChallengeJson(setting.challenge);
-    r.status = 201;
+    r.status = setting.before ? 200 : 201;
     return ChallengeJson(setting.challenge);
   });
 }

@@ -102,7 +102,7 @@ void AddPlayerApi(ConsoleApi& api) {
               const UserRecord before = PlayerOf(s, r.params[0]);
               const std::string reason = block ? Reason(r) : r.body.value("reason", std::string());
               if (!block && !reason.empty()) (void)Reason(r);
-              const auto after = SetPlayerBlocked(s.database, before.mobile, block);
+              const auto after = SetPlayerBlocked(s.database, before.mobile, block, &s.players);
               if (!after) throw ApiError(404, "no player " + r.params[0]);
               r.target = before.id;
               r.before = {{"blocked", before.blocked}};

@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "server/http/HttpTypes.h"
+#include "server/http/StaticFolder.h"
 
 namespace brisko {
 
-// The console's pages: files under one folder, "/" being its index.html.
-// A path that would leave the folder (.., a link out of it, an encoded
-// character) is not found.
+// The console's pages: the files of one folder, "/" being its index.html,
+// served as any folder of files is (never outside it), and never framed by
+// another site's page.
 class StaticPages {
  public:
   explicit StaticPages(std::filesystem::path folder);
@@ -17,7 +18,7 @@ class StaticPages {
   [[nodiscard]] HttpReply Serve(std::string_view path) const;
 
  private:
-  std::filesystem::path mFolder;  // canonical
+  StaticFolder mFiles;
 };
 
 }  // namespace brisko

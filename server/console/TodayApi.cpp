@@ -1,8 +1,12 @@
 // GET /admin/api/today: the hourly and daily series, errors by route, health.
+#include <algorithm>
+#include <map>
+
 #include "server/console/ConsoleApi.h"
 #include "server/console/StaffRoles.h"
 #include "server/routes/HealthChecks.h"
 #include "server/storage/Clock.h"
+#include "server/storage/RouteCountStore.h"
 #include "server/storage/SeriesStore.h"
 
 namespace brisko {
@@ -12,6 +16,7 @@ using nlohmann::json;
 
 constexpr std::int64_t kHour = 3600LL * 1'000'000;
 constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::size_t kTopRoutes = 5;  // a chart of more lines is hard to read
 
 // Local midnight of the day `now` is in, from the operator's clock time.
 // (A daylight-saving change within the days shown shifts them by its hour.)
@@ -41,6 +46,38 @@ json SeriesJson(const std::vector<SeriesBucket>& buckets, std::int64_t start, st
   return series;
 }
 
+// The routes with the most errors in the `hours` hours from `start`, each
+// with its errors per hour (aligned with the hourly series), most first.
+json RouteErrorSeries(Database& database, std::int64_t start, int hours) {
+  struct Series {
+    std::string method, route;
+    std::vector<std::int64_t> client, server;
+    std::int64_t total = 0;
+  };
+  std::map<std::pair<std::string, std::string>, Series> byRoute;
+  for (const RouteCount& n : RouteCountStore(database).Between(start, start + hours * kHour)) {
+    if (n.clientErrors + n.serverErrors == 0) continue;
+    Series& series = byRoute[{n.method, n.route}];
+    if (series.client.empty()) {
+      series = {n.method, n.route, std::vector<std::int64_t>(static_cast<std::size_t>(hours)),
+                std::vector<std::int64_t>(static_cast<std::size_t>(hours)), 0};
+    }
+    const auto at = static_cast<std::size_t>((n.hour - start) / kHour);
+    series.client[at] += n.clientErrors;
+    series.server[at] += n.serverErrors;
+    series.total += n.clientErrors + n.serverErrors;
+  }
+  std::vector<Series> ranked;
+  for (auto& [key, series] : byRoute) ranked.push_back(std::move(series));
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Series& a, const Series& b) { return a.total > b.total; });
+  if (ranked.size() > kTopRoutes) ranked.resize(kTopRoutes);
+  json out = json::array();
+  for (const Series& r : ranked) {
+    out.push_back({{"method", r.method}, {"route", r.route}, {"client_errors", r.client}, {"server_errors", r.server}});
+  }
+  return out;
+}
+
 }  // namespace
 
 void AddTodayApi(ConsoleApi& api, const RequestMetrics& playerRequests) {
@@ -67,6 +104,7 @@ void AddTodayApi(ConsoleApi& api, const RequestMetrics& playerRequests) {
     return json{{"hourly", SeriesJson(series.Buckets(hourStart, kHour, hours), hourStart, kHour, nullptr)},
                 {"daily", SeriesJson(series.Buckets(dayStart, kDay, days), dayStart, kDay, &s.calendar)},
                 {"routes", errors},
+                {"route_errors", RouteErrorSeries(s.database, hourStart, hours)},
                 {"health", health}};
   });
 }

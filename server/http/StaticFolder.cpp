@@ -24,12 +24,12 @@ struct TypeOfExtension {
 
 constexpr std::array<TypeOfExtension, 20> kContentTypes{{
     {".html", "text/html; charset=utf-8"},
-    {".js", "text/javascript"},
-    {".mjs", "text/javascript"},
+    {".js", "text/javascript; charset=utf-8"},
+    {".mjs", "text/javascript; charset=utf-8"},
     {".wasm", "application/wasm"},
     {".data", "application/octet-stream"},
     {".json", "application/json"},
-    {".css", "text/css"},
+    {".css", "text/css; charset=utf-8"},
     {".txt", "text/plain; charset=utf-8"},
     {".png", "image/png"},
     {".jpg", "image/jpeg"},

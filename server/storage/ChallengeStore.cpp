@@ -87,4 +87,9 @@ void ChallengeStore::AddChallenge(Connection& c, const ChallengeRecord& challeng
                               challenge.amount, challenge.rewardType, now});
 }
 
+bool ChallengeStore::ChangeChallenge(Connection& c, const ChallengeRecord& challenge, const std::string& today) {
+  return c.Run(q::kChangeChallenge, {challenge.day, challenge.type, challenge.goal, challenge.gifts, challenge.amount,
+                                     challenge.rewardType, today}) == 1;
+}
+
 }  // namespace brisko

@@ -53,6 +53,9 @@ class ChallengeStore {
   // A gift, while any is left, goes through `gifts` in the same transaction.
   static GoalOutcome CompleteChallenge(Connection& c, const GoalInput& in, DataBundleGateway& gifts);
   static void AddChallenge(Connection& c, const ChallengeRecord& challenge, std::int64_t now);
+  // Changes the challenge of `challenge.day` when that day comes after
+  // `today` (nobody has played it yet); false when there was none to change.
+  static bool ChangeChallenge(Connection& c, const ChallengeRecord& challenge, const std::string& today);
 
  private:
   Database& mDatabase;

@@ -7,6 +7,7 @@ through the game's HTTP API and a staff account for each role. Then, in
 headless Chromium:
   - each role sees the pages and the buttons it may use, and no others;
   - a week's draw runs from open to a player's claim through the pages;
+  - a coming day's challenge is changed on the page, and today's cannot be;
   - a player blocked on the page is refused their next game call;
   - a card batch issued on the page gives PINs, one of which the game redeems;
   - a field the page refuses is never sent, one the service refuses shows
@@ -337,7 +338,8 @@ def check_page_contents(browser, shots, player_id):
     """Every page at both widths: its heading, its data, no sideways scroll."""
     pages = [(f"players/{player_id}", "Players", "#player-profile", "Runner_One"),
              ("draw", "Prize draw", "#draw-current", "Week 1"), ("audit", "Audit", "#audit-rows", "player block"),
-             ("today", "Today", "#health", "database"), ("boards", "Leaderboards", "#boards", "Runner_One"),
+             ("today", "Today", "#health", "database"), ("today", "Today", "#route-errors", "Errors by route"),
+             ("boards", "Leaderboards", "#boards", "Runner_One"),
              ("staff", "Staff", "#staff-list", "draw_manager"), ("wallet", "Wallet", "#card-batches", "3")]
     for width, height in (DESK, PHONE):
         browser.driver.set_window_size(width, height)
@@ -407,23 +409,42 @@ def check_block(browser, service, player, player_id):
     browser.fill("#block-form", {"reason": "cheating"})
     browser.until(lambda: browser.visible("#block-form") is None and browser.visible("#player-changes button"),
                   "the profile did not show the player as blocked")
-    # The block reaches the game's token checks within change_poll_ms (100).
-    refused_within(player, 403, "a blocked player's start of play")
+    # The node that made the block refuses the player's very next call.
+    status, body = player.call("POST", "/v2/play")
+    player.expect(status, 403, "start of play once blocked", body)
     browser.press("Unblock")
     browser.find("#block-form", "the player was not unblocked")
-    refused_within(player, 201, "an unblocked player's start of play")
+    status, body = player.call("POST", "/v2/play")
+    player.expect(status, 201, "start of play once unblocked", body)
     browser.log_out()
 
 
-def refused_within(player, wanted, what, seconds=2):
-    deadline = time.monotonic() + seconds
-    while True:
-        status, body = player.call("POST", "/v2/play")
-        if status == wanted:
-            return
-        if time.monotonic() > deadline:
-            fail(f"{what} answered {status}, not {wanted}, for {seconds} s: {body}")
-        time.sleep(0.05)
+def check_challenges(browser, service):
+    """A coming day's challenge added, then changed on the page; today's offers no change."""
+    browser.log_in("draw_manager")
+    browser.open("boards")
+    status, body = browser.api("GET", "/challenges")
+    today = json.loads(body)["today"]
+    service.admin("challenge", "add", "--date", today, "--goal", "100", "--gifts", "1", "--amount", "5")
+    browser.fill("#challenge-form", {"day": "2030-01-05", "type": "run", "goal": "500", "gifts": "3", "amount_mb": "20"})
+    browser.find("button[data-day='2030-01-05']", "the added coming day offers no change")
+    if browser.visible(f"button[data-day='{today}']"):
+        fail("today's challenge offers a change")
+    browser.find("button[data-day='2030-01-05']").click()
+    browser.fill("#challenge-edit-form", {"type": "coins", "goal": "750"})
+    browser.until(lambda: browser.visible("#challenge-edit") is None and "750" in browser.text("#challenges"),
+                  "the changed goal did not show in the challenges")
+    status, body = browser.api("PUT", "/challenges/" + today,
+                               {"type": "run", "goal": 1, "gifts": 1, "amount_mb": 1, "replace": True})
+    if status != 409 or "only a coming day" not in body:
+        fail(f"changing today's challenge answered {status} {body}")
+    browser.log_out()
+    browser.log_in("admin")
+    change = next((a for a in audit_rows(browser) if a["action"] == "challenge set" and a["target"] == "2030-01-05"
+                   and a["before"]), None)
+    if not change or change["before"]["goal"] != 500 or change["after"]["goal"] != 750:
+        fail(f"the change's audit row is {change}")
+    browser.log_out()
 
 
 def check_draw(browser, service, player):
@@ -624,6 +645,7 @@ def main():
             steps = [
                 ("roles", lambda: check_roles(browser, service, player_id)),
                 ("block", lambda: check_block(browser, service, other, player_id_of(browser, other))),
+                ("challenges", lambda: check_challenges(browser, service)),
                 ("draw", lambda: check_draw(browser, service, runner)),
                 ("cards", lambda: check_cards(browser, service, runner)),
                 ("fields and credit", lambda: (browser.log_in("admin"), check_fields(browser, player_id, player_id_of(browser, postpaid, log_in=False)),

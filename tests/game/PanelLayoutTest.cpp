@@ -746,6 +746,40 @@ INSTANTIATE_TEST_SUITE_P(EveryMessageAndLanguage, MessageFitTest,
 
 // A spinner turns about its pivot: one placed from a corner would swing
 // round that corner, off its place and half off the screen.
+// The loading screens' words are where no spinner turns, at any angle of its turn.
+TEST_F(PanelScenes, NoSpinnerTurnsOverTheWordsOfALoadingScreen) {
+  int screens = 0;
+  for (const SceneIndex index : {SceneIndex::kMainMenu, SceneIndex::kRunner, SceneIndex::kScoreScreen,
+                                 SceneIndex::kArMarkerGame, SceneIndex::kArShooter}) {
+    ASSERT_TRUE(mEngine.scenes().LoadNow(ToInt(index)));
+    std::vector<ScreenRect> spinners;
+    std::vector<const Label*> words;
+    SceneManager::ActiveScene()->ForEachComponent([&](Component& component) {
+      if (dynamic_cast<LoadingAnimation*>(&component) != nullptr) {
+        const ScreenRect r = component.gameObject().GetComponent<RectLayout>()->GetScreenRect();
+        const float reach = std::hypot(r.width, r.height) / 2;  // a corner's circle as it turns
+        spinners.push_back({r.center().x - reach, r.center().y - reach, 2 * reach, 2 * reach});
+      }
+      const std::string path = component.gameObject().Path();
+      auto* label = dynamic_cast<Label*>(&component);
+      if (label != nullptr &&
+          (path.find("LoadingPanel/") != std::string::npos || path.find("PanelLoading/") != std::string::npos)) {
+        words.push_back(label);
+      }
+    });
+    if (spinners.empty()) continue;  // a screen without calls (the score screen) has no spinner
+    for (const Label* label : words) {
+      const auto ink = InkOf(*label, *label->gameObject().GetComponent<RectLayout>());
+      if (!ink) continue;
+      ++screens;
+      for (const ScreenRect& spinner : spinners) {
+        EXPECT_FALSE(Overlap(*ink, spinner)) << label->gameObject().Path() << " in scene " << ToInt(index);
+      }
+    }
+  }
+  EXPECT_GE(screens, 4);
+}
+
 TEST_F(PanelScenes, EverySpinnerTurnsAboutItsCentre) {
   int spinners = 0;
   for (const SceneIndex index : {SceneIndex::kStartUp, SceneIndex::kMainMenu, SceneIndex::kRunner,

@@ -18,7 +18,9 @@
 
 #include "protocol/Replies.h"
 #include "protocol/Signatures.h"
+#include "server/accounts/OperatorCalendar.h"
 #include "server/draw/DrawNumbers.h"
+#include "server/storage/Clock.h"
 #include "server/storage/Database.h"
 #include "server/storage/PlayStore.h"
 
@@ -145,10 +147,21 @@ TEST_P(Durability, AdminCommandsWorkOnTheSameDatabase) {
   EXPECT_EQ(Admin("challenge add --date 2030-01-02 --type run --goal 1 --gifts 1 --amount 1").first, 1);
   EXPECT_EQ(Admin("challenge add --date 2030-02-30 --type run --goal 1 --gifts 1 --amount 1").first, 1);
   EXPECT_EQ(Admin("challenge add --date 2030-01-03 --type swim --goal 1 --gifts 1 --amount 1").first, 1);
+  // --replace changes a coming day's challenge, never today's.
+  auto [replaced, replacedOutput] =
+      Admin("challenge add --date 2030-01-02 --type run --goal 900 --gifts 3 --amount 20 --replace");
+  EXPECT_EQ(replaced, 0) << replacedOutput;
+  EXPECT_NE(replacedOutput.find("was  2030-01-02"), std::string::npos) << replacedOutput;
+  const std::string today = OperatorCalendar(ServiceSettings{}.timeZone).Day(NowMicros());  // brisko.toml's
+  EXPECT_EQ(Admin("challenge add --date " + today + " --goal 1 --gifts 1 --amount 1 --replace").first, 0)
+      << "a day without one is added";
+  auto [keptToday, whyKept] = Admin("challenge add --date " + today + " --goal 2 --gifts 1 --amount 1 --replace");
+  EXPECT_EQ(keptToday, 1);
+  EXPECT_NE(whyKept.find("only a coming day"), std::string::npos) << whyKept;
   auto [listed, listing] = Admin("challenge list --from 2030-01-01");
   EXPECT_EQ(listed, 0);
   EXPECT_NE(listing.find("2030-01-02"), std::string::npos);
-  EXPECT_NE(listing.find("5/5 gifts of 100 MB"), std::string::npos);
+  EXPECT_NE(listing.find("run goal 900  3/3 gifts of 20 MB"), std::string::npos) << listing;
 
   EXPECT_EQ(Admin("subscriber add --mobile 0771234567 --line postpaid --location 'Colombo 07'").first, 0);
   auto [shown, subscriber] = Admin("subscriber show --mobile 771234567");

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "server/console/StaffAccounts.h"
 #include "server/storage/Clock.h"
 #include "server/storage/DrawStore.h"
+#include "server/storage/RouteCountStore.h"
 
 namespace brisko::testing {
 namespace {
@@ -351,9 +354,10 @@ TEST_P(Console, ABlockedPlayersNextGameCallIsRefused) {
   auto blocked = Call("POST", "/admin/api/players/" + player + "/block", sam, {{"reason", "cheating"}});
   ASSERT_EQ(blocked->status, 200) << blocked->body;
   EXPECT_EQ(json::parse(blocked->body)["blocked"], true);
-  EXPECT_TRUE(WaitUntil([&] { return Post("/v2/play", "", token)->status == 403; }));
+  // This node's index takes the block at once: no wait for its change poll.
+  EXPECT_EQ(Post("/v2/play", "", token)->status, 403);
   ASSERT_EQ(Call("POST", "/admin/api/players/" + player + "/unblock", sam)->status, 200);
-  EXPECT_TRUE(WaitUntil([&] { return Post("/v2/play", "", token)->status == 201; }));
+  EXPECT_EQ(Post("/v2/play", "", token)->status, 201);
 }
 
 TEST_P(Console, BadInputIsRefusedFieldByFieldAndChangesNothing) {
@@ -426,6 +430,62 @@ TEST_P(Console, BadInputIsRefusedFieldByFieldAndChangesNothing) {
   EXPECT_EQ(Call("PUT", "/admin/api/challenges/2030-01-01", ada, challenge)->status, 409);
 }
 
+TEST_P(Console, OnlyAComingDaysChallengeIsChangedAndTheChangeIsAudited) {
+  AddStaff("ada", "draw_manager");
+  const StaffSession ada = Login("ada");
+  const OperatorCalendar calendar(mSettings.timeZone);
+  const std::int64_t now = NowMicros();
+  const std::string yesterday = calendar.Day(now, 1), today = calendar.Day(now);
+  const std::string tomorrow = calendar.Day(now + std::int64_t{86400} * 1000000);
+  const json first = {{"goal", 800}, {"gifts", 2}, {"amount_mb", 50}};
+  for (const std::string& day : {yesterday, today, tomorrow}) {
+    ASSERT_EQ(Call("PUT", "/admin/api/challenges/" + day, ada, first)->status, 201) << day;
+  }
+  const std::string tomorrowId = mService->challenges().ChallengeForDay(tomorrow)->id;
+  mService->database().Writes().RunAndWait(
+      [&](Connection& c) { c.Run("UPDATE challenges SET gifts_left = 1 WHERE day = $1", {tomorrow}); });
+
+  const json second = {{"type", "coins"}, {"goal", 120}, {"gifts", 5}, {"amount_mb", 10}, {"replace", true}};
+  struct Case {
+    std::string day;
+    json body;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {yesterday, second, 409, "only a coming day"},
+      {today, second, 409, "only a coming day"},
+      {tomorrow, {{"goal", 1}, {"gifts", 1}, {"amount_mb", 1}, {"replace", "yes"}}, 400, "replace"},
+      {tomorrow, {{"type", "swim"}, {"goal", 1}, {"gifts", 1}, {"amount_mb", 1}, {"replace", true}}, 400, "type"},
+  };
+  for (const Case& c : cases) {
+    auto reply = Call("PUT", "/admin/api/challenges/" + c.day, ada, c.body);
+    EXPECT_EQ(reply->status, c.status) << c.day << " " << c.body.dump();
+    EXPECT_NE(json::parse(reply->body).value("error", "").find(c.says), std::string::npos) << reply->body;
+  }
+  EXPECT_EQ(mService->challenges().ChallengeForDay(today)->goal, 800);
+
+  auto changed = Call("PUT", "/admin/api/challenges/" + tomorrow, ada, second);
+  ASSERT_EQ(changed->status, 200) << changed->body;
+  const auto stored = mService->challenges().ChallengeForDay(tomorrow);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->id, tomorrowId);
+  EXPECT_EQ(stored->type, "coins");
+  EXPECT_EQ(stored->goal, 120);
+  EXPECT_EQ(stored->giftsLeft, 5) << "the new offer is whole";
+
+  const json audit = AuditRows();
+  const auto change =
+      std::find_if(audit.begin(), audit.end(), [](const json& a) { return a["action"] == "challenge set"; });
+  ASSERT_NE(change, audit.end());
+  const json& row = *change;
+  EXPECT_EQ(row["target"], tomorrow);
+  EXPECT_EQ(row["before"]["goal"], 800);
+  EXPECT_EQ(row["before"]["gifts_left"], 1);
+  EXPECT_EQ(row["after"]["goal"], 120);
+  EXPECT_EQ(row["outcome"], "done") << row.dump();
+}
+
 TEST_P(Console, CardPinsAreShownOnceAndNeverKept) {
   AddStaff("ada", "admin");
   const StaffSession ada = Login("ada");
@@ -477,6 +537,46 @@ TEST_P(Console, TheDaysSeriesCountPlayAndTheRoutesErrors) {
   }
   EXPECT_TRUE(counted) << today["routes"].dump();
   EXPECT_EQ(today["health"]["database"], "ok");
+}
+
+TEST_P(Console, ErrorsByRouteAreKeptPerHourAddedUpAndTheTopFiveCharted) {
+  constexpr std::int64_t kHour = 3600LL * 1'000'000;
+  // The counts land in the hour of the flush: start clear of an hour's end.
+  constexpr std::int64_t kMargin = 5'000'000;
+  if (NowMicros() % kHour > kHour - kMargin) {
+    std::this_thread::sleep_for(std::chrono::microseconds(kHour - NowMicros() % kHour + 1000));
+  }
+  const std::int64_t now = NowMicros();
+  const std::int64_t thisHour = now - now % kHour;
+  // Two hours ago, as another node (or this one before a restart) wrote it:
+  // six routes with errors (one with fewest, to fall off) and one without.
+  std::vector<RouteCount> earlier;
+  for (int i = 0; i < 6; ++i) earlier.push_back({thisHour - 2 * kHour, "GET", "/r" + std::to_string(i), 9, 10 - i, 0});
+  earlier.push_back({thisHour - 2 * kHour, "GET", "/calm", 50, 0, 0});
+  earlier.push_back({thisHour - 2 * kHour, "POST", "/v2/play", 5, 4, 1});
+  mService->database().Writes().RunAndWait([&](Connection& c) { RouteCountStore::Add(c, earlier); });
+
+  const std::string token = LoginAs("771234512");
+  ASSERT_EQ(Post("/v2/play", "", token)->status, 201);
+  ASSERT_EQ(Post("/v2/play", "", "Bearer nonsense")->status, 401);
+  mService->routeCounts().Flush(NowMicros());
+  mService->routeCounts().Flush(NowMicros());  // nothing new: nothing added twice
+  ASSERT_EQ(Post("/v2/play", "", "Bearer nonsense")->status, 401);
+  mService->routeCounts().Flush(NowMicros());
+
+  AddStaff("vic", "viewer");
+  auto reply = Call("GET", "/admin/api/today?hours=3", Login("vic"));
+  ASSERT_EQ(reply->status, 200) << reply->body;
+  const json routes = json::parse(reply->body)["route_errors"];
+  ASSERT_EQ(routes.size(), 5U) << routes.dump();
+  EXPECT_EQ(routes[0]["route"], "/r0") << "most errors first";
+  std::map<std::string, json> byRoute;
+  for (const json& r : routes) byRoute[r["route"].get<std::string>()] = r;
+  EXPECT_FALSE(byRoute.count("/calm")) << "a route without errors is not charted";
+  EXPECT_FALSE(byRoute.count("/r5")) << "the sixth is left out";
+  ASSERT_TRUE(byRoute.count("/v2/play"));
+  EXPECT_EQ(byRoute["/v2/play"]["client_errors"], json({4, 0, 2}));
+  EXPECT_EQ(byRoute["/v2/play"]["server_errors"], json({1, 0, 0}));
 }
 
 TEST_P(Console, ThePagesAreServedFromTheirFolderAndNothingOutsideIt) {

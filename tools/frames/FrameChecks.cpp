@@ -125,7 +125,8 @@ std::string EmptyLandscape(const FramePixels& frame) {
   return std::string("no landscape above the horizon (edges in ") + figure + "% of its band)";
 }
 
-std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts, bool interfaceOnly) {
+std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts, bool interfaceOnly,
+                                const std::vector<ScreenRect>& overTexts) {
   std::vector<std::string> faults;
   const Dominant overall = DominantColour(frame, frame.Whole());
   if (overall.share > kMostOfTheFrame && !interfaceOnly) {
@@ -139,6 +140,12 @@ std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text
       char ratio[16];
       std::snprintf(ratio, sizeof ratio, "%.1f", contrast);
       faults.push_back(text.name + " does not stand out from behind it (contrast " + ratio + ":1)");
+    }
+    for (const ScreenRect& over : overTexts) {
+      if (text.rect.x < over.xMax() && over.x < text.rect.xMax() && text.rect.y < over.yMax() &&
+          over.y < text.rect.yMax()) {
+        faults.push_back(text.name + " is under what turns over the screen");
+      }
     }
   }
   return faults;

@@ -59,8 +59,10 @@ struct Text {
 
 // The faults found, in words; none for a good frame. A screen of the
 // interface alone (a menu on its backdrop) may be mostly one colour.
+// `overTexts` are what turns or slides over the screen (a spinner) and must
+// leave every text clear.
 [[nodiscard]] std::vector<std::string> Faults(const FramePixels& frame, const std::vector<Text>& texts,
-                                              bool interfaceOnly = false);
+                                              bool interfaceOnly = false, const std::vector<ScreenRect>& overTexts = {});
 
 }  // namespace frame_checks
 }  // namespace brisko

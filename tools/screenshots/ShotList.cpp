@@ -47,7 +47,7 @@ std::span<const Shot> CheckedShots() {
   static const Shot shots[] = {
       {"countdown", 1, 2, 720, 1280, true},     {"day-landscape", 3, 20, 1280, 720, true},
       {"day-portrait", 7, 45, 720, 1280, true}, {"night-portrait", 2, 20, 720, 1280, true},
-      {"game-over", 1, 20, 1280, 720, false},
+      {"game-over", 1, 20, 1280, 720, false},   {.name = "loading", .seed = 1, .seconds = 3, .loadingAt = 2},
   };
   return shots;
 }

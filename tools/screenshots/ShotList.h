@@ -21,10 +21,13 @@ struct Shot {
   int language = 1;      // the player's language (ScoreManager::LanID)
   double wheelAt = -1;   // a cash machine is met this many seconds in: the wheel opens
   SceneIndex scene = SceneIndex::kRunner;
+  // The loading screen and its spinner open this many seconds in, as when the
+  // player leaves the run for another scene.
+  double loadingAt = -1;
 };
 
 // The few shots CI renders and checks: the countdown, running in both
-// orientations by day and by night, and a game over.
+// orientations by day and by night, a game over, and the loading screen.
 [[nodiscard]] std::span<const Shot> CheckedShots();
 // The contact sheet's shots: every mist theme in turn, a billboard, a
 // bridge, the wheel in a landscape window, the checked ones, the pause

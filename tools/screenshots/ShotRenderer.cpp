@@ -157,16 +157,25 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   };
   const std::int64_t pauseFrame = frameAt(shot.pauseAt);
   const std::int64_t wheelFrame = frameAt(shot.wheelAt);
-  session->SetBeforeFrame([&pilot, pause, pauseFrame, wheelFrame](std::int64_t frame) {
-    if (frame == wheelFrame) {
-      // A cash machine opens the wheel only outside review mode.
-      ScoreManager::isReview = false;
-      LerpMover::Instance()->HitATM();
-      pilot.reset();  // the wheel waits for its key, as a player would look at it
-    }
-    if (pilot) pilot->Frame(frame, nullptr);
-    if (frame == pauseFrame && pause != nullptr) pause->onClick.Invoke();
-  });
+  const std::int64_t loadingFrame = frameAt(shot.loadingAt);
+  GameObject* loadingPanel = scene->Find("Canvas/LoadingPanel");
+  GameObject* spinner = scene->Find("Canvas/LoadingAnimation");
+  session->SetBeforeFrame(
+      [&pilot, pause, pauseFrame, wheelFrame, loadingFrame, loadingPanel, spinner](std::int64_t frame) {
+        if (frame == loadingFrame && loadingPanel != nullptr && spinner != nullptr) {
+          loadingPanel->SetActive(true);
+          spinner->SetActive(true);
+          pilot.reset();
+        }
+        if (frame == wheelFrame) {
+          // A cash machine opens the wheel only outside review mode.
+          ScoreManager::isReview = false;
+          LerpMover::Instance()->HitATM();
+          pilot.reset();  // the wheel waits for its key, as a player would look at it
+        }
+        if (pilot) pilot->Frame(frame, nullptr);
+        if (frame == pauseFrame && pause != nullptr) pause->onClick.Invoke();
+      });
   if (session->RunScreenshot() != 0) {
     picture.error = "the screenshot was not written";
     return picture;
@@ -175,7 +184,9 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   const LerpMover& lerp = *LerpMover::Instance();
   const GameObject* pausePanel = scene->Find("Canvas/PanelPause");
   const GameObject* wheelPanel = scene->Find("Canvas/WheelPanel");
-  if (wheelPanel != nullptr && wheelPanel->activeInHierarchy()) {
+  if (loadingPanel != nullptr && loadingPanel->activeInHierarchy()) {
+    ShownTexts(*loadingPanel, picture.texts);
+  } else if (wheelPanel != nullptr && wheelPanel->activeInHierarchy()) {
     ShownTexts(*wheelPanel, picture.texts);
   } else if (lerp.wiring().GameOverPanel != nullptr && lerp.wiring().GameOverPanel->activeInHierarchy()) {
     ShownTexts(*lerp.wiring().GameOverPanel, picture.texts);
@@ -184,6 +195,12 @@ ShotPicture RenderHere(const Shot& shot, const std::filesystem::path& png) {
   } else if (lerp.wiring().ScoreTXT != nullptr && lerp.wiring().ScoreTXT->transform().parent() != nullptr) {
     // The score's group: score, coins, multiplier and whatever else the display shows.
     ShownTexts(lerp.wiring().ScoreTXT->transform().parent()->gameObject(), picture.texts);
+  }
+  if (spinner != nullptr && spinner->activeInHierarchy()) {
+    // Its corners sweep a circle as it turns.
+    const ScreenRect r = spinner->GetComponent<RectLayout>()->GetScreenRect();
+    const float reach = std::hypot(r.width, r.height) / 2;
+    picture.overTexts.push_back({r.center().x - reach, r.center().y - reach, 2 * reach, 2 * reach});
   }
   if (const TextureAnimator* look = lerp.wiring().textureAnimator) {
     for (int theme = 0; theme < TextureAnimator::kThemeCount; ++theme) {
@@ -198,6 +215,8 @@ std::string Facts(const ShotPicture& picture) {
   std::ostringstream out;
   if (!picture.error.empty()) out << "error " << picture.error << "\n";
   out << "theme " << picture.theme << "\n";
+  for (const ScreenRect& r : picture.overTexts)
+    out << "over " << r.x << " " << r.y << " " << r.width << " " << r.height << "\n";
   for (const frame_checks::Text& text : picture.texts) {
     out << "text " << text.rect.x << " " << text.rect.y << " " << text.rect.width << " " << text.rect.height << " "
         << text.name << "\n";
@@ -216,6 +235,10 @@ void ReadFacts(const std::string& facts, ShotPicture& picture) {
       std::getline(fields >> std::ws, picture.error);
     } else if (kind == "theme") {
       fields >> picture.theme;
+    } else if (kind == "over") {
+      ScreenRect r;
+      fields >> r.x >> r.y >> r.width >> r.height;
+      picture.overTexts.push_back(r);
     } else if (kind == "text") {
       frame_checks::Text text;
       fields >> text.rect.x >> text.rect.y >> text.rect.width >> text.rect.height;

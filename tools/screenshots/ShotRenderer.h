@@ -16,6 +16,8 @@ struct ShotPicture {
   // The texts a player must be able to read in it: the heads-up display, or
   // the game-over panel's once it is open.
   std::vector<frame_checks::Text> texts;
+  // What turns over the screen and must not cover a text: the spinner, when shown.
+  std::vector<ScreenRect> overTexts;
   int theme = -1;     // the mist theme shown
   std::string error;  // why there is no picture
 };

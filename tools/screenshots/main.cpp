@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", shot.name.c_str(), picture.error.c_str());
       return 2;
     }
-    const std::vector<std::string> faults =
-        brisko::frame_checks::Faults(picture.frame, picture.texts, shot.scene == brisko::SceneIndex::kMainMenu);
+    const std::vector<std::string> faults = brisko::frame_checks::Faults(
+        picture.frame, picture.texts, shot.scene == brisko::SceneIndex::kMainMenu, picture.overTexts);
     std::printf("%-16s seed %-3llu %6.1f s  %4dx%-4d  theme %d  %.1f s to render%s\n", shot.name.c_str(),
                 static_cast<unsigned long long>(shot.seed), shot.seconds, shot.width, shot.height, picture.theme,
                 seconds, faults.empty() ? "" : "  BROKEN");

@@ -148,23 +148,9 @@ GlyphAtlas ResampleAtlas(std::span<const GlyphAtlas> ladder, int pixelSize, int 
     made.push_back({&out, std::move(scaled)});
   }
 
-  // Shelves, as FontFile packs them.
-  atlas.width = pixelSize * 16;
-  int penX = 1, penY = 1, shelf = 0;
-  for (Made& m : made) {
-    GlyphAtlas::Glyph& g = *m.glyph;
-    if (penX + g.width + 1 > atlas.width) {
-      penX = 1;
-      penY += shelf + 1;
-      shelf = 0;
-    }
-    g.x = penX;
-    g.y = penY;
-    penX += g.width + 1;
-    shelf = std::max(shelf, g.height);
-  }
-  atlas.height = penY + shelf + 1;
-  atlas.coverage.assign(static_cast<size_t>(atlas.width) * static_cast<size_t>(atlas.height), 0);
+  std::vector<GlyphAtlas::Glyph*> placed;
+  for (Made& m : made) placed.push_back(m.glyph);
+  atlas.PackOnShelves(placed);
   for (const Made& m : made) {
     const GlyphAtlas::Glyph& g = *m.glyph;
     for (int y = 0; y < g.height; ++y) {

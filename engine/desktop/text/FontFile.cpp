@@ -151,22 +151,9 @@ GlyphAtlas FontFile::BuildAtlas(int pixelSize, int outlinePixels) const {
   }
   if (stroker != nullptr) FT_Stroker_Done(stroker);
 
-  atlas.width = pixelSize * 16;
-  int penX = 1, penY = 1, shelf = 0;
-  for (const Rendered& r : rendered) {
-    GlyphAtlas::Glyph& g = *r.glyph;
-    if (penX + g.width + 1 > atlas.width) {
-      penX = 1;
-      penY += shelf + 1;
-      shelf = 0;
-    }
-    g.x = penX;
-    g.y = penY;
-    penX += g.width + 1;
-    shelf = std::max(shelf, g.height);
-  }
-  atlas.height = penY + shelf + 1;
-  atlas.coverage.assign(static_cast<size_t>(atlas.width) * static_cast<size_t>(atlas.height), 0);
+  std::vector<GlyphAtlas::Glyph*> placed;
+  for (const Rendered& r : rendered) placed.push_back(r.glyph);
+  atlas.PackOnShelves(placed);
   for (const Rendered& r : rendered) {
     const GlyphAtlas::Glyph& g = *r.glyph;
     for (int row = 0; row < g.height; ++row) {

@@ -35,6 +35,9 @@ struct GlyphAtlas {
   [[nodiscard]] const Glyph& OutlineOf(char c) const { return outlines[static_cast<unsigned char>(c)]; }
   // Width of one line of `text` in pixels; characters the font lacks take no room.
   [[nodiscard]] float LineWidth(std::string_view text) const;
+  // Lays `placed` out in rows `pixelSize * 16` wide, a pixel apart, in the
+  // order given, and sizes `coverage` (cleared) to hold them all.
+  void PackOnShelves(const std::vector<Glyph*>& placed);
 };
 
 }  // namespace brisko

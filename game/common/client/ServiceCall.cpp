@@ -13,11 +13,6 @@ Task SendServiceCall(HttpRequest request, CallShape shape, HttpResponse& reply) 
   if (!shape.startLine.empty()) LogInfo(shape.startLine);
   std::shared_ptr<PendingRequest> pending = GameHttp().Send(request);
   reply = co_await WaitFor(pending);
-  if (shape.settle) {
-    LogInfo(kWaitingLine);
-    co_await WaitSeconds(kSettleSeconds);
-    LogInfo(kReceivedLine);
-  }
   switch (shape.replyLog) {
     case ReplyLog::kBody: LogInfo(reply.body); break;
     case ReplyLog::kStatusAndBody: LogInfo(std::to_string(reply.status) + " " + reply.body); break;

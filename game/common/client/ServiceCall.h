@@ -20,10 +20,6 @@ enum class ReplyLog {
 struct CallShape {
   // Logged before the request goes out ("StartServiceCall()"); empty logs nothing.
   std::string_view startLine;
-  // Most calls log "Waiting for sphere definitions\n", wait one second of
-  // game time more, then log "Received sphere definitions\n"; the reward
-  // nonce and the prize-draw reads act as soon as the reply is in.
-  bool settle = true;
   ReplyLog replyLog = ReplyLog::kBody;
 };
 
@@ -31,7 +27,8 @@ struct CallShape {
 // controller's task, so it dies with that controller and its scene (the
 // request is then abandoned). Sends `request` on the game's polled HTTP
 // client, waits for the reply without blocking a frame, and leaves it in
-// `reply`; the caller decides on it:
+// `reply`; the caller decides on it as soon as it is in (no call waits
+// longer than its reply takes):
 //
 //   Task RunServiceClient::StartCall() {
 //     HttpResponse reply;
@@ -43,10 +40,5 @@ struct CallShape {
 // A network failure comes back with status 0 and `networkFailure` set; no
 // call sets a time-out of its own or repeats itself.
 [[nodiscard]] Task SendServiceCall(HttpRequest request, CallShape shape, HttpResponse& reply);
-
-// The lines a settling call logs around its extra second.
-inline constexpr std::string_view kWaitingLine = "Waiting for sphere definitions\n";
-inline constexpr std::string_view kReceivedLine = "Received sphere definitions\n";
-inline constexpr double kSettleSeconds = 1.0;
 
 }  // namespace brisko

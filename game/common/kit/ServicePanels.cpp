@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/common/kit/LoadingScreen.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
 #include "game/common/ui_effects/PanelFade.h"
@@ -39,8 +40,7 @@ std::shared_ptr<Texture> SpinnerPicture() {
 
 ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelActions actions) {
   ServicePanelParts parts;
-  parts.loadingPanel = &kit.AddPanel(canvas, {.name = "LoadingPanel", .background = {0, 0, 0, 1}});
-  kit.AddLabel(parts.loadingPanel->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
+  parts.loadingPanel = &AddLoadingScreen(kit, canvas, "LoadingPanel");
 
   GameObject& spinner = kit.AddElement(canvas, "LoadingAnimation", {0.5f, 0.5f}, {0, 0}, {160, 160});
   auto& picture = spinner.AddComponent<Image>();
@@ -52,8 +52,8 @@ ServicePanelParts AddServicePanels(UiKit& kit, Transform& canvas, ServicePanelAc
 
   // The game's dialog look, and opaque: the loading panel it may open over
   // must not show its words through it.
-  GameObject& dialog =
-      kit.AddPanel(canvas, {.name = "ServiceErrorDialog", .background = {0.05f, 0.07f, 0.18f, 1}, .fadesOut = true});
+  GameObject& dialog = kit.AddPanel(
+      canvas, {.name = "ServiceErrorDialog", .background = {0.05f, 0.07f, 0.18f, 1}, .fadesIn = true, .fadesOut = true});
   parts.errorDialog = &dialog;
   Transform& d = dialog.transform();
   parts.errorMessage = &kit.AddLabel(d, {.name = "Message", .position = {0, 180}, .size = {960, 700}, .fontSize = 40});

@@ -1,5 +1,6 @@
 #include "game/common/kit/SoundBank.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -34,24 +35,25 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0
   return std::make_shared<AudioClip>(name, SoundBank::kSampleRate, 1, std::move(samples));
 }
 
-// A two-bar loop at 120 beats a minute: bass on the beat and a melody from
-// `notes` (semitones above A3). Whole bars, so the loop joins cleanly.
-std::shared_ptr<AudioClip> MusicLoop(const std::string& name, const int (&notes)[8], float brightness) {
-  constexpr float kBeat = 0.5f;
+// A two-bar loop of eight beats: bass on the beat and a melody from `notes`
+// (semitones above A3). Whole bars, so the loop joins cleanly. `beat` sets
+// the tempo and `bassRoot` the key, so that scenes sound apart.
+std::shared_ptr<AudioClip> MusicLoop(const std::string& name, const int (&notes)[8], float brightness,
+                                     float beatSeconds = 0.5f, float bassRoot = 55.0f) {
   constexpr int kBeats = 8;
-  const int frames = static_cast<int>(kBeat * kBeats * SoundBank::kSampleRate);
+  const int frames = static_cast<int>(beatSeconds * kBeats * SoundBank::kSampleRate);
   std::vector<float> samples(static_cast<size_t>(frames));
   for (int i = 0; i < frames; ++i) {
     const float t = static_cast<float>(i) / SoundBank::kSampleRate;
-    const int beat = static_cast<int>(t / kBeat);
-    const float inBeat = t - static_cast<float>(beat) * kBeat;
-    const float bassHz = beat % 4 < 2 ? 55.0f : 65.4f;
+    const int beat = std::min(kBeats - 1, static_cast<int>(t / beatSeconds));
+    const float inBeat = t - static_cast<float>(beat) * beatSeconds;
+    const float bassHz = beat % 4 < 2 ? bassRoot : bassRoot * 1.189f;
     const float bass = std::sin(kTwoPi * bassHz * t) * std::exp(-4 * inBeat);
     const float noteHz = 220.0f * std::pow(2.0f, static_cast<float>(notes[beat]) / 12.0f);
     const float lead = (std::sin(kTwoPi * noteHz * t) + brightness * std::sin(kTwoPi * 2 * noteHz * t)) *
                        std::exp(-3 * inBeat);
     const float hat = (i * 7919 % 613) / 613.0f * 2 - 1;
-    const float hats = inBeat > 0.25f && inBeat < 0.27f ? 0.15f * hat : 0;
+    const float hats = inBeat > beatSeconds / 2 && inBeat < beatSeconds / 2 + 0.02f ? 0.15f * hat : 0;
     samples[static_cast<size_t>(i)] = 0.35f * bass + 0.25f * lead + hats;
   }
   return std::make_shared<AudioClip>(name, SoundBank::kSampleRate, 1, std::move(samples));
@@ -73,6 +75,13 @@ SoundBank SoundBank::Make() {
   for (int k = 0; k < 7; ++k) {
     s.music.push_back(MusicLoop("Music_" + std::to_string(k), kMelodies[k], 0.2f + 0.1f * static_cast<float>(k)));
   }
+  // The other scenes' loops: a calm menu, a brisk marker hunt, a driving shooter.
+  static constexpr int kMenuNotes[8] = {7, 12, 16, 12, 9, 12, 14, 11};
+  static constexpr int kMarkerNotes[8] = {0, 7, 3, 10, 5, 12, 8, 15};
+  static constexpr int kShooterNotes[8] = {12, 12, 0, 12, 10, 10, -2, 10};
+  s.menuMusic = MusicLoop("Music_Menu", kMenuNotes, 0.1f, 0.6f, 49.0f);
+  s.markerMusic = MusicLoop("Music_Marker", kMarkerNotes, 0.5f, 0.4f, 61.7f);
+  s.shooterMusic = MusicLoop("Music_Shooter", kShooterNotes, 0.8f, 0.35f, 41.2f);
   s.slots[0] = s.music[0];
   s.slots[1] = Tone("HitObstacle_1", 0.35f, 160, 60, 9, 0.5f);
   s.slots[2] = Tone("HitObstacle_2", 0.35f, 150, 55, 9, 0.5f);
@@ -80,7 +89,7 @@ SoundBank SoundBank::Make() {
   s.slots[4] = Tone("HitReward_2", 0.3f, 700, 1400, 8, 0, 0.3f);
   s.slots[5] = Tone("Jump", 0.25f, 300, 700, 10);
   s.slots[6] = Tone("Slide", 0.3f, 900, 200, 10, 0.6f);
-  s.slots[7] = Tone("Button", 0.08f, 1000, 1000, 40, 0, 0.5f);
+  s.slots[7] = Tone("Button", 0.04f, 2200, 1200, 120, 0.15f, 0.3f);
   s.slots[8] = Tone("PositivePortal", 0.5f, 400, 1200, 5);
   s.slots[9] = Tone("NegativePortal", 0.5f, 1200, 300, 5);
   s.slots[10] = Tone("Coin_1", 0.15f, 1320, 1760, 20);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/kit/Icons.h"
+#include "game/common/kit/SoundPlayer.h"
 #include "game/common/texts/ShowText.h"
 #include "game/common/ui_effects/ButtonEffect.h"
 #include "game/common/ui_effects/PanelFade.h"
@@ -41,7 +42,11 @@ GameObject& UiKit::AddElement(Transform& parent, const std::string& name, Vector
 GameObject& UiKit::AddPanel(Transform& parent, const PanelDef& def) {
   GameObject& panel = AddGroup(parent, def.name);
   panel.AddComponent<Image>().color = def.background;
-  if (def.fadesOut) panel.AddComponent<PanelFade>();
+  if (def.fadesIn || def.fadesOut) {
+    auto& fade = panel.AddComponent<PanelFade>();
+    fade.fadesIn = def.fadesIn;
+    fade.fadesOut = def.fadesOut;
+  }
   panel.SetActive(def.shown);
   return panel;
 }
@@ -82,6 +87,7 @@ Button& UiKit::AddButton(Transform& parent, const ButtonDef& def) {
   image.cornerRadius = def.icon ? 0 : def.cornerRadius;
   image.depth = def.icon ? 0 : def.depth;
   auto& button = object.AddComponent<Button>();
+  button.onClick.AddListener([&scene = mScene] { PlayButtonClick(scene); });
   if (def.onClick) button.onClick.AddListener(def.onClick);
   // The caption on the face, above the ledge, and beside its icon.
   const float face = def.icon ? 0 : std::min(def.depth, 10.0f);
@@ -144,6 +150,8 @@ Toggle& UiKit::AddToggle(Transform& parent, const ToggleDef& def) {
   toggle.checkmark = &check;
   toggle.SetIsOnWithoutNotify(def.isOn);
   if (def.onChange) toggle.onValueChanged.AddListener(def.onChange);
+  // After the change: switching the effects on clicks, switching them off does not.
+  toggle.onValueChanged.AddListener([&scene = mScene](bool) { PlayButtonClick(scene); });
   if (def.caption)
     Caption(object.transform(), {0.6f, 0.5f}, {def.size.x - 120, def.size.y - 20}, *def.caption, def.captionSize);
   return toggle;

@@ -40,6 +40,7 @@ struct PanelDef {
   std::string name = "Panel";
   Color background{0.02f, 0.04f, 0.12f, 0.8f};  // covers the parent's whole rectangle
   bool shown = false;                           // panels open hidden; their flow shows them
+  bool fadesIn = false;                         // a dialog: fades in each time it opens (PanelFade)
   // Goes over a fifth of a second when closed through PanelFade::Hide, taking
   // no presses on its way.
   bool fadesOut = false;

@@ -1,6 +1,8 @@
 #include "game/common/sound/AudioManager.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "game/common/sound/MusicTail.h"
 #include "game/common/sound/VolumeController.h"
 #include "game/common/state/ScoreManager.h"
 
@@ -23,6 +25,34 @@ void AudioManager::Awake() {
 // component wakes, and a player that is not enabled does not play.
 void AudioManager::Start() {
   if (!mBG_off && volumeCon != nullptr) volumeCon->VolumeUp(true);
+}
+
+void AudioManager::Update() {
+  MusicTail::Step(Time::unscaledDeltaTime);
+  ApplyHold();
+}
+
+// Only music that sounds is held, so a hold let go never starts music that
+// was off or not yet begun.
+void AudioManager::ApplyHold() {
+  AudioSource* music = audio_SourceAry[kMusicSlot];
+  if (music == nullptr) return;
+  const bool hold = mHeldByGame || Time::timeScale == 0;
+  if (hold) {
+    if (music->isPlaying()) {
+      music->Pause();
+      mMusicHeld = true;
+    }
+  } else if (mMusicHeld) {
+    music->UnPause();
+    mMusicHeld = false;
+  }
+}
+
+void AudioManager::OnDisable() {
+  const AudioSource* music = audio_SourceAry[kMusicSlot];
+  if (music == nullptr || !music->isPlaying() || music->volume() <= 0) return;
+  MusicTail::Begin(music->clip(), music->positionSamples(), music->volume());
 }
 
 void AudioManager::SFX_turnOn(bool on) {
@@ -107,13 +137,8 @@ void AudioManager::ChangeBgClip(int level) {
 }
 
 void AudioManager::HoldMusic(bool hold) {
-  AudioSource* music = audio_SourceAry[kMusicSlot];
-  if (music == nullptr) return;
-  if (hold) {
-    music->Pause();
-  } else {
-    music->UnPause();
-  }
+  mHeldByGame = hold;
+  ApplyHold();
 }
 
 }  // namespace brisko

@@ -4,7 +4,12 @@ namespace brisko {
 
 std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string out;
-  out.reserve(pattern.size() + 16);
+  FillPlaceholdersInto(out, pattern, values);
+  return out;
+}
+
+void FillPlaceholdersInto(std::string& out, std::string_view pattern, std::initializer_list<std::string_view> values) {
+  out.clear();
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
@@ -22,7 +27,6 @@ std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std
     if (index < values.size()) out += *(values.begin() + index);
     i += 2;
   }
-  return out;
 }
 
 }  // namespace brisko

@@ -15,7 +15,7 @@ bool ShowText(Label& label, const FontSet& fonts, TextKey key, int languageId,
   if (values.size() == 0 && text->text.find('{') == std::string_view::npos) {
     label.text = text->text;
   } else {
-    label.text = FillPlaceholders(text->text, values);
+    FillPlaceholdersInto(label.text, text->text, values);
   }
   label.font = fonts.For(text->fontLanguage);
   return true;

@@ -3,52 +3,72 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace brisko {
 
 void PanelFade::Hide(GameObject& panel) {
   auto* fade = panel.GetComponent<PanelFade>();
-  if (fade == nullptr || !fade->isActiveAndEnabled()) {
+  if (fade == nullptr || !fade->fadesOut || !fade->isActiveAndEnabled()) {
     panel.SetActive(false);
     return;
   }
   if (!fade->going()) fade->Begin();
 }
 
-// Its own group, so the fade leaves any other group on the panel as it was.
-void PanelFade::Awake() { mGroup = &gameObject().AddComponent<CanvasGroup>(); }
-
-void PanelFade::Begin() {
+void PanelFade::OnEnable() {
+  mGoing = false;
   mElapsed = 0;
-  mGroup->interactable = false;
-  mGroup->blocksRaycasts = false;
+  mFrom = fadesIn && seconds > 0 ? 0 : 1;
+  alpha = mFrom;
+  interactable = true;
+  blocksRaycasts = true;
 }
 
-void PanelFade::Restore() {
-  mElapsed = -1;
-  mGroup->alpha = 1;
-  mGroup->interactable = true;
-  mGroup->blocksRaycasts = true;
+// Goes out from the look it has, so a dialog closed while it comes in does not flash.
+void PanelFade::Begin() {
+  mGoing = true;
+  mElapsed = 0;
+  mFrom = alpha;
+  interactable = false;
+  blocksRaycasts = false;
+}
+
+// Stopped on its way out: pressable again, and back to whole from where it stood.
+void PanelFade::ComeBack() {
+  mGoing = false;
+  mElapsed = 0;
+  mFrom = fadesIn ? alpha : 1;
+  alpha = mFrom;
+  interactable = true;
+  blocksRaycasts = true;
 }
 
 void PanelFade::Update() {
-  if (!going()) return;
+  if (!mGoing && alpha >= 1) return;
   mElapsed += Time::unscaledDeltaTime;
-  if (mElapsed >= kSeconds) {
-    gameObject().SetActive(false);  // restored in OnDisable
+  const float done = seconds > 0 ? std::min(1.0f, mElapsed / seconds) : 1;
+  if (mGoing) {
+    if (done >= 1) {
+      gameObject().SetActive(false);  // whole again in OnDisable
+      return;
+    }
+    alpha = mFrom * (1 - done);
     return;
   }
-  mGroup->alpha = 1 - std::clamp(mElapsed / kSeconds, 0.0f, 1.0f);
+  alpha = fadesIn ? mFrom + (1 - mFrom) * Smooth(done) : 1;
 }
 
 void PanelFade::OnShownAgain() {
-  if (going()) Restore();
+  if (mGoing) ComeBack();
 }
 
 void PanelFade::OnDisable() {
-  if (mGroup != nullptr) Restore();
+  mGoing = false;
+  alpha = 1;
+  interactable = true;
+  blocksRaycasts = true;
 }
 
 }  // namespace brisko

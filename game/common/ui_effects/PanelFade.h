@@ -1,37 +1,42 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace brisko {
 
-class CanvasGroup;
 class GameObject;
 
-// Lets a panel go over a fifth of a second instead of snapping away. From
-// the moment it starts going it takes no presses (they reach what lies
-// under it) and it fades, on the real clock (a paused game's clock stands
-// still); it is hidden at the end. Shown again on its way out, it stays.
-class PanelFade : public Component {
+// A panel that fades over a fifth of a second of real time (the pause panel
+// fades while the game clock stands). Fading in each time it opens, it takes
+// presses from the first frame: only its look follows. Going out through
+// Hide, it takes none from the first frame (they reach what lies under it)
+// and is hidden at the end; shown again on its way out, it stays.
+class PanelFade : public CanvasGroup {
  public:
   static constexpr float kSeconds = 0.2f;
 
-  // Hides `panel`: through its fade where it has one and is on show, at once otherwise.
+  bool fadesIn = true;
+  bool fadesOut = true;
+  float seconds = kSeconds;
+
+  // Hides `panel`: through its fade where it fades out and is on show, at once otherwise.
   static void Hide(GameObject& panel);
 
-  // Between the start of the fade and the hiding.
-  [[nodiscard]] bool going() const { return mElapsed >= 0; }
+  // Between the start of the fade out and the hiding.
+  [[nodiscard]] bool going() const { return mGoing; }
 
-  void Awake() override;
+  void OnEnable() override;
   void Update() override;
   void OnShownAgain() override;
   void OnDisable() override;
 
  private:
   void Begin();
-  void Restore();
+  void ComeBack();
 
-  CanvasGroup* mGroup = nullptr;
-  float mElapsed = -1;
+  bool mGoing = false;
+  float mFrom = 1;  // the look the current fade started from
+  float mElapsed = 0;
 };
 
 }  // namespace brisko

@@ -69,8 +69,8 @@ void VexaTolvi::populateContentStart() {
 }
 
 Task VexaTolvi::Read(const std::string& path, const char* startLine, HttpResponse& reply) {
-  co_await SendServiceCall(ServiceGet(host, path, mToken),
-                           {.startLine = startLine, .settle = false, .replyLog = ReplyLog::kNothing}, reply);
+  co_await SendServiceCall(ServiceGet(host, path, mToken), {.startLine = startLine, .replyLog = ReplyLog::kNothing},
+                           reply);
 }
 
 Task VexaTolvi::ReadDraw() {

@@ -222,7 +222,7 @@ void BuildMenuScene(Scene& scene, const MenuSceneOptions& options) {
   auto& menu = controller.AddComponent<UIManager>();
   auto& otp = controller.AddComponent<OTPManager>();
   auto& services = scene.CreateObject("ServicesManager").AddComponent<ServicesManagerClient>();
-  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Shared());
+  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Shared(), SceneMusic::kMenu);
   std::vector<GameObject*> models = AddCharacterStage(scene);
   const MenuInterface ui = AddInterface(scene, menu, services, audio, options);
   WireMenu(menu, otp, services, ui, std::move(models), options);

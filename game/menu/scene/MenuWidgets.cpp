@@ -12,7 +12,8 @@
 namespace brisko {
 
 GameObject& AddDialog(UiKit& kit, Transform& canvas, GameObject& blackPanel, const DialogDef& def) {
-  GameObject& dialog = kit.AddPanel(canvas, {.name = def.name, .background = {0.08f, 0.1f, 0.22f, 1}, .fadesOut = true});
+  GameObject& dialog =
+      kit.AddPanel(canvas, {.name = def.name, .background = {0.08f, 0.1f, 0.22f, 1}, .fadesIn = true, .fadesOut = true});
   dialog.AddComponent<DialogManager>();
   Transform& d = dialog.transform();
   // A band across the top under the title and the back button, a shade

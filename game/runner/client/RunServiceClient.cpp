@@ -121,7 +121,7 @@ void RunServiceClient::RewardHit(InputManager& input) { StartTask(GetNonceforRed
 Task RunServiceClient::GetNonceforRedeem(InputManager& input, int lookup) {
   HttpResponse reply;
   co_await Send(ServiceGet(URL_TXT, std::string(paths::kRewardNonce) + mPlay_ID, mToken),
-                {.startLine = "Waiting for nonce...\n", .settle = false, .replyLog = ReplyLog::kNothing}, reply);
+                {.startLine = "Waiting for nonce...\n", .replyLog = ReplyLog::kNothing}, reply);
   LogInfo("Received Nonce ");
   if (lookup != mLookup) co_return;
   const auto nonce = RecordOf<FromJsonOBNonceRequest>(reply, 200);

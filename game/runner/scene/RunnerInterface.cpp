@@ -113,7 +113,7 @@ GameObject& AddTutorial(UiKit& kit, Transform& canvas, LerpMover& lerp) {
 PausePanelParts AddPausePanel(UiKit& kit, Transform& canvas, Button& pauseButton, InputManager& input,
                               AudioManager& audio, CountDown& countDown, GameObject& tutorial) {
   PausePanelParts parts;
-  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelPause", .fadesOut = true});
+  GameObject& panel = kit.AddPanel(canvas, {.name = "PanelPause", .fadesIn = true, .fadesOut = true});
   parts.panel = &panel;
   pauseButton.onClick.AddListener([&input, &panel] {
     if (input.lockInput) return;

@@ -200,7 +200,7 @@ void Build(Scene& scene, const GameSettings* settings) {
   const ArcPath quarter(RunnerLoop::FirstQuarter());
 
   TrackAssetManager& assets = AddSceneHolders(scene);
-  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Shared());
+  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Shared(), SceneMusic::kRunner);
   // Objects wake in the order they are made: the loop's maker comes before the runner.
   GameObject& curveObject = scene.CreateObject("CurveDrawer");
   RunnerRig rig = AddRunnerRig(scene, m);

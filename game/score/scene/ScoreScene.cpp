@@ -9,7 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectLayout.h"
+#include "game/common/kit/LoadingScreen.h"
 #include "game/common/kit/ShareNotice.h"
+#include "game/common/kit/SoundBank.h"
+#include "game/common/kit/SoundPlayer.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/texts/FontSet.h"
@@ -152,6 +155,7 @@ GameObject& AddRewardPanel(UiKit& kit, Transform& canvas, HiScore& screen) {
 void Build(Scene& scene, const GameSettings* settings) {
   const FontSet& fonts = FontSet::Game();
   UiKit kit(scene, fonts);
+  (void)AddSoundPlayer(scene, SoundBank::Shared(), SceneMusic::kMenu);
   // One portrait page, whole in a landscape window too.
   Transform& canvas = kit.AddCanvas("Canvas", true);
   Image& sky = kit.AddImage(canvas, {.name = "Sky", .picture = Sky()});
@@ -167,8 +171,7 @@ void Build(Scene& scene, const GameSettings* settings) {
   screen.PanelScore = score.panel;
   AddButtons(kit, canvas, screen);
   screen.PanelReward = &AddRewardPanel(kit, canvas, screen);
-  screen.PanelLoading = &kit.AddPanel(canvas, {.name = "PanelLoading", .background = {0, 0, 0, 1}});
-  kit.AddLabel(screen.PanelLoading->transform(), {.size = {800, 200}, .key = TextKey::kLoading, .fontSize = 70});
+  screen.PanelLoading = &AddLoadingScreen(kit, canvas, "PanelLoading");
   AddShareNotice(kit, canvas);
 }
 

@@ -3,14 +3,43 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/settings/GameSettings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "game/common/analytics/AnalyticsTool.h"
 #include "game/common/analytics/SocialManager.h"
 #include "game/common/kit/UiKit.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/texts/FontSet.h"
 #include "game/startup/InitLoader.h"
+#include "game/startup/scene/StartUpProgress.h"
 
 namespace brisko {
+
+namespace {
+
+constexpr Vector2 kBarSize{600, 24};
+
+// A thin track low on the screen, filled from the left as the start-up goes.
+void AddProgressBar(UiKit& kit, Transform& parent, InitLoader& loader) {
+  GameObject& track = kit.AddElement(parent, "LoadingBar", {0.5f, 0.2f}, {0, 0}, kBarSize);
+  auto& trackPicture = track.AddComponent<Image>();
+  trackPicture.color = {1, 1, 1, 0.15f};
+  trackPicture.cornerRadius = kBarSize.y / 2;
+  trackPicture.raycastTarget = false;
+  GameObject& fill = kit.AddElement(track.transform(), "Fill", {0, 0.5f}, {0, 0}, {0, kBarSize.y});
+  auto* fillRect = fill.GetComponent<RectLayout>();
+  fillRect->pivot = {0, 0.5f};
+  auto& fillPicture = fill.AddComponent<Image>();
+  fillPicture.color = kTitleGold;
+  fillPicture.cornerRadius = kBarSize.y / 2;
+  fillPicture.raycastTarget = false;
+  auto& progress = track.AddComponent<StartUpProgress>();
+  progress.loader = &loader;
+  progress.fill = fillRect;
+  progress.width = kBarSize.x;
+}
+
+}  // namespace
 
 void BuildStartUpScene(Scene& scene, const GameSettings* settings) {
   GameObject& sdks = scene.CreateObject("AnalyticsTool");
@@ -29,6 +58,7 @@ void BuildStartUpScene(Scene& scene, const GameSettings* settings) {
   GameObject& backdrop =
       kit.AddPanel(canvas, {.name = "Backdrop", .background = {0.04f, 0.06f, 0.16f, 1}, .shown = true});
   kit.AddLogo(backdrop.transform(), {.position = {0, 80}, .emblemSize = 360, .fontSize = 100, .stacked = true});
+  AddProgressBar(kit, backdrop.transform(), loader);
 
   GameObject& services = kit.AddPanel(canvas, {.name = "ServicesPanel", .background = {0.3f, 0, 0, 0.85f}});
   kit.AddLabel(

@@ -26,6 +26,7 @@
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
+#include "game/common/ui_effects/PanelFade.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/live_service/LiveService.h"
 
@@ -100,6 +101,7 @@ TEST_F(ArServiceTest, AStartRefusedShowsTheRetryWhichStartsThePlayOnceLoggedIn) 
   LogIn();
   ASSERT_TRUE(mDriver->Press("Canvas/ServiceErrorDialog/RetryButton")) << mDriver->lastError();
   ASSERT_TRUE(StepUntil([&] { return flow->arCamera->enabled(); }));
+  mDriver->StepFor(PanelFade::kSeconds);  // the reply can come in while the dialog goes out
   EXPECT_FALSE(Shown("Canvas/ServiceErrorDialog"));
 }
 

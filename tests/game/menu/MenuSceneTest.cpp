@@ -505,7 +505,7 @@ TEST_F(MenuSceneTest, TheDailyBoardOpensOnTodayAndItsButtonsFollowTheDay) {
   EXPECT_FALSE(interactable("PrevDataBtn"));
   EXPECT_FALSE(interactable("NxtDataBtn"));
   Press("DailyLeaderboardDialog/PrevDateBtn");
-  Press("DailyLeaderboardDialog/PrevDateBtn");
+  mDriver->Press("Canvas/DailyLeaderboardDialog/PrevDateBtn");  // at once, while the read runs
   EXPECT_EQ(services().dailyDay(), 2) << "a second press while the read runs does nothing";
   Settle();
   EXPECT_TRUE(interactable("PrevDateBtn"));

@@ -18,11 +18,14 @@
 #include "engine/device/DeviceIntegrity.h"
 #include "engine/prefs/GamePrefs.h"
 #include "engine/settings/GameSettings.h"
+#include "engine/ui/RectLayout.h"
+#include "game/common/kit/LoadProgress.h"
 #include "game/common/state/PrefKeys.h"
 #include "game/common/state/SaveHashes.h"
 #include "game/common/state/SceneIndex.h"
 #include "game/common/state/ScoreManager.h"
 #include "game/startup/InitLoader.h"
+#include "game/startup/scene/StartUpProgress.h"
 #include "game/startup/scene/StartUpScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/live_service/LiveService.h"
@@ -100,6 +103,31 @@ TEST_F(InitLoaderTest, ReviewModeDoesNotDependOnHowFramesFall) {
     EXPECT_GE(StepsToMenu(frame), InitLoader::kHandOverStep);
     EXPECT_TRUE(ScoreManager::isReview);
   }
+}
+
+TEST_F(InitLoaderTest, TheLoadingBarFollowsTheStepsTheAnswerAndTheBackgroundWorkAndNeverGoesBack) {
+  LoadProgress::Expect(2);
+  Start();
+  const auto& bar = *SceneManager::ActiveScene()->Find("Canvas/Backdrop/LoadingBar")->GetComponent<StartUpProgress>();
+  const auto& fill = *SceneManager::ActiveScene()->Find("Canvas/Backdrop/LoadingBar/Fill")->GetComponent<RectLayout>();
+  float last = 0;
+  const auto step = [&](int frames) {
+    for (int k = 0; k < frames; ++k) {
+      mEngine.Frame(Time::fixedDeltaTime);
+      EXPECT_GE(bar.shown(), last) << "the bar went back";
+      last = bar.shown();
+    }
+  };
+  step(25);  // half the steps, the answer in, no background work done
+  EXPECT_NEAR(bar.shown(), (0.5f + 1 + 0) / 3, 0.03f);
+  EXPECT_NEAR(fill.sizeDelta.x, bar.width * bar.shown(), 0.01f);
+  LoadProgress::PartDone();
+  step(1);
+  EXPECT_NEAR(bar.shown(), (26.0f / 50 + 1 + 0.5f) / 3, 0.03f);
+  LoadProgress::PartDone();
+  step(20);
+  EXPECT_NEAR(bar.shown(), (46.0f / 50 + 1 + 1) / 3, 0.03f);
+  EXPECT_FALSE(InMenu());
 }
 
 TEST_F(InitLoaderTest, AReviewModeChosenBeforeTheStartStandsAndNothingIsAsked) {

@@ -59,6 +59,16 @@ TEST(FrameChecksTest, AGoodFramePasses) {
   EXPECT_TRUE(Faults(frame, {{"score", kScore}}).empty());
 }
 
+TEST(FrameChecksTest, ASpinnerOverATextIsFoundAndOneBesideItIsNot) {
+  const FramePixels frame = Paint([](int x, int y) { return WithScore(x, y, true, Scenery(x, y)); });
+  const ScreenRect over{180, 180, 40, 40};    // reaches into the score's right end
+  const ScreenRect beside{200, 180, 40, 40};  // its left edge on the score's right edge
+  const auto faults = Faults(frame, {{"score", kScore}}, false, {over});
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0], "score is under what turns over the screen");
+  EXPECT_TRUE(Faults(frame, {{"score", kScore}}, false, {beside}).empty());
+}
+
 TEST(FrameChecksTest, EachBrokenLookIsFound) {
   const Color paleSky{0.95f, 0.9f, 0.75f, 1};
   struct Case {

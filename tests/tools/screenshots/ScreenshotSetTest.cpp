@@ -36,7 +36,8 @@ TEST_P(ScreenshotSetTest, ShowsNoBrokenFrame) {
   ASSERT_EQ(picture.frame.height, shot.height);
   // The heads-up display or the game-over panel: there is text to read.
   EXPECT_GE(picture.texts.size(), 2u);
-  for (const std::string& fault : frame_checks::Faults(picture.frame, picture.texts)) ADD_FAILURE() << fault;
+  for (const std::string& fault : frame_checks::Faults(picture.frame, picture.texts, false, picture.overTexts))
+    ADD_FAILURE() << fault;
   // A running shot shows the theme's landscape, not sky and mist alone.
   if (shot.autoplay) {
     EXPECT_EQ(frame_checks::EmptyLandscape(picture.frame), "");

@@ -103,7 +103,7 @@ void WireFlow(GameController& flow, ARGameController& game, const ArBoard& board
 
 void Build(Scene& scene, const GameSettings* settings) {
   SetUpArMarkerLayers();
-  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Shared());
+  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Shared(), SceneMusic::kMarker);
   const ArTemplates templates = AddArTemplates(scene);
   auto& game = scene.CreateObject("ARGameController").AddComponent<ARGameController>();
   auto& flow = scene.CreateObject("GameController").AddComponent<GameController>();

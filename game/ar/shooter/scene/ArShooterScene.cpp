@@ -123,7 +123,7 @@ ShooterInterface AddInterface(Scene& scene, TriGameController& game, const Shoot
 }  // namespace
 
 void BuildArShooterScene(Scene& scene) {
-  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Shared());
+  AudioManager& audio = AddSoundPlayer(scene, SoundBank::Shared(), SceneMusic::kShooter);
   auto& game = scene.CreateObject("TriGameController").AddComponent<TriGameController>();
   const ShooterField field = AddShooterField(scene, game);
   const ShooterInterface ui = AddInterface(scene, game, field);

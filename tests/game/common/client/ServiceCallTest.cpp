@@ -70,7 +70,7 @@ class ServiceCallTest : public LiveServiceTest {
   Caller* mCaller = nullptr;
 };
 
-TEST_F(ServiceCallTest, AStartOfPlayIsSentWithTheTokenAndDecidedASecondAfterItsReply) {
+TEST_F(ServiceCallTest, AStartOfPlayIsSentWithTheTokenAndDecidedAsSoonAsItsReplyIsIn) {
   LogIn();
   LogCapture log;
   const double sent = Time::time;
@@ -80,19 +80,16 @@ TEST_F(ServiceCallTest, AStartOfPlayIsSentWithTheTokenAndDecidedASecondAfterItsR
   const auto start = RecordOf<FromJsonOBStart>(reply, 201);
   ASSERT_TRUE(start.has_value());
   EXPECT_FALSE(start->play_session.empty());
-  // The reply was in at the end of the sending frame; the decision waits a second of game time more.
-  EXPECT_GE(mCaller->repliedAt - sent, kSettleSeconds);
-  EXPECT_LT(mCaller->repliedAt - sent, kSettleSeconds + 0.1);
+  // No fixed wait after the reply: the call ends within a few frames of loopback.
+  EXPECT_LT(mCaller->repliedAt - sent, 0.1);
 
   std::vector<std::string> ours;
   for (const std::string& line : log.Lines()) {
     if (!line.starts_with("HTTP")) ours.push_back(line);
   }
-  ASSERT_GE(ours.size(), 4u) << log.Joined();
+  ASSERT_GE(ours.size(), 2u) << log.Joined();
   EXPECT_EQ(ours[0], "StartServiceCall()");
-  EXPECT_EQ(ours[1], "Waiting for sphere definitions\n");
-  EXPECT_EQ(ours[2], "Received sphere definitions\n");
-  EXPECT_EQ(ours[3], reply.body);
+  EXPECT_EQ(ours[1], reply.body);
 }
 
 TEST_F(ServiceCallTest, WithoutTheTokenTheServiceRefusesAndNoRecordIsRead) {
@@ -100,17 +97,6 @@ TEST_F(ServiceCallTest, WithoutTheTokenTheServiceRefusesAndNoRecordIsRead) {
   EXPECT_EQ(reply.status, 401);
   EXPECT_TRUE(reply.httpError);
   EXPECT_FALSE(RecordOf<FromJsonOBStart>(reply, 201).has_value());
-}
-
-TEST_F(ServiceCallTest, ACallThatDoesNotSettleActsAsSoonAsItsReplyIsIn) {
-  LogIn();
-  LogCapture log;
-  const double sent = Time::time;
-  const HttpResponse& reply = Call(ServiceGet(Base(), paths::kLeaderboard, RebuildAccessToken(GamePrefs())),
-                                   {.startLine = "Waiting for nonce...\n", .settle = false});
-  EXPECT_EQ(reply.status, 200);
-  EXPECT_LT(mCaller->repliedAt - sent, 0.1);
-  EXPECT_FALSE(log.Contains("sphere definitions")) << log.Joined();
 }
 
 TEST_F(ServiceCallTest, AReplyCarryingTheTokenNeverReachesTheLog) {
@@ -134,12 +120,12 @@ TEST_F(ServiceCallTest, AReplyCarryingTheTokenNeverReachesTheLog) {
   }
 }
 
-TEST_F(ServiceCallTest, NoServiceIsAReplyWithStatusZeroAfterTheSameSecond) {
+TEST_F(ServiceCallTest, NoServiceIsAReplyWithStatusZeroAtOnce) {
   const double sent = Time::time;
   const HttpResponse& reply = Call(ServicePost(DeadBase(), paths::kPlayStart, {}, "token"), {.startLine = "start"});
   EXPECT_TRUE(reply.networkFailure);
   EXPECT_EQ(reply.status, 0);
-  EXPECT_GE(mCaller->repliedAt - sent, kSettleSeconds);
+  EXPECT_LT(mCaller->repliedAt - sent, 0.5) << "a refused connection ends the call, with no wait after it";
   EXPECT_FALSE(RecordOf<FromJsonOBStart>(reply, 201).has_value());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/ui_effects/AnimAct.h"
@@ -7,6 +8,7 @@
 #include "game/common/ui_effects/FPSDisplay.h"
 #include "game/common/ui_effects/LoadingAnimation.h"
 #include "game/common/ui_effects/PanelFade.h"
+#include "game/common/ui_effects/ScreenFade.h"
 #include "game/common/ui_effects/TextEffect.h"
 #include "game/common/ui_effects/ToggleButtonEffect.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -102,7 +104,7 @@ TEST_F(InterfaceEffects, PanelOnItsWayOutLetsPressesThroughAndShownAgainStays) {
     MakeButton(scene, "Under", {0, 0}, under);
     GameObject& panel = Element(scene, "Panel", {0, 0}, {1080, 1920}).gameObject();
     panel.AddComponent<Image>();
-    panel.AddComponent<PanelFade>();
+    panel.AddComponent<PanelFade>().fadesIn = false;  // only the way out here
     MakeButton(scene, "Close", {0, 0}, onPanel, &panel);
   });
   GameObject& panel = Get("Canvas/Panel");
@@ -161,12 +163,13 @@ TEST_F(InterfaceEffects, SwitchSitsInPlaceWhileShownAndBehindWhileHiddenHoweverO
   EXPECT_EQ(switches, 1);
 }
 
-TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurns) {
+TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurnsAndShowsOnlyForACallStillRunning) {
   int clicks = 0;
   Load([&](Scene& scene) {
     MakeButton(scene, "Retry", {0, 0}, clicks);
     LoadingAnimation& spinner =
         Element(scene, "Spinner", {0, 400}, {100, 100}).gameObject().AddComponent<LoadingAnimation>();
+    spinner.gameObject().AddComponent<Image>();
     spinner.eventSystem = scene.Find("EventSystem");
     spinner.gameObject().SetActive(false);
   });
@@ -176,13 +179,102 @@ TEST_F(InterfaceEffects, SpinnerBlocksInputWhileItTurns) {
   Time::timeScale = 0;
   driver.Step(5);  // 0.1 s of real time
   EXPECT_NEAR(spinner.transform().localEulerAngles().z, -50 + 360, 1e-3);
+  EXPECT_FALSE(spinner.GetComponent<LoadingAnimation>()->pictureShown()) << "a call this quick shows no spinner";
   EXPECT_TRUE(driver.Press("Canvas/Retry"));
   EXPECT_EQ(clicks, 0);
+  driver.Step(3);  // past 0.15 s
+  EXPECT_TRUE(spinner.GetComponent<LoadingAnimation>()->pictureShown());
   spinner.SetActive(false);
   EXPECT_TRUE(Get("EventSystem").activeSelf());
   EXPECT_TRUE(driver.Press("Canvas/Retry"));
   EXPECT_EQ(clicks, 1);
   Time::timeScale = 1;
+}
+
+TEST_F(InterfaceEffects, ScreenFadeClearsInItsTimeAndNeverTakesAPress) {
+  int clicks = 0;
+  Load([&](Scene& scene) {
+    MakeButton(scene, "Play", {0, 0}, clicks);
+    RectLayout& veil = Element(scene, "Veil", {0, 0}, {1080, 1920});
+    veil.gameObject().AddComponent<Image>().raycastTarget = true;
+    veil.gameObject().AddComponent<ScreenFade>();
+  });
+  const ScreenFade& fade = *Get("Canvas/Veil").GetComponent<ScreenFade>();
+  EXPECT_GT(fade.alpha(), 0.9f) << "one frame in, the scene is still under the colour";
+  EXPECT_TRUE(driver.Press("Canvas/Play"));
+  EXPECT_EQ(clicks, 1) << "the veil lets presses through while it fades";
+  driver.Step(5);  // 0.16 s: half way
+  EXPECT_GT(fade.alpha(), 0.2f);
+  EXPECT_LT(fade.alpha(), 0.8f);
+  driver.Step(10);
+  EXPECT_EQ(fade.alpha(), 0);
+  EXPECT_FALSE(Get("Canvas/Veil").activeSelf()) << "done, it is hidden and draws nothing";
+}
+
+TEST_F(InterfaceEffects, ADialogFadesInEachTimeItOpensAndTakesPressesAtOnce) {
+  int clicks = 0;
+  Load([&](Scene& scene) {
+    GameObject& dialog = Element(scene, "Dialog", {0, 0}, {800, 800}).gameObject();
+    dialog.AddComponent<PanelFade>();
+    MakeButton(scene, "Ok", {0, 0}, clicks, &dialog);
+    dialog.SetActive(false);
+  });
+  GameObject& dialog = Get("Canvas/Dialog");
+  const PanelFade& fade = *dialog.GetComponent<PanelFade>();
+  Time::timeScale = 0;  // the pause panel opens on a stopped clock
+  for (int opening = 0; opening < 2; ++opening) {
+    dialog.SetActive(true);
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(Get("Canvas/Dialog/Ok")), 0);
+    EXPECT_TRUE(driver.Press("Canvas/Dialog/Ok"));  // two frames: part way
+    EXPECT_EQ(clicks, opening + 1) << "the fade does not hold presses";
+    EXPECT_GT(fade.alpha, 0);
+    EXPECT_LT(fade.alpha, 1);
+    driver.Step(10);
+    EXPECT_EQ(fade.alpha, 1);
+    dialog.SetActive(false);
+  }
+  Time::timeScale = 1;
+}
+
+// Both fades on one panel (frames of 0.02 s): closed while it comes in, it
+// goes out from the look it has; shown again on its way out, it comes back
+// whole and pressable.
+TEST_F(InterfaceEffects, ADialogClosedWhileComingInGoesOutFromWhereItStoodAndComesBack) {
+  int clicks = 0;
+  Load([&](Scene& scene) {
+    GameObject& dialog = Element(scene, "Dialog", {0, 0}, {800, 800}).gameObject();
+    dialog.AddComponent<PanelFade>();
+    MakeButton(scene, "Ok", {0, 0}, clicks, &dialog);
+    dialog.SetActive(false);
+  });
+  GameObject& dialog = Get("Canvas/Dialog");
+  const PanelFade& fade = *dialog.GetComponent<PanelFade>();
+  dialog.SetActive(true);
+  driver.Step(4);
+  const float comingIn = fade.alpha;
+  ASSERT_GT(comingIn, 0);
+  ASSERT_LT(comingIn, 1);
+
+  PanelFade::Hide(dialog);
+  ASSERT_TRUE(fade.going());
+  driver.Step(1);
+  EXPECT_GT(fade.alpha, 0);
+  EXPECT_LT(fade.alpha, comingIn) << "went out from the look it had, not from whole";
+  EXPECT_FALSE(driver.Press("Canvas/Dialog/Ok")) << "a dialog on its way out takes no presses";
+
+  dialog.SetActive(true);
+  EXPECT_FALSE(fade.going());
+  driver.Step(15);
+  EXPECT_TRUE(dialog.activeSelf());
+  EXPECT_EQ(fade.alpha, 1);
+  ASSERT_TRUE(driver.Press("Canvas/Dialog/Ok")) << driver.lastError();
+  EXPECT_EQ(clicks, 1);
+
+  PanelFade::Hide(dialog);
+  driver.Step(11);
+  EXPECT_FALSE(dialog.activeSelf());
+  dialog.SetActive(true);
+  EXPECT_EQ(fade.alpha, 0) << "opened again, it fades in anew";
 }
 
 TEST_F(InterfaceEffects, FadingTextHoldsTransparentThenTurnsBlackAndStops) {

@@ -46,8 +46,8 @@ using RunService = OnlineRunnerTest;
 TEST_F(RunService, TheCountdownWaitsForThePlaySession) {
   LogIn();
   LoadRunner();
-  Step(30);
-  EXPECT_FALSE(countdownOn()) << "the countdown started before the service's reply and its second";
+  Step(1);  // the call is out, its reply not yet taken
+  EXPECT_FALSE(countdownOn()) << "the countdown started before the service's reply";
   EXPECT_TRUE(input().LoadingAnimation->activeSelf());
   ASSERT_TRUE(WaitForCountdown());
   EXPECT_FALSE(client().playSession().empty());
@@ -124,7 +124,7 @@ TEST_F(RunService, TheEndOfPlaySendsTheScoreThenShowsTheScoreScreen) {
   EXPECT_EQ(read.record->currentScore, 40);
 }
 
-TEST_F(RunService, LeavingWithoutNetworkStillReachesTheNextSceneASecondLater) {
+TEST_F(RunService, LeavingWithoutNetworkStillReachesTheNextSceneWithNoWaitAfterTheFailure) {
   LogIn();
   LoadRunner();
   ASSERT_TRUE(WaitForCountdown());
@@ -133,7 +133,7 @@ TEST_F(RunService, LeavingWithoutNetworkStillReachesTheNextSceneASecondLater) {
   const double left = Time::time;
   input().Click_HOME();
   ASSERT_TRUE(StepUntil([this] { return sceneIndex() == ToInt(SceneIndex::kMainMenu); }));
-  EXPECT_GE(Time::time - left, 1.0);
+  EXPECT_LT(Time::time - left, 0.5) << "a refused connection ends the call at once";
 }
 
 std::string Today() {

@@ -133,6 +133,28 @@ TEST_F(ThemesAndAudioTest, MusicFadeReversedMidwayKeepsItsTimer) {
   EXPECT_TRUE(music.isPlaying());
 }
 
+// The shooter's pause holds the music on a running clock; a pause panel's
+// stopped clock coming and going meanwhile must not let that hold go.
+TEST_F(ThemesAndAudioTest, MusicHeldByTheGameStaysHeldThroughAClockStopAndGoesOnWhereItStood) {
+  AudioSource& music = *audio().audio_SourceAry[0];
+  Step(10);
+  ASSERT_TRUE(music.isPlaying());
+  audio().HoldMusic(true);
+  EXPECT_FALSE(music.isPlaying());
+  const auto held = music.positionSamples();
+  Time::timeScale = 0;
+  Step(3);
+  Time::timeScale = 1;
+  Step(3);
+  EXPECT_FALSE(music.isPlaying()) << "the clock going on again let the game's hold go";
+  EXPECT_EQ(music.positionSamples(), held);
+  audio().HoldMusic(false);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_GE(music.positionSamples(), held) << "goes on from where it stood";
+  audio().HoldMusic(false);
+  EXPECT_TRUE(music.isPlaying()) << "a second let-go changes nothing";
+}
+
 TEST_F(ThemesAndAudioTest, MusicClipChangeKeepsThePlaybackPosition) {
   AudioSource& music = *audio().audio_SourceAry[0];
   Step(50);

@@ -1,5 +1,6 @@
 // Leaderboards and the daily challenge: the boards as players see them, and
-// the challenges of today and the coming days; a day's challenge added here.
+// the challenges of today and the coming days; a day's challenge added here,
+// and a coming day's changed (today's may have been played, so it stays).
 import { get, put } from '../api.js';
 import { h, table, facts, shown } from '../dom.js';
 import { changeForm } from '../forms.js';
@@ -28,22 +29,41 @@ function todaysChallenge(c) {
   return box;
 }
 
+const challengeFields = (c = {}) => [
+  { name: 'type', label: 'Type', options: ['run', 'coins'], check: rules.challengeType, value: c.type },
+  { name: 'goal', label: 'Goal (metres or coins)', check: rules.goal, inputmode: 'numeric', value: c.goal },
+  { name: 'gifts', label: 'Gifts on offer', check: rules.gifts, inputmode: 'numeric', value: c.gifts },
+  { name: 'amount_mb', label: 'MB per gift', check: rules.amountMb, inputmode: 'numeric', value: c.amount_mb },
+];
+
+function sendChallenge(day, { type, goal, gifts, amount_mb: mb }, replace) {
+  return put('/challenges/' + encodeURIComponent(day.trim()),
+    { type, goal: Number(goal), gifts: Number(gifts), amount_mb: Number(mb), ...(replace ? { replace: true } : {}) });
+}
+
 function challengeForm(reload) {
   const form = changeForm({
-    fields: [
-      { name: 'day', label: 'Day (YYYY-MM-DD)', check: rules.day },
-      { name: 'type', label: 'Type', options: ['run', 'coins'], check: rules.challengeType },
-      { name: 'goal', label: 'Goal (metres or coins)', check: rules.goal, inputmode: 'numeric' },
-      { name: 'gifts', label: 'Gifts on offer', check: rules.gifts, inputmode: 'numeric' },
-      { name: 'amount_mb', label: 'MB per gift', check: rules.amountMb, inputmode: 'numeric' },
-    ],
+    fields: [{ name: 'day', label: 'Day (YYYY-MM-DD)', check: rules.day }, ...challengeFields()],
     submit: 'Add the challenge',
-    send: ({ day, type, goal, gifts, amount_mb: mb }) => put('/challenges/' + encodeURIComponent(day.trim()),
-      { type, goal: Number(goal), gifts: Number(gifts), amount_mb: Number(mb) }),
+    send: (values) => sendChallenge(values.day, values, false),
     done: reload,
   });
   form.id = 'challenge-form';
   return h('div', { class: 'card' }, h('h2', {}, 'Add a day\'s challenge'), form);
+}
+
+// The form that changes coming day `c`'s challenge, in place of `slot`'s content.
+function editForm(slot, c, reload) {
+  const form = changeForm({
+    fields: challengeFields(c),
+    submit: 'Change the challenge',
+    send: (values) => sendChallenge(c.day, values, true),
+    done: reload,
+  });
+  form.id = 'challenge-edit-form';
+  slot.replaceChildren(h('div', { class: 'card', id: 'challenge-edit' }, h('h2', {}, `Change the challenge of ${c.day}`),
+    form));
+  form.inputs.goal.focus();
 }
 
 export default {
@@ -55,13 +75,23 @@ export default {
     main.querySelector('.loading')?.remove();
     const reload = async () => { main.replaceChildren(h('h1', {}, 'Leaderboards')); await this.render(main, staff); };
     main.append(h('div', { class: 'grid', id: 'boards' }, overall(boards.overall || []), todaysChallenge(boards.challenge)));
-    main.append(h('div', { class: 'card', id: 'challenges' }, h('h2', {}, 'Challenges'), table([
+    const editing = h('div', { id: 'challenge-edit-slot' });
+    const columns = [
       { label: 'Day', value: (c) => c.day },
       { label: 'Type', value: (c) => c.type },
       { label: 'Goal', value: (c) => c.goal, num: true },
       { label: 'Gifts left', value: (c) => `${c.gifts_left} of ${c.gifts}`, num: true },
       { label: 'MB per gift', value: (c) => c.amount_mb, num: true },
-    ], challenges.challenges || [], 'No challenge set.')));
-    if (staff.may('challenges')) main.append(challengeForm(reload));
+    ];
+    if (staff.may('challenges')) {
+      // Day strings sort as the days do; the service checks it again.
+      columns.push({ label: 'Change', value: (c) => (c.day > challenges.today
+        ? h('button', { type: 'button', class: 'secondary', 'data-day': c.day,
+          onclick: () => editForm(editing, c, reload) }, 'Change')
+        : '') });
+    }
+    main.append(h('div', { class: 'card', id: 'challenges' }, h('h2', {}, 'Challenges'),
+      table(columns, challenges.challenges || [], 'No challenge set.')));
+    if (staff.may('challenges')) main.append(editing, challengeForm(reload));
   },
 };

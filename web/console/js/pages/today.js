@@ -4,7 +4,7 @@ import { h, table } from '../dom.js';
 import { lineChart } from '../chart.js';
 
 // What each chart shows: a plain count, or a count split by a name
-// (revives by means, errors by route).
+// (revives by means).
 const charts = [
   { title: 'Plays', key: 'plays' },
   { title: 'Players', key: 'players' },
@@ -29,6 +29,15 @@ function seriesOf(points, chart) {
     values: points.map((p) => Number((value(p) || {})[name] || 0)) }));
 }
 
+function routeErrorsChart(slots, routes) {
+  const series = routes.map((r) => ({ name: `${r.method} ${r.route}`,
+    values: r.client_errors.map((n, i) => Number(n) + Number(r.server_errors[i] || 0)) }));
+  const chart = lineChart('Errors by route', slots,
+    series.length ? series : [{ name: 'none', values: slots.map(() => 0) }]);
+  chart.id = 'route-errors';
+  return chart;
+}
+
 function health(state) {
   const parts = Object.entries(state);
   return h('div', { class: 'card health', id: 'health' }, h('h2', {}, 'Health'),
@@ -46,7 +55,10 @@ export default {
     for (const [span, points, byDay] of [['last 48 hours', data.hourly || [], false], ['last 14 days', data.daily || [], true]]) {
       main.append(h('h2', {}, `The ${span}`));
       const slots = points.map((p) => slotLabel(p, byDay));
-      main.append(h('div', { class: 'grid' }, charts.map((c) => lineChart(c.title, slots, seriesOf(points, c)))));
+      const shown = charts.map((c) => lineChart(c.title, slots, seriesOf(points, c)));
+      // Errors by route (all nodes, written once a minute): one line per route, the five with most.
+      if (!byDay) shown.push(routeErrorsChart(slots, data.route_errors || []));
+      main.append(h('div', { class: 'grid' }, shown));
     }
     // Routes are counted by this node since it started, not per hour.
     const routes = (data.routes || []).slice().sort((a, b) => b.server_errors + b.client_errors - a.server_errors - a.client_errors);
