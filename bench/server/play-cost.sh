@@ -21,9 +21,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 services=("$build/server/brisko-service")
 names=(this)
+# Each service reads the settings of its own source tree: an older build
+# does not know the newer settings.
+sources=("$repo")
 if [ -n "${BRISKO_BASELINE_BUILD:-}" ]; then
   services+=("$(cd "$BRISKO_BASELINE_BUILD" && pwd)/server/brisko-service")
   names+=(baseline)
+  sources+=("$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$BRISKO_BASELINE_BUILD/CMakeCache.txt")")
 fi
 seed=$build/bench/server/seed-players
 play=$build/bench/server/play-load
@@ -46,11 +50,16 @@ trap cleanup EXIT
 
 # Sessions end at once here, where a run lasts minutes: the slack lets the
 # score through as that minute would. A draw is open.
-config=$work/cost.toml
-sed -e 's/^score_slack = .*/score_slack = 1000000/' -e 's/^listen = ""$/listen = "127.0.0.1:0"/' \
-  "$repo/config/brisko.toml" >"$config"
-pinned_config=$work/pinned.toml
-sed 's/^threads = .*/threads = 1/' "$config" >"$pinned_config"
+configs=()
+pinned_configs=()
+for i in "${!services[@]}"; do
+  configs+=("$work/cost-$i.toml")
+  pinned_configs+=("$work/pinned-$i.toml")
+  sed -e 's/^score_slack = .*/score_slack = 1000000/' -e 's/^listen = ""$/listen = "127.0.0.1:0"/' \
+    "${sources[$i]}/config/brisko.toml" >"${configs[$i]}"
+  sed 's/^threads = .*/threads = 1/' "${configs[$i]}" >"${pinned_configs[$i]}"
+done
+config=${configs[0]}
 tokens=$work/players.txt
 export BRISKO_TOKEN=$("$seed" --config "$config" --db "sqlite:$work/seeded.db" --players "$players" \
   --player-tokens "$tokens")
@@ -131,7 +140,7 @@ load="2-$((cores - 1))"
 for r in $(seq "$repeats"); do
   for i in "${!services[@]}"; do
     name=${names[$i]}
-    start_service "${services[$i]}" "$config"
+    start_service "${services[$i]}" "${configs[$i]}"
     before=$(cpu_ticks "$service_pid")
     slept=$(switches "$service_pid")
     committed=$(commits)
@@ -145,7 +154,7 @@ for r in $(seq "$repeats"); do
     read_us=$(echo "($(cpu_ticks "$service_pid") - $before) * 1000000 / $ticks / ($(field rps "$read") * $seconds)" | bc -l)
     stop_service
 
-    start_service "${services[$i]}" "$pinned_config" 0
+    start_service "${services[$i]}" "${pinned_configs[$i]}" 0
     static=$(wrk_run "http://127.0.0.1:$nginx_port" static.lua 4 "$load")
     play_run 16 1000 "$load" >"$work/beside.out" &
     beside=$!
