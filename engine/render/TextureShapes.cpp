@@ -45,4 +45,17 @@ std::shared_ptr<Texture> RoundCornerTexture() {
   return corner;
 }
 
+std::shared_ptr<Texture> VerticalGradientTexture(const std::string& name, Color bottom, Color top) {
+  auto texture = std::make_shared<Texture>(name, 4, 64);
+  for (int y = 0; y < 64; ++y) {
+    const float t = static_cast<float>(y) / 63;
+    const Color c{bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
+                  bottom.b + (top.b - bottom.b) * t, 1};
+    for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, c);
+  }
+  texture->repeat = false;
+  texture->Apply();
+  return texture;
+}
+
 }  // namespace brisko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Texture.h"
 
@@ -15,5 +16,8 @@ namespace brisko {
 // A disc with a crisp, smoothed edge filling the picture: its four quarters
 // are the corners of a rounded rectangle.
 [[nodiscard]] std::shared_ptr<Texture> RoundCornerTexture();
+// A new opaque picture shading evenly from `bottom` (its first row) to
+// `top` (its last), for skies and backdrops stretched over a rectangle.
+[[nodiscard]] std::shared_ptr<Texture> VerticalGradientTexture(const std::string& name, Color bottom, Color top);
 
 }  // namespace brisko

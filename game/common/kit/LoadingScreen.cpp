@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureShapes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "game/common/kit/UiKit.h"
@@ -15,19 +16,8 @@ namespace {
 // The evening sky the score screen shows too: the game's backdrop at the
 // top, warming to dusk at the foot.
 std::shared_ptr<Texture> Sky() {
-  static const std::shared_ptr<Texture> sky = [] {
-    auto texture = std::make_shared<Texture>("LoadingSky", 4, 64);
-    const Color low{0.42f, 0.17f, 0.38f, 1};
-    const Color high = kGameBackdrop;
-    for (int y = 0; y < 64; ++y) {
-      const float t = static_cast<float>(y) / 63;
-      const Color c{low.r + (high.r - low.r) * t, low.g + (high.g - low.g) * t, low.b + (high.b - low.b) * t, 1};
-      for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, c);
-    }
-    texture->repeat = false;
-    texture->Apply();
-    return texture;
-  }();
+  static const std::shared_ptr<Texture> sky =
+      VerticalGradientTexture("LoadingSky", Color{0.42f, 0.17f, 0.38f, 1}, kGameBackdrop);
   return sky;
 }
 

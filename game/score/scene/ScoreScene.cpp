@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureShapes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -30,19 +31,8 @@ constexpr Color kRowColour{1, 1, 1, 0.1f};
 
 // The evening sky of the runner, darkening upwards.
 std::shared_ptr<Texture> Sky() {
-  static const std::shared_ptr<Texture> sky = [] {
-    auto texture = std::make_shared<Texture>("ScoreSky", 4, 64);
-    const Color low{0.45f, 0.18f, 0.4f, 1};
-    const Color high{0.05f, 0.05f, 0.22f, 1};
-    for (int y = 0; y < 64; ++y) {
-      const float t = static_cast<float>(y) / 63;
-      const Color c{low.r + (high.r - low.r) * t, low.g + (high.g - low.g) * t, low.b + (high.b - low.b) * t, 1};
-      for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, c);
-    }
-    texture->repeat = false;
-    texture->Apply();
-    return texture;
-  }();
+  static const std::shared_ptr<Texture> sky =
+      VerticalGradientTexture("ScoreSky", Color{0.45f, 0.18f, 0.4f, 1}, Color{0.05f, 0.05f, 0.22f, 1});
   return sky;
 }
 
